@@ -1,0 +1,78 @@
+# The module side of the tree: one static library per subsystem folder, and the four
+# loadable modules linked from them.
+#
+# In each subsystem folder:
+#   *.cpp (any depth)   shared code of both editions          -> trlv_<sub>
+#   fullonly/           code only the full edition reaches     -> trlv_<sub>_full
+#   module/             files that differ by edition or release, compiled into each module
+#   tests/              unit tests (any folder may have one)
+set(TRLV_SUBSYSTEMS core objects walls coverings stairs rooms views utilities options)
+
+set(TRLV_SHARED_LIBS)
+set(TRLV_FULL_LIBS)
+set(TRLV_MODULE_SOURCES)
+foreach(sub ${TRLV_SUBSYSTEMS})
+  set(dir ${CMAKE_SOURCE_DIR}/${sub})
+  trlv_sources(all ${dir})
+  set(shared ${all})
+  list(FILTER shared EXCLUDE REGEX "/(fullonly|module)/")
+  set(full ${all})
+  list(FILTER full INCLUDE REGEX "/fullonly/")
+  set(per_module ${all})
+  list(FILTER per_module INCLUDE REGEX "/module/")
+  list(APPEND TRLV_MODULE_SOURCES ${per_module})
+  if(shared)
+    add_library(trlv_${sub} STATIC ${shared})
+    target_link_libraries(trlv_${sub} PUBLIC trlvhost)
+    target_include_directories(trlv_${sub} PUBLIC ${CMAKE_SOURCE_DIR})
+    list(APPEND TRLV_SHARED_LIBS trlv_${sub})
+  endif()
+  if(full)
+    add_library(trlv_${sub}_full STATIC ${full})
+    target_link_libraries(trlv_${sub}_full PUBLIC trlvhost)
+    target_include_directories(trlv_${sub}_full PUBLIC ${CMAKE_SOURCE_DIR})
+    list(APPEND TRLV_FULL_LIBS trlv_${sub}_full)
+  endif()
+endforeach()
+
+# Subsystems call each other in both directions, so they link as one group.
+set(light_group)
+set(full_group)
+if(TRLV_SHARED_LIBS)
+  set(light_group "$<LINK_GROUP:RESCAN,${TRLV_SHARED_LIBS}>")
+endif()
+if(TRLV_SHARED_LIBS OR TRLV_FULL_LIBS)
+  set(full_group "$<LINK_GROUP:RESCAN,${TRLV_SHARED_LIBS};${TRLV_FULL_LIBS}>")
+endif()
+
+# trlv_module(NAME RELEASE LIGHT): a loadable module for host release 18 or 19.
+function(trlv_module name release light)
+  add_library(${name} MODULE ${TRLV_MODULE_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TRLV_MODULE_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE TRLV_HOST_RELEASE=${release} TRLV_LIGHT_EDITION=${light})
+  if(light)
+    target_link_libraries(${name} PRIVATE trlvhost ${light_group})
+  else()
+    target_link_libraries(${name} PRIVATE trlvhost ${full_group})
+  endif()
+endfunction()
+
+trlv_module(trlv2013 19 0)
+trlv_module(trlv2010 18 0)
+trlv_module(trlvlt2013 19 1)
+trlv_module(trlvlt2010 18 1)
+add_custom_target(trlvmodules ALL DEPENDS trlv2013 trlv2010 trlvlt2013 trlvlt2010)
+
+# Unit tests of module code link every subsystem of the full edition; tests that need
+# the edition or release of a module drive the built modules through the shell.
+foreach(sub ${TRLV_SUBSYSTEMS})
+  file(GLOB_RECURSE sub_tests LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${sub}/*)
+  list(FILTER sub_tests INCLUDE REGEX "/tests$")
+  foreach(tdir ${sub_tests})
+    get_filename_component(owner ${tdir} DIRECTORY)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${owner})
+    string(REPLACE "/" "_" tname ${rel})
+    trlv_tests(${tname}_tests ${owner} trlvhost ${full_group})
+  endforeach()
+endforeach()

@@ -1,0 +1,67 @@
+// Result buffers: allocation, release, and the value kind of each DXF group code.
+#include <cstdlib>
+#include <cstring>
+
+#include "adsapi.h"
+
+namespace {
+
+struct CodeRange {
+  int first;
+  int last;
+  int type;
+};
+
+// The value kind by group code range, as the DXF reference assigns them.
+constexpr CodeRange kCodeRanges[] = {
+    {-5, -5, RTENAME}, {-4, -4, RTSTR},   {-3, -3, RTNONE},  {-2, -1, RTENAME},
+    {0, 9, RTSTR},     {10, 39, RT3DPOINT}, {40, 59, RTREAL}, {60, 79, RTSHORT},
+    {90, 99, RTLONG},  {100, 102, RTSTR}, {105, 105, RTSTR}, {110, 139, RT3DPOINT},
+    {140, 149, RTREAL}, {160, 169, RTLONG}, {170, 179, RTSHORT}, {210, 239, RT3DPOINT},
+    {270, 289, RTSHORT}, {290, 299, RTSHORT}, {300, 319, RTSTR}, {320, 329, RTSTR},
+    {330, 369, RTENAME}, {370, 389, RTSHORT}, {390, 399, RTENAME}, {400, 409, RTSHORT},
+    {410, 419, RTSTR}, {420, 429, RTLONG}, {430, 439, RTSTR}, {440, 459, RTLONG},
+    {460, 469, RTREAL}, {470, 479, RTSTR}, {480, 481, RTSTR}, {999, 1009, RTSTR},
+    {1010, 1039, RT3DPOINT}, {1040, 1059, RTREAL}, {1060, 1070, RTSHORT}, {1071, 1071, RTLONG},
+};
+
+}  // namespace
+
+int acdbGroupCodeToType(int groupCode) {
+  for (const CodeRange& range : kCodeRanges) {
+    if (groupCode >= range.first && groupCode <= range.last) return range.type;
+  }
+  return RTNONE;
+}
+
+bool acdbGroupCodeIsString(int groupCode) {
+  return acdbGroupCodeToType(groupCode) == RTSTR;
+}
+
+static bool holdsString(int type) {
+  return type == RTSTR || (type < 5000 && type > -5000 && acdbGroupCodeIsString(type));
+}
+
+resbuf* acutNewRb(int type) {
+  auto* rb = static_cast<resbuf*>(std::calloc(1, sizeof(resbuf)));
+  if (rb != nullptr) rb->restype = static_cast<short>(type);
+  return rb;
+}
+
+int acutRelRb(resbuf* rb) {
+  while (rb != nullptr) {
+    resbuf* next = rb->rbnext;
+    if (holdsString(rb->restype)) std::free(rb->resval.rstring);
+    std::free(rb);
+    rb = next;
+  }
+  return RTNORM;
+}
+
+char* acutNewString(const char* text) {
+  if (text == nullptr) text = "";
+  std::size_t size = std::strlen(text) + 1;
+  auto* copy = static_cast<char*>(std::malloc(size));
+  if (copy != nullptr) std::memcpy(copy, text, size);
+  return copy;
+}

@@ -1,0 +1,2 @@
+// The host's entity classes. Included by dbapi.h.
+#pragma once

@@ -189,7 +189,9 @@ ModuleStatus loadModule(std::string_view nameOrPath) {
 ModuleStatus unloadModule(std::string_view nameOrPath) {
   const std::string name = moduleName(nameOrPath);
   LoadedModule* module = findLoadedByName(name);
-  if (module == nullptr) return failure(ModuleError::NotLoaded, "Module " + name + " is not loaded");
+  if (module == nullptr) {
+    return failure(ModuleError::NotLoaded, "Module " + name + " is not loaded");
+  }
   const ModuleInfo info = module->info;
   if (isRunning(info.appId)) {
     return failure(ModuleError::Running, "Module " + name + " cannot be unloaded while it runs");

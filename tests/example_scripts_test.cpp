@@ -23,8 +23,8 @@ TEST(ExampleScripts, RunToTheirGoldenTranscripts) {
     const auto run = trlvhost::test::runShell({{"--script", entry.path().string()}, "", {}});
     EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
     EXPECT_EQ(run.err, "");
-    trlvhost::test::expectMatchesGolden(run.out,
-                                        std::string(TRLV_TEST_DATA_DIR) + "/" + name + ".transcript");
+    trlvhost::test::expectMatchesGolden(
+        run.out, std::string(TRLV_TEST_DATA_DIR) + "/" + name + ".transcript");
   }
   EXPECT_TRUE(sawEmpty) << "examples/empty.scr was not found in " << examples;
 }

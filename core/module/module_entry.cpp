@@ -16,6 +16,4 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   return AcRx::kRetOK;
 }
 
-extern "C" int acrxGetApiVersion() {
-  return TRLV_HOST_RELEASE == 19 ? 0x130000 : 0x120000;
-}
+extern "C" int acrxGetApiVersion() { return TRLV_HOST_RELEASE == 19 ? 0x130000 : 0x120000; }

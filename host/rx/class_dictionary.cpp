@@ -89,6 +89,7 @@ AcRxClass* findClassByDxfName(const char* dxfName) {
 }
 
 std::vector<std::string> removeModuleClasses(void* appId) {
+  if (appId == nullptr) return {};
   std::vector<AcRxClass*> owned;
   for (const auto& [descriptor, origin] : origins()) {
     if (!origin.hostClass && origin.module == appId) {
@@ -116,9 +117,9 @@ AcRxClass* newAcRxClass(const char* className, const char* parentClassName, int 
     return nullptr;
   }
   if (AcRxObject* held = classDictionary().at(className)) return asClass(held);
-  auto* descriptor = new AcRxClass(className, nullptr, dwgVersion, maintenanceVersion,
-                                   proxyFlags, pseudoConstructor, dxfName ? dxfName : "",
-                                   appName ? appName : "");
+  auto* descriptor =
+      new AcRxClass(className, nullptr, dwgVersion, maintenanceVersion, proxyFlags,
+                    pseudoConstructor, dxfName ? dxfName : "", appName ? appName : "");
   descriptor->setParentName(parentClassName ? parentClassName : "");
   classDictionary().atPut(className, descriptor);
   origins()[descriptor] = Origin{false, activeModule()};
@@ -150,12 +151,12 @@ void acrxBuildClassHierarchy() {
     if (descriptor == nullptr || descriptor->myParent() != nullptr) continue;
     switch (linkParent(*descriptor)) {
       case ParentLink::Unknown:
-        note("acrxBuildClassHierarchy(): " + name + ": parent class " +
-             descriptor->parentName() + " is not registered");
+        note("acrxBuildClassHierarchy(): " + name + ": parent class " + descriptor->parentName() +
+             " is not registered");
         break;
       case ParentLink::Cycle:
-        note("acrxBuildClassHierarchy(): " + name + ": parent class " +
-             descriptor->parentName() + " derives from it");
+        note("acrxBuildClassHierarchy(): " + name + ": parent class " + descriptor->parentName() +
+             " derives from it");
         break;
       case ParentLink::Linked:
       case ParentLink::NoParent:

@@ -22,7 +22,7 @@ struct LoadedModule {
 
 struct LoaderState {
   std::vector<LoadedModule> modules;  // in load order
-  std::vector<AppId> running;         // entry points on the call stack, innermost last
+  std::vector<AppId> running;         // modules whose code is on the call stack, innermost last
 };
 
 LoaderState& state() {
@@ -57,22 +57,13 @@ bool isRunning(AppId appId) {
   return std::find(running.begin(), running.end(), appId) != running.end();
 }
 
-// Marks the module as running for the length of one entry point call.
-class RunningScope {
- public:
-  explicit RunningScope(AppId appId) { state().running.push_back(appId); }
-  ~RunningScope() { state().running.pop_back(); }
-  RunningScope(const RunningScope&) = delete;
-  RunningScope& operator=(const RunningScope&) = delete;
-};
-
 // Sends one message to a loaded module; the module is looked up anew because an entry point
 // may load or unload other modules.
 AcRx::AppRetCode send(AppId appId, AcRx::AppMsgCode msg) {
   LoadedModule* module = findLoaded(appId);
   if (module == nullptr) return AcRx::kRetError;
   EntryPointFn entryPoint = module->entryPoint;
-  RunningScope running(appId);
+  ModuleCallScope running(appId);
   return entryPoint(msg, appId);
 }
 
@@ -123,8 +114,7 @@ ModuleStatus openModule(LoadedModule& module) {
   ModuleInfo& info = module.info;
   info.appId = dlopen(info.path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (info.appId == nullptr) {
-    return failure(ModuleError::CannotOpen,
-                   "Cannot load module " + info.name + ": " + dlerror());
+    return failure(ModuleError::CannotOpen, "Cannot load module " + info.name + ": " + dlerror());
   }
   if (findLoaded(info.appId) != nullptr) {
     dlclose(info.appId);  // only drops the reference this dlopen added
@@ -243,6 +233,9 @@ AcRx::AppRetCode deliverAppMessage(AcRx::AppMsgCode msg, AppId target) {
   }
   return result;
 }
+
+ModuleCallScope::ModuleCallScope(AppId appId) { state().running.push_back(appId); }
+ModuleCallScope::~ModuleCallScope() { state().running.pop_back(); }
 
 AppId activeModule() {
   const auto& running = state().running;

@@ -79,9 +79,22 @@ void unloadAllModules();
 // and kUnloadAppMsg).
 AcRx::AppRetCode deliverAppMessage(AcRx::AppMsgCode msg, AppId target = nullptr);
 
-// The module whose acrxEntryPoint is running (the innermost one), null when none: host
-// functions a module calls from its entry point (acedDefun, newAcRxClass) know the caller.
+// The module whose code the host is running (the innermost one): its acrxEntryPoint, or a
+// command handler, reactor or LISP function the host calls inside a ModuleCallScope. Null
+// when none. Host functions a module calls (acedDefun, newAcRxClass, command registration)
+// learn from it who called.
 AppId activeModule();
+
+// [main thread] Marks the module appId as running while host code calls into it outside its
+// entry point (a command handler, a reactor, a LISP function), so that activeModule names it
+// and an unload of it is refused until the call returns.
+class ModuleCallScope {
+ public:
+  explicit ModuleCallScope(AppId appId);
+  ~ModuleCallScope();
+  ModuleCallScope(const ModuleCallScope&) = delete;
+  ModuleCallScope& operator=(const ModuleCallScope&) = delete;
+};
 
 std::vector<ModuleInfo> loadedModules();
 std::optional<ModuleInfo> findModule(std::string_view nameOrPath);

@@ -31,9 +31,7 @@ class NamedObjects : public AcRxDictionary {
     return old;
   }
   bool has(const char* key) const override { return m_entries.count(key) != 0; }
-  std::uint32_t numEntries() const override {
-    return static_cast<std::uint32_t>(m_entries.size());
-  }
+  std::uint32_t numEntries() const override { return static_cast<std::uint32_t>(m_entries.size()); }
   const std::map<std::string, AcRxObject*>& entries() const { return m_entries; }
 
  private:

@@ -42,8 +42,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }
 
 // Standard streams go through files, so a shell that writes much never blocks on a pipe.
-int spawnAndWait(std::vector<std::string> argv, std::vector<std::string> env,
-                 const std::string& in, const std::string& out, const std::string& err) {
+int spawnAndWait(std::vector<std::string> argv, std::vector<std::string> env, const std::string& in,
+                 const std::string& out, const std::string& err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);

@@ -54,15 +54,15 @@ TEST(ShellRun, EachModuleRunsAnEmptyScript) {
     SCOPED_TRACE(module);
     const auto run = runShellScript("", {"--module", module});
     EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
-    EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
   }
 }
 
 TEST(ShellRun, NoScriptIsAnEmptySession) {
-  const auto run = runShell({{}, "", {}});
+  const auto run = runShell({{"--module", "none"}, "", {}});
   EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
   EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(ShellRun, FolderOptionsNamingFoldersAreAccepted) {

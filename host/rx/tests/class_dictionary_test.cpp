@@ -73,8 +73,8 @@ TEST_F(ClassDictionaryTest, NameHeldByAnotherDescriptorAnswersTheHolder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AcRxClass* answer = newAcRxClass(c.className, "AcRxDictionary", 7, 3, 1, &makeNothing,
-                                     "OTHER", "OTHERAPP");
+    AcRxClass* answer =
+        newAcRxClass(c.className, "AcRxDictionary", 7, 3, 1, &makeNothing, "OTHER", "OTHERAPP");
     EXPECT_EQ(answer, c.holder);
     EXPECT_EQ(acrxClassDictionary->at(c.className), c.holder);
     EXPECT_STRNE(answer->appName(), "OTHERAPP");
@@ -113,8 +113,8 @@ TEST_F(ClassDictionaryTest, ModuleRuleDetectsAForeignClassOfItsName) {
 }
 
 TEST(AcrxAbort, PrintsItsTextAndEndsTheProcess) {
-  EXPECT_EXIT(acrx_abort("Class %s", "mismatch"),
-              ::testing::ExitedWithCode(trlvhost::kExitAbort), "^Class mismatch\n$");
+  EXPECT_EXIT(acrx_abort("Class %s", "mismatch"), ::testing::ExitedWithCode(trlvhost::kExitAbort),
+              "^Class mismatch\n$");
 }
 
 TEST_F(ClassDictionaryTest, HierarchyLinksParentsRegisteredLater) {
@@ -136,7 +136,8 @@ TEST_F(ClassDictionaryTest, HierarchyReportsParentsItCannotLink) {
     const char* note;
   };
   const Case cases[] = {
-      {"parent never registered", {{"TRLVTEST_ORPHAN", "TRLVTEST_NOBODY"}},
+      {"parent never registered",
+       {{"TRLVTEST_ORPHAN", "TRLVTEST_NOBODY"}},
        "TRLVTEST_ORPHAN: parent class TRLVTEST_NOBODY is not registered"},
       {"two classes naming each other",
        {{"TRLVTEST_LOOP_A", "TRLVTEST_LOOP_B"}, {"TRLVTEST_LOOP_B", "TRLVTEST_LOOP_A"}},

@@ -1,11 +1,12 @@
 // The module loader: the four modules load, unload and load again; faulty modules are refused
 // or cleaned up after; application messages reach the modules they are meant for.
+#include "rx/module_loader.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "rx/module_loader.h"
 #include "testing/host_fixture.h"
 #include "transcript.h"
 
@@ -151,6 +152,18 @@ TEST_F(ModuleLoaderTest, ALockedModuleStaysLoaded) {
   ASSERT_TRUE(acrxDynamicLinker->unlockApplication(app));
   unload(path);
   EXPECT_FALSE(acrxDynamicLinker->unlockApplication(app)) << "an unloaded app id is not known";
+}
+
+TEST_F(ModuleLoaderTest, AModuleIsNotUnloadedWhileTheHostRunsItsCode) {
+  const std::string path = testModule("trlvtest_recorder");
+  trlvhost::AppId app = load(path);
+  {
+    trlvhost::ModuleCallScope command(app);
+    EXPECT_EQ(trlvhost::activeModule(), app);
+    EXPECT_EQ(trlvhost::unloadModule(path).error, ModuleError::Running);
+  }
+  EXPECT_EQ(trlvhost::activeModule(), nullptr);
+  unload(path);
 }
 
 TEST_F(ModuleLoaderTest, MessagesReachTheModulesTheyAreFor) {

@@ -141,7 +141,7 @@ const char* usageText() {
          "  --help          shows this text\n"
          "\n"
          "Exit status: 0 when every step succeeded, 1 when a step failed, 2 for a wrong\n"
-         "command line.\n";
+         "command line, 3 when the module stopped the host.\n";
 }
 
 }  // namespace trlvhost::shell

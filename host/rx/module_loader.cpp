@@ -90,7 +90,7 @@ void closeLibrary(const ModuleInfo& info) {
   // A library marked not to be unloaded (unique symbols, a nodelete flag) stays mapped, and
   // its static data would survive into the next load.
   if (void* resident = dlopen(info.path.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(resident);
+    (void)dlclose(resident);  // drops the reference the check added
     note("Module " + info.name + " stays in memory after unload; its static data is kept");
   }
 }
@@ -117,7 +117,7 @@ ModuleStatus openModule(LoadedModule& module) {
     return failure(ModuleError::CannotOpen, "Cannot load module " + info.name + ": " + dlerror());
   }
   if (findLoaded(info.appId) != nullptr) {
-    dlclose(info.appId);  // only drops the reference this dlopen added
+    (void)dlclose(info.appId);  // only drops the reference this dlopen added
     return failure(ModuleError::AlreadyLoaded, "Module " + info.name + " is already loaded");
   }
   auto apiVersion = reinterpret_cast<ApiVersionFn>(dlsym(info.appId, "acrxGetApiVersion"));
@@ -137,7 +137,8 @@ ModuleStatus openModule(LoadedModule& module) {
                            hex(kApiVersionRelease18) + " and " + hex(kApiVersionRelease19));
     }
   }
-  if (!status.ok()) dlclose(info.appId);
+  // Its status is dropped: the host never calls into a library that failed to close.
+  if (!status.ok()) (void)dlclose(info.appId);
   return status;
 }
 

@@ -2,18 +2,13 @@
 #include "core/records/list_records.h"
 
 #include "core/records/record_dictionary.h"
+#include "core/records/record_filing.h"
 
 namespace trlv {
 namespace {
 
 constexpr const char* kDefaultWallLayer = "2DWALLS";
 constexpr int kThicknessGroup = 140;
-
-// The version is written but never examined when read: all versions read alike.
-Acad::ErrorStatus skipVersion(AcDbDwgFiler* filer) {
-  std::int16_t version = 0;
-  return filer->readInt16(&version);
-}
 
 }  // namespace
 
@@ -153,11 +148,7 @@ Acad::ErrorStatus TRLV_SPESSMURI::dxfInFields(AcDbDxfFiler* filer) {
   if (!filer->atSubclassData("TRLV_SPESSMURI")) return filer->filerStatus();
   for (double& thickness : m_thicknesses) {
     resbuf item{};
-    if (filer->readItem(&item) != Acad::eOk) break;
-    if (item.restype != kThicknessGroup) {
-      filer->pushBackItem();
-      break;
-    }
+    if (!readExpectedGroup(filer, kThicknessGroup, item)) break;
     thickness = item.resval.rreal;
   }
   return filer->filerStatus();

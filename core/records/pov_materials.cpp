@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "core/records/record_dictionary.h"
+#include "core/records/record_filing.h"
 
 namespace trlv {
 namespace {
@@ -14,16 +15,9 @@ constexpr int kTextGroup = 300;
 constexpr int kScaleGroup = 140;
 constexpr int kModeGroup = 170;
 
-bool readGroup(AcDbDxfFiler* filer, int code, resbuf& item) {
-  if (filer->readItem(&item) != Acad::eOk) return false;
-  if (item.restype == code) return true;
-  filer->pushBackItem();
-  return false;
-}
-
 bool readText(AcDbDxfFiler* filer, std::string& text) {
   resbuf item{};
-  if (!readGroup(filer, kTextGroup, item)) return false;
+  if (!readExpectedGroup(filer, kTextGroup, item)) return false;
   text = item.resval.rstring;
   return true;
 }
@@ -31,10 +25,10 @@ bool readText(AcDbDxfFiler* filer, std::string& text) {
 bool readDxfRow(AcDbDxfFiler* filer, PX_LAYERPOV& row) {
   resbuf item{};
   if (!readText(filer, row.group) || !readText(filer, row.layer) ||
-      !readText(filer, row.texture) || !readGroup(filer, kScaleGroup, item))
+      !readText(filer, row.texture) || !readExpectedGroup(filer, kScaleGroup, item))
     return false;
   row.scale = item.resval.rreal;
-  if (!readGroup(filer, kModeGroup, item)) return false;
+  if (!readExpectedGroup(filer, kModeGroup, item)) return false;
   row.mode = item.resval.rint;
   return true;
 }
@@ -93,10 +87,8 @@ Acad::ErrorStatus TRLV_MATPOV::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   m_materials.load();
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
-  std::int16_t version = 0;
-  std::int16_t count = 0;
-  if (filer->readInt16(&version) != Acad::eOk || filer->readInt16(&count) != Acad::eOk)
-    return filer->filerStatus();
+  int count = 0;
+  if (!readVersionAndCount(filer, count)) return filer->filerStatus();
   for (int i = 0; i < count; ++i) {
     PX_LAYERPOV row;
     if (!readDwgRow(filer, row)) break;
@@ -126,7 +118,7 @@ Acad::ErrorStatus TRLV_MATPOV::dxfInFields(AcDbDxfFiler* filer) {
   if (!filer->atSubclassData("TRLV_MATPOV")) return filer->filerStatus();
   m_materials.load();
   resbuf item{};
-  if (!readGroup(filer, kCountGroup, item)) return filer->filerStatus();
+  if (!readExpectedGroup(filer, kCountGroup, item)) return filer->filerStatus();
   for (int count = item.resval.rint; count > 0; --count) {
     PX_LAYERPOV row;
     if (!readDxfRow(filer, row)) break;

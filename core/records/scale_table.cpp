@@ -2,6 +2,7 @@
 #include "core/records/scale_table.h"
 
 #include "core/records/record_dictionary.h"
+#include "core/records/record_filing.h"
 #include "core/records/setup_record.h"
 
 namespace trlv {
@@ -17,20 +18,12 @@ constexpr double kMillimetresPerCentimetre = 0.1;
 
 bool isPlottedHeight(int k) { return k == 1 || k == 4; }
 
-// Reads one group of the expected code into item; anything else is left for the next reader.
-bool readGroup(AcDbDxfFiler* filer, int code, resbuf& item) {
-  if (filer->readItem(&item) != Acad::eOk) return false;
-  if (item.restype == code) return true;
-  filer->pushBackItem();
-  return false;
-}
-
 bool readDxfRecord(AcDbDxfFiler* filer, PX_FSCALA& record) {
   resbuf item{};
-  if (!readGroup(filer, kCountGroup, item)) return false;
+  if (!readExpectedGroup(filer, kCountGroup, item)) return false;
   record.scale = item.resval.rint;
   for (double& value : record.values) {
-    if (!readGroup(filer, kValueGroup, item)) return false;
+    if (!readExpectedGroup(filer, kValueGroup, item)) return false;
     value = item.resval.rreal;
   }
   return true;
@@ -72,10 +65,8 @@ Acad::ErrorStatus TRLV_FSCALA::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus TRLV_FSCALA::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
-  std::int16_t version = 0;
-  std::int16_t count = 0;
-  if (filer->readInt16(&version) != Acad::eOk || filer->readInt16(&count) != Acad::eOk)
-    return filer->filerStatus();
+  int count = 0;
+  if (!readVersionAndCount(filer, count)) return filer->filerStatus();
   m_records.clear();
   for (int i = 0; i < count; ++i) {
     PX_FSCALA record;
@@ -106,7 +97,7 @@ Acad::ErrorStatus TRLV_FSCALA::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData("TRLV_FSCALA")) return filer->filerStatus();
   resbuf item{};
-  if (!readGroup(filer, kCountGroup, item)) return filer->filerStatus();
+  if (!readExpectedGroup(filer, kCountGroup, item)) return filer->filerStatus();
   m_records.clear();
   for (int count = item.resval.rint; count > 0; --count) {
     PX_FSCALA record;

@@ -5,6 +5,7 @@
 
 #include "core/records/host_calls.h"
 #include "core/records/record_dictionary.h"
+#include "core/records/record_filing.h"
 
 namespace trlv {
 namespace {
@@ -162,11 +163,8 @@ Acad::ErrorStatus TRLV_SETUP::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   resetDefaults();
-  std::int16_t version = 0;
-  std::int16_t count = 0;
-  if (filer->readInt16(&version) != Acad::eOk || filer->readInt16(&count) != Acad::eOk)
-    return filer->filerStatus();
-  int filed = count < 0 ? 0 : count;
+  int filed = 0;
+  if (!readVersionAndCount(filer, filed)) return filer->filerStatus();
   for (int i = 0; i < filed; ++i) {
     SetupVariable dropped;
     SetupVariable& entry = i < kSetupVariableCount ? m_entries[i] : dropped;
@@ -193,7 +191,7 @@ Acad::ErrorStatus TRLV_SETUP::dxfInFields(AcDbDxfFiler* filer) {
     resbuf item{};
     if (filer->readItem(&item) != Acad::eOk) break;
     if (!isKnownCode(item.restype)) {
-      filer->pushBackItem();
+      filer->pushBackItem();  // a foreign group ends the record's data
       break;
     }
     readDxfValue(item, m_entries[i]);

@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+#include "core/records/record_filing.h"
+
 namespace trlv {
 namespace {
 
@@ -37,18 +39,10 @@ Acad::ErrorStatus writeTextList(AcDbDxfFiler* filer, const TextList& texts) {
 bool readTextList(AcDbDxfFiler* filer, const std::function<void()>& reset,
                   const AppendText& append) {
   resbuf item{};
-  if (filer->readItem(&item) != Acad::eOk) return false;
-  if (item.restype != kCountGroup) {
-    filer->pushBackItem();
-    return false;
-  }
+  if (!readExpectedGroup(filer, kCountGroup, item)) return false;
   reset();
   for (int count = item.resval.rint; count > 0; --count) {
-    if (filer->readItem(&item) != Acad::eOk) break;
-    if (item.restype != kTextGroup) {
-      filer->pushBackItem();
-      break;
-    }
+    if (!readExpectedGroup(filer, kTextGroup, item)) break;
     append(item.resval.rstring);
   }
   return true;

@@ -3,6 +3,7 @@
 
 #include "db/database_store.h"
 #include "db/dxf_groups_dwg.h"
+#include "db/entity_rules.h"
 #include "db/open_protocol.h"
 #include "db/symbol_lookup.h"
 #include "rx/host_class.h"

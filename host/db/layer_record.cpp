@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "db/database_store.h"
+#include "db/entity_rules.h"
 #include "db/symbol_lookup.h"
 #include "rx/host_class.h"
 
@@ -13,10 +14,6 @@ constexpr std::int16_t kFrozen = 1;
 constexpr std::int16_t kLocked = 4;
 
 }  // namespace
-
-namespace trlvhost {
-bool isValidLineWeight(int weight);
-}
 
 void AcDbLayerTableRecord::setIsOff(bool off) {
   assertWriteEnabled();

@@ -3,6 +3,7 @@
 
 #include "db/dxf_groups_dwg.h"
 #include "db/open_protocol.h"
+#include "db/resbuf_dxf_filer.h"
 #include "db/symbol_name.h"
 #include "rx/host_class.h"
 
@@ -120,7 +121,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   if (es != Acad::eOk) return es;
   filer->writeString(100, "AcDbBlockTableRecord");
   filer->writeString(2, m_name);
-  if (!m_layout.isNull()) filer->writeObjectId(340, m_layout);
+  if (!m_layout.isNull() || trlvhost::writesEveryGroup(filer)) filer->writeObjectId(340, m_layout);
   return filer->filerStatus();
 }
 

@@ -306,6 +306,13 @@ class AcDbObject : public AcRxObject {
   Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
   Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer) const;
 
+  // Called by erase() before the erase state changes: an object that owns others (polyline
+  // vertices, attributes) erases or unerases them with it. A failure leaves the state as it was.
+  virtual Acad::ErrorStatus subErase(bool /*erasing*/) { return Acad::eOk; }
+  // Host side: called once the object has joined a database, so that the objects it holds
+  // (vertices and attributes appended before) join it too.
+  virtual Acad::ErrorStatus hostAddedToDatabase() { return Acad::eOk; }
+
   // Host side: the slot that holds this object once it is in a database.
   trlvhost::ObjectSlot* hostSlot() const { return m_slot; }
   void setHostSlot(trlvhost::ObjectSlot* slot) { m_slot = slot; }

@@ -146,9 +146,11 @@ class AcGeMatrix3d {
   static AcGeMatrix3d scaling(double scale, const AcGePoint3d& center = AcGePoint3d::kOrigin);
   static AcGeMatrix3d mirroring(const AcGePoint3d& p1, const AcGePoint3d& p2);  // about a line in XY
   // The matrix that maps WCS to the coordinate system (origin, x, y, z): its columns are the
-  // axes and the origin.
+  // axes and the origin, so the point (1, 0, 0) goes to origin + x.
   AcGeMatrix3d& setCoordSystem(const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                                const AcGeVector3d& yAxis, const AcGeVector3d& zAxis);
+  // The rotations between the plane coordinates of a normal (axes by the arbitrary-axis
+  // rule) and the world; identity for a zero normal.
   static AcGeMatrix3d planeToWorld(const AcGeVector3d& normal);
   static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
   AcGeMatrix3d operator*(const AcGeMatrix3d& m) const;
@@ -157,6 +159,7 @@ class AcGeMatrix3d {
   // The inverse; identity when the matrix is singular (isSingular tells).
   AcGeMatrix3d inverse() const;
   AcGeMatrix3d& invert();
+  // |det| at most tol.equalVector().
   bool isSingular(const AcGeTol& tol = AcGeContext::gTol) const;
   double det() const;
   // The uniform scale of the upper 3x3 (length of the transformed X axis).

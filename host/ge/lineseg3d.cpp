@@ -1,0 +1,30 @@
+// Segments in space: closest points, containment and intersection.
+#include <algorithm>
+#include "ge/closest_points.h"
+#include "geapi.h"
+
+AcGePoint3d AcGeLineSeg3d::closestPointTo(const AcGePoint3d& p) const {
+  AcGeVector3d d = m_end - m_start;
+  double len2 = d.dotProduct(d);
+  if (len2 == 0.0) return m_start;  // exact: a point segment has no direction
+  double t = std::clamp((p - m_start).dotProduct(d) / len2, 0.0, 1.0);
+  return m_start + d * t;
+}
+
+bool AcGeLineSeg3d::isOn(const AcGePoint3d& p, const AcGeTol& tol) const {
+  return closestPointTo(p).distanceTo(p) <= tol.equalPoint();
+}
+
+// The two carrying lines' closest points must coincide within tol and lie on both segments;
+// parallel, overlapping or zero-length segments do not intersect.
+bool AcGeLineSeg3d::intersectWith(const AcGeLineSeg3d& other, AcGePoint3d& result,
+                                  const AcGeTol& tol) const {
+  AcGePoint3d p, q;
+  if (!trlvhost::closestPointsOfLines(m_start, m_end - m_start, other.m_start,
+                                      other.m_end - other.m_start, tol, p, q))
+    return false;
+  if (p.distanceTo(q) > tol.equalPoint()) return false;
+  if (!isOn(p, tol) || !other.isOn(p, tol)) return false;
+  result = p;
+  return true;
+}

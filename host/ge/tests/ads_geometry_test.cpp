@@ -1,0 +1,52 @@
+// The C-style geometry utilities: polar points, angles, line intersections and object
+// coordinates.
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "adsgeom.h"
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRoundOff = 1e-12;
+
+TEST(AdsGeometry, PolarKeepsTheBaseZ) {
+  ads_point base = {1, 1, 7}, out;
+  acutPolar(base, kPi / 2, 3, out);
+  EXPECT_NEAR(out[0], 1, kRoundOff);
+  EXPECT_NEAR(out[1], 4, kRoundOff);
+  EXPECT_EQ(out[2], 7);
+  acutPolar(base, 0, 1, base);  // result may be the base itself
+  EXPECT_EQ(base[0], 2);
+}
+
+TEST(AdsGeometry, AngleInPlanAndDistanceInSpace) {
+  ads_point a = {0, 0, 0}, b = {0, -1, 5};
+  EXPECT_NEAR(acutAngle(a, b), 3 * kPi / 2, kRoundOff);
+  EXPECT_EQ(acutAngle(a, a), 0.0);
+  ads_point c = {3, 4, 12};
+  EXPECT_NEAR(acutDistance(a, c), 13, kRoundOff);
+}
+
+TEST(AdsGeometry, IntersOfLinesAndSegments) {
+  ads_point a1 = {0, 0, 0}, a2 = {1, 0, 0}, b1 = {5, -1, 0}, b2 = {5, 1, 0}, out;
+  EXPECT_EQ(acdbInters(a1, a2, b1, b2, 0, out), RTNORM);
+  EXPECT_NEAR(out[0], 5, kRoundOff);
+  EXPECT_EQ(acdbInters(a1, a2, b1, b2, 1, out), RTNONE);  // not on the first segment
+  ads_point c1 = {0, 1, 0}, c2 = {1, 1, 0};
+  EXPECT_EQ(acdbInters(a1, a2, c1, c2, 0, out), RTNONE);  // parallel
+  ads_point d1 = {5, -1, 1}, d2 = {5, 1, 1};
+  EXPECT_EQ(acdbInters(a1, a2, d1, d2, 0, out), RTNONE);  // skew
+  EXPECT_EQ(acdbInters(a1, a1, b1, b2, 0, out), RTNONE);  // no length
+}
+
+TEST(AdsGeometry, EcsRoundTripAndZeroNormal) {
+  ads_point normal = {1, 2, 3}, p = {4, -5, 6}, ecs, back;
+  ASSERT_EQ(acdbWcs2Ecs(p, ecs, normal, false), RTNORM);
+  ASSERT_EQ(acdbEcs2Wcs(ecs, back, normal, false), RTNORM);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], p[i], kRoundOff);
+  ads_point zAxis = {0, 0, 1};
+  ASSERT_EQ(acdbWcs2Ecs(p, ecs, zAxis, false), RTNORM);
+  EXPECT_EQ(ecs[0], 4);
+  ads_point zero = {0, 0, 0};
+  EXPECT_EQ(acdbWcs2Ecs(p, ecs, zero, false), RTERROR);
+}

@@ -8,6 +8,13 @@
 
 namespace trlvhost {
 
+int dxfFileGroupType(int code) {
+  constexpr int kElevation = 38;
+  constexpr int kThickness = 39;
+  if (code == kElevation || code == kThickness) return RTREAL;
+  return acdbGroupCodeToType(code);
+}
+
 bool DxfGroup::is(int groupCode, std::string_view value) const {
   return code == groupCode && trimBlanks(text) == value;
 }
@@ -113,7 +120,7 @@ IoResult readDxfGroups(std::string_view text, DxfGroups& out) {
     std::optional<std::int64_t> code = parseInteger(codeLine);
     bool inRange = code && *code >= 0 && *code <= std::numeric_limits<int>::max();
     group.code = inRange ? static_cast<int>(*code) : -1;
-    group.type = inRange ? acdbGroupCodeToType(group.code) : RTNONE;
+    group.type = inRange ? dxfFileGroupType(group.code) : RTNONE;
     if (group.type == RTNONE) {
       return IoResult::failure(Acad::eInvalidDxfCode, "bad group code " + quoted(codeLine) +
                                                           " at line " + std::to_string(group.line));

@@ -11,10 +11,14 @@
 
 namespace trlvhost {
 
+// The value kind of a group code in a file: acdbGroupCodeToType's, except that elevation (38)
+// and thickness (39) are single reals, not the Z groups of points.
+int dxfFileGroupType(int code);
+
 struct DxfGroup {
   int code = 0;
   int line = 0;        // of the code; the value is on the next line
-  int type = RTNONE;   // acdbGroupCodeToType(code)
+  int type = RTNONE;   // dxfFileGroupType(code)
   std::string text;    // the value as written (strings unescaped to UTF-8)
   double real = 0.0;   // RTREAL and point coordinates
   std::int64_t integer = 0;  // RTSHORT, RTLONG

@@ -118,10 +118,12 @@ void addBlock(AcDbDatabase& db) {
   appendTo(doorId, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0.9, 0, 0)));
   appendTo(doorId, new AcDbArc(AcGePoint3d(0, 0, 0), 0.9, 0.0, 1.5707963267948966));
   appendTo(doorId, new AcDbAttributeDefinition(AcGePoint3d(0, 0.2, 0), "D1", "MARK", "Door mark?"));
-  auto* dimBlock = new AcDbBlockTableRecord();
-  dimBlock->setName("*D1");
-  AcDbObjectId dimBlockId = addRecord(db.blockTableId(), dimBlock);
-  appendTo(dimBlockId, new AcDbLine(AcGePoint3d(0, -2, 0), AcGePoint3d(10, -2, 0)));
+  for (const char* name : {"*D1", "*D2", "*D3"}) {
+    auto* dimBlock = new AcDbBlockTableRecord();
+    dimBlock->setName(name);
+    AcDbObjectId dimBlockId = addRecord(db.blockTableId(), dimBlock);
+    appendTo(dimBlockId, new AcDbLine(AcGePoint3d(0, -2, 0), AcGePoint3d(10, -2, 0)));
+  }
 }
 
 // A list of groups built one by one, each a code and its value.
@@ -302,15 +304,20 @@ const std::vector<EntityKind>& entityKinds() {
        },
        {}},
       {"DIMENSION",
-       [](AcDbDatabase&) {
-         return new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0), AcGePoint3d(-1, 5, 0));
+       [](AcDbDatabase& db) {
+         auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0),
+                                              AcGePoint3d(-1, 5, 0));
+         dim->setDimBlockId(blockNamed(db, "*D2"));
+         return dim;
        },
        {}},
       {"DIMENSION",
-       [](AcDbDatabase&) {
-         return new AcDb2LineAngularDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0),
-                                              AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0),
-                                              AcGePoint3d(0.5, 0.5, 0));
+       [](AcDbDatabase& db) {
+         auto* dim = new AcDb2LineAngularDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0),
+                                                   AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0),
+                                                   AcGePoint3d(0.5, 0.5, 0));
+         dim->setDimBlockId(blockNamed(db, "*D3"));
+         return dim;
        },
        {}},
   };

@@ -204,3 +204,41 @@ TEST(PatternFile, ReportsTheLineThatIsNotAFamily) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HatchEvaluation, AHatchEntityLoadsItsPatternAndServesItsLines) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    double scale;
+    Acad::ErrorStatus evaluated;
+    bool hasLines;
+  };
+  const Case cases[] = {
+      {"ANSI31 at scale 1", "ANSI31", 1.0, Acad::eOk, true},
+      {"solid fill", "SOLID", 1.0, Acad::eOk, false},
+      {"too tight", "ANSI31", 0.001, Acad::eInvalidInput, false},
+      {"a pattern no file defines", "NOSUCH", 1.0, Acad::eKeyNotFound, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbHatch hatch;
+    ASSERT_EQ(hatch.setPattern(AcDbHatch::kPreDefined, c.pattern), Acad::eOk);
+    ASSERT_EQ(hatch.setPatternScale(c.scale), Acad::eOk);
+    ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal, square(0, 0, 100), {}), Acad::eOk);
+    EXPECT_EQ(hatch.evaluateHatch(), c.evaluated);
+    std::vector<AcGePoint2d> starts, ends;
+    hatch.getHatchLinesData(starts, ends);
+    EXPECT_EQ(!starts.empty(), c.hasLines);
+    EXPECT_EQ(hatch.numHatchLines(), static_cast<int>(starts.size()));
+    if (c.hasLines) {
+      AcGePoint2d s, e;
+      ASSERT_EQ(hatch.getHatchLineDataAt(0, s, e), Acad::eOk);
+      EXPECT_EQ(s, starts[0]);
+      EXPECT_EQ(hatch.getHatchLineDataAt(hatch.numHatchLines(), s, e), Acad::eInvalidIndex);
+    }
+  }
+}
+
+}  // namespace

@@ -46,6 +46,9 @@ TEST_F(ArcPoints, StepAnglesFromTheChordRule) {
       {"quarter circle: half the arc length", 100, 0, 90, true, {0, step46, 90}},
       {"half circle: the radius", 100, 0, 180, true, {0, 60, 120, 180}},
       {"max chord 10 = radius on a full turn", 10, 0, 360, true, {0, 60, 120, 180, 240, 300, 360}},
+      // The chord of four equal divisions: multiples of a step recomputed from it must not
+      // leave a second point beside the end.
+      {"four divisions of a half circle", 20 * std::sin(degrees(22.5)), 0, 180, true, {0, 45, 90, 135, 180}},
       {"aligned to multiples of the step", 10, 50, 170, false, {50, 60, 120, 170}},
       {"aligned start on a multiple skips it", 10, 60, 190, false, {60, 120, 180, 190}},
   };

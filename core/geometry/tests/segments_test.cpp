@@ -146,3 +146,12 @@ TEST_F(Segments, IntersectLineCircleRootsInOrder) {
     EXPECT_TRUE(near(o2, c.second));
   }
 }
+
+TEST_F(Segments, LineCircleBeforeADocumentSetsTheTolerance) {
+  setTolerance(0.0);
+  Point3 o1, o2;
+  ASSERT_TRUE(intersectLineCircle({2, 0, 0}, {2, 5, 0}, {0, 0, 0}, 4, o1, o2));  // no NaN slope
+  EXPECT_TRUE(near(o1, {2, std::sqrt(12.0), 0}));
+  EXPECT_FALSE(intersectLineCircle({1, 1, 0}, {1, 1, 0}, {0, 0, 0}, 4, o1, o2));
+  EXPECT_FALSE(intersectLineCircle({0, 0, 0}, {1, 1, 0}, {0, 0, 0}, 0, o1, o2));
+}

@@ -38,8 +38,10 @@ bool acdbGroupCodeIsString(int groupCode) {
   return acdbGroupCodeToType(groupCode) == RTSTR;
 }
 
+// Group codes are below the RT* type codes; RTDXF0 stands for group 0 and holds its text.
 static bool holdsString(int type) {
-  return type == RTSTR || (type < 5000 && type > -5000 && acdbGroupCodeIsString(type));
+  if (type == RTSTR || type == RTDXF0) return true;
+  return type < RTNONE && type > -RTNONE && acdbGroupCodeIsString(type);
 }
 
 resbuf* acutNewRb(int type) {

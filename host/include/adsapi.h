@@ -4,6 +4,7 @@
 // Ownership: a resbuf list returned by the host belongs to the caller, who frees it with
 // acutRelRb (or holds it in a ResbufPtr). Strings inside a resbuf are malloc'ed and freed
 // with it.
+// Points are ads_point arrays; numbers are formatted and parsed in the C locale.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +72,8 @@ int acutRelRb(resbuf* rb);
 // [any] Builds a list from (type, value) pairs ended by 0. Types are RT* codes, or RTDXF0
 // followed by a group code's value for group 0, or DXF group codes directly; the value's C
 // type follows the code (const char*, double, int, const ads_real*, const ads_name).
+// RTLB, RTLE, RTDOTE, RTNIL, RTT, RTNONE, RTVOID and -3 take no value. RTDXF0 becomes group 0
+// in the list. Null (nothing built) for a code the host does not know.
 resbuf* acutBuildList(int rtype, ...);
 // [any] A malloc'ed copy of the text, for a resbuf string field.
 char* acutNewString(const char* text);
@@ -80,6 +83,34 @@ char* acutNewString(const char* text);
 int acdbGroupCodeToType(int groupCode);
 // True when the group's value is a string held in resval.rstring.
 bool acdbGroupCodeIsString(int groupCode);
+
+// Wildcards. [any] RTNORM when the text matches the pattern, RTERROR otherwise. Case counts.
+// # a digit, @ a letter, . a character that is neither, * any run (empty too), ? any one
+// character, ~ first: anything but the rest, [...] one of, [~...] none of (a-z ranges),
+// ` takes the next character as written, a comma separates alternatives.
+int acutWcMatch(const char* string, const char* pattern);
+
+// Units. [doc open] unit and prec -1 take the drawing's LUNITS/LUPREC (AUNITS/AUPREC).
+// Linear units: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional;
+// DIMZIN 8 drops trailing zeros, 4 the leading zero, 0-3 choose zero feet and inches.
+// Angular units: 0 degrees, 1 degrees/minutes/seconds, 2 grads, 3 radians, 4 surveyor's.
+// str must hold kAdsUnitTextSize bytes; a number too long for it is written in scientific
+// form. RTERROR (str empty) for an unknown unit or precision.
+constexpr int kAdsUnitTextSize = 64;
+int acdbRToS(ads_real val, int unit, int prec, char* str);
+int acdbAngToS(ads_real val, int unit, int prec, char* str);
+// Reads a distance or an angle (radians, in [0, 2pi)) written in any of the forms above;
+// a bare number is in the given (or current) unit. RTNORM, or RTERROR and v untouched.
+int acdbDisToF(const char* str, int unit, ads_real* v);
+int acdbAngToF(const char* str, int unit, ads_real* v);
+
+// Coordinate systems (the ECS conversions acdbWcs2Ecs/acdbEcs2Wcs are in adsgeom.h).
+// [doc open] Transforms pt between systems: RTSHORT 0 world, 1 user (the world: the host
+// keeps no other UCS), 2 display of the current view, 3 paper-space display; RT3DPOINT the
+// ECS of that normal; RTENAME the ECS of the entity (its group 210, the world without one).
+// disp non-zero transforms a displacement. RTNORM, or RTERROR for an unknown system.
+int acedTrans(const ads_point pt, const resbuf* from, const resbuf* to, int disp,
+              ads_point result);
 
 // Frees a result-buffer list when the owning pointer goes.
 struct ResbufDeleter {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,10 @@ class AcDbEntity;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcGiWorldDraw;
-namespace trlvhost { class ObjectSlot; }
+namespace trlvhost {
+class ObjectSlot;
+struct XDataStore;
+}
 
 // A drawing-wide handle: unique within a database, never reused, written as hex text.
 class AcDbHandle {
@@ -127,6 +131,11 @@ class AcDbObjectId {
   trlvhost::ObjectSlot* m_slot = nullptr;
 };
 using AcDbObjectIdArray = std::vector<AcDbObjectId>;
+
+// [main thread] The entity name of an object id and back; acdbGetObjectId refuses (eInvalidInput)
+// a name that names no object of a live database.
+Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id);
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);
 
 // A typed binary stream: the DWG filers over memory and over files. A read past the end or
 // of the wrong type sets filerStatus() to eEndOfFile / eFilerError and returns it; later
@@ -181,7 +190,8 @@ class AcDbDwgFiler : public AcRxObject {
 // A stream of DXF groups (group code and value). The same interface carries the ASCII DXF
 // file, the lists of acdbEntGet/acdbEntMake and the DWG filing derived from DXF fields.
 // readItem fills a resbuf whose string points into the filer (valid until the next read).
-// At the end of an object's data readItem returns eEndOfFile.
+// At the end of an object's own data (where its extended data starts, or the object ends)
+// readItem returns eEndOfFile. writeItem copies the value it is given.
 class AcDbDxfFiler : public AcRxObject {
   ACRX_DECLARE_MEMBERS(AcDbDxfFiler);
 
@@ -198,6 +208,10 @@ class AcDbDxfFiler : public AcRxObject {
   virtual bool atSubclassData(const char* subClassName) = 0;
   // True when the next item starts extended data (1001) or the end of the object.
   virtual bool atExtendedData() = 0;
+
+  // Host side: the next group of the object's extended data (from its first 1001 on; own
+  // groups still unread before it are skipped); eEndOfFile at the end of the object.
+  virtual Acad::ErrorStatus readExtendedDataItem(resbuf* item) = 0;
 
   virtual Acad::ErrorStatus writeItem(const resbuf& item) = 0;
   Acad::ErrorStatus writeString(int code, const char* value);
@@ -292,12 +306,23 @@ class AcDbObject : public AcRxObject {
   Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
   Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer) const;
 
+  // Called by erase() before the erase state changes: an object that owns others (polyline
+  // vertices, attributes) erases or unerases them with it. A failure leaves the state as it was.
+  virtual Acad::ErrorStatus subErase(bool /*erasing*/) { return Acad::eOk; }
+  // Host side: called once the object has joined a database, so that the objects it holds
+  // (vertices and attributes appended before) join it too.
+  virtual Acad::ErrorStatus hostAddedToDatabase() { return Acad::eOk; }
+
   // Host side: the slot that holds this object once it is in a database.
   trlvhost::ObjectSlot* hostSlot() const { return m_slot; }
   void setHostSlot(trlvhost::ObjectSlot* slot) { m_slot = slot; }
+  // Host side: the group code of the handle in the object's DXF data (DIMSTYLE uses 105).
+  virtual int dxfHandleCode() const { return 5; }
 
  private:
   trlvhost::ObjectSlot* m_slot = nullptr;
+  AcDbObjectId m_owner;
+  std::unique_ptr<trlvhost::XDataStore> m_xdata;
 };
 
 // [main thread] Opens the object of id. On success obj is open in mode; the caller closes it.
@@ -379,6 +404,9 @@ class AcDbEntity : public AcDbObject {
   Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* source, bool doSubents = true);
   // Set the properties from the database's current ones (CLAYER, CECOLOR...).
   void setDatabaseDefaults(AcDbDatabase* db = nullptr);
+  // Host side: binds the layer and linetype names to the records of the entity's database
+  // (done when the entity joins it); names without a record stay names.
+  void resolveSymbolReferences();
 
   Acad::ErrorStatus highlight();
   Acad::ErrorStatus unhighlight();
@@ -391,12 +419,18 @@ class AcDbEntity : public AcDbObject {
   // Draws the entity into the graphics log; transient preview entities of the jigs override it.
   virtual bool worldDraw(AcGiWorldDraw* mode);
 
+  // Entities file their DWG data as their DXF groups (base data included).
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  // By name until the entity is in a database; the id keeps a renamed record.
   std::string m_layer = "0";
+  AcDbObjectId m_layerId;
   std::string m_linetype = "BYLAYER";
+  AcDbObjectId m_linetypeId;
   std::uint16_t m_color = AcDb::kColorByLayer;
   double m_linetypeScale = 1.0;
   AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;

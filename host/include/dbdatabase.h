@@ -117,6 +117,11 @@ class AcDbDatabase : public AcRxObject {
   // Host side: the object store behind the ids.
   struct Store;
   Store& store() const { return *m_store; }
+  // Host side: exchanges the whole content (objects, tables, dictionaries, header variables)
+  // with other's, so that a drawing read into a fresh database replaces this one at once.
+  // Reactors and file names stay with each database. Refused (eWasOpenForRead or
+  // eWasOpenForWrite) while an object of either database is open; nothing changes then.
+  Acad::ErrorStatus swapContent(AcDbDatabase& other);
 
  private:
   std::unique_ptr<Store> m_store;

@@ -29,10 +29,19 @@ class AcDbSymbolTableRecord : public AcDbObject {
   // already in the table (eDuplicateRecordName).
   Acad::ErrorStatus setName(const char* name);
   bool isDependent() const;  // an xref's record ("XREF|NAME")
+  // Host side: whether the name may be given to a record of this kind (block and viewport
+  // records also take the names that start with "*").
+  virtual bool acceptsName(const char* name) const;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
+  // The leaf class's marker, then 2 name and 70 flags, as every record's DXF data start.
+  Acad::ErrorStatus dxfOutNameAndFlags(AcDbDxfFiler* filer, const char* subClassName) const;
+  // Reads the marker (optional), 2 and 70 in any order; stops before any other group.
+  Acad::ErrorStatus dxfInNameAndFlags(AcDbDxfFiler* filer, const char* subClassName);
   std::string m_name;
   std::int16_t m_flags = 0;  // group 70
 };
@@ -87,8 +96,14 @@ class AcDbSymbolTable : public AcDbObject {
   const AcDbObjectIdArray& recordIds() const { return m_records; }
   // The record class this table holds.
   virtual AcRxClass* recordClass() const = 0;
+  // Tables keep their record ids in DWG data (DXF lists the records after the table).
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // Host side: appends a record id as a file reader finds it (the record names this table
+  // as owner).
+  void appendRecordId(AcDbObjectId id) { m_records.push_back(id); }
 
  private:
   AcDbObjectIdArray m_records;
@@ -134,11 +149,21 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus setPathName(const char* path);
   const char* comments() const { return m_comments.c_str(); }
   Acad::ErrorStatus setComments(const char* text);
+  // The layout of *Model_Space and *Paper_Space blocks (null for other blocks).
+  AcDbObjectId getLayoutId() const { return m_layout; }
+  Acad::ErrorStatus setLayoutId(AcDbObjectId layout);
+  bool acceptsName(const char* name) const override;
+  // Origin, path, comments and the entity ids follow the DXF groups in DWG data.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // Host side: appends an entity id as a file reader finds it.
+  void appendEntityId(AcDbObjectId id) { m_entities.push_back(id); }
 
  private:
   AcDbObjectIdArray m_entities;
+  AcDbObjectId m_layout;
   AcGePoint3d m_origin;
   std::string m_pathName;
   std::string m_comments;
@@ -173,7 +198,8 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus setIsPlottable(bool plottable);
   std::uint16_t colorIndex() const { return m_color; }
   void setColorIndex(std::uint16_t color);
-  AcDbObjectId linetypeObjectId() const { return m_linetype; }
+  // The linetype record; until a file reader's linetype is read, found again by its name.
+  AcDbObjectId linetypeObjectId() const;
   void setLinetypeObjectId(AcDbObjectId linetype);
   AcDb::LineWeight lineWeight() const { return m_lineWeight; }
   Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight);
@@ -185,6 +211,7 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   bool m_plottable = true;
   std::uint16_t m_color = 7;
   AcDbObjectId m_linetype;
+  std::string m_linetypeName = "Continuous";
   AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLwDefault;
 };
 
@@ -235,8 +262,11 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 
   AcDbDimStyleTableRecord();
   // False when name is no dimension variable.
+  // getVar fills value (a string stays the record's); setVar takes a value of the variable's
+  // type (RTSHORT, RTREAL, RTSTR; an RTSHORT is taken for a real too).
   bool getVar(const char* name, resbuf& value) const;
   bool setVar(const char* name, const resbuf& value);
+  int dxfHandleCode() const override { return 105; }
   double dimscale() const;
   double dimtxt() const;
   double dimasz() const;
@@ -255,6 +285,7 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 
 class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
   ACRX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
@@ -277,7 +308,15 @@ class AcDbAbstractViewTableRecord : public AcDbSymbolTableRecord {
   std::int16_t viewMode() const { return m_viewMode; }
   void setViewMode(std::int16_t mode);
 
+  // The view groups that viewports and views share, by their codes in each kind.
+  struct ViewCodes {
+    int center, target, direction, height, width, lens, mode;
+  };
+
  protected:
+  void dxfOutView(AcDbDxfFiler* filer, const ViewCodes& codes) const;
+  // True when the group was one of the view's (and taken).
+  bool dxfInView(const resbuf& rb, const ViewCodes& codes);
   AcGePoint2d m_center;
   double m_height = 297.0;
   double m_width = 420.0;
@@ -289,6 +328,7 @@ class AcDbAbstractViewTableRecord : public AcDbSymbolTableRecord {
 
 class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
   ACRX_DECLARE_MEMBERS(AcDbViewportTableRecord);
+  bool acceptsName(const char* name) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
@@ -345,6 +385,8 @@ class AcDbDictionary : public AcDbObject {
   Acad::ErrorStatus remove(AcDbObjectId objId);
   // The caller deletes the iterator. Iterates the entries as they are now.
   AcDbDictionaryIterator* newIterator() const;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
@@ -379,9 +421,33 @@ class AcDbXrecord : public AcDbObject {
   // A new list; caller frees.
   Acad::ErrorStatus rbChain(resbuf** ppRb) const;
   Acad::ErrorStatus setFromRbChain(const resbuf& chain);
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
   ResbufPtr m_data;
+};
+
+// A layout: a sheet of paper space (or the model tab) linked with its block record. Its DXF
+// data carry the plot settings a file needs, at their defaults.
+class AcDbLayout : public AcDbObject {
+  ACRX_DECLARE_MEMBERS(AcDbLayout);
+
+  const char* getLayoutName() const { return m_name.c_str(); }
+  Acad::ErrorStatus setLayoutName(const char* name);
+  int getTabOrder() const { return m_tabOrder; }
+  void setTabOrder(int order);
+  AcDbObjectId getBlockTableRecordId() const { return m_block; }
+  Acad::ErrorStatus setBlockTableRecordId(AcDbObjectId block);
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ private:
+  std::string m_name;
+  int m_tabOrder = 0;
+  AcDbObjectId m_block;
 };

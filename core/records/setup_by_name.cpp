@@ -1,0 +1,154 @@
+// Setting drawing variables by name.
+#include "core/records/setup_by_name.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "core/records/host_calls.h"
+#include "core/records/setup_record.h"
+
+namespace trlv {
+namespace {
+
+constexpr int kFlagWordIndex = 3;
+constexpr int kUnitFactorIndex = 5;
+constexpr int kFirstFlag = 10001;
+constexpr int kLastFlag = 10005;
+constexpr int kKeptFlagBits = 127;  // bits from 128 upward are cleared on every flag change
+
+enum class ValueKind { Text, Real, Integer, Unknown };
+
+ValueKind kindOf(int valueType) {
+  switch (valueType) {
+    case 1000:
+    case 5005:
+      return ValueKind::Text;
+    case 1040:
+    case 5001:
+      return ValueKind::Real;
+    case 1070:
+    case 5003:
+      return ValueKind::Integer;
+    default:
+      return ValueKind::Unknown;
+  }
+}
+
+const char* kindWord(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Text:
+      return "TEXT";
+    case ValueKind::Real:
+      return "REAL";
+    case ValueKind::Integer:
+      return "INTEGER";
+    case ValueKind::Unknown:
+      break;
+  }
+  return "UNKNOWN";
+}
+
+const char* typeWord(std::int16_t code) {
+  switch (static_cast<SetupType>(code)) {
+    case SetupType::Text:
+      return "TEXT";
+    case SetupType::Real:
+      return "REAL";
+    case SetupType::Short:
+      return "INTEGER";
+    case SetupType::Point:
+      return "POINT";
+  }
+  return "UNKNOWN";
+}
+
+void reportUnknownName(const char* name) {
+  printMessage("\nDoesn't exist a variable with this name %s", name);
+}
+
+std::string formatReal(double value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+void setFlag(int flagNumber, int integer) {
+  TRLV_SETUP* setup = openSetup(false);
+  if (setup == nullptr) return;
+  SetupVariable& flags = setup->entry(kFlagWordIndex);
+  int bit = setupFlagBit(flagNumber);
+  int kept = flags.shortValue & kKeptFlagBits & ~bit;
+  flags.shortValue = static_cast<std::int16_t>(kept | (integer > 0 ? bit : 0));
+  setup->close();
+}
+
+// Stores the value when its kind fits the variable; answers the kind as counted for the
+// message (an integer stored into a real counts as a real).
+ValueKind store(SetupVariable& entry, ValueKind kind, const char* text, int integer,
+                double real) {
+  switch (static_cast<SetupType>(entry.code)) {
+    case SetupType::Text:
+      if (kind == ValueKind::Text) entry.text = text != nullptr ? text : "";
+      return kind;
+    case SetupType::Real:
+      if (kind == ValueKind::Real) entry.realValue = real;
+      if (kind == ValueKind::Integer) {
+        entry.realValue = integer;
+        return ValueKind::Real;
+      }
+      return kind;
+    case SetupType::Short:
+      if (kind == ValueKind::Integer) entry.shortValue = static_cast<std::int16_t>(integer);
+      return kind;
+    case SetupType::Point:
+      break;
+  }
+  return kind;
+}
+
+// The unit factor divides lengths and gives the tolerance: only a positive one is valid.
+bool refusesValue(int index, ValueKind kind, int integer, double real, const char* name) {
+  if (index != kUnitFactorIndex) return false;
+  double value = kind == ValueKind::Integer ? integer : real;
+  if ((kind != ValueKind::Integer && kind != ValueKind::Real) || value > 0.0) return false;
+  printMessage("\nThis value <%s> is not a valid value for variable <%s>:",
+               formatReal(value).c_str(), name);
+  return true;
+}
+
+}  // namespace
+
+int setupFlagNumber(const char* name) {
+  int number = 0;
+  if (name == nullptr || std::sscanf(name, "%d", &number) != 1) return 0;
+  return number >= kFirstFlag && number <= kLastFlag ? number : 0;
+}
+
+int setupFlagBit(int flagNumber) { return 2 << (flagNumber - kFirstFlag); }
+
+void setSetupVarByName(int valueType, const char* name, const char* text, int integer,
+                       double real) {
+  ValueKind kind = kindOf(valueType);
+  int index = findSetupVariable(name);
+  if (index < 0) {
+    int flag = setupFlagNumber(name);
+    if (flag != 0 && kind == ValueKind::Integer)
+      setFlag(flag, integer);
+    else
+      reportUnknownName(name);
+    return;
+  }
+  if (refusesValue(index, kind, integer, real, name)) return;
+  TRLV_SETUP* setup = openSetup(false);
+  if (setup == nullptr) return;
+  SetupVariable& entry = setup->entry(index);
+  const char* type = typeWord(entry.code);
+  ValueKind counted = store(entry, kind, text, integer, real);
+  setup->close();
+  if (std::string_view(type) != kindWord(counted))
+    printMessage("\nThe variable is o type %s cannot be assigned to a varable of kind %s", type,
+                 kindWord(counted));
+}
+
+}  // namespace trlv

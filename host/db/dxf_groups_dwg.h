@@ -1,0 +1,19 @@
+// DXF groups carried by a DWG filer: the default DWG filing of host classes (their DXF
+// groups, typed) and the extended data of every object.
+#pragma once
+
+#include "dbapi.h"
+
+namespace trlvhost {
+
+// A 32-bit count, then per group its Int16 code and its value typed by the code (ids as
+// pointer or ownership references by their code's range).
+Acad::ErrorStatus writeGroupsToDwg(AcDbDwgFiler* filer, const resbuf* list);
+// The groups written by writeGroupsToDwg, as a new list; on failure what was read so far.
+Acad::ErrorStatus readGroupsFromDwg(AcDbDwgFiler* filer, ResbufPtr& list);
+
+// The object's dxfOutFields written to the DWG filer, and read back into dxfInFields.
+Acad::ErrorStatus dwgOutThroughDxf(const AcDbObject& object, AcDbDwgFiler* filer);
+Acad::ErrorStatus dwgInThroughDxf(AcDbObject& object, AcDbDwgFiler* filer);
+
+}  // namespace trlvhost

@@ -1,0 +1,66 @@
+// Reading and writing the groups of entity subclass sections.
+#include "db/entities/dxf_fields.h"
+
+#include <algorithm>
+
+namespace trlvhost {
+
+Acad::ErrorStatus readSectionGroups(AcDbDxfFiler* filer, const char* marker,
+                                    const ExtraGroupReader& take) {
+  if (!filer->atSubclassData(marker)) return Acad::eBadDxfSequence;
+  while (!filer->atExtendedData()) {
+    resbuf item{};
+    Acad::ErrorStatus es = filer->readItem(&item);
+    if (es == Acad::eEndOfFile) return Acad::eOk;
+    if (es != Acad::eOk) return es;
+    if (item.restype == 100) return filer->pushBackItem();
+    es = take(item);
+    if (es == Acad::eNotHandled) return Acad::eInvalidDxfCode;
+    if (es != Acad::eOk) return es;
+  }
+  return Acad::eOk;
+}
+
+OcsFrame::OcsFrame(const AcGeVector3d& normal)
+    : worldToOcs(AcGeMatrix3d::worldToPlane(normal)), ocsToWorld(AcGeMatrix3d::planeToWorld(normal)) {}
+
+AcGePoint3d OcsFrame::toOcs(const AcGePoint3d& world) const { return worldToOcs * world; }
+AcGePoint3d OcsFrame::toWorld(const AcGePoint3d& ocs) const { return ocsToWorld * ocs; }
+
+void assignValue(double& target, const resbuf& item) { target = item.resval.rreal; }
+void assignValue(std::int16_t& target, const resbuf& item) { target = item.resval.rint; }
+void assignValue(std::int32_t& target, const resbuf& item) { target = item.resval.rlong; }
+void assignValue(std::string& target, const resbuf& item) {
+  target = item.resval.rstring != nullptr ? item.resval.rstring : "";
+}
+void assignValue(AcGePoint3d& target, const resbuf& item) {
+  target = {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
+}
+void assignValue(AcGeVector3d& target, const resbuf& item) {
+  target = {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
+}
+
+Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, double value) {
+  return filer->writeDouble(code, value);
+}
+Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, std::int16_t value) {
+  return filer->writeInt16(code, value);
+}
+Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, std::int32_t value) {
+  return filer->writeInt32(code, value);
+}
+Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, const std::string& value) {
+  return filer->writeString(code, value);
+}
+Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, const AcGePoint3d& value) {
+  return filer->writePoint3d(code, value);
+}
+Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, const AcGeVector3d& value) {
+  return filer->writeVector3d(code, value);
+}
+
+bool isOneOf(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+}  // namespace trlvhost

@@ -1,0 +1,28 @@
+// The text groups that TEXT, ATTRIB and ATTDEF share, and the style lookups by name.
+#pragma once
+
+#include "db/entities/dxf_fields.h"
+#include "dbapi.h"
+
+namespace trlvhost {
+
+// The first AcDbText section (39 10 40 1 50 41 51 7 71 72 11 210); 11 only when aligned.
+std::span<const DxfField<TextData>> textFields();
+
+// Reads the AcDbText section and then the class's own (more), which may also carry text
+// groups as some writers put them there; OCS points convert once both are read.
+Acad::ErrorStatus readTextSections(AcDbDxfFiler* filer, TextData& text,
+                                   const std::function<Acad::ErrorStatus(TextData&)>& more);
+Acad::ErrorStatus writeTextSection(AcDbDxfFiler* filer, const TextData& text);
+
+// Moves a text: position, alignment point, direction, height and width follow the transform;
+// a mirror makes it backward.
+void transformText(TextData& text, const AcGeMatrix3d& xform);
+void drawText(const TextData& text, AcGiWorldGeometry& geometry);
+
+// The text style record of a name in db (the working database when null); null when none.
+AcDbObjectId textStyleIdOf(AcDbDatabase* db, const std::string& name);
+// The name of a text style record; empty when it cannot be read.
+std::string textStyleNameOf(AcDbObjectId style);
+
+}  // namespace trlvhost

@@ -1,0 +1,82 @@
+// AcDbObject: identity, ownership, erase state and the open protocol seen from the object.
+#include "db/database_store.h"
+#include "db/host_check.h"
+#include "db/object_slot.h"
+#include "db/open_protocol.h"
+#include "db/xdata_store.h"
+#include "rx/host_class.h"
+
+TRLV_HOST_CLASS(AcDbObject, AcRxObject, "", nullptr)
+
+AcDbObject::AcDbObject() : m_xdata(std::make_unique<trlvhost::XDataStore>()) {}
+
+AcDbObject::~AcDbObject() = default;
+
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_slot); }
+
+AcDbObjectId AcDbObject::ownerId() const { return m_owner; }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
+  assertWriteEnabled();
+  m_owner = owner;
+  return Acad::eOk;
+}
+
+AcDbHandle AcDbObject::getDbHandle() const { return m_slot ? m_slot->handle : AcDbHandle(); }
+
+AcDbDatabase* AcDbObject::database() const { return m_slot ? m_slot->store->database : nullptr; }
+
+bool AcDbObject::isErased() const { return m_slot != nullptr && m_slot->erased; }
+
+// An object not in a database is its creator's, open for write until it is added.
+bool AcDbObject::isReadEnabled() const { return m_slot == nullptr || m_slot->open.isOpen(); }
+
+bool AcDbObject::isWriteEnabled() const { return m_slot == nullptr || m_slot->open.writer; }
+
+bool AcDbObject::isNotifyEnabled() const {
+  return m_slot == nullptr || m_slot->open.notifiers > 0;
+}
+
+bool AcDbObject::isNewObject() const { return m_slot == nullptr || m_slot->isNew; }
+
+Acad::ErrorStatus AcDbObject::erase(bool erasing) {
+  if (m_slot == nullptr) return Acad::eNotInDatabase;
+  if (!m_slot->open.isOpen()) trlvhost::protocolError("erase()", this, "not open");
+  if (!m_slot->open.writer) return Acad::eNotOpenForWrite;
+  if (erasing && m_slot->erased) return Acad::eWasErased;
+  if (!erasing && !m_slot->erased) return Acad::eWasNotErased;
+  m_slot->erased = erasing;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+  if (m_slot == nullptr) return Acad::eOk;
+  return trlvhost::upgradeOpen(*m_slot);
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen() {
+  if (m_slot == nullptr) return Acad::eNotInDatabase;
+  return trlvhost::downgradeOpen(*m_slot);
+}
+
+Acad::ErrorStatus AcDbObject::close() {
+  if (m_slot == nullptr) {
+    delete this;
+    return Acad::eOk;
+  }
+  return trlvhost::closeObject(*m_slot);
+}
+
+void AcDbObject::assertReadEnabled() const {
+  if (!isReadEnabled()) trlvhost::protocolError("assertReadEnabled()", this, "not open");
+}
+
+void AcDbObject::assertWriteEnabled(bool /*autoUndo*/, bool /*recordModified*/) {
+  if (!isWriteEnabled()) {
+    trlvhost::protocolError("assertWriteEnabled()", this, "not open for write");
+  }
+}
+
+void AcDbObject::assertNotifyEnabled() const {
+  if (!isNotifyEnabled()) trlvhost::protocolError("assertNotifyEnabled()", this, "not open for notify");
+}

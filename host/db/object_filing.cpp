@@ -1,0 +1,130 @@
+// AcDbObject's own filing (base data: handle and owner) and the whole-object filing that
+// adds the extended data.
+#include <cstring>
+
+#include "db/dxf_groups_dwg.h"
+#include "db/xdata_store.h"
+
+namespace {
+
+// Filers that restore an object as it was (a file being read, an undo) set its owner from
+// the data; the entity API's lists cannot move an object to another owner.
+bool restoresOwner(AcDb::FilerType type) {
+  return type == AcDb::kFileFiler || type == AcDb::kUndoFiler;
+}
+
+bool isText(const resbuf& rb, const char* text) {
+  return rb.resval.rstring != nullptr && std::strcmp(rb.resval.rstring, text) == 0;
+}
+
+// Skips the groups of a 102 "{NAME" ... 102 "}" block (reactor lists, owner dictionaries).
+Acad::ErrorStatus skipBracedGroups(AcDbDxfFiler* filer) {
+  resbuf rb;
+  Acad::ErrorStatus es;
+  while ((es = filer->readItem(&rb)) == Acad::eOk) {
+    if (rb.restype == 102 && isText(rb, "}")) return Acad::eOk;
+  }
+  return es == Acad::eEndOfFile ? Acad::eOk : es;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  return filer->writeSoftPointerId(m_owner);
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled(false, false);
+  AcDbObjectId owner;
+  Acad::ErrorStatus es = filer->readSoftPointerId(&owner);
+  if (es != Acad::eOk) return es;
+  if (restoresOwner(filer->filerType())) m_owner = owner;
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  Acad::ErrorStatus es = filer->writeHandle(dxfHandleCode(), getDbHandle());
+  if (es != Acad::eOk) return es;
+  return filer->writeObjectId(330, m_owner);
+}
+
+// The handle is the slot's, so a 5 group is passed over; groups may come in any order.
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled(false, false);
+  resbuf rb;
+  Acad::ErrorStatus es;
+  while ((es = filer->readItem(&rb)) == Acad::eOk) {
+    if (rb.restype == dxfHandleCode()) continue;
+    if (rb.restype == 102 && rb.resval.rstring != nullptr && rb.resval.rstring[0] == '{') {
+      es = skipBracedGroups(filer);
+      if (es != Acad::eOk) return es;
+      continue;
+    }
+    if (rb.restype == 330) {
+      AcDbObjectId owner;
+      acdbGetObjectId(owner, rb.resval.rlname);  // an unknown name leaves no owner
+      if (restoresOwner(filer->filerType())) m_owner = owner;
+      continue;
+    }
+    return filer->pushBackItem();
+  }
+  return es == Acad::eEndOfFile ? Acad::eOk : es;
+}
+
+Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  ResbufPtr all(xData());
+  return trlvhost::writeGroupsToDwg(filer, all.get());
+}
+
+// The object's whole state comes back: extended data not in the stream is dropped.
+Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  ResbufPtr all;
+  es = trlvhost::readGroupsFromDwg(filer, all);
+  if (es != Acad::eOk) return es;
+  m_xdata->apps.clear();
+  for (const resbuf* rb = all.get(); rb != nullptr; rb = rb->rbnext) {
+    if (rb->restype != 1001 || rb->resval.rstring == nullptr) continue;
+    bool empty = rb->rbnext == nullptr || rb->rbnext->restype == 1001;
+    trlvhost::storeXData(*m_xdata, rb, empty);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::dxfOut(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutFields(filer);
+  for (const trlvhost::XDataApp& app : m_xdata->apps) {
+    for (const resbuf* rb = app.data.get(); rb != nullptr && es == Acad::eOk; rb = rb->rbnext) {
+      es = filer->writeItem(*rb);
+    }
+  }
+  return es;
+}
+
+// Extended data in the groups replace that of the same applications (setXData's rules);
+// for the entity API's lists the applications must be registered.
+Acad::ErrorStatus AcDbObject::dxfIn(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  resbuf** tail = nullptr;
+  ResbufPtr groups;
+  resbuf rb;
+  while ((es = filer->readExtendedDataItem(&rb)) == Acad::eOk) {
+    resbuf* copy = trlvhost::copyNode(rb);
+    if (copy == nullptr) return Acad::eOutOfMemory;
+    if (tail == nullptr) {
+      groups.reset(copy);
+    } else {
+      *tail = copy;
+    }
+    tail = &copy->rbnext;
+  }
+  if (es != Acad::eEndOfFile) return es;
+  if (!groups) return Acad::eOk;
+  return trlvhost::setXDataOf(*this, *m_xdata, groups.get(), !restoresOwner(filer->filerType()));
+}

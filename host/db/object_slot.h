@@ -1,0 +1,41 @@
+// The slot behind an object id: handle, store, the object itself and its open state.
+// Slots live as long as their database's content; an id is a pointer to its slot.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "dbapi.h"
+
+namespace trlvhost {
+
+struct OpenState {
+  int readers = 0;
+  bool writer = false;
+  int notifiers = 0;
+  bool isOpen() const { return readers > 0 || writer || notifiers > 0; }
+};
+
+class ObjectSlot {
+ public:
+  ObjectSlot(AcDbDatabase::Store* store, AcDbHandle handle);
+  ~ObjectSlot();
+  ObjectSlot(const ObjectSlot&) = delete;
+  ObjectSlot& operator=(const ObjectSlot&) = delete;
+
+  AcDbDatabase::Store* store;
+  AcDbHandle handle;
+  // Null for a handle referenced before its object was read (a forward reference).
+  std::unique_ptr<AcDbObject> object;
+  OpenState open;
+  bool erased = false;
+  // Added and not yet closed: its first close fires objectAppended.
+  bool isNew = false;
+  // The erase state when the current write open began.
+  bool erasedAtOpen = false;
+
+  // True when slot is a live slot of some database (entity names from outside are checked).
+  static bool isLive(const ObjectSlot* slot);
+};
+
+}  // namespace trlvhost

@@ -1,0 +1,22 @@
+// The open protocol on a slot: opening, closing, upgrading and the reactors a write fires.
+#pragma once
+
+#include "db/object_slot.h"
+
+namespace trlvhost {
+
+Acad::ErrorStatus openSlot(ObjectSlot& slot, AcDb::OpenMode mode, bool openErased);
+// Ends one open: a write first, then a read, then a notify. A write fires the reactors.
+Acad::ErrorStatus closeObject(ObjectSlot& slot);
+Acad::ErrorStatus upgradeOpen(ObjectSlot& slot);
+Acad::ErrorStatus downgradeOpen(ObjectSlot& slot);
+
+// Host internal: the object behind an id without opening it (for lookups by the host, which
+// never change what they peek at). Null for a null id or an empty slot.
+AcDbObject* peekObject(AcDbObjectId id);
+template <class T>
+T* peek(AcDbObjectId id) {
+  return T::cast(peekObject(id));
+}
+
+}  // namespace trlvhost

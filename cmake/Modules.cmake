@@ -8,6 +8,12 @@
 #   tests/              unit tests (any folder may have one)
 set(TRLV_SUBSYSTEMS core objects walls coverings stairs rooms views utilities options)
 
+# GCC marks static data of inline functions and templates as unique symbols, and a library
+# holding one is never unloaded: a module's state would survive its unload into the next load.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-gnu-unique)
+endif()
+
 set(TRLV_SHARED_LIBS)
 set(TRLV_FULL_LIBS)
 set(TRLV_MODULE_SOURCES)

@@ -100,39 +100,55 @@ class AcRxDictionary : public AcRxObject {
   virtual std::uint32_t numEntries() const = 0;
 };
 
-// The loader of modules (the system registry entry "DynamicLinker").
+// The loader of modules (the system registry entry "DynamicLinker"). An app id is the packet
+// a module gets with its application messages.
 class AcRxDynamicLinker : public AcRxObject {
   ACRX_DECLARE_MEMBERS(AcRxDynamicLinker);
 
-  // A module may be unloaded only after it unlocked itself with the packet of kInitAppMsg.
+  // [main thread] A module is locked when loaded, and may be unloaded only after it unlocked
+  // itself with the packet of kInitAppMsg. False when appId is not a loaded module.
   virtual bool unlockApplication(void* appId) = 0;
   virtual bool lockApplication(void* appId) = 0;
   virtual bool isApplicationLocked(const char* moduleName) const = 0;
   virtual bool registerAppMDIAware(void* appId) = 0;
-  // Loads a module by name from the module folder, checks its API version and sends
-  // kInitAppMsg. Returns false, with the reason in the transcript, when it cannot.
+  // [main thread] Loads a module by name from the module folder ("<name>.so") or by a path
+  // with a '/', checks its API version and sends kInitAppMsg. Returns false, with the reason
+  // in the transcript, when it cannot; printIt also reports success there.
   virtual bool loadModule(const char* moduleName, bool printIt = false) = 0;
-  // Sends kUnloadAppMsg and unloads; refused while the module is locked.
+  // [main thread, not from the module's own entry point] Sends kUnloadAppMsg and unloads;
+  // refused while the module is locked or when it answers with an error.
   virtual bool unloadModule(const char* moduleName, bool printIt = false) = 0;
 };
 
+// [main thread] The system registry. The host fills "ClassDictionary" (an AcRxDictionary of
+// class descriptors) and "DynamicLinker" (the AcRxDynamicLinker) when it loads; the editor
+// puts "ACAD_REGISTERED_COMMANDS" (the command stack) and "AcEditor" (the editor) there with
+// acrxSysRegistry()->atPut when it starts. The registry owns none of its objects.
 AcRxDictionary* acrxSysRegistry();
 #define acrxClassDictionary \
   AcRxDictionary::cast(acrxSysRegistry()->at("ClassDictionary"))
 #define acrxDynamicLinker \
   AcRxDynamicLinker::cast(acrxSysRegistry()->at("DynamicLinker"))
 
-// Registers a class under className, child of parentClassName (resolved now when known, else
-// by acrxBuildClassHierarchy). Returns the existing descriptor when the name is taken.
+// [main thread] Registers a class under className, child of parentClassName (linked now when
+// the parent is registered, else by acrxBuildClassHierarchy). When the class dictionary
+// already holds className, nothing is made and the descriptor it holds is returned, so the
+// caller can tell its own class from another one of the same name. Null without a name. The
+// class dictionary owns the new descriptor until deleteAcRxClass.
 AcRxClass* newAcRxClass(const char* className, const char* parentClassName, int dwgVersion,
                         int maintenanceVersion, int proxyFlags,
                         AcRxPseudoConstructor pseudoConstructor, const char* dxfName,
                         const char* appName, void* appNameChangeFunc = nullptr);
-// Removes a descriptor from the class dictionary and deletes it.
+// [main thread] Removes a descriptor made by newAcRxClass from the class dictionary and deletes
+// it; its child classes lose their parent until the next acrxBuildClassHierarchy. Host classes
+// and descriptors the dictionary does not hold are refused with a note in the transcript.
 void deleteAcRxClass(AcRxClass* pClassObj);
+// [main thread] Links every class without a parent to the class its parent name names; a
+// parent that is not registered, or that would close a loop, is noted in the transcript.
 void acrxBuildClassHierarchy();
-// Prints the text to the transcript and ends the process with a non-zero status.
-[[noreturn]] void acrx_abort(const char* format, ...);
+// [any time] Prints the text (printf format) to the transcript and to standard error and ends
+// the process at once with a non-zero status; no destructor runs.
+[[noreturn]] void acrx_abort(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The two exports every module defines.
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);

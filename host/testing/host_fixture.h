@@ -1,3 +1,59 @@
-// Fixtures shared by every test of the tree: a fresh host, a document, input scripts and
-// transcript checks.
+// Fixtures shared by every test of the tree: the shell run as a subprocess, temporary
+// folders, golden files, and a base fixture that starts each test with an empty transcript.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trlvhost::test {
+
+// What one run of the shell gave.
+struct ShellResult {
+  int exitStatus = -1;  // -1 when the shell did not exit by itself (a signal ended it)
+  std::string out;      // standard output: the transcript
+  std::string err;      // standard error
+};
+
+struct ShellCall {
+  std::vector<std::string> args;
+  std::string input;                     // standard input; the shell sees its end after it
+  std::vector<std::string> environment;  // "NAME=value", set over the test's own environment
+};
+
+// Runs the built shell (TRLV_SHELL) and waits for it.
+ShellResult runShell(const ShellCall& call);
+// Writes script to a temporary file and runs the shell with args and "--script <file>".
+ShellResult runShellScript(std::string_view script, std::vector<std::string> args = {});
+
+// A fresh folder under the system's temporary folder, removed with all it holds.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return m_path; }
+  // Writes a file in the folder and returns its path.
+  std::string write(std::string_view name, std::string_view content) const;
+
+ private:
+  std::string m_path;
+};
+
+std::string readFile(const std::string& path);
+
+// Compares text with the golden file. On a mismatch writes the text to "<goldenPath>.out"
+// for diffing and fails the test.
+void expectMatchesGolden(const std::string& text, const std::string& goldenPath);
+
+// Base of host tests: the transcript is empty and echoes nowhere when each test starts.
+class HostFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  const std::string& transcriptText() const;
+};
+
+}  // namespace trlvhost::test

@@ -1,0 +1,13 @@
+// The drawing of a shell session: made new, opened from a file, saved to a file.
+#pragma once
+
+#include <string>
+
+namespace trlvhost::shell {
+
+// Each reports its failure on standard error, naming the file, and returns false.
+bool newDrawing();
+bool openDrawing(const std::string& path);
+bool saveDrawing(const std::string& path);
+
+}  // namespace trlvhost::shell

@@ -1,0 +1,74 @@
+// One run of the shell.
+#include "session.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "drawing_files.h"
+#include "rx/config_folder.h"
+#include "rx/exit_status.h"
+#include "rx/module_loader.h"
+#include "rx/support_path.h"
+#include "script_input.h"
+
+namespace trlvhost::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string absolute(const std::string& folder) {
+  std::error_code error;
+  fs::path full = fs::absolute(folder, error);
+  return (error ? fs::path(folder) : full).lexically_normal().string();
+}
+
+// The folders go to the host before the module loads, so that it finds its support files.
+std::string configureHost(const ShellOptions& o) {
+  for (const std::string& folder : o.supportFolders) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return "--support: no such folder: " + folder;
+    addSupportFolder(absolute(folder));
+  }
+  if (o.configFolder) {
+    std::error_code error;
+    if (fs::exists(*o.configFolder, error) && !fs::is_directory(*o.configFolder, error)) {
+      return "--config: " + *o.configFolder + " is not a folder";
+    }
+    setConfigFolder(absolute(*o.configFolder));
+  }
+  return {};
+}
+
+bool loadTheModule(const std::string& name) {
+  if (name == kNoModule) return true;
+  ModuleStatus status = loadModule(name);
+  if (!status.ok()) std::fprintf(stderr, "tralvo: %s\n", status.reason.c_str());
+  return status.ok();
+}
+
+// The drawing, the script and the save, each only when the one before succeeded.
+bool workOnTheDrawing(const ShellOptions& o) {
+  const bool opened = o.drawing ? openDrawing(*o.drawing) : newDrawing();
+  const bool ran = opened && (!o.script || runScript(*o.script));
+  if (!o.save) return ran;
+  if (!ran) {
+    std::fprintf(stderr, "tralvo: %s not saved: an earlier step failed\n", o.save->c_str());
+    return false;
+  }
+  return saveDrawing(*o.save);
+}
+
+}  // namespace
+
+int runSession(const ShellOptions& options) {
+  if (std::string error = configureHost(options); !error.empty()) {
+    std::fprintf(stderr, "tralvo: %s\n", error.c_str());
+    return kExitUsage;
+  }
+  if (!loadTheModule(options.module)) return kExitFailure;
+  const bool worked = workOnTheDrawing(options);
+  unloadAllModules();
+  return worked ? kExitOk : kExitFailure;
+}
+
+}  // namespace trlvhost::shell

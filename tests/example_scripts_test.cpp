@@ -1,0 +1,32 @@
+// The example scripts run through the shell with the full module; each one's transcript is
+// compared with its golden file tests/data/<script name>.transcript.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "rx/exit_status.h"
+#include "testing/host_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ExampleScripts, RunToTheirGoldenTranscripts) {
+  const fs::path examples = fs::path(TRLV_SOURCE_DIR) / "examples";
+  bool sawEmpty = false;
+  for (const fs::directory_entry& entry : fs::directory_iterator(examples)) {
+    if (entry.path().extension() != ".scr") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    sawEmpty = sawEmpty || name == "empty";
+    const auto run = trlvhost::test::runShell({{"--script", entry.path().string()}, "", {}});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+    EXPECT_EQ(run.err, "");
+    trlvhost::test::expectMatchesGolden(
+        run.out, std::string(TRLV_TEST_DATA_DIR) + "/" + name + ".transcript");
+  }
+  EXPECT_TRUE(sawEmpty) << "examples/empty.scr was not found in " << examples;
+}
+
+}  // namespace

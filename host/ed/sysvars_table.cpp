@@ -79,6 +79,9 @@ const SysVarRow kRows[] = {
     text("DWGPREFIX", S::Drawing, RO, ""),
     point("EXTMIN", RT3DPOINT, S::Drawing, RO, {kNoExtents, kNoExtents, kNoExtents}),
     point("EXTMAX", RT3DPOINT, S::Drawing, RO, {-kNoExtents, -kNoExtents, -kNoExtents}),
+    integer("LIMCHECK", S::Drawing, RW, 0, 0, 1),
+    point("LIMMIN", RTPOINT, S::Drawing, RW, kNoPoint),
+    point("LIMMAX", RTPOINT, S::Drawing, RW, {420, 297, 0}),
 };
 
 }  // namespace

@@ -1,0 +1,88 @@
+// Atomic replacement of files through a temporary beside the target, and whole-file reads.
+#include "io/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace trlvhost {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // before the umask, as a plain create would give
+
+IoResult systemFailure(Acad::ErrorStatus status, const std::string& what, const std::string& path) {
+  return IoResult::failure(status, what + " \"" + path + "\": " + std::strerror(errno));
+}
+
+// The mode the written file should have: the old file's, or a new file's under the umask.
+mode_t targetMode(const std::string& path) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return kNewFileMode & ~mask;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+IoResult writeFileAtomically(const std::string& path, std::string_view bytes) {
+  std::filesystem::path target(path);
+  std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return systemFailure(Acad::eFileAccessErr, "cannot write beside", path);
+  bool ok = writeAll(fd, bytes) && ::fchmod(fd, targetMode(path)) == 0 && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (ok) return IoResult::success();
+  ::unlink(temporary.c_str());  // best effort: the failure reported is the write's
+  errno = error;
+  return systemFailure(Acad::eFileSystemErr, "cannot write", path);
+}
+
+IoResult readWholeFile(const std::string& path, std::string& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Acad::ErrorStatus status = errno == ENOENT ? Acad::eFileNotFound : Acad::eFileAccessErr;
+    return systemFailure(status, "cannot open", path);
+  }
+  std::string content;
+  char buffer[1 << 16];
+  ssize_t got = 0;
+  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      int error = errno;
+      ::close(fd);  // the read failure is what the caller needs
+      errno = error;
+      return systemFailure(Acad::eFileAccessErr, "cannot read", path);
+    }
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);  // read-only: nothing is lost when close fails
+  bytes = std::move(content);
+  return IoResult::success();
+}
+
+}  // namespace trlvhost

@@ -1,0 +1,18 @@
+// Whole-file reads and writes. A write goes to a temporary file beside the target, which is
+// renamed over the target only once all of it is on disk: a failed write leaves the old file
+// as it was and no temporary behind.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "io/io_result.h"
+
+namespace trlvhost {
+
+IoResult writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The whole file; eFileNotFound when it does not exist, eFileAccessErr when it cannot be read.
+IoResult readWholeFile(const std::string& path, std::string& bytes);
+
+}  // namespace trlvhost

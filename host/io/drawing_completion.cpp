@@ -1,0 +1,199 @@
+// Completing a drawing read from a file with the standard objects it lacks.
+#include "io/drawing_completion.h"
+
+#include <strings.h>
+
+#include <memory>
+
+#include "db/database_store.h"
+#include "db/header_vars.h"
+#include "io/drawing_walk.h"
+#include "io/dxf_tables.h"
+
+namespace trlvhost {
+namespace {
+
+constexpr const char* kModelSpace = "*Model_Space";
+constexpr const char* kPaperSpace = "*Paper_Space";
+
+IoResult busy(const char* what) {
+  return IoResult::failure(Acad::eWasOpenForWrite, std::string("cannot complete the drawing: ") +
+                                                       what + " is open");
+}
+
+IoResult ensureTables(AcDbDatabase& db) {
+  for (const SymbolTableKind& kind : symbolTableKinds()) {
+    AcDbObjectId& slot = db.store().ids.*kind.id;
+    if (!slot.isNull()) continue;
+    auto* table = AcDbObject::cast(kind.tableClass()->create());
+    if (db.addAcDbObject(slot, table) != Acad::eOk) {
+      delete table;
+      return busy(kind.dxfName);
+    }
+    table->close();
+  }
+  return IoResult::success();
+}
+
+// The record of name in the table, added (as made by make) when the table has none.
+template <class Record>
+IoResult ensureRecord(AcDbObjectId tableId, const char* name, AcDbObjectId* id = nullptr,
+                      void (*fill)(Record&) = nullptr) {
+  AcDbSymbolTable* table = nullptr;
+  if (acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) return busy(name);
+  AcDbObjectId found;
+  if (table->getAt(name, found) != Acad::eOk) {
+    auto record = std::make_unique<Record>();
+    record->setName(name);
+    if (fill != nullptr) fill(*record);
+    if (table->add(found, record.get()) != Acad::eOk) {
+      table->close();
+      return busy(name);
+    }
+    record.release()->close();
+  }
+  table->close();
+  if (id != nullptr) *id = found;
+  return IoResult::success();
+}
+
+IoResult ensureRecords(AcDbDatabase& db) {
+  StandardIds& ids = db.store().ids;
+  IoResult result = ensureRecord<AcDbLinetypeTableRecord>(ids.linetypeTable, "ByBlock");
+  if (result.ok()) result = ensureRecord<AcDbLinetypeTableRecord>(ids.linetypeTable, "ByLayer");
+  if (result.ok()) {
+    result = ensureRecord<AcDbLinetypeTableRecord>(
+        ids.linetypeTable, "Continuous", nullptr,
+        [](AcDbLinetypeTableRecord& r) { r.setComments("Solid line"); });
+  }
+  if (result.ok()) result = ensureRecord<AcDbLayerTableRecord>(ids.layerTable, "0");
+  if (result.ok()) result = ensureRecord<AcDbTextStyleTableRecord>(ids.textStyleTable, "Standard");
+  if (result.ok()) result = ensureRecord<AcDbDimStyleTableRecord>(ids.dimStyleTable, "Standard");
+  if (result.ok()) result = ensureRecord<AcDbRegAppTableRecord>(ids.regAppTable, "ACAD");
+  if (result.ok()) result = ensureRecord<AcDbViewportTableRecord>(ids.viewportTable, "*Active");
+  if (result.ok()) result = ensureRecord<AcDbBlockTableRecord>(ids.blockTable, kModelSpace, &ids.modelSpace);
+  if (result.ok()) result = ensureRecord<AcDbBlockTableRecord>(ids.blockTable, kPaperSpace, &ids.paperSpace);
+  return result;
+}
+
+// The entry key of parent, made as a new dictionary when missing.
+IoResult ensureDictionary(AcDbObjectId parentId, const char* key, AcDbObjectId& id) {
+  AcDbDictionary* parent = nullptr;
+  if (acdbOpenObject(parent, parentId, AcDb::kForWrite) != Acad::eOk) return busy(key);
+  if (parent->getAt(key, id) != Acad::eOk) {
+    auto* dict = new AcDbDictionary();
+    if (parent->setAt(key, dict, id) != Acad::eOk) {
+      delete dict;
+      parent->close();
+      return busy(key);
+    }
+    dict->close();
+  }
+  parent->close();
+  return IoResult::success();
+}
+
+// A layout for a layout block that has none (files from before layouts existed).
+IoResult ensureLayout(AcDbObjectId layoutsId, const char* name, int tabOrder, AcDbObjectId blockId) {
+  AcDbBlockTableRecord* block = nullptr;
+  if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) return busy(name);
+  AcDbObjectId layoutId = block->getLayoutId();
+  AcDbObject* existing = nullptr;
+  if (!layoutId.isNull() && acdbOpenObject(existing, layoutId, AcDb::kForRead) == Acad::eOk) {
+    existing->close();
+    block->close();
+    return IoResult::success();
+  }
+  AcDbDictionary* layouts = nullptr;
+  if (acdbOpenObject(layouts, layoutsId, AcDb::kForWrite) != Acad::eOk) {
+    block->close();
+    return busy("ACAD_LAYOUT");
+  }
+  auto* layout = new AcDbLayout();
+  std::string key = name;
+  for (int n = 1; layouts->has(key.c_str()); ++n) key = std::string(name) + std::to_string(n);
+  layout->setLayoutName(key.c_str());
+  layout->setTabOrder(tabOrder);
+  layout->setBlockTableRecordId(blockId);
+  Acad::ErrorStatus es = layouts->setAt(key.c_str(), layout, layoutId);
+  layouts->close();
+  if (es != Acad::eOk) {
+    delete layout;
+    block->close();
+    return busy(name);
+  }
+  layout->close();
+  block->setLayoutId(layoutId);
+  block->close();
+  return IoResult::success();
+}
+
+IoResult ensureNamedObjects(AcDbDatabase& db) {
+  StandardIds& ids = db.store().ids;
+  if (ids.namedObjects.isNull()) {
+    auto* nod = new AcDbDictionary();
+    if (db.addAcDbObject(ids.namedObjects, nod) != Acad::eOk) {
+      delete nod;
+      return busy("the named objects dictionary");
+    }
+    nod->close();
+  }
+  AcDbObjectId groups, layouts;
+  IoResult result = ensureDictionary(ids.namedObjects, "ACAD_GROUP", groups);
+  if (result.ok()) result = ensureDictionary(ids.namedObjects, "ACAD_LAYOUT", layouts);
+  if (result.ok()) result = ensureLayout(layouts, "Model", 0, ids.modelSpace);
+  if (result.ok()) result = ensureLayout(layouts, "Layout1", 1, ids.paperSpace);
+  return result;
+}
+
+bool holdsObject(AcDbObjectId id) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead, true) != Acad::eOk) return false;
+  obj->close();
+  return true;
+}
+
+// Entries naming objects that were not read (their type was skipped) are taken out.
+IoResult dropDanglingEntries(AcDbDatabase& db) {
+  for (AcDbObjectId id : db.allObjectIds()) {
+    AcDbDictionary* dict = nullptr;
+    if (acdbOpenObject(dict, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+    std::vector<std::string> dangling;
+    for (const AcDbDictionary::Entry& entry : dict->entries()) {
+      if (entry.id.isNull() || !holdsObject(entry.id)) dangling.push_back(entry.key);
+    }
+    for (const std::string& key : dangling) dict->remove(key.c_str());
+    dict->close();
+  }
+  return IoResult::success();
+}
+
+// R12 made a layer for any name an entity gave; such layers are made here.
+IoResult ensureEntityLayers(AcDbDatabase& db) {
+  std::vector<std::string> missing;
+  for (AcDbObjectId id : db.allObjectIds()) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
+    if (entity->layerId().isNull()) missing.emplace_back(entity->layer());
+    entity->close();
+  }
+  for (const std::string& name : missing) {
+    IoResult result = ensureRecord<AcDbLayerTableRecord>(db.layerTableId(), name.c_str());
+    if (!result.ok()) return result;
+  }
+  return IoResult::success();
+}
+
+}  // namespace
+
+IoResult completeDrawing(AcDbDatabase& db) {
+  IoResult result = ensureTables(db);
+  if (result.ok()) result = ensureRecords(db);
+  if (result.ok()) result = ensureNamedObjects(db);
+  if (result.ok()) result = dropDanglingEntries(db);
+  if (result.ok()) result = ensureEntityLayers(db);
+  if (result.ok()) setHeaderDefaults(db);
+  return result;
+}
+
+}  // namespace trlvhost

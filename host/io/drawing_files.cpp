@@ -1,0 +1,74 @@
+// Reading and writing drawing files: choosing the format, the fresh database, the atomic write.
+#include "io/drawing_files.h"
+
+#include <strings.h>
+
+#include <cstring>
+
+#include "io/atomic_file.h"
+#include "io/binary_drawing.h"
+#include "io/dxf_drawing_reader.h"
+#include "io/dxf_drawing_writer.h"
+#include "transcript.h"
+
+namespace trlvhost {
+namespace {
+
+bool hasExtension(const std::string& name, const char* extension) {
+  std::size_t length = std::strlen(extension);
+  return name.size() > length && strcasecmp(name.c_str() + name.size() - length, extension) == 0;
+}
+
+IoResult unknownFormat(const std::string& path) {
+  return IoResult::failure(Acad::eInvalidInput,
+                           "\"" + path + "\" is neither a .dxf nor a .dwg drawing file");
+}
+
+IoResult about(const std::string& doing, const std::string& path, IoResult result) {
+  if (!result.ok()) result.message = "cannot " + doing + " \"" + path + "\": " + result.message;
+  return result;
+}
+
+}  // namespace
+
+std::optional<DrawingFormat> drawingFormatOf(const std::string& fileName) {
+  if (hasExtension(fileName, ".dxf")) return DrawingFormat::Dxf;
+  if (hasExtension(fileName, ".dwg")) return DrawingFormat::Binary;
+  return std::nullopt;
+}
+
+IoResult readDrawingFile(AcDbDatabase& target, const std::string& path,
+                         std::optional<DrawingFormat> format) {
+  if (!format) format = drawingFormatOf(path);
+  if (!format) return unknownFormat(path);
+  std::string bytes;
+  IoResult result = readWholeFile(path, bytes);
+  if (!result.ok()) return result;
+  AcDbDatabase fresh(false);
+  SkipLog skipped;
+  result = *format == DrawingFormat::Dxf ? readDxfDrawing(bytes, fresh, skipped)
+                                         : readBinaryDrawing(bytes, fresh, skipped);
+  if (result.ok()) {
+    Acad::ErrorStatus es = target.swapContent(fresh);
+    if (es != Acad::eOk) {
+      result = IoResult::failure(es, "an object of the drawing is open");
+    }
+  }
+  if (!result.ok()) return about("read", path, std::move(result));
+  target.setFilename(path);
+  if (!skipped.empty()) transcript().write(skipped.note(path));
+  return result;
+}
+
+IoResult writeDrawingFile(const AcDbDatabase& db, const std::string& path,
+                          std::optional<DrawingFormat> format) {
+  if (!format) format = drawingFormatOf(path);
+  if (!format) return unknownFormat(path);
+  std::string bytes;
+  IoResult result = *format == DrawingFormat::Dxf ? writeDxfDrawing(db, bytes)
+                                                  : writeBinaryDrawing(db, bytes);
+  if (result.ok()) result = writeFileAtomically(path, bytes);
+  return about("write", path, std::move(result));
+}
+
+}  // namespace trlvhost

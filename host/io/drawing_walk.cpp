@@ -1,0 +1,82 @@
+// Walking a drawing's objects in file order.
+#include "io/drawing_walk.h"
+
+#include <algorithm>
+
+namespace trlvhost {
+namespace {
+
+AcDbObjectIdArray withoutErased(AcDbObjectIdArray ids) {
+  ids.erase(std::remove_if(ids.begin(), ids.end(), [](AcDbObjectId id) { return id.isErased(); }),
+            ids.end());
+  return ids;
+}
+
+}  // namespace
+
+DrawingWalk::DrawingWalk(AcDbDatabase& db) : m_db(db) {
+  for (AcDbObjectId id : withoutErased(db.allObjectIds())) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) {
+      m_others.push_back(id);  // the writer reports why it cannot be opened
+      continue;
+    }
+    const AcRxClass* cls = obj->isA();
+    if (std::find(m_classes.begin(), m_classes.end(), cls) == m_classes.end()) {
+      m_classes.push_back(cls);
+    }
+    bool entity = obj->isKindOf(AcDbEntity::desc());
+    bool symbol = obj->isKindOf(AcDbSymbolTable::desc()) ||
+                  obj->isKindOf(AcDbSymbolTableRecord::desc());
+    obj->close();
+    if (!entity && !symbol) m_others.push_back(id);
+  }
+}
+
+AcDbObjectIdArray DrawingWalk::recordIds(AcDbObjectId tableId) const {
+  AcDbSymbolTable* table = nullptr;
+  if (acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk) return {};
+  AcDbObjectIdArray ids = table->recordIds();
+  table->close();
+  return withoutErased(std::move(ids));
+}
+
+AcDbObjectIdArray DrawingWalk::entityIds(AcDbObjectId blockId) const {
+  AcDbBlockTableRecord* block = nullptr;
+  if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return {};
+  AcDbObjectIdArray ids = block->entityIds();
+  block->close();
+  return withoutErased(std::move(ids));
+}
+
+AcDbObjectIdArray DrawingWalk::followerIds(AcDbObjectId entityId) const {
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, entityId, AcDb::kForRead) != Acad::eOk) return {};
+  auto* complex = dynamic_cast<const ComplexEntity*>(entity);
+  AcDbObjectIdArray ids = complex != nullptr ? complex->subEntityIds() : AcDbObjectIdArray();
+  entity->close();
+  ids.erase(std::remove(ids.begin(), ids.end(), AcDbObjectId()), ids.end());
+  return withoutErased(std::move(ids));
+}
+
+IoResult objectFailure(const char* doing, AcDbObjectId id, Acad::ErrorStatus es) {
+  std::string why;
+  switch (es) {
+    case Acad::eWasOpenForWrite:
+      why = "it is open for write";
+      break;
+    case Acad::eWasOpenForRead:
+      why = "it is open for read";
+      break;
+    case Acad::eInvalidInput:
+      why = "one of its values is out of range";
+      break;
+    default:
+      why = "status " + std::to_string(static_cast<int>(es));
+      break;
+  }
+  return IoResult::failure(es, std::string("cannot ") + doing + " object " +
+                                   id.handle().toString() + ": " + why);
+}
+
+}  // namespace trlvhost

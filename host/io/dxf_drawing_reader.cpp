@@ -1,0 +1,466 @@
+// Reading the sections of a DXF file into a database: header variables, symbol tables,
+// blocks, entities and objects; what the host does not know is skipped and logged.
+#include "io/dxf_drawing_reader.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "io/c_locale_number.h"
+#include "io/drawing_completion.h"
+#include "io/dxf_records.h"
+#include "io/dxf_tables.h"
+#include "io/dxf_text_filer.h"
+#include "io/text_encoding.h"
+#include "rx/host_class.h"
+
+namespace trlvhost {
+namespace {
+
+constexpr int kOwnerCode = 330;
+constexpr int kPaperSpaceFlagCode = 67;
+constexpr int kFollowersFlagCode = 66;
+
+bool named(const std::string& text, const char* name) { return strcasecmp(text.c_str(), name) == 0; }
+
+// R12 names the two layout blocks with a dollar.
+std::string blockNameFromFile(const std::string& name) {
+  if (named(name, "$MODEL_SPACE")) return "*Model_Space";
+  if (named(name, "$PAPER_SPACE")) return "*Paper_Space";
+  return name;
+}
+
+// A header variable's groups as the typed value the database takes (RTSTR, RTREAL, RTSHORT,
+// RTPOINT for a point without Z, RT3DPOINT); false for a value of another kind.
+bool headerValue(std::span<const DxfGroup> groups, AcDbDatabase& db, resbuf& value) {
+  DxfFileInFiler filer(groups, &db);
+  if (filer.readItem(&value) != Acad::eOk) return false;
+  int type = dxfFileGroupType(value.restype);
+  bool flat = type == RT3DPOINT &&
+              std::none_of(groups.begin(), groups.end(),
+                           [&](const DxfGroup& g) { return g.code == value.restype + 20; });
+  if (type != RTSTR && type != RTREAL && type != RTSHORT && type != RT3DPOINT) return false;
+  value.restype = static_cast<short>(flat ? RTPOINT : type);
+  return true;
+}
+
+class DxfDrawingReader {
+ public:
+  DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped) : m_db(db), m_skipped(skipped) {}
+
+  IoResult read(const DxfGroups& groups) {
+    reserveFileHandles(groups);
+    std::vector<DxfSection> sections;
+    IoResult result = splitSections(groups, sections);
+    for (const DxfSection& section : sections) {
+      if (result.ok()) result = readSection(section);
+    }
+    if (result.ok()) result = completeDrawing(m_db);
+    if (result.ok()) result = applyHeader();
+    return result;
+  }
+
+ private:
+  // A read object, open for write in the database until closed.
+  struct ReadObject {
+    AcDbObject* object = nullptr;
+    AcDbObjectId id;
+    void close() {
+      if (object != nullptr) object->close();
+      object = nullptr;
+    }
+  };
+
+  IoResult readSection(const DxfSection& section);
+  IoResult readHeader(const DxfSection& section);
+  IoResult applyHeader();
+  IoResult readTables(const std::vector<DxfRecord>& records);
+  IoResult readBlocks(const std::vector<DxfRecord>& records);
+  IoResult readEntities(const std::vector<DxfRecord>& records);
+  IoResult readObjects(const std::vector<DxfRecord>& records);
+  IoResult readObject(const DxfRecord& record, const char* kind, ReadObject& read);
+  IoResult readEntityInto(const DxfRecord& record, AcDbObjectId blockId);
+  IoResult attachFollower(const DxfRecord& record, ReadObject& read);
+  IoResult beginBlock(const DxfRecord& record, AcDbObjectId& blockId);
+  void reserveFileHandles(const DxfGroups& groups);
+  AcDbObjectId tableFor(const SymbolTableKind& kind, const DxfRecord* tableRecord,
+                        IoResult& result);
+  AcDbObjectId spaceOf(const DxfRecord& record);
+
+  AcDbDatabase& m_db;
+  SkipLog& m_skipped;
+  std::vector<const DxfSection*> m_headers;
+  // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it.
+  AcDbObjectId m_followerOwner;
+};
+
+// Handles written in the file are kept; objects that come without one (R12) get handles
+// above every handle of the file.
+void DxfDrawingReader::reserveFileHandles(const DxfGroups& groups) {
+  std::uint64_t highest = 0;
+  for (const DxfGroup& group : groups.groups) {
+    if (group.code == 5 || group.code == 105) {
+      highest = std::max(highest, AcDbHandle(trimBlanks(group.text).data()).value());
+    }
+  }
+  m_db.store().handseed = std::max(m_db.store().handseed, highest + 1);
+}
+
+IoResult DxfDrawingReader::readSection(const DxfSection& section) {
+  if (named(section.name, "HEADER")) return readHeader(section);
+  if (named(section.name, "CLASSES")) return IoResult::success();  // modules register classes
+  bool structured = named(section.name, "TABLES") || named(section.name, "BLOCKS") ||
+                    named(section.name, "ENTITIES") || named(section.name, "OBJECTS");
+  if (!structured) {
+    m_skipped.skip("section " + section.name);
+    return IoResult::success();
+  }
+  std::vector<DxfRecord> records;
+  IoResult result = splitRecords(section, records);
+  if (!result.ok()) return result;
+  if (named(section.name, "TABLES")) return readTables(records);
+  if (named(section.name, "BLOCKS")) return readBlocks(records);
+  if (named(section.name, "ENTITIES")) return readEntities(records);
+  return readObjects(records);
+}
+
+// Header values are set once the tables they name are read.
+IoResult DxfDrawingReader::readHeader(const DxfSection& section) {
+  m_headers.push_back(&section);
+  return IoResult::success();
+}
+
+IoResult DxfDrawingReader::applyHeader() {
+  for (const DxfSection* section : m_headers) {
+    std::span<const DxfGroup> body = section->body;
+    std::size_t pos = 0;
+    while (pos < body.size()) {
+      const DxfGroup& nameGroup = body[pos];
+      if (nameGroup.code != 9 || nameGroup.text.empty() || nameGroup.text[0] != '$') {
+        return failureAt(Acad::eBadDxfSequence, "expected a 9 group naming a header variable",
+                         nameGroup.line);
+      }
+      std::size_t start = ++pos;
+      while (pos < body.size() && body[pos].code != 9) ++pos;
+      std::string name(trimBlanks(nameGroup.text).substr(1));
+      std::span<const DxfGroup> value = body.subspan(start, pos - start);
+      if (named(name, "ACADVER") || named(name, "DWGCODEPAGE")) continue;
+      if (named(name, "HANDSEED")) {
+        if (value.empty()) continue;
+        AcDbHandle seed(std::string(trimBlanks(value[0].text)).c_str());
+        m_db.store().handseed = std::max(m_db.store().handseed, seed.value());
+        continue;
+      }
+      resbuf item{};
+      if (!headerValue(value, m_db, item) || !m_db.setHeaderVar(name.c_str(), item)) {
+        m_skipped.skip("header variable");
+      }
+    }
+  }
+  return IoResult::success();
+}
+
+// Reads one record into a new object of its DXF type, added to the database under the
+// file's handle and left open for write in read. An unknown type leaves read empty.
+IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind, ReadObject& read) {
+  read = ReadObject{};
+  AcRxClass* cls = findClassByDxfName(record.type.c_str());
+  std::unique_ptr<AcRxObject> made(cls != nullptr ? cls->create() : nullptr);
+  AcDbObject* obj = AcDbObject::cast(made.get());
+  if (obj == nullptr) {
+    m_skipped.skip(record.type + " " + kind);
+    return IoResult::success();
+  }
+  DxfFileInFiler filer(record.groups, &m_db);
+  Acad::ErrorStatus es = obj->dxfIn(&filer);
+  if (es != Acad::eOk) {
+    const DxfGroup* at = filer.current();
+    std::string where = at ? " in group " + std::to_string(at->code) : "";
+    return failureAt(Acad::eInvalidDxfCode,
+                     "bad value for " + record.type + where + " (status " +
+                         std::to_string(static_cast<int>(es)) + ")",
+                     at ? at->line + 1 : record.line);
+  }
+  if (filer.unreadGroups() > 0) m_skipped.skip("unknown groups of " + record.type);
+  const DxfGroup* handleGroup = record.find(obj->dxfHandleCode());
+  AcDbHandle handle = handleGroup ? AcDbHandle(handleGroup->text.c_str()) : AcDbHandle();
+  es = handle.isNull() ? m_db.addAcDbObject(read.id, obj) : m_db.addAcDbObject(read.id, obj, handle);
+  if (es != Acad::eOk) {
+    return failureAt(Acad::eDuplicateKey, "handle " + handle.toString() + " of " + record.type +
+                                              " is used twice", handleGroup->line + 1);
+  }
+  made.release();  // the database owns it now
+  read.object = obj;
+  return IoResult::success();
+}
+
+// The table of kind, made when the file has not given it yet. tableRecord, when given, is
+// the file's TABLE record and fills the table.
+AcDbObjectId DxfDrawingReader::tableFor(const SymbolTableKind& kind, const DxfRecord* tableRecord,
+                                        IoResult& result) {
+  AcDbObjectId& slot = m_db.store().ids.*kind.id;
+  if (!slot.isNull()) return slot;
+  std::unique_ptr<AcRxObject> made(kind.tableClass()->create());
+  auto* table = AcDbObject::cast(made.get());
+  const DxfGroup* handleGroup = tableRecord ? tableRecord->find(5) : nullptr;
+  if (tableRecord != nullptr) {
+    DxfRecord own = *tableRecord;
+    own.groups = own.groups.subspan(std::min<std::size_t>(1, own.groups.size()));  // the 2 group
+    DxfFileInFiler filer(own.groups, &m_db);
+    if (table->dxfIn(&filer) != Acad::eOk) {
+      result = failureAt(Acad::eInvalidDxfCode, "bad table " + std::string(kind.dxfName),
+                         tableRecord->line);
+      return AcDbObjectId();
+    }
+  }
+  AcDbHandle handle = handleGroup ? AcDbHandle(handleGroup->text.c_str()) : AcDbHandle();
+  AcDbObjectId id;
+  Acad::ErrorStatus es = handle.isNull() ? m_db.addAcDbObject(id, table)
+                                         : m_db.addAcDbObject(id, table, handle);
+  if (es != Acad::eOk) {
+    result = failureAt(Acad::eDuplicateKey, "handle " + handle.toString() + " is used twice",
+                       handleGroup ? handleGroup->line + 1 : tableRecord->line);
+    return AcDbObjectId();
+  }
+  made.release();
+  table->setOwnerId(AcDbObjectId());
+  table->close();
+  slot = id;
+  return id;
+}
+
+IoResult DxfDrawingReader::readTables(const std::vector<DxfRecord>& records) {
+  const SymbolTableKind* kind = nullptr;
+  AcDbObjectId tableId;
+  bool skipping = false;
+  for (const DxfRecord& record : records) {
+    if (named(record.type, "TABLE")) {
+      const DxfGroup* nameGroup = record.find(2);
+      std::string name = nameGroup ? std::string(trimBlanks(nameGroup->text)) : "";
+      kind = findSymbolTableKind(name.c_str());
+      skipping = kind == nullptr;
+      if (skipping) {
+        m_skipped.skip("table " + name);
+        continue;
+      }
+      IoResult result;
+      tableId = tableFor(*kind, &record, result);
+      if (!result.ok()) return result;
+      continue;
+    }
+    if (named(record.type, "ENDTAB")) {
+      kind = nullptr;
+      skipping = false;
+      continue;
+    }
+    if (skipping) continue;
+    if (kind == nullptr) {
+      return failureAt(Acad::eBadDxfSequence, record.type + " outside a table", record.line);
+    }
+    ReadObject read;
+    IoResult result = readObject(record, "record", read);
+    if (!result.ok() || read.object == nullptr) {
+      if (!result.ok()) return result;
+      continue;
+    }
+    AcDbSymbolTable* table = nullptr;
+    auto* rec = AcDbSymbolTableRecord::cast(read.object);
+    if (rec == nullptr || acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
+      read.object->erase();
+      read.close();
+      m_skipped.skip(record.type + " record outside its table");
+      continue;
+    }
+    if (!rec->isA()->isDerivedFrom(table->recordClass()) || table->has(rec->name().c_str())) {
+      m_skipped.skip(table->has(rec->name().c_str()) ? "duplicate " + record.type + " record"
+                                                     : record.type + " record in another table");
+      read.object->erase();
+    } else {
+      table->appendRecordId(read.id);
+      read.object->setOwnerId(tableId);
+    }
+    table->close();
+    read.close();
+  }
+  return IoResult::success();
+}
+
+// The block of a BLOCK record: the BLOCK_RECORD the file named (R2000 on), or a new one.
+IoResult DxfDrawingReader::beginBlock(const DxfRecord& record, AcDbObjectId& blockId) {
+  const DxfGroup* nameGroup = record.find(2);
+  if (nameGroup == nullptr || nameGroup->text.empty()) {
+    return failureAt(Acad::eBadDxfSequence, "BLOCK without a name", record.line);
+  }
+  std::string name = blockNameFromFile(nameGroup->text);
+  IoResult result;
+  const SymbolTableKind* blocks = findSymbolTableKind("BLOCK_RECORD");
+  AcDbObjectId tableId = tableFor(*blocks, nullptr, result);
+  if (!result.ok()) return result;
+  AcDbBlockTable* table = nullptr;
+  if (acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
+    return failureAt(Acad::eBadDxfSequence, "no block table for BLOCK", record.line);
+  }
+  AcDbBlockTableRecord* block = nullptr;
+  Acad::ErrorStatus es = table->getAt(name.c_str(), blockId);
+  if (es == Acad::eOk) {
+    table->close();
+    es = acdbOpenObject(block, blockId, AcDb::kForWrite);
+  } else {
+    block = new AcDbBlockTableRecord();
+    es = block->setName(name.c_str());
+    if (es == Acad::eOk) es = m_db.addAcDbObject(blockId, block);
+    if (es != Acad::eOk) {
+      table->close();
+      if (blockId.isNull()) delete block;
+      return failureAt(Acad::eInvalidDxfCode, "bad block name '" + name + "'", nameGroup->line + 1);
+    }
+    table->appendRecordId(blockId);
+    block->setOwnerId(tableId);
+    table->close();
+  }
+  if (es != Acad::eOk) return failureAt(Acad::eBadDxfSequence, "block " + name, record.line);
+  DxfFileInFiler filer(record.groups, &m_db);
+  resbuf item{};
+  while (filer.readItem(&item) == Acad::eOk) {
+    if (item.restype == 10) block->setOrigin(AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]));
+    if (item.restype == 1) block->setPathName(item.resval.rstring);
+    if (item.restype == 4) block->setComments(item.resval.rstring);
+  }
+  block->close();
+  if (name == "*Model_Space") m_db.store().ids.modelSpace = blockId;
+  if (name == "*Paper_Space") m_db.store().ids.paperSpace = blockId;
+  return IoResult::success();
+}
+
+IoResult DxfDrawingReader::readBlocks(const std::vector<DxfRecord>& records) {
+  AcDbObjectId blockId;
+  for (const DxfRecord& record : records) {
+    IoResult result;
+    if (named(record.type, "BLOCK")) {
+      m_followerOwner = AcDbObjectId();
+      result = beginBlock(record, blockId);
+    } else if (named(record.type, "ENDBLK")) {
+      blockId = AcDbObjectId();
+      m_followerOwner = AcDbObjectId();
+    } else if (blockId.isNull()) {
+      return failureAt(Acad::eBadDxfSequence, record.type + " outside a block", record.line);
+    } else {
+      result = readEntityInto(record, blockId);
+    }
+    if (!result.ok()) return result;
+  }
+  return IoResult::success();
+}
+
+// Model space unless the entity names paper space as its owner or carries the paper space flag.
+AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
+  const DxfGroup* paper = record.find(kPaperSpaceFlagCode);
+  bool inPaper = paper != nullptr && paper->integer == 1;
+  AcDbObjectId id = inPaper ? m_db.store().ids.paperSpace : m_db.store().ids.modelSpace;
+  if (!id.isNull()) return id;
+  DxfRecord block;
+  block.type = "BLOCK";
+  block.line = record.line;
+  static const DxfGroup nameGroups[] = {{2, 0, RTSTR, "*Model_Space"}, {2, 0, RTSTR, "*Paper_Space"}};
+  block.groups = std::span<const DxfGroup>(&nameGroups[inPaper ? 1 : 0], 1);
+  beginBlock(block, id);  // a fixed name: it cannot fail but for a missing table, made above
+  return id;
+}
+
+IoResult DxfDrawingReader::readEntities(const std::vector<DxfRecord>& records) {
+  m_followerOwner = AcDbObjectId();
+  for (const DxfRecord& record : records) {
+    IoResult result = readEntityInto(record, spaceOf(record));
+    if (!result.ok()) return result;
+  }
+  return IoResult::success();
+}
+
+IoResult DxfDrawingReader::readEntityInto(const DxfRecord& record, AcDbObjectId blockId) {
+  bool follower = named(record.type, "VERTEX") || named(record.type, "ATTRIB") ||
+                  named(record.type, "SEQEND");
+  if (follower && m_followerOwner.isNull()) {
+    return failureAt(Acad::eBadDxfSequence, record.type + " without its POLYLINE or INSERT",
+                     record.line);
+  }
+  ReadObject read;
+  IoResult result = readObject(record, "entity", read);
+  if (!result.ok() || read.object == nullptr) return result;
+  if (!AcDbEntity::cast(read.object)) {
+    read.object->erase();
+    read.close();
+    m_skipped.skip(record.type + " among entities");
+    return IoResult::success();
+  }
+  if (follower) {
+    result = attachFollower(record, read);
+    if (named(record.type, "SEQEND")) m_followerOwner = AcDbObjectId();
+    return result;
+  }
+  read.object->setOwnerId(blockId);
+  read.close();
+  const DxfGroup* followers = record.find(kFollowersFlagCode);
+  bool hasFollowers = named(record.type, "POLYLINE") ||
+                      (followers != nullptr && followers->integer == 1);
+  m_followerOwner = hasFollowers ? read.id : AcDbObjectId();
+  AcDbBlockTableRecord* block = nullptr;
+  if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) {
+    return failureAt(Acad::eBadDxfSequence, record.type + " outside a block", record.line);
+  }
+  block->appendEntityId(read.id);
+  block->close();
+  return IoResult::success();
+}
+
+// A VERTEX, ATTRIB or SEQEND joins the complex entity read before it.
+IoResult DxfDrawingReader::attachFollower(const DxfRecord& record, ReadObject& read) {
+  auto* sub = AcDbEntity::cast(read.object);
+  read.object->setOwnerId(m_followerOwner);
+  AcDbEntity* parent = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(parent, m_followerOwner, AcDb::kForWrite);
+  auto* complex = dynamic_cast<ComplexEntity*>(parent);
+  if (es == Acad::eOk && complex != nullptr) {
+    auto* seqend = AcDbSequenceEnd::cast(sub);
+    es = seqend != nullptr ? complex->setSequenceEnd(seqend) : complex->appendSubEntity(sub);
+  } else if (es == Acad::eOk) {
+    es = Acad::eInvalidInput;
+  }
+  if (parent != nullptr) parent->close();
+  if (es == Acad::eDuplicateKey && AcDbSequenceEnd::cast(sub)) {
+    read.object->erase();  // the parent already made its own SEQEND
+    es = Acad::eOk;
+  }
+  read.close();
+  if (es != Acad::eOk) {
+    return failureAt(Acad::eBadDxfSequence, record.type + " that its POLYLINE or INSERT does not take",
+                     record.line);
+  }
+  return IoResult::success();
+}
+
+IoResult DxfDrawingReader::readObjects(const std::vector<DxfRecord>& records) {
+  for (const DxfRecord& record : records) {
+    ReadObject read;
+    IoResult result = readObject(record, "object", read);
+    if (!result.ok()) return result;
+    if (read.object == nullptr) continue;
+    bool root = m_db.store().ids.namedObjects.isNull() && named(record.type, "DICTIONARY");
+    if (root) m_db.store().ids.namedObjects = read.id;
+    read.close();
+  }
+  return IoResult::success();
+}
+
+}  // namespace
+
+IoResult readDxfDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped) {
+  std::string text = decodeFileText(bytes);
+  DxfGroups groups;
+  IoResult result = readDxfGroups(text, groups);
+  if (!result.ok()) return result;
+  DxfDrawingReader reader(fresh, skipped);
+  return reader.read(groups);
+}
+
+}  // namespace trlvhost

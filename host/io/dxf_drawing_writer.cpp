@@ -1,0 +1,267 @@
+// The R2000 DXF layout of a drawing: sections, tables, blocks, entities, objects.
+#include "io/dxf_drawing_writer.h"
+
+#include <strings.h>
+
+#include <set>
+#include <vector>
+
+#include "db/header_vars.h"
+#include "io/drawing_walk.h"
+#include "io/dxf_tables.h"
+#include "io/dxf_text_filer.h"
+
+namespace trlvhost {
+namespace {
+
+constexpr const char* kDxfVersion = "AC1015";
+constexpr const char* kCodePage = "ANSI_1252";  // only ASCII is written; the rest is escaped
+constexpr const char* kBlockLayer = "0";
+
+// The types that R2000 files declare in CLASSES although the host defines them, with the
+// application name those files give.
+constexpr const char* kStandardClassApp = "ObjectDBX Classes";
+constexpr const char* kStandardClassTypes[] = {"LWPOLYLINE", "HATCH", "XRECORD", "LAYOUT",
+                                               "DICTIONARYVAR", "ACDBDICTIONARYWDFLT",
+                                               "ACDBPLACEHOLDER"};
+
+bool isStandardClassType(const char* dxfName) {
+  for (const char* type : kStandardClassTypes) {
+    if (strcasecmp(type, dxfName) == 0) return true;
+  }
+  return false;
+}
+
+class DxfDrawingWriter {
+ public:
+  explicit DxfDrawingWriter(const AcDbDatabase& db)
+      : m_db(const_cast<AcDbDatabase&>(db)), m_walk(m_db), m_filer(m_out, &m_db) {}
+
+  IoResult write(std::string& text) {
+    m_nextBlockHandle = m_db.handseed().value();
+    IoResult result = writeHeader();
+    if (result.ok()) result = writeClasses();
+    if (result.ok()) result = writeTables();
+    if (result.ok()) result = writeBlocks();
+    if (result.ok()) result = writeEntities();
+    if (result.ok()) result = writeObjects();
+    if (!result.ok()) return result;
+    m_out.writeString(0, "EOF");
+    text = m_out.text();
+    // HANDSEED is written in the header before the block markers took their handles.
+    return m_out.result();
+  }
+
+ private:
+  void beginSection(const char* name) {
+    m_out.writeString(0, "SECTION");
+    m_out.writeString(2, name);
+  }
+  IoResult endSection() {
+    m_out.writeString(0, "ENDSEC");
+    return m_out.result();
+  }
+
+  IoResult writeHeader();
+  IoResult writeClasses();
+  IoResult writeTables();
+  IoResult writeBlocks();
+  IoResult writeBlock(AcDbObjectId blockId);
+  IoResult writeEntities();
+  IoResult writeObjects();
+  IoResult writeObject(AcDbObjectId id, const char* typeName = nullptr);
+  IoResult writeEntityWithFollowers(AcDbObjectId id);
+  IoResult writeHeaderVar(const std::string& name);
+  AcDbHandle takeBlockHandle() { return AcDbHandle(m_nextBlockHandle++); }
+
+  AcDbDatabase& m_db;
+  DrawingWalk m_walk;
+  DxfGroupWriter m_out;
+  DxfFileOutFiler m_filer;
+  std::uint64_t m_nextBlockHandle = 0;
+};
+
+IoResult DxfDrawingWriter::writeHeaderVar(const std::string& name) {
+  resbuf value{};
+  if (!m_db.getHeaderVar(name.c_str(), value)) return IoResult::success();
+  m_out.setContext("header variable $" + name);
+  m_out.writeString(9, "$" + name);
+  const HeaderVarDef* def = findHeaderVar(name.c_str());
+  if (def != nullptr && def->kind == HeaderKind::Point2d) {
+    const double* p = value.resval.rpoint;
+    m_filer.writePoint(value.restype, AcGePoint3d(p[0], p[1], 0.0), false);
+  } else {
+    m_filer.writeItem(value);
+  }
+  return m_out.result();
+}
+
+IoResult DxfDrawingWriter::writeHeader() {
+  beginSection("HEADER");
+  m_out.writeString(9, "$ACADVER");
+  m_out.writeString(1, kDxfVersion);
+  m_out.writeString(9, "$DWGCODEPAGE");
+  m_out.writeString(3, kCodePage);
+  for (const std::string& name : m_db.headerVarNames()) {
+    if (strcasecmp(name.c_str(), "ACADVER") == 0 || strcasecmp(name.c_str(), "HANDSEED") == 0 ||
+        strcasecmp(name.c_str(), "DWGCODEPAGE") == 0) {
+      continue;
+    }
+    IoResult result = writeHeaderVar(name);
+    if (!result.ok()) return result;
+  }
+  // The block markers written later take handles from the seed on.
+  m_out.writeString(9, "$HANDSEED");
+  m_out.writeRaw(5, AcDbHandle(m_nextBlockHandle + 2 * m_walk.blockIds().size()).toString());
+  return endSection();
+}
+
+IoResult DxfDrawingWriter::writeClasses() {
+  beginSection("CLASSES");
+  for (const AcRxClass* cls : m_walk.classesInUse()) {
+    bool custom = cls->appName()[0] != '\0';
+    if (!custom && !isStandardClassType(cls->dxfName())) continue;
+    m_out.setContext(std::string("class ") + cls->name());
+    m_out.writeString(0, "CLASS");
+    m_out.writeString(1, cls->dxfName());
+    m_out.writeString(2, cls->name());
+    m_out.writeString(3, custom ? cls->appName() : kStandardClassApp);
+    m_out.writeInteger(90, cls->proxyFlags());
+    m_out.writeInteger(280, 0);  // was never a proxy
+    m_out.writeInteger(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+  }
+  return endSection();
+}
+
+IoResult DxfDrawingWriter::writeTables() {
+  beginSection("TABLES");
+  for (const SymbolTableKind& kind : symbolTableKinds()) {
+    AcDbObjectId tableId = m_db.store().ids.*kind.id;
+    if (tableId.isNull()) continue;
+    m_out.writeString(0, "TABLE");
+    m_out.writeString(2, kind.dxfName);
+    IoResult result = writeObject(tableId, "");
+    for (AcDbObjectId recordId : m_walk.recordIds(tableId)) {
+      if (result.ok()) result = writeObject(recordId);
+    }
+    if (!result.ok()) return result;
+    m_out.writeString(0, "ENDTAB");
+  }
+  return endSection();
+}
+
+IoResult DxfDrawingWriter::writeBlock(AcDbObjectId blockId) {
+  AcDbBlockTableRecord* block = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(block, blockId, AcDb::kForRead);
+  if (es != Acad::eOk) return objectFailure("write", blockId, es);
+  std::string name = block->name();
+  std::int16_t flags = (block->isAnonymous() ? 1 : 0) | (block->hasAttributeDefinitions() ? 2 : 0) |
+                       (block->isFromExternalReference() ? 4 : 0);
+  AcGePoint3d origin = block->origin();
+  std::string path = block->pathName();
+  std::string comments = block->comments();
+  block->close();
+
+  m_out.setContext("block " + name);
+  m_out.writeString(0, "BLOCK");
+  m_out.writeRaw(5, takeBlockHandle().toString());
+  m_out.writeRaw(330, blockId.handle().toString());
+  m_out.writeString(100, "AcDbEntity");
+  if (blockId == m_db.paperSpaceId()) m_out.writeInteger(67, 1);
+  m_out.writeString(8, kBlockLayer);
+  m_out.writeString(100, "AcDbBlockBegin");
+  m_out.writeString(2, name);
+  m_out.writeInteger(70, flags);
+  m_filer.writePoint(10, origin, true);
+  m_out.writeString(3, name);
+  m_out.writeString(1, path);
+  if (!comments.empty()) m_out.writeString(4, comments);
+  bool inEntitiesSection = blockId == m_db.modelSpaceId() || blockId == m_db.paperSpaceId();
+  if (!inEntitiesSection) {
+    for (AcDbObjectId id : m_walk.entityIds(blockId)) {
+      IoResult result = writeEntityWithFollowers(id);
+      if (!result.ok()) return result;
+    }
+  }
+  m_out.setContext("block " + name);
+  m_out.writeString(0, "ENDBLK");
+  m_out.writeRaw(5, takeBlockHandle().toString());
+  m_out.writeRaw(330, blockId.handle().toString());
+  m_out.writeString(100, "AcDbEntity");
+  if (blockId == m_db.paperSpaceId()) m_out.writeInteger(67, 1);
+  m_out.writeString(8, kBlockLayer);
+  m_out.writeString(100, "AcDbBlockEnd");
+  return m_out.result();
+}
+
+IoResult DxfDrawingWriter::writeBlocks() {
+  beginSection("BLOCKS");
+  for (AcDbObjectId blockId : m_walk.blockIds()) {
+    IoResult result = writeBlock(blockId);
+    if (!result.ok()) return result;
+  }
+  return endSection();
+}
+
+IoResult DxfDrawingWriter::writeEntities() {
+  beginSection("ENTITIES");
+  for (AcDbObjectId space : {m_db.modelSpaceId(), m_db.paperSpaceId()}) {
+    if (space.isNull()) continue;
+    for (AcDbObjectId id : m_walk.entityIds(space)) {
+      IoResult result = writeEntityWithFollowers(id);
+      if (!result.ok()) return result;
+    }
+  }
+  return endSection();
+}
+
+IoResult DxfDrawingWriter::writeObjects() {
+  beginSection("OBJECTS");
+  AcDbObjectId root = m_db.namedObjectsDictionaryId();
+  IoResult result = root.isNull() ? IoResult::success() : writeObject(root);
+  for (AcDbObjectId id : m_walk.otherObjectIds()) {
+    if (result.ok() && id != root) result = writeObject(id);
+  }
+  if (!result.ok()) return result;
+  return endSection();
+}
+
+IoResult DxfDrawingWriter::writeEntityWithFollowers(AcDbObjectId id) {
+  IoResult result = writeObject(id);
+  for (AcDbObjectId follower : m_walk.followerIds(id)) {
+    if (result.ok()) result = writeObject(follower);
+  }
+  return result;
+}
+
+// typeName: null for the class's DXF name, "" when the caller wrote the type group.
+IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
+  if (id.isErased()) return IoResult::success();
+  AcDbObject* obj = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(obj, id, AcDb::kForRead);
+  if (es != Acad::eOk) return objectFailure("write", id, es);
+  const char* type = typeName != nullptr ? typeName : obj->isA()->dxfName();
+  std::string className = obj->isA()->name();
+  m_out.setContext("object " + id.handle().toString() + " (" + className + ")");
+  if (typeName == nullptr && *type == '\0') {
+    obj->close();
+    return IoResult::failure(Acad::eNotApplicable, "cannot write object " +
+                                                       id.handle().toString() + ": its class " +
+                                                       className + " has no DXF name");
+  }
+  if (*type != '\0') m_out.writeString(0, type);
+  es = obj->dxfOut(&m_filer);
+  obj->close();
+  if (!m_out.result().ok()) return m_out.result();
+  if (es != Acad::eOk) return objectFailure("write", id, es);
+  return IoResult::success();
+}
+
+}  // namespace
+
+IoResult writeDxfDrawing(const AcDbDatabase& db, std::string& text) {
+  DxfDrawingWriter writer(db);
+  return writer.write(text);
+}
+
+}  // namespace trlvhost

@@ -1,0 +1,143 @@
+// Tokenizing ASCII DXF text into checked groups.
+#include "io/dxf_group_reader.h"
+
+#include <limits>
+
+#include "io/c_locale_number.h"
+#include "io/dxf_unicode_escape.h"
+
+namespace trlvhost {
+
+int dxfFileGroupType(int code) {
+  constexpr int kElevation = 38;
+  constexpr int kThickness = 39;
+  if (code == kElevation || code == kThickness) return RTREAL;
+  return acdbGroupCodeToType(code);
+}
+
+bool DxfGroup::is(int groupCode, std::string_view value) const {
+  return code == groupCode && trimBlanks(text) == value;
+}
+
+namespace {
+
+constexpr std::string_view kBinaryDxfSentinel = "AutoCAD Binary DXF";
+
+// Integers outside these ranges do not fit the group's value. Unsigned writers put values up
+// to the unsigned maximum in the same groups, which are kept with the same bits.
+constexpr std::int64_t kShortMin = std::numeric_limits<std::int16_t>::min();
+constexpr std::int64_t kShortMax = std::numeric_limits<std::uint16_t>::max();
+constexpr std::int64_t kLongMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kLongMax = std::numeric_limits<std::uint32_t>::max();
+
+// The lines of text without their ends, read one at a time.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : m_text(text) {}
+  bool next(std::string_view& line) {
+    if (m_pos >= m_text.size()) return false;
+    std::size_t end = m_text.find('\n', m_pos);
+    if (end == std::string_view::npos) end = m_text.size();
+    line = m_text.substr(m_pos, end - m_pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    m_pos = end + 1;
+    ++m_line;
+    return true;
+  }
+  int line() const { return m_line; }
+
+ private:
+  std::string_view m_text;
+  std::size_t m_pos = 0;
+  int m_line = 0;
+};
+
+bool isHex(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    if (!hex) return false;
+  }
+  return true;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+IoResult badValue(const DxfGroup& group, std::string_view value, int line) {
+  return IoResult::failure(Acad::eInvalidDxfCode,
+                           "bad value " + quoted(value) + " for group " +
+                               std::to_string(group.code) + " at line " + std::to_string(line));
+}
+
+bool fitsInteger(int type, std::int64_t value) {
+  if (type == RTSHORT) return value >= kShortMin && value <= kShortMax;
+  return value >= kLongMin && value <= kLongMax;
+}
+
+// Checks the value line against the group's kind and stores it.
+IoResult takeValue(DxfGroup& group, std::string_view value, int line) {
+  switch (group.type) {
+    case RTREAL:
+    case RT3DPOINT: {
+      std::optional<double> real = parseReal(value);
+      if (!real) return badValue(group, value, line);
+      group.real = *real;
+      group.text = std::string(trimBlanks(value));
+      return IoResult::success();
+    }
+    case RTSHORT:
+    case RTLONG: {
+      std::optional<std::int64_t> integer = parseInteger(value);
+      if (!integer || !fitsInteger(group.type, *integer)) return badValue(group, value, line);
+      group.integer = *integer;
+      group.text = std::string(trimBlanks(value));
+      return IoResult::success();
+    }
+    case RTENAME: {
+      std::string_view handle = trimBlanks(value);
+      if (!isHex(handle)) return badValue(group, value, line);
+      group.text = std::string(handle);
+      return IoResult::success();
+    }
+    default:
+      group.text = unescapeFromDxf(value);
+      return IoResult::success();
+  }
+}
+
+}  // namespace
+
+IoResult readDxfGroups(std::string_view text, DxfGroups& out) {
+  out = DxfGroups{};
+  if (text.substr(0, kBinaryDxfSentinel.size()) == kBinaryDxfSentinel) {
+    return IoResult::failure(Acad::eBadDwgHeader, "binary DXF is not supported, at line 1");
+  }
+  LineCursor cursor(text);
+  std::string_view codeLine;
+  while (cursor.next(codeLine)) {
+    DxfGroup group;
+    group.line = cursor.line();
+    std::optional<std::int64_t> code = parseInteger(codeLine);
+    bool inRange = code && *code >= 0 && *code <= std::numeric_limits<int>::max();
+    group.code = inRange ? static_cast<int>(*code) : -1;
+    group.type = inRange ? dxfFileGroupType(group.code) : RTNONE;
+    if (group.type == RTNONE) {
+      return IoResult::failure(Acad::eInvalidDxfCode, "bad group code " + quoted(codeLine) +
+                                                          " at line " + std::to_string(group.line));
+    }
+    std::string_view value;
+    if (!cursor.next(value)) break;
+    IoResult taken = takeValue(group, value, cursor.line());
+    if (!taken.ok()) return taken;
+    if (group.is(0, "EOF")) {
+      out.endLine = group.line;
+      return IoResult::success();
+    }
+    out.groups.push_back(std::move(group));
+  }
+  return IoResult::failure(Acad::eEndOfFile, "unexpected end of file at line " +
+                                                 std::to_string(cursor.line()) +
+                                                 " (the file is truncated)");
+}
+
+}  // namespace trlvhost

@@ -1,0 +1,51 @@
+// ASCII DXF group output.
+#include "io/dxf_group_writer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "io/c_locale_number.h"
+#include "io/dxf_unicode_escape.h"
+
+namespace trlvhost {
+
+Acad::ErrorStatus DxfGroupWriter::refuse(int code, const std::string& why) {
+  if (m_result.ok()) {
+    std::string where = m_context.empty() ? "" : " of " + m_context;
+    m_result = IoResult::failure(Acad::eInvalidInput, "cannot write " + why + " in group " +
+                                                          std::to_string(code) + where);
+  }
+  return Acad::eInvalidInput;
+}
+
+// Codes right-aligned in three columns, as DXF writers traditionally lay them out.
+void DxfGroupWriter::appendCode(int code) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%3d\n", code);
+  m_text += buffer;
+}
+
+Acad::ErrorStatus DxfGroupWriter::writeRaw(int code, std::string_view value) {
+  if (value.find_first_of("\r\n") != std::string_view::npos) {
+    return refuse(code, "a text with a line break");
+  }
+  appendCode(code);
+  m_text.append(value);
+  m_text.push_back('\n');
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DxfGroupWriter::writeString(int code, std::string_view value) {
+  return writeRaw(code, escapeForDxf(value));
+}
+
+Acad::ErrorStatus DxfGroupWriter::writeReal(int code, double value) {
+  if (!std::isfinite(value)) return refuse(code, "a number that is not finite");
+  return writeRaw(code, formatReal(value));
+}
+
+Acad::ErrorStatus DxfGroupWriter::writeInteger(int code, std::int64_t value) {
+  return writeRaw(code, std::to_string(value));
+}
+
+}  // namespace trlvhost

@@ -1,0 +1,38 @@
+// Writes DXF groups as ASCII code and value lines into a text buffer. Strings are escaped for
+// R2000 ("\U+XXXX"); a string that would break the line structure or a real that is not
+// finite is refused, and the first refusal is kept with its reason.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "io/io_result.h"
+
+namespace trlvhost {
+
+class DxfGroupWriter {
+ public:
+  // Names what is being written, for the reasons of refusals ("object 2A").
+  void setContext(std::string context) { m_context = std::move(context); }
+
+  Acad::ErrorStatus writeString(int code, std::string_view value);
+  Acad::ErrorStatus writeReal(int code, double value);
+  Acad::ErrorStatus writeInteger(int code, std::int64_t value);
+  // Text written as is, for handles and other values already in their file form.
+  Acad::ErrorStatus writeRaw(int code, std::string_view value);
+
+  const std::string& text() const { return m_text; }
+  // Success, or the first refusal.
+  const IoResult& result() const { return m_result; }
+
+ private:
+  Acad::ErrorStatus refuse(int code, const std::string& why);
+  void appendCode(int code);
+
+  std::string m_text;
+  std::string m_context;
+  IoResult m_result;
+};
+
+}  // namespace trlvhost

@@ -1,0 +1,82 @@
+// The DXF filers of drawing files: one reads an object's groups as the file gave them, one
+// writes an object's groups into the file's text. Handles in the file become object ids of
+// the database being read (ids of objects not read yet are made and filled later).
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <span>
+
+#include "io/dxf_group_reader.h"
+#include "io/dxf_group_writer.h"
+
+namespace trlvhost {
+
+// Over the groups of one object (without its leading 0 group). Points are gathered from
+// their X, Y and Z groups; strings point into the groups, which outlive the filer.
+class DxfFileInFiler : public AcDbDxfFiler {
+ public:
+  DxfFileInFiler(std::span<const DxfGroup> groups, AcDbDatabase* db);
+
+  Acad::ErrorStatus filerStatus() const override { return m_status; }
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  AcDbDatabase* database() const override { return m_db; }
+
+  Acad::ErrorStatus readItem(resbuf* item) override;
+  Acad::ErrorStatus pushBackItem() override;
+  bool atEOF() override;
+  bool atSubclassData(const char* subClassName) override;
+  bool atExtendedData() override;
+  Acad::ErrorStatus readExtendedDataItem(resbuf* item) override;
+  Acad::ErrorStatus writeItem(const resbuf& item) override;
+  Acad::ErrorStatus writePoint(int code, const AcGePoint3d& value, bool is3d) override;
+
+  // The group read last (or the first, before any read), for messages.
+  const DxfGroup* current() const;
+  // How many of the object's own groups its dxfInFields left unread (groups it does not know).
+  int unreadGroups() const { return m_unread; }
+
+ private:
+  bool atExtendedDataStart() const;
+  Acad::ErrorStatus take(resbuf* item);
+
+  std::span<const DxfGroup> m_groups;
+  AcDbDatabase* m_db;
+  std::size_t m_pos = 0;
+  std::size_t m_lastStart = 0;
+  Acad::ErrorStatus m_status = Acad::eOk;
+  int m_unread = 0;
+  bool m_inExtendedData = false;
+};
+
+// Into a group writer. Ids are written as the handles of their objects ("0" for none).
+class DxfFileOutFiler : public AcDbDxfFiler {
+ public:
+  DxfFileOutFiler(DxfGroupWriter& writer, AcDbDatabase* db) : m_writer(writer), m_db(db) {}
+
+  Acad::ErrorStatus filerStatus() const override { return m_status; }
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  AcDbDatabase* database() const override { return m_db; }
+
+  Acad::ErrorStatus readItem(resbuf* item) override;
+  Acad::ErrorStatus pushBackItem() override;
+  bool atEOF() override { return true; }
+  bool atSubclassData(const char*) override { return false; }
+  bool atExtendedData() override { return true; }
+  Acad::ErrorStatus readExtendedDataItem(resbuf* item) override;
+  Acad::ErrorStatus writeItem(const resbuf& item) override;
+  Acad::ErrorStatus writePoint(int code, const AcGePoint3d& value, bool is3d) override;
+
+ private:
+  Acad::ErrorStatus keep(Acad::ErrorStatus status);
+
+  DxfGroupWriter& m_writer;
+  AcDbDatabase* m_db;
+  Acad::ErrorStatus m_status = Acad::eOk;
+};
+
+// The X code of a point group: the code itself for 10-18, 110-118, 210-218, 1010-1018;
+// the point's X code for its Y (+10) and Z (+20) groups.
+int pointXCode(int code);
+
+}  // namespace trlvhost

@@ -1,0 +1,85 @@
+// A drawing written to a file and read back is the same drawing, in both formats: every
+// object keeps its handle, owner and DXF groups, and the header keeps its values.
+#include <gtest/gtest.h>
+
+#include "drawing_samples.h"
+#include "io/drawing_files.h"
+#include "transcript.h"
+
+namespace {
+
+using trlvtest::snapshot;
+
+// Lists what differs, so that a failure names the objects.
+std::string differences(const std::map<std::string, std::string>& want,
+                        const std::map<std::string, std::string>& got) {
+  std::string out;
+  for (const auto& [key, text] : want) {
+    auto it = got.find(key);
+    if (it == got.end()) {
+      out += "missing " + key + ": " + text + "\n";
+    } else if (it->second != text) {
+      out += "changed " + key + ":\n  was " + text + "\n  now " + it->second + "\n";
+    }
+  }
+  for (const auto& [key, text] : got) {
+    if (!want.count(key)) out += "added " + key + ": " + text + "\n";
+  }
+  return out;
+}
+
+struct Format {
+  const char* name;
+  const char* file;
+};
+const Format kFormats[] = {{"DXF", "drawing.dxf"}, {"binary", "drawing.dwg"}};
+
+class DrawingRoundTrip : public ::testing::Test {
+ protected:
+  void SetUp() override { trlvhost::transcript().clear(); }
+  // Saves db under name, reads it into a new drawing and expects the same snapshot.
+  void expectRoundTrip(AcDbDatabase& db, const char* name) {
+    auto before = snapshot(db);
+    std::string path = m_folder.path(name);
+    ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    AcDbDatabase back(true);
+    ASSERT_EQ(back.readDwgFile(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    EXPECT_EQ(differences(before, snapshot(back)), "");
+    EXPECT_EQ(trlvhost::transcript().text(), "") << "nothing may be skipped in our own files";
+    EXPECT_STREQ(back.filename(), path.c_str());
+  }
+  trlvtest::TempFolder m_folder;
+};
+
+TEST_F(DrawingRoundTrip, EmptyDrawing) {
+  for (const Format& format : kFormats) {
+    SCOPED_TRACE(format.name);
+    AcDbDatabase db(true);
+    expectRoundTrip(db, format.file);
+  }
+}
+
+TEST_F(DrawingRoundTrip, EveryKindOfObject) {
+  for (const Format& format : kFormats) {
+    SCOPED_TRACE(format.name);
+    AcDbDatabase db(true);
+    trlvtest::fillWithEveryKind(db);
+    expectRoundTrip(db, format.file);
+  }
+}
+
+TEST_F(DrawingRoundTrip, ReadingTwiceGivesTheSameDrawing) {
+  // A file read back and saved again reads as the same drawing (nothing drifts).
+  for (const Format& format : kFormats) {
+    SCOPED_TRACE(format.name);
+    AcDbDatabase db(true);
+    trlvtest::fillWithEveryKind(db);
+    std::string first = m_folder.path(std::string("first_") + format.file);
+    ASSERT_EQ(db.saveAs(first.c_str()), Acad::eOk);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(first.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    expectRoundTrip(back, format.file);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+// Sample drawings and snapshots for the file tests.
+#include "drawing_samples.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "db/resbuf_dxf_filer.h"
+#include "io/c_locale_number.h"
+#include "io/dxf_group_reader.h"
+
+namespace trlvtest {
+namespace {
+
+template <class Record>
+AcDbObjectId addRecord(AcDbObjectId tableId, Record* record) {
+  AcDbSymbolTable* table = nullptr;
+  EXPECT_EQ(acdbOpenObject(table, tableId, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(table->add(id, record), Acad::eOk) << record->name();
+  record->close();
+  table->close();
+  return id;
+}
+
+AcDbObjectId appendTo(AcDbObjectId blockId, AcDbEntity* entity) {
+  AcDbBlockTableRecord* block = nullptr;
+  EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk) << entity->isA()->name();
+  entity->close();
+  block->close();
+  return id;
+}
+
+void addTables(AcDbDatabase& db) {
+  auto* dashed = new AcDbLinetypeTableRecord();
+  dashed->setName("DASHED");
+  dashed->setComments("__ __ __");
+  dashed->setDashes({0.5, -0.25, 0.0, -0.25});
+  AcDbObjectId dashedId = addRecord(db.linetypeTableId(), dashed);
+
+  auto* walls = new AcDbLayerTableRecord();
+  walls->setName("WALLS");
+  walls->setColorIndex(1);
+  walls->setLinetypeObjectId(dashedId);
+  walls->setLineWeight(AcDb::kLnWt035);
+  addRecord(db.layerTableId(), walls);
+  auto* hidden = new AcDbLayerTableRecord();
+  hidden->setName("Caf\xC3\xA9 \xE2\x82\xAC");  // non-ASCII names survive the escapes
+  hidden->setIsOff(true);
+  hidden->setIsLocked(true);
+  addRecord(db.layerTableId(), hidden);
+
+  auto* style = new AcDbTextStyleTableRecord();
+  style->setName("ROMANS");
+  style->setFileName("romans.shx");
+  style->setXScale(0.8);
+  style->setObliquingAngle(0.25);
+  addRecord(db.textStyleTableId(), style);
+
+  auto* dimstyle = new AcDbDimStyleTableRecord();
+  dimstyle->setName("ARCH");
+  resbuf scale{};
+  scale.restype = RTREAL;
+  scale.resval.rreal = 50.0;
+  dimstyle->setVar("DIMSCALE", scale);
+  addRecord(db.dimStyleTableId(), dimstyle);
+
+  auto* app = new AcDbRegAppTableRecord();
+  app->setName("TRLVTEST");
+  addRecord(db.regAppTableId(), app);
+
+  auto* view = new AcDbViewTableRecord();
+  view->setName("FRONT");
+  view->setCenterPoint(AcGePoint2d(10.0, 20.0));
+  view->setViewDirection(AcGeVector3d(0.0, -1.0, 0.0));
+  view->setHeight(1.0 / 3.0);
+  addRecord(db.viewTableId(), view);
+
+  auto* ucs = new AcDbUCSTableRecord();
+  ucs->setName("TILTED");
+  ucs->setOrigin(AcGePoint3d(1.0, 2.0, 3.0));
+  ucs->setXAxis(AcGeVector3d(0.0, 1.0, 0.0));
+  ucs->setYAxis(AcGeVector3d(-1.0, 0.0, 0.0));
+  addRecord(db.UCSTableId(), ucs);
+}
+
+void addBlock(AcDbDatabase& db) {
+  auto* door = new AcDbBlockTableRecord();
+  door->setName("DOOR");
+  door->setOrigin(AcGePoint3d(0.5, 0.0, 0.0));
+  door->setComments("a door leaf");
+  AcDbObjectId doorId = addRecord(db.blockTableId(), door);
+  appendTo(doorId, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0.9, 0, 0)));
+  appendTo(doorId, new AcDbArc(AcGePoint3d(0, 0, 0), 0.9, 0.0, 1.5707963267948966));
+  appendTo(doorId, new AcDbAttributeDefinition(AcGePoint3d(0, 0.2, 0), "D1", "MARK", "Door mark?"));
+}
+
+// A list of groups built one by one, each a code and its value.
+class ListBuilder {
+ public:
+  ListBuilder& text(int code, const char* value) {
+    add(code)->resval.rstring = acutNewString(value);
+    return *this;
+  }
+  ListBuilder& real(int code, double value) {
+    add(code)->resval.rreal = value;
+    return *this;
+  }
+  ListBuilder& integer(int code, int value) {
+    resbuf* rb = add(code);
+    if (acdbGroupCodeToType(code) == RTLONG) {
+      rb->resval.rlong = value;
+    } else {
+      rb->resval.rint = static_cast<short>(value);
+    }
+    return *this;
+  }
+  ListBuilder& point(int code, double x, double y, double z) {
+    resbuf* rb = add(code);
+    rb->resval.rpoint[0] = x;
+    rb->resval.rpoint[1] = y;
+    rb->resval.rpoint[2] = z;
+    return *this;
+  }
+  ResbufPtr take() { return std::move(m_head); }
+
+ private:
+  resbuf* add(int code) {
+    resbuf* rb = acutNewRb(code);
+    if (m_tail == nullptr) {
+      m_head.reset(rb);
+    } else {
+      m_tail->rbnext = rb;
+    }
+    m_tail = rb;
+    return rb;
+  }
+  ResbufPtr m_head;
+  resbuf* m_tail = nullptr;
+};
+
+void addXData(AcDbObjectId id) {
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+  ResbufPtr xdata = ListBuilder()
+                        .text(1001, "TRLVTEST")
+                        .text(1000, "wall side")
+                        .integer(1070, 3)
+                        .real(1040, 0.1)
+                        .point(1010, 1.5, 2.5, 0.1)
+                        .text(1002, "{")
+                        .integer(1071, 70000)
+                        .text(1002, "}")
+                        .take();
+  EXPECT_EQ(obj->setXData(xdata.get()), Acad::eOk);
+  obj->close();
+}
+
+// One row per entity kind: how to make it.
+struct EntityKind {
+  const char* type;
+  std::function<AcDbEntity*()> make;
+};
+
+AcDbEntity* makeLwPolyline() {
+  auto* pline = new AcDbPolyline();
+  pline->addVertexAt(0, AcGePoint2d(0, 0), 0.0, 0.1, 0.2);
+  pline->addVertexAt(1, AcGePoint2d(10, 0), 0.41421356237309503);
+  pline->addVertexAt(2, AcGePoint2d(10, 10));
+  pline->setClosed(true);
+  return pline;
+}
+
+AcDbEntity* makePolyFaceMesh() {
+  auto* mesh = new AcDbPolyFaceMesh();
+  const AcGePoint3d corners[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}};
+  for (const AcGePoint3d& p : corners) mesh->appendVertex(new AcDbPolyFaceMeshVertex(p));
+  mesh->appendVertex(new AcDbFaceRecord(1, 2, -3, 0));
+  mesh->appendVertex(new AcDbFaceRecord(1, 3, 4, 0));
+  return mesh;
+}
+
+const std::vector<EntityKind>& entityKinds() {
+  static const std::vector<EntityKind> kinds = {
+      {"LINE", [] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0.1, 0)); }},
+      {"ARC", [] { return new AcDbArc(AcGePoint3d(5, 5, 0), 2.5, 0.1, 3.0); }},
+      {"CIRCLE", [] { return new AcDbCircle(AcGePoint3d(50, 25, 1), AcGeVector3d(0, 0, 1), 1e-3); }},
+      {"POINT", [] { return new AcDbPoint(AcGePoint3d(-1.25, 7.0 / 3.0, 1e10)); }},
+      {"LWPOLYLINE", makeLwPolyline},
+      {"POLYLINE", [] {
+         return new AcDb2dPolyline(AcDb::k2dSimplePoly, {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}, 2.0, true);
+       }},
+      {"POLYLINE", [] {
+         return new AcDb3dPolyline(AcDb::k3dSimplePoly, {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}});
+       }},
+      {"POLYLINE", makePolyFaceMesh},
+      {"3DFACE", [] {
+         auto* face = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1),
+                                   AcGePoint3d(0, 1, 1), true, false, true, false);
+         return face;
+       }},
+      {"SOLID", [] {
+         return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(0, 2, 0),
+                              AcGePoint3d(2, 2, 0));
+       }},
+      {"TEXT", [] { return new AcDbText(AcGePoint3d(3, 4, 0), "Caf\xC3\xA9 50\xC2\xB0 \\U+0041 \xF0\x9F\x98\x80", AcDbObjectId::kNull, 2.5, 0.5); }},
+  };
+  return kinds;
+}
+
+void addDictionaryWithXrecord(AcDbDatabase& db) {
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* dict = new AcDbDictionary();
+  AcDbObjectId dictId;
+  ASSERT_EQ(nod->setAt("TRLV_TEST", dict, dictId), Acad::eOk);
+  nod->close();
+  auto* record = new AcDbXrecord();
+  ResbufPtr data =
+      ListBuilder().text(1, "walls").real(40, 2.75).integer(70, 3).point(10, 1, 2, 3).take();
+  record->setFromRbChain(*data);
+  AcDbObjectId recordId;
+  ASSERT_EQ(dict->setAt("SETTINGS", record, recordId), Acad::eOk);
+  record->close();
+  dict->close();
+}
+
+std::string valueText(const resbuf& rb) {
+  switch (trlvhost::dxfFileGroupType(rb.restype)) {
+    case RTREAL:
+      return trlvhost::formatReal(rb.resval.rreal);
+    case RTSHORT:
+      return std::to_string(rb.resval.rint);
+    case RTLONG:
+      return std::to_string(rb.resval.rlong);
+    case RT3DPOINT: {
+      const double* p = rb.resval.rpoint;
+      return trlvhost::formatReal(p[0]) + "," + trlvhost::formatReal(p[1]) + "," +
+             trlvhost::formatReal(p[2]);
+    }
+    case RTENAME: {
+      AcDbObjectId id;
+      acdbGetObjectId(id, rb.resval.rlname);
+      return "#" + id.handle().toString();
+    }
+    default:
+      return rb.resval.rstring ? rb.resval.rstring : "(null)";
+  }
+}
+
+std::string headerText(const resbuf& value) {
+  switch (value.restype) {
+    case RTSTR:
+      return value.resval.rstring ? value.resval.rstring : "(null)";
+    case RTREAL:
+      return trlvhost::formatReal(value.resval.rreal);
+    case RTSHORT:
+      return std::to_string(value.resval.rint);
+    default: {
+      const double* p = value.resval.rpoint;
+      return trlvhost::formatReal(p[0]) + "," + trlvhost::formatReal(p[1]) + "," +
+             trlvhost::formatReal(p[2]);
+    }
+  }
+}
+
+}  // namespace
+
+void fillWithEveryKind(AcDbDatabase& db) {
+  addTables(db);
+  addBlock(db);
+  for (const EntityKind& kind : entityKinds()) {
+    AcDbEntity* entity = kind.make();
+    if (std::string(kind.type) == "LINE") entity->setLayer("WALLS");
+    appendTo(db.modelSpaceId(), entity);
+  }
+  AcDbObjectId lineId = [&] {
+    AcDbBlockTableRecord* ms = nullptr;
+    EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    AcDbObjectId first = ms->entityIds().front();
+    ms->close();
+    return first;
+  }();
+  addXData(lineId);
+  appendTo(db.paperSpaceId(), new AcDbCircle(AcGePoint3d(100, 100, 0), AcGeVector3d(0, 0, 1), 10));
+  addDictionaryWithXrecord(db);
+  resbuf ltscale{};
+  ltscale.restype = RTREAL;
+  ltscale.resval.rreal = 2.5;
+  EXPECT_TRUE(db.setHeaderVar("LTSCALE", ltscale));
+}
+
+const std::vector<std::string>& everyModelSpaceType() {
+  static const std::vector<std::string> types = [] {
+    std::vector<std::string> out;
+    for (const EntityKind& kind : entityKinds()) out.push_back(kind.type);
+    return out;
+  }();
+  return types;
+}
+
+std::map<std::string, std::string> snapshot(AcDbDatabase& db) {
+  std::map<std::string, std::string> out;
+  for (AcDbObjectId id : db.allObjectIds()) {
+    if (id.isErased()) continue;
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) {
+      out[id.handle().toString()] = "(cannot open)";
+      continue;
+    }
+    trlvhost::ResbufDxfWriter writer(&db);
+    obj->dxfOut(&writer);
+    std::string text = std::string(obj->isA()->name()) + ":";
+    for (const resbuf* rb = writer.list(); rb != nullptr; rb = rb->rbnext) {
+      text += " " + std::to_string(rb->restype) + "=" + valueText(*rb);
+    }
+    obj->close();
+    out[id.handle().toString()] = text;
+  }
+  for (const std::string& name : db.headerVarNames()) {
+    if (name == "HANDSEED") continue;
+    resbuf value{};
+    if (db.getHeaderVar(name.c_str(), value)) out["$" + name] = headerText(value);
+  }
+  return out;
+}
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  m_path = std::filesystem::temp_directory_path() /
+           ("trlv_io_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::remove_all(m_path);
+  std::filesystem::create_directories(m_path);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;  // a test that left the folder read-only must not throw here
+  std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(m_path, ignored);
+}
+
+}  // namespace trlvtest

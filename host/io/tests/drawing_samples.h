@@ -1,0 +1,37 @@
+// Drawings for the file tests: one with an example of every kind of object the host files,
+// and a snapshot of a drawing as the entity API sees it (every object's DXF groups).
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "dbapi.h"
+
+namespace trlvtest {
+
+// A default drawing plus: layers, a dashed linetype, a text style, a dimension style, an
+// application with extended data, a view, a UCS, a block with an attribute definition, one
+// entity of every kind in model space, one in paper space, and a dictionary with an xrecord.
+void fillWithEveryKind(AcDbDatabase& db);
+
+// The DXF type names of the entities fillWithEveryKind puts in model space.
+const std::vector<std::string>& everyModelSpaceType();
+
+// Every object (by handle) with its groups, and the header variables, as text. Handle seeds
+// are left out: a file may reserve handles, so the seed may grow.
+std::map<std::string, std::string> snapshot(AcDbDatabase& db);
+
+// A fresh folder under the temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  std::string path(const std::string& name) const { return (m_path / name).string(); }
+  const std::filesystem::path& folder() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+}  // namespace trlvtest

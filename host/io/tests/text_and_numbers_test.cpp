@@ -1,0 +1,88 @@
+// Numbers in the C locale, the UTF-8 / Latin-1 decoding of files and the DXF "\U+" escapes.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include "io/c_locale_number.h"
+#include "io/dxf_unicode_escape.h"
+#include "io/text_encoding.h"
+
+using namespace trlvhost;
+
+TEST(CLocaleNumber, RealsReadBackExactly) {
+  const double values[] = {0.0,     1.0,    -1.0,         0.1,      1.0 / 3.0,
+                           1e-300,  1e300,  123456789.25, -2.5e-7,  std::nextafter(1.0, 2.0),
+                           4.9e-324, std::numeric_limits<double>::max()};
+  for (double value : values) {
+    std::string text = formatReal(value);
+    SCOPED_TRACE(text);
+    EXPECT_NE(text.find_first_of(".e"), std::string::npos);
+    std::optional<double> back = parseReal(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, value);  // exact on purpose: the text must round-trip bit for bit
+  }
+}
+
+TEST(CLocaleNumber, IgnoresTheProcessLocale) {
+  // A locale with a decimal comma, when the system has one; the C locale otherwise.
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  EXPECT_EQ(formatReal(2.5), "2.5");
+  EXPECT_EQ(parseReal("2.5"), 2.5);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(CLocaleNumber, ParsingTakesOnlyWholeNumbers) {
+  struct Case {
+    const char* text;
+    bool real;
+    bool integer;
+  };
+  const Case cases[] = {
+      {"  42 ", true, true}, {"+7", true, true},  {"-0.5", true, false}, {"1.0E+20", true, false},
+      {".5", true, false},   {"", false, false},  {"1,5", false, false}, {"12abc", false, false},
+      {"nan", false, false}, {"inf", false, false}, {"1e999", false, false},
+      {"99999999999999999999", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseReal(c.text).has_value(), c.real);
+    EXPECT_EQ(parseInteger(c.text).has_value(), c.integer);
+  }
+}
+
+TEST(TextEncoding, InvalidUtf8IsReadAsLatin1) {
+  EXPECT_EQ(decodeFileText("caf\xC3\xA9"), "caf\xC3\xA9");
+  EXPECT_EQ(decodeFileText("caf\xE9"), "caf\xC3\xA9");
+  EXPECT_EQ(decodeFileText("\xEF\xBB\xBFok"), "ok");
+  // An overlong form and an encoded surrogate are not UTF-8.
+  EXPECT_FALSE(isValidUtf8("\xC0\xAF"));
+  EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));
+  EXPECT_FALSE(isValidUtf8("\xE2\x82"));
+  EXPECT_TRUE(isValidUtf8("\xF0\x9F\x98\x80"));
+}
+
+TEST(DxfUnicodeEscape, AnyTextRoundTrips) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* escaped;
+  };
+  const Case cases[] = {
+      {"ascii", "Wall 1", "Wall 1"},
+      {"latin", "caf\xC3\xA9", "caf\\U+00E9"},
+      {"outside the basic plane", "\xF0\x9F\x98\x80", "\\U+D83D\\U+DE00"},
+      {"a literal escape", "\\U+0041", "\\U+005CU+0041"},
+      {"a lone backslash", "a\\b", "a\\b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(escapeForDxf(c.text), c.escaped);
+    EXPECT_EQ(unescapeFromDxf(c.escaped), c.text);
+  }
+  EXPECT_EQ(unescapeFromDxf("\\U+00e9"), "\xC3\xA9");
+  EXPECT_EQ(unescapeFromDxf("\\U+D83D!"), "\xEF\xBF\xBD!");  // a lone surrogate
+}

@@ -65,7 +65,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   trlvhost::ObjectSlot* slot = m_store->slotFor(m_store->nextHandle());
   settle(*slot, obj);
   id = AcDbObjectId(slot);
-  return Acad::eOk;
+  return obj->hostAddedToDatabase();
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj,
@@ -78,7 +78,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj,
   trlvhost::ObjectSlot* slot = m_store->slotFor(handle);
   settle(*slot, obj);
   id = AcDbObjectId(slot);
-  return Acad::eOk;
+  return obj->hostAddedToDatabase();
 }
 
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,

@@ -78,7 +78,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj,
   trlvhost::ObjectSlot* slot = m_store->slotFor(handle);
   settle(*slot, obj);
   id = AcDbObjectId(slot);
-  return obj->hostAddedToDatabase();
+  // A reader brings the object's vertices and attributes itself, under their own handles.
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound,

@@ -2,7 +2,9 @@
 #include <strings.h>
 
 #include "db/dxf_groups_dwg.h"
+#include "db/id_cursor.h"
 #include "db/open_protocol.h"
+#include "db/resbuf_dxf_filer.h"
 #include "db/symbol_name.h"
 #include "rx/host_class.h"
 
@@ -120,7 +122,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   if (es != Acad::eOk) return es;
   filer->writeString(100, "AcDbBlockTableRecord");
   filer->writeString(2, m_name);
-  if (!m_layout.isNull()) filer->writeObjectId(340, m_layout);
+  if (!m_layout.isNull() || trlvhost::writesEveryGroup(filer)) filer->writeObjectId(340, m_layout);
   return filer->filerStatus();
 }
 
@@ -141,19 +143,16 @@ AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(AcDbObjectIdArray ids
 
 void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
   m_skipDeleted = skipDeleted;
-  m_pos = atBeginning ? 0 : static_cast<std::ptrdiff_t>(m_ids.size()) - 1;
-  while (!done() && skipDeleted && m_ids[m_pos].isErased()) m_pos += atBeginning ? 1 : -1;
+  m_pos = trlvhost::cursorStart(m_ids, atBeginning);
+  trlvhost::settleCursor(m_ids, m_pos, atBeginning, skipDeleted);
 }
 
-bool AcDbBlockTableRecordIterator::done() const {
-  return m_pos < 0 || m_pos >= static_cast<std::ptrdiff_t>(m_ids.size());
-}
+bool AcDbBlockTableRecordIterator::done() const { return trlvhost::cursorDone(m_ids, m_pos); }
 
 void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
   m_skipDeleted = skipDeleted;
-  do {
-    m_pos += forward ? 1 : -1;
-  } while (!done() && skipDeleted && m_ids[m_pos].isErased());
+  m_pos += forward ? 1 : -1;
+  trlvhost::settleCursor(m_ids, m_pos, forward, skipDeleted);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {

@@ -1,5 +1,6 @@
 // The database's current properties for new entities, and its drawing extents.
 #include "db/database_store.h"
+#include "db/entity_rules.h"
 #include "db/database_events.h"
 #include "db/open_protocol.h"
 #include "db/symbol_lookup.h"
@@ -61,10 +62,6 @@ AcDb::LineWeight AcDbDatabase::celweight() const {
   return static_cast<AcDb::LineWeight>(value(*this, "CELWEIGHT").integer);
 }
 
-namespace trlvhost {
-bool isValidLineWeight(int weight);
-}
-
 Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight weight) {
   if (!trlvhost::isValidLineWeight(weight)) return Acad::eInvalidInput;
   value(*this, "CELWEIGHT").integer = static_cast<std::int16_t>(weight);
@@ -110,7 +107,8 @@ Acad::ErrorStatus AcDbDatabase::updateExt(bool /*bExact*/) {
     const auto* block = trlvhost::peek<AcDbBlockTableRecord>(space);
     if (block == nullptr) continue;
     for (AcDbObjectId id : block->entityIds()) {
-      if (const AcDbObject* entity = trlvhost::peekObject(id)) trlvhost::noteExtentsOf(*m_store, *entity);
+      trlvhost::ReadAccess access(id);
+      if (access.object() != nullptr) trlvhost::noteExtentsOf(*m_store, *access.object());
     }
   }
   return Acad::eOk;

@@ -4,6 +4,7 @@
 
 #include "db/dxf_groups_dwg.h"
 #include "db/open_protocol.h"
+#include "db/resbuf_dxf_filer.h"
 #include "rx/host_class.h"
 
 TRLV_HOST_CONCRETE_CLASS(AcDbDictionary, AcDbObject, "DICTIONARY")
@@ -144,14 +145,15 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
   return trlvhost::dwgInThroughDxf(*this, filer);
 }
 
-// Entries as 3 key / 350 id pairs; erased entries are left out, as they are gone for a file.
+// Entries as 3 key / 350 id pairs; erased entries are left out, as they are gone for a file
+// (a complete filer keeps them, so that an unerased entry comes back in its place).
 Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(100, "AcDbDictionary");
   filer->writeInt16(281, 1);
   for (const Entry& entry : m_entries) {
-    if (entry.id.isErased()) continue;
+    if (entry.id.isErased() && !trlvhost::writesEveryGroup(filer)) continue;
     filer->writeString(3, entry.key);
     filer->writeObjectId(350, entry.id);
   }

@@ -117,6 +117,7 @@ Acad::ErrorStatus readGroupsFromDwg(AcDbDwgFiler* filer, ResbufPtr& list) {
 
 Acad::ErrorStatus dwgOutThroughDxf(const AcDbObject& object, AcDbDwgFiler* filer) {
   ResbufDxfWriter writer(filer->database(), filer->filerType());
+  writer.setComplete(true);
   Acad::ErrorStatus es = object.dxfOutFields(&writer);
   if (es != Acad::eOk) return es;
   return writeGroupsToDwg(filer, writer.list());

@@ -3,7 +3,9 @@
 
 #include "db/database_store.h"
 #include "db/dxf_groups_dwg.h"
+#include "db/entity_rules.h"
 #include "db/open_protocol.h"
+#include "db/resbuf_dxf_filer.h"
 #include "db/symbol_lookup.h"
 #include "rx/host_class.h"
 
@@ -202,7 +204,8 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   return trlvhost::dwgInThroughDxf(*this, filer);
 }
 
-// Groups at their defaults are left out, as DXF files do; layer (8) is always written.
+// Groups at their defaults are left out, as DXF files do (a complete filer gets them all);
+// layer (8) is always written.
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -211,13 +214,16 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (db != nullptr && !ownerId().isNull() && ownerId() == db->store().ids.paperSpace) {
     filer->writeInt16(67, 1);
   }
+  bool all = trlvhost::writesEveryGroup(filer);
   filer->writeString(8, layer());
-  if (strcasecmp(linetype(), "BYLAYER") != 0) filer->writeString(6, linetype());
-  if (m_color != AcDb::kColorByLayer) filer->writeInt16(62, static_cast<std::int16_t>(m_color));
-  if (m_lineWeight != AcDb::kLnWtByLayer) filer->writeInt16(370, static_cast<std::int16_t>(m_lineWeight));
+  if (all || strcasecmp(linetype(), "BYLAYER") != 0) filer->writeString(6, linetype());
+  if (all || m_color != AcDb::kColorByLayer) filer->writeInt16(62, static_cast<std::int16_t>(m_color));
+  if (all || m_lineWeight != AcDb::kLnWtByLayer) {
+    filer->writeInt16(370, static_cast<std::int16_t>(m_lineWeight));
+  }
   // Exact: only a scale never set is left out.
-  if (m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
-  if (m_visibility != AcDb::kVisible) filer->writeInt16(60, 1);
+  if (all || m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
+  if (all || m_visibility != AcDb::kVisible) filer->writeInt16(60, m_visibility == AcDb::kInvisible ? 1 : 0);
   return filer->filerStatus();
 }
 

@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "db/database_store.h"
+#include "db/entity_rules.h"
+#include "db/resbuf_dxf_filer.h"
 #include "db/symbol_lookup.h"
 #include "rx/host_class.h"
 
@@ -13,10 +15,6 @@ constexpr std::int16_t kFrozen = 1;
 constexpr std::int16_t kLocked = 4;
 
 }  // namespace
-
-namespace trlvhost {
-bool isValidLineWeight(int weight);
-}
 
 void AcDbLayerTableRecord::setIsOff(bool off) {
   assertWriteEnabled();
@@ -82,7 +80,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   filer->writeInt16(62, static_cast<std::int16_t>(color));
   const char* linetype = trlvhost::recordName(linetypeObjectId());
   filer->writeString(6, linetype != nullptr ? linetype : m_linetypeName.c_str());
-  if (!m_plottable) filer->writeBool(290, false);
+  if (!m_plottable || trlvhost::writesEveryGroup(filer)) filer->writeBool(290, m_plottable);
   return filer->writeInt16(370, static_cast<std::int16_t>(m_lineWeight));
 }
 

@@ -5,6 +5,7 @@
 
 #include "db/database_store.h"
 #include "db/open_protocol.h"
+#include "db/symbol_lookup.h"
 #include "db/xdata_store.h"
 
 namespace {
@@ -60,9 +61,8 @@ ResbufPtr copyApp(const resbuf* head) {
 namespace trlvhost {
 
 bool isRegisteredApp(const AcDbDatabase* db, const char* name) {
-  if (db == nullptr) return true;
-  const auto* table = peek<AcDbSymbolTable>(db->store().ids.regAppTable);
-  return table == nullptr || table->has(name);
+  if (db == nullptr || db->store().ids.regAppTable.isNull()) return true;
+  return !findRecord(db->store().ids.regAppTable, name).isNull();
 }
 
 void storeXData(XDataStore& store, const resbuf* head, bool empty) {

@@ -98,6 +98,17 @@ AcDbObject* peekObject(AcDbObjectId id) {
   return id.isNull() ? nullptr : id.slot()->object.get();
 }
 
+ReadAccess::ReadAccess(AcDbObjectId id) {
+  if (id.isNull()) return;
+  Acad::ErrorStatus es = acdbOpenObject(m_object, id, AcDb::kForRead, true);
+  m_opened = es == Acad::eOk;
+  if (es == Acad::eWasOpenForWrite) m_object = peekObject(id);
+}
+
+ReadAccess::~ReadAccess() {
+  if (m_opened) m_object->close();
+}
+
 }  // namespace trlvhost
 
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,

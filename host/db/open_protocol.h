@@ -19,4 +19,19 @@ T* peek(AcDbObjectId id) {
   return T::cast(peekObject(id));
 }
 
+// Reads an object for the host's own scans: opened for read (erased or not) for the scope,
+// or taken as it is when its holder has it open for write. object() is null when neither.
+class ReadAccess {
+ public:
+  explicit ReadAccess(AcDbObjectId id);
+  ~ReadAccess();
+  ReadAccess(const ReadAccess&) = delete;
+  ReadAccess& operator=(const ReadAccess&) = delete;
+  const AcDbObject* object() const { return m_object; }
+
+ private:
+  AcDbObject* m_object = nullptr;
+  bool m_opened = false;
+};
+
 }  // namespace trlvhost

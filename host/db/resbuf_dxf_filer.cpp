@@ -36,6 +36,11 @@ Acad::ErrorStatus ResbufDxfWriter::writePoint(int code, const AcGePoint3d& value
   return writeItem(rb);
 }
 
+bool writesEveryGroup(const AcDbDxfFiler* filer) {
+  const auto* writer = dynamic_cast<const ResbufDxfWriter*>(filer);
+  return writer != nullptr && writer->isComplete();
+}
+
 ResbufPtr ResbufDxfWriter::release() {
   m_tail = nullptr;
   return std::move(m_head);

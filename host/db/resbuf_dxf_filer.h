@@ -25,6 +25,12 @@ class ResbufDxfWriter : public AcDbDxfFiler {
   Acad::ErrorStatus writeItem(const resbuf& item) override;
   Acad::ErrorStatus writePoint(int code, const AcGePoint3d& value, bool is3d) override;
 
+  // A complete writer asks for every group, defaults included, so that reading the groups
+  // back into an existing object restores all of its state (the DWG filing made of DXF
+  // groups: snapshots, undo, the binary file).
+  void setComplete(bool complete) { m_complete = complete; }
+  bool isComplete() const { return m_complete; }
+
   // The groups written so far; the writer keeps them.
   const resbuf* list() const { return m_head.get(); }
   // The groups written so far; the caller takes them and the writer starts empty.
@@ -36,7 +42,12 @@ class ResbufDxfWriter : public AcDbDxfFiler {
   Acad::ErrorStatus m_status = Acad::eOk;
   ResbufPtr m_head;
   resbuf* m_tail = nullptr;
+  bool m_complete = false;
 };
+
+// True when the filer wants every group written, defaults included: classes that leave
+// groups at their defaults out of DXF data write them all for such a filer.
+bool writesEveryGroup(const AcDbDxfFiler* filer);
 
 class ResbufDxfReader : public AcDbDxfFiler {
  public:

@@ -3,6 +3,7 @@
 
 #include "db/database_store.h"
 #include "db/dxf_groups_dwg.h"
+#include "db/id_cursor.h"
 #include "db/open_protocol.h"
 #include "db/symbol_lookup.h"
 #include "db/symbol_name.h"
@@ -154,19 +155,16 @@ AcDbSymbolTableIterator::AcDbSymbolTableIterator(AcDbObjectIdArray ids) : m_ids(
 
 void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
   m_skipDeleted = skipDeleted;
-  m_pos = atBeginning ? 0 : static_cast<std::ptrdiff_t>(m_ids.size()) - 1;
-  while (!done() && skipDeleted && m_ids[m_pos].isErased()) m_pos += atBeginning ? 1 : -1;
+  m_pos = trlvhost::cursorStart(m_ids, atBeginning);
+  trlvhost::settleCursor(m_ids, m_pos, atBeginning, skipDeleted);
 }
 
-bool AcDbSymbolTableIterator::done() const {
-  return m_pos < 0 || m_pos >= static_cast<std::ptrdiff_t>(m_ids.size());
-}
+bool AcDbSymbolTableIterator::done() const { return trlvhost::cursorDone(m_ids, m_pos); }
 
 void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
   m_skipDeleted = skipDeleted;
-  do {
-    m_pos += forward ? 1 : -1;
-  } while (!done() && skipDeleted && m_ids[m_pos].isErased());
+  m_pos += forward ? 1 : -1;
+  trlvhost::settleCursor(m_ids, m_pos, forward, skipDeleted);
 }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {

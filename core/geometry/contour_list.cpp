@@ -1,0 +1,70 @@
+// ContourNode lists and vertex-reference rings.
+#include "core/geometry/contour_list.h"
+
+ContourNode* newContour(PointNode* points) {
+  ContourNode* node = new ContourNode;
+  node->head = points;
+  return node;
+}
+
+ContourNode* freeContours(ContourNode* head) {
+  while (head != nullptr) {
+    ContourNode* next = head->next;
+    freePoints(head->head);
+    delete head;
+    head = next;
+  }
+  return nullptr;
+}
+
+ContourNode* newRingNode(PointNode* vertex, ContourNode* next) {
+  ContourNode* node = new ContourNode;
+  node->head = vertex;
+  node->next = next;
+  return node;
+}
+
+ContourNode* nextRingNode(ContourNode* ring, const ContourNode* node) {
+  return node->next != nullptr ? node->next : ring;
+}
+
+ContourNode* prevRingNode(ContourNode* ring, const ContourNode* node) {
+  ContourNode* n = ring;
+  while (n->next != nullptr && n->next != node) n = n->next;
+  return n;
+}
+
+ContourNode* removeRingNode(ContourNode* ring, ContourNode* node) {
+  if (node == ring) {
+    ContourNode* next = ring->next;
+    delete node;
+    return next;
+  }
+  ContourNode* before = prevRingNode(ring, node);
+  if (before->next == node) {
+    before->next = node->next;
+    delete node;
+  }
+  return ring;
+}
+
+ContourNode* freeRing(ContourNode* ring) {
+  while (ring != nullptr) {
+    ContourNode* next = ring->next;
+    delete ring;
+    ring = next;
+  }
+  return nullptr;
+}
+
+PointNode* ringToPolygon(const ContourNode* ring) {
+  PointNode* polygon = nullptr;
+  PointNode** tail = &polygon;
+  for (const ContourNode* n = ring; n != nullptr; n = n->next) {
+    const PointNode* v = n->head;
+    *tail = newPointNode(v->point.x, v->point.y, v->point.z, v->edgeCode, v->vertexIndex,
+                         v->contourIndex, 0);
+    tail = &(*tail)->next;
+  }
+  return polygon;
+}

@@ -1,0 +1,26 @@
+// Crossing tests on polygons, vertex-reference rings and contour lists: simplicity, and the
+// diagonals and bridges of the triangulation and the hole bridging.
+//
+// Vertices named as arguments (u, t, w, a, b) are nodes of the polygon; an edge "touches"
+// them when one of its ends is the same node. Segment intersections are the host's
+// (acdbInters on segments, ends included within the host tolerance).
+#pragma once
+
+#include "core/geometry/contour_list.h"
+
+// False when two different edges meet as segments (intersectLines2d with drawingGeTol) at a
+// point that is samePoint in plan with none of their four ends.
+bool isSimplePolygon(PointNode* polygon);
+// The ear test: true when an edge touching none of u, t, w meets the segment u-w at a point
+// that is not at once an end of that edge and an end of u-w (samePoint in plan).
+bool diagonalCrossesEdges(PointNode* polygon, const PointNode* u, const PointNode* t,
+                          const PointNode* w);
+// True when the segment u-w meets an edge touching none of u, t, w.
+bool diagonalCrossesPolygon(PointNode* polygon, const PointNode* u, const PointNode* t,
+                            const PointNode* w);
+// diagonalCrossesPolygon on the edges of a vertex-reference ring.
+bool segmentCrossesRing(ContourNode* ring, const PointNode* u, const PointNode* t,
+                        const PointNode* w);
+// True when the segment a-b meets an edge of any contour whose ends are neither a nor b;
+// false for a missing argument.
+bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode* contours);

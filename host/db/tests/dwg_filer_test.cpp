@@ -1,0 +1,153 @@
+// The DWG filers: every type round-trips over memory and over a file; truncation and type
+// mismatches are reported and stick.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "db/dwg_stream_filer.h"
+#include "db_test_support.h"
+
+namespace {
+
+void writeAll(AcDbDwgFiler& f, AcDbObjectId id) {
+  f.writeBool(true);
+  f.writeInt8(-7);
+  f.writeInt16(-12345);
+  f.writeInt32(-2000000000);
+  f.writeInt64(-9000000000000LL);
+  f.writeUInt16(65000);
+  f.writeUInt32(4000000000u);
+  f.writeDouble(-0.1);
+  f.writeString("Città");
+  f.writeString("");
+  f.writePoint2d(AcGePoint2d(1.5, -2.5));
+  f.writePoint3d(AcGePoint3d(1, 2, 3));
+  f.writeVector3d(AcGeVector3d(0, 0, -1));
+  f.writeDbHandle(AcDbHandle(0x2A1));
+  f.writeHardOwnershipId(id);
+  f.writeSoftOwnershipId(id);
+  f.writeHardPointerId(AcDbObjectId());
+  f.writeSoftPointerId(id);
+}
+
+void expectAll(AcDbDwgFiler& f, AcDbObjectId id) {
+  bool b = false;
+  std::int8_t i8 = 0;
+  std::int16_t i16 = 0;
+  std::int32_t i32 = 0;
+  std::int64_t i64 = 0;
+  std::uint16_t u16 = 0;
+  std::uint32_t u32 = 0;
+  double d = 0;
+  std::string s1, s2;
+  AcGePoint2d p2;
+  AcGePoint3d p3;
+  AcGeVector3d v;
+  AcDbHandle h;
+  AcDbObjectId a, b2, c, e;
+  f.readBool(&b);
+  f.readInt8(&i8);
+  f.readInt16(&i16);
+  f.readInt32(&i32);
+  f.readInt64(&i64);
+  f.readUInt16(&u16);
+  f.readUInt32(&u32);
+  f.readDouble(&d);
+  f.readString(&s1);
+  f.readString(&s2);
+  f.readPoint2d(&p2);
+  f.readPoint3d(&p3);
+  f.readVector3d(&v);
+  f.readDbHandle(&h);
+  f.readHardOwnershipId(&a);
+  f.readSoftOwnershipId(&b2);
+  f.readHardPointerId(&c);
+  f.readSoftPointerId(&e);
+  EXPECT_EQ(f.filerStatus(), Acad::eOk);
+  EXPECT_TRUE(b);
+  EXPECT_EQ(i8, -7);
+  EXPECT_EQ(i16, -12345);
+  EXPECT_EQ(i32, -2000000000);
+  EXPECT_EQ(i64, -9000000000000LL);
+  EXPECT_EQ(u16, 65000);
+  EXPECT_EQ(u32, 4000000000u);
+  EXPECT_EQ(d, -0.1);  // exact: bits are copied
+  EXPECT_EQ(s1, "Città");
+  EXPECT_EQ(s2, "");
+  EXPECT_EQ(p2, AcGePoint2d(1.5, -2.5));
+  EXPECT_EQ(p3, AcGePoint3d(1, 2, 3));
+  EXPECT_EQ(v, AcGeVector3d(0, 0, -1));
+  EXPECT_EQ(h, AcDbHandle(0x2A1));
+  EXPECT_EQ(a, id);
+  EXPECT_EQ(b2, id);
+  EXPECT_TRUE(c.isNull());
+  EXPECT_EQ(e, id);
+}
+
+TEST(DwgFilers, EveryTypeRoundTripsThroughMemory) {
+  AcDbDatabase db;
+  trlvhost::MemoryDwgFiler filer(&db);
+  writeAll(filer, db.layerTableId());
+  filer.rewind();
+  expectAll(filer, db.layerTableId());
+  std::int8_t more = 0;
+  EXPECT_EQ(filer.readInt8(&more), Acad::eEndOfFile);
+}
+
+TEST(DwgFilers, EveryTypeRoundTripsThroughAFile) {
+  AcDbDatabase db;
+  std::string path = (std::filesystem::temp_directory_path() / "trlv_dwg_filer_test.bin").string();
+  {
+    trlvhost::FileDwgFiler out(&db);
+    ASSERT_EQ(out.open(path, trlvhost::FileDwgFiler::Mode::Write), Acad::eOk);
+    writeAll(out, db.layerTableId());
+    EXPECT_EQ(out.close(), Acad::eOk);
+  }
+  trlvhost::FileDwgFiler in(&db);
+  ASSERT_EQ(in.open(path, trlvhost::FileDwgFiler::Mode::Read), Acad::eOk);
+  expectAll(in, db.layerTableId());
+  in.close();
+  std::remove(path.c_str());
+  trlvhost::FileDwgFiler missing(&db);
+  EXPECT_EQ(missing.open(path, trlvhost::FileDwgFiler::Mode::Read), Acad::eFileNotFound);
+}
+
+TEST(DwgFilers, TruncationAndWrongTypesFailAndStick) {
+  AcDbDatabase db;
+  trlvhost::MemoryDwgFiler full(&db);
+  full.writeInt32(7);
+  full.writeString("abcdef");
+  struct Case {
+    const char* name;
+    std::size_t keep;  // bytes of the stream kept
+    bool readStringFirst;
+    Acad::ErrorStatus expected;
+  };
+  const Case cases[] = {
+      {"empty stream", 0, false, Acad::eEndOfFile},
+      {"cut inside the integer", 3, false, Acad::eEndOfFile},
+      {"cut inside the string", 12, false, Acad::eEndOfFile},
+      {"a string where an integer is", 100, true, Acad::eFilerError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes = full.bytes();
+    bytes.resize(std::min(c.keep, bytes.size()));
+    trlvhost::MemoryDwgFiler f(&db);
+    f.setBytes(bytes);
+    std::int32_t i = 0;
+    std::string s;
+    if (c.readStringFirst) {
+      EXPECT_EQ(f.readString(&s), c.expected);
+    } else {
+      f.readInt32(&i);
+      f.readString(&s);
+    }
+    EXPECT_EQ(f.filerStatus(), c.expected);
+    EXPECT_EQ(f.readInt32(&i), c.expected) << "the first failure sticks";
+  }
+}
+
+}  // namespace

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The drift of a multiple of a step angle recomputed from a chord (radians): an intermediate
+// angle this close to the end angle is the end point itself, not a second point beside it.
+constexpr double kAngleRoundOff = 1e-9;
+
 // The index k of the first multiple k * step at least drawingTolerance beyond the start.
 double firstAlignedAngle(double start, double step) {
   double limit = start + drawingTolerance;
@@ -29,7 +33,7 @@ std::vector<double> pointAngles(double start, double sweep, double step, bool fr
   double k0 = std::round((first - base) / step);
   for (double k = k0;; k += 1.0) {
     double a = base + k * step;
-    if (!(a < end)) break;
+    if (!(a < end - kAngleRoundOff)) break;
     angles.push_back(a);
   }
   angles.push_back(end);

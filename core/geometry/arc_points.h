@@ -4,7 +4,8 @@
 #include "core/geometry/point_list.h"
 
 // A point list (codes 0) from the start angle counter-clockwise to the end angle: the start
-// point, the points at the intermediate angles below start + sweep, and the end point. The
+// point, the points at the intermediate angles below start + sweep (by more than rounding),
+// and the end point. The
 // chord is the smallest of maxChord, half the arc length and the radius; the step angle is
 // 2 asin(chord / 2r). The intermediate angles run from start + step when fromStart is set,
 // else from the first multiple of the step (counted from angle 0) at least drawingTolerance

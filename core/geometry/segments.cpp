@@ -87,17 +87,19 @@ bool chordRoots(double centre, double offset, double radius, double& high, doubl
 
 bool intersectLineCircle(const Point3& a, const Point3& b, const Point3& centre, double radius,
                          Point3& out1, Point3& out2) {
-  if (distance3d(a, b) < drawingTolerance || radius < drawingTolerance) return false;
+  // The second tests hold before a document sets the tolerance (0): no line, no circle.
+  if (distance3d(a, b) < drawingTolerance || !(distance3d(a, b) > 0.0)) return false;
+  if (radius < drawingTolerance || !(radius > 0.0)) return false;
   double dx = b.x - a.x, dy = b.y - a.y;
   double z = centre.z;
   double high = 0.0, low = 0.0;
-  if (std::fabs(dx) < drawingTolerance) {
+  if (std::fabs(dx) < drawingTolerance || dx == 0.0) {  // exact: no run at all
     if (!chordRoots(centre.y, a.x - centre.x, radius, high, low)) return false;
     out1 = {a.x, high, z};
     out2 = {a.x, low, z};
     return true;
   }
-  if (std::fabs(dy) < drawingTolerance) {
+  if (std::fabs(dy) < drawingTolerance || dy == 0.0) {  // exact: no rise at all
     if (!chordRoots(centre.x, a.y - centre.y, radius, high, low)) return false;
     out1 = {high, a.y, z};
     out2 = {low, a.y, z};

@@ -1,0 +1,107 @@
+// Arcs approximated by points: chord rules, step angles, shared vertices and the area left
+// between the arc and its polyline.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/geometry/angles.h"
+#include "core/geometry/arc_points.h"
+#include "core/geometry/points.h"
+#include "core/geometry/tests/geometry_support.h"
+
+using namespace geotest;
+
+class ArcPoints : public GeometryTest {};
+
+namespace {
+std::vector<double> anglesOf(const PointNode* head, const Point3& centre) {
+  std::vector<double> out;
+  for (const Point3& p : pointsOf(head)) {
+    double a = std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / std::acos(-1.0);
+    out.push_back(a < -1e-9 ? a + 360.0 : a);
+  }
+  return out;
+}
+
+// The area between an arc and the polyline through its points: the sector minus the fan.
+double leftoverArea(const PointNode* head, const Point3& centre, double radius, double sweep) {
+  std::vector<Point3> p = pointsOf(head);
+  double fan = 0.0;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    fan += ((p[i - 1].x - centre.x) * (p[i].y - centre.y) -
+            (p[i].x - centre.x) * (p[i - 1].y - centre.y)) / 2.0;
+  }
+  return radius * radius * sweep / 2.0 - fan;
+}
+}  // namespace
+
+TEST_F(ArcPoints, StepAnglesFromTheChordRule) {
+  const double step46 = 46.24509747530164;  // 2 asin(7.853981633974483 / 20)
+  struct Case {
+    const char* name;
+    double maxChord, start, end;
+    bool fromStart;
+    std::vector<double> degreesAt;
+  } cases[] = {
+      {"quarter circle: half the arc length", 100, 0, 90, true, {0, step46, 90}},
+      {"half circle: the radius", 100, 0, 180, true, {0, 60, 120, 180}},
+      {"max chord 10 = radius on a full turn", 10, 0, 360, true, {0, 60, 120, 180, 240, 300, 360}},
+      // The chord of four equal divisions: multiples of a step recomputed from it must not
+      // leave a second point beside the end.
+      {"four divisions of a half circle", 20 * std::sin(degrees(22.5)), 0, 180, true, {0, 45, 90, 135, 180}},
+      {"aligned to multiples of the step", 10, 50, 170, false, {50, 60, 120, 170}},
+      {"aligned start on a multiple skips it", 10, 60, 190, false, {60, 120, 180, 190}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointList points(arcToPoints(c.maxChord, {0, 0, 0}, 10, degrees(c.start), degrees(c.end),
+                                 nullptr, c.fromStart, nullptr));
+    ASSERT_TRUE(points);
+    std::vector<double> got = anglesOf(points.get(), {0, 0, 0});
+    if (c.end == 360) got.back() = 360;  // atan2 reads the end of a full turn as 0
+    ASSERT_EQ(got.size(), c.degreesAt.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.degreesAt[i], 1e-9);
+    for (const PointNode* n = points.get(); n != nullptr; n = n->next) EXPECT_EQ(n->edgeCode, 0);
+  }
+}
+
+TEST_F(ArcPoints, AreaIsWhatThePolylineCutsOff) {
+  struct Case {
+    const char* name;
+    double chord, start, end;
+    bool fromStart;
+  } cases[] = {
+      {"quarter", 3, 0, 90, true},
+      {"aligned, partial first and last steps", 3, 17, 200, false},
+      {"full circle", 1, 0, 360, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double area = -1;
+    Point3 centre{4, -2, 0};
+    PointList points(arcToPoints(c.chord, centre, 10, degrees(c.start), degrees(c.end), &area,
+                                 c.fromStart, nullptr));
+    ASSERT_TRUE(points);
+    EXPECT_NEAR(area, leftoverArea(points.get(), centre, 10, degrees(c.end - c.start)), 1e-9);
+    EXPECT_GT(area, 0);
+  }
+}
+
+TEST_F(ArcPoints, ArcInAPlaneOfItsNormal) {
+  Point3 down{0, 0, -1};
+  PointList points(arcToPoints(100, {1, 2, 3}, 2, 0, piValue / 2, nullptr, true, &down));
+  ASSERT_TRUE(points);
+  // The plane of -z has its x axis along -x and its y axis along y (arbitrary-axis rule).
+  EXPECT_TRUE(near(points->point, {-1, 2, 3}));
+  EXPECT_TRUE(near(lastNode(points.get())->point, {1, 4, 3}));
+  for (const Point3& p : pointsOf(points.get())) EXPECT_NEAR(distance3d(p, {1, 2, 3}), 2, kRoundOff);
+}
+
+TEST_F(ArcPoints, FailuresGiveNull) {
+  Point3 zero{0, 0, 0};
+  EXPECT_EQ(arcToPoints(1, {0, 0, 0}, EPS / 2, 0, 1, nullptr, true, nullptr), nullptr);
+  EXPECT_EQ(arcToPoints(0, {0, 0, 0}, 10, 0, 1, nullptr, true, nullptr), nullptr);
+  EXPECT_EQ(arcToPoints(-1, {0, 0, 0}, 10, 0, 1, nullptr, true, nullptr), nullptr);
+  EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 1, 1, nullptr, true, nullptr), nullptr);  // no sweep
+  EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 0, 1, nullptr, true, &zero), nullptr);
+}

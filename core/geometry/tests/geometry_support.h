@@ -1,0 +1,96 @@
+// Test support of the geometry library: a document's tolerance, polygons from coordinate
+// lists, and oracles.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "core/geometry/point_list.h"
+#include "core/geometry/tolerance.h"
+
+namespace geotest {
+
+// The tolerance of a drawing in metres (unit factor 1), as a current document sets it.
+constexpr double kDocTolerance = 0.001;
+// A binary-exact tolerance near the document's, for cases that sit exactly at the tolerance
+// (1 + tol - 1 is then tol itself).
+constexpr double kExactTolerance = 1.0 / 1024.0;
+// Round-off allowed where a result is recomputed through trigonometry (values up to 1e3).
+constexpr double kRoundOff = 1e-9;
+
+// Sets drawingTolerance, drawingGeTol and the host's global tolerance as the document reactor
+// does, and restores them after the test.
+class GeometryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setTolerance(kDocTolerance); }
+  void TearDown() override {
+    drawingTolerance = m_saved;
+    drawingGeTol = m_savedGe;
+    AcGeContext::gTol = m_savedHost;
+  }
+  static void setTolerance(double tol) {
+    drawingTolerance = tol;
+    drawingGeTol.setEqualPoint(tol);
+    drawingGeTol.setEqualVector(tol);
+    AcGeContext::gTol.setEqualPoint(tol);
+    AcGeContext::gTol.setEqualVector(tol);
+  }
+
+ private:
+  double m_saved = drawingTolerance;
+  AcGeTol m_savedGe = drawingGeTol;
+  AcGeTol m_savedHost = AcGeContext::gTol;
+};
+
+struct XY {
+  double x, y;
+};
+
+// A polygon of the points (z = 0), edge code 1, vertex indices 0 upward, contour index c.
+inline PointList polygonOf(std::initializer_list<XY> points, int contour = 0) {
+  PointNode* head = nullptr;
+  int i = 0;
+  for (const XY& p : points) appendPoint(&head, {p.x, p.y, 0.0}, 1, i++, contour);
+  return PointList(head);
+}
+
+inline PointList polygonOf(const std::vector<Point3>& points, int contour = 0) {
+  PointNode* head = nullptr;
+  int i = 0;
+  for (const Point3& p : points) appendPoint(&head, p, 1, i++, contour);
+  return PointList(head);
+}
+
+inline std::vector<Point3> pointsOf(const PointNode* head) {
+  std::vector<Point3> out;
+  for (; head != nullptr; head = head->next) out.push_back(head->point);
+  return out;
+}
+
+inline std::vector<int> codesOf(const PointNode* head) {
+  std::vector<int> out;
+  for (; head != nullptr; head = head->next) out.push_back(head->edgeCode);
+  return out;
+}
+
+// The shoelace area in plan, positive counter-clockwise.
+inline double signedArea(const std::vector<Point3>& p) {
+  double twice = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point3& a = p[i];
+    const Point3& b = p[(i + 1) % p.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return twice / 2.0;
+}
+
+inline bool near(const Point3& a, const Point3& b, double tol = kRoundOff) {
+  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol;
+}
+
+inline double degrees(double d) { return d * std::acos(-1.0) / 180.0; }
+
+}  // namespace geotest

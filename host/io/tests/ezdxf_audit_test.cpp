@@ -29,4 +29,18 @@ TEST(EzdxfAudit, OpensAndAuditsWithoutErrors) {
   }
 }
 
+TEST(EzdxfAudit, ForeignFilesSavedAgainAuditWithoutErrors) {
+  trlvtest::TempFolder folder;
+  for (const char* name : {"r12_sample.dxf", "r2018_sample.dxf"}) {
+    SCOPED_TRACE(name);
+    AcDbDatabase db(true);
+    std::string source = std::string(TRLV_TEST_DATA_DIR) + "/" + name;
+    ASSERT_EQ(db.readDwgFile(source.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    std::string path = folder.path(name);
+    ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    AuditRun run = audit(path, {"LINE", "CIRCLE"});
+    EXPECT_EQ(run.status, 0) << run.output;
+  }
+}
+
 }  // namespace

@@ -1,25 +1,18 @@
-// Joins the documents and the LISP functions to the module loader: drawing-load and -unload
-// messages reach every loaded module, and a LISP call reaches the module that defined it.
+// Joins the documents to the module loader: every loaded module hears a drawing load and
+// unload, as the platform sends kLoadDwgMsg and kUnloadDwgMsg.
 #include "docapi.h"
-#include "ed/lisp.h"
 #include "rx/module_loader.h"
 
 namespace trlvhost {
 namespace {
 
 void sendDrawingMessage(AcRx::AppMsgCode message, AcApDocument* /*doc*/) {
-  // Every module gets the message; one that fails it has said why in the transcript.
+  // A module that fails the message has said why in the transcript.
   deliverAppMessage(message, nullptr);
 }
 
-void invokeDefiningModule(const void* module) {
-  deliverAppMessage(AcRx::kInvkSubrMsg, const_cast<void*>(module));
-}
-
-const bool kModulesLinked = [] {
+const bool kDocumentsLinked = [] {
   setDrawingMessageHook(&sendDrawingMessage);
-  setLispModuleLink({[] { return static_cast<const void*>(activeModule()); },
-                     &invokeDefiningModule});
   return true;
 }();
 

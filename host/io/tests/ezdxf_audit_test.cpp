@@ -1,13 +1,18 @@
 // The DXF files the host writes open and audit cleanly in ezdxf (Debian's python3-ezdxf, run
 // with Debian's own interpreter): an empty drawing and one with every kind of entity.
 #include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "drawing_samples.h"
 #include "testing/dxf_audit.h"
 #include "transcript.h"
 
 namespace {
+
+using trlvhost::test::auditDxf;
+using trlvhost::test::AuditRun;
 
 struct Case {
   const char* name;
@@ -23,7 +28,9 @@ TEST(EzdxfAudit, OpensAndAuditsWithoutErrors) {
     if (c.everyKind) trlvtest::fillWithEveryKind(db);
     std::string path = folder.path(std::string(c.name) + ".dxf");
     ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
-    trlvhost::test::AuditRun run = trlvhost::test::auditDxf(path, c.everyKind ? trlvtest::everyModelSpaceType() : std::vector<std::string>());
+    std::vector<std::string> types;
+    if (c.everyKind) types = trlvtest::everyModelSpaceType();
+    AuditRun run = auditDxf(path, types);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("0 problems"), std::string::npos) << run.output;
   }
@@ -38,7 +45,7 @@ TEST(EzdxfAudit, ForeignFilesSavedAgainAuditWithoutErrors) {
     ASSERT_EQ(db.readDwgFile(source.c_str()), Acad::eOk) << trlvhost::transcript().text();
     std::string path = folder.path(name);
     ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
-    AuditRun run = audit(path, {"LINE", "CIRCLE"});
+    AuditRun run = auditDxf(path, {"LINE", "CIRCLE"});
     EXPECT_EQ(run.status, 0) << run.output;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rx/host_class.h"
+#include "rx/support_path.h"
 #include "dbapi.h"
 
 TRLV_HOST_CLASS(AcDbHostApplicationServices, AcRxObject, "", nullptr)
@@ -54,9 +55,9 @@ std::vector<std::string> splitPath(std::string name) {
 }  // namespace
 
 // An absolute name is taken as it is (parts matched without regard to case); a relative one
-// is looked for in the support folder, then in the current folder.
+// is looked for on the support path, then in the drawing's folder, then in the current folder.
 Acad::ErrorStatus AcDbHostApplicationServices::findFile(std::string& found, const char* fileName,
-                                                        AcDbDatabase* /*db*/) const {
+                                                        AcDbDatabase* db) const {
   found.clear();
   if (fileName == nullptr || *fileName == '\0') return Acad::eInvalidInput;
   std::vector<std::string> parts = splitPath(fileName);
@@ -64,7 +65,10 @@ Acad::ErrorStatus AcDbHostApplicationServices::findFile(std::string& found, cons
   if (parts.front().empty()) {
     folders.push_back("/");
   } else {
-    folders.push_back(TRLV_SUPPORT_DIR);
+    for (const std::string& folder : trlvhost::supportPath()) folders.push_back(folder);
+    if (db == nullptr) db = workingDatabase();
+    if (db != nullptr && *db->filename() != '\0')
+      folders.push_back(fs::path(db->filename()).parent_path());
     folders.push_back(fs::current_path());
   }
   for (const fs::path& folder : folders) {

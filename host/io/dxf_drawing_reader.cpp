@@ -20,7 +20,6 @@
 namespace trlvhost {
 namespace {
 
-constexpr int kOwnerCode = 330;
 constexpr int kPaperSpaceFlagCode = 67;
 constexpr int kFollowersFlagCode = 66;
 
@@ -79,6 +78,7 @@ class DxfDrawingReader {
   IoResult readHeader(const DxfSection& section);
   IoResult applyHeader();
   IoResult readTables(const std::vector<DxfRecord>& records);
+  IoResult readRecordInto(const DxfRecord& record, AcDbObjectId tableId);
   IoResult readBlocks(const std::vector<DxfRecord>& records);
   IoResult readEntities(const std::vector<DxfRecord>& records);
   IoResult readObjects(const std::vector<DxfRecord>& records);
@@ -272,7 +272,7 @@ AcDbObjectId DxfDrawingReader::tableFor(const SymbolTableKind& kind, const DxfRe
                                          : m_db.addAcDbObject(id, table, handle);
   if (es != Acad::eOk) {
     result = failureAt(Acad::eDuplicateKey, "handle " + handle.toString() + " is used twice",
-                       handleGroup ? handleGroup->line + 1 : tableRecord->line);
+                       handleGroup ? handleGroup->line + 1 : 0);
     return AcDbObjectId();
   }
   made.release();
@@ -310,31 +310,37 @@ IoResult DxfDrawingReader::readTables(const std::vector<DxfRecord>& records) {
     if (kind == nullptr) {
       return failureAt(Acad::eBadDxfSequence, record.type + " outside a table", record.line);
     }
-    ReadObject read;
-    IoResult result = readObject(record, "record", read);
-    if (!result.ok() || read.object == nullptr) {
-      if (!result.ok()) return result;
-      continue;
-    }
-    AcDbSymbolTable* table = nullptr;
-    auto* rec = AcDbSymbolTableRecord::cast(read.object);
-    if (rec == nullptr || acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
-      read.object->erase();
-      read.close();
-      m_skipped.skip(record.type + " record outside its table");
-      continue;
-    }
-    if (!rec->isA()->isDerivedFrom(table->recordClass()) || table->has(rec->name().c_str())) {
-      m_skipped.skip(table->has(rec->name().c_str()) ? "duplicate " + record.type + " record"
-                                                     : record.type + " record in another table");
-      read.object->erase();
-    } else {
-      table->appendRecordId(read.id);
-      read.object->setOwnerId(tableId);
-    }
-    table->close();
-    read.close();
+    IoResult result = readRecordInto(record, tableId);
+    if (!result.ok()) return result;
   }
+  return IoResult::success();
+}
+
+// A symbol table record joins its table; one of another kind or of a name the table already
+// holds is left out (erased) and noted.
+IoResult DxfDrawingReader::readRecordInto(const DxfRecord& record, AcDbObjectId tableId) {
+  ReadObject read;
+  IoResult result = readObject(record, "record", read);
+  if (!result.ok() || read.object == nullptr) return result;
+  auto* rec = AcDbSymbolTableRecord::cast(read.object);
+  AcDbSymbolTable* table = nullptr;
+  std::string refusal;
+  if (rec == nullptr || acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
+    refusal = record.type + " record outside its table";
+  } else if (!rec->isA()->isDerivedFrom(table->recordClass())) {
+    refusal = record.type + " record in another table";
+  } else if (table->has(rec->name().c_str())) {
+    refusal = "duplicate " + record.type + " record";
+  } else {
+    table->appendRecordId(read.id);
+    read.object->setOwnerId(tableId);
+  }
+  if (table != nullptr) table->close();
+  if (!refusal.empty()) {
+    read.object->erase();
+    m_skipped.skip(refusal);
+  }
+  read.close();
   return IoResult::success();
 }
 
@@ -405,7 +411,8 @@ IoResult DxfDrawingReader::readBlocks(const std::vector<DxfRecord>& records) {
   return IoResult::success();
 }
 
-// Model space unless the entity names paper space as its owner or carries the paper space flag.
+// Model space unless the entity carries the paper space flag (67); the layout block is made
+// when the file has none (R12).
 AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
   const DxfGroup* paper = record.find(kPaperSpaceFlagCode);
   bool inPaper = paper != nullptr && paper->integer == 1;
@@ -416,7 +423,9 @@ AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
   block.line = record.line;
   static const DxfGroup nameGroups[] = {{2, 0, RTSTR, "*Model_Space"}, {2, 0, RTSTR, "*Paper_Space"}};
   block.groups = std::span<const DxfGroup>(&nameGroups[inPaper ? 1 : 0], 1);
-  beginBlock(block, id);  // a fixed name: it cannot fail but for a missing table, made above
+  // The name is fixed and valid: only a block table that cannot be opened makes this fail,
+  // and then the entity cannot join the block and the read is refused there.
+  (void)beginBlock(block, id);
   return id;
 }
 

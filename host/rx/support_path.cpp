@@ -21,6 +21,8 @@ void addSupportFolder(std::string folder) {
   path.push_back(std::move(folder));
 }
 
+void setSupportPath(std::vector<std::string> path) { folders() = std::move(path); }
+
 void resetSupportPath() { folders().assign(1, TRLV_SUPPORT_DIR); }
 
 }  // namespace trlvhost

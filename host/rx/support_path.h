@@ -12,6 +12,9 @@ namespace trlvhost {
 const std::vector<std::string>& supportPath();
 // [main thread] Appends a folder; one already on the path is not added again.
 void addSupportFolder(std::string folder);
+// [main thread] Replaces the whole path, the tree's support/ included: for tests that need a
+// support file of their own in place of the tree's.
+void setSupportPath(std::vector<std::string> path);
 // [main thread] Back to the tree's support/ alone.
 void resetSupportPath();
 

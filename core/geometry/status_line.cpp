@@ -1,0 +1,45 @@
+// The status-line text of the working floor and view mode.
+#include "core/geometry/status_line.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace trlv {
+namespace {
+
+const char* viewModeLabel(int viewMode) {
+  switch (viewMode) {
+    case kViewMode2d:
+      return "2D";
+    case kViewMode3d:
+      return "3D";
+    case kViewModeBoth:
+      return "2D+3D";
+    default:
+      return nullptr;
+  }
+}
+
+// Enough decimals to show a unit of the drawing's scale to a tenth of a centimetre.
+int elevationDecimals(double unitFactor) {
+  if (!(unitFactor > 0.0)) return 1;
+  double magnitude = std::log10(unitFactor);
+  if (magnitude > 0.0) return 1;
+  return 1 - static_cast<int>(magnitude);
+}
+
+}  // namespace
+
+std::string statusLineText(double elevation, double unitFactor, int viewMode) {
+  const char* label = viewModeLabel(viewMode);
+  if (label == nullptr) return {};
+  int decimals = elevationDecimals(unitFactor);
+  int size = std::snprintf(nullptr, 0, "Current floor:%.*f View:%s", decimals, elevation, label);
+  std::vector<char> text(static_cast<std::size_t>(size) + 1);
+  std::snprintf(text.data(), text.size(), "Current floor:%.*f View:%s", decimals, elevation,
+                label);
+  return text.data();
+}
+
+}  // namespace trlv

@@ -1,0 +1,201 @@
+// Reading and writing the layer catalogue file.
+#include "core/layers/layer_catalogue.h"
+
+#include <strings.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "core/geometry/support_files.h"
+#include "core/text_file.h"
+
+namespace trlv {
+namespace {
+
+constexpr std::size_t kMaxLineLength = 258;
+constexpr const char* kBlankField = " ";
+// The colour a row starts with before its colour field is read: none (BYLAYER).
+constexpr std::int32_t kUnreadColour = 256;
+
+// Reads a line field by field as the catalogue's fixed format does, stopping at the first
+// field that fails.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view line) : m_rest(line) {}
+
+  // One or more characters up to the next comma (not consumed).
+  std::optional<std::string> text() {
+    std::size_t end = m_rest.find(',');
+    if (end == 0 || m_rest.empty()) return std::nullopt;
+    std::string field(m_rest.substr(0, end));
+    m_rest.remove_prefix(end == std::string_view::npos ? m_rest.size() : end);
+    return field == kBlankField ? std::string() : field;
+  }
+
+  // A decimal integer after optional white space, within [low, high].
+  std::optional<int> integer(int low, int high) {
+    std::size_t start = m_rest.find_first_not_of(" \t\n\v\f\r");
+    if (start == std::string_view::npos) return std::nullopt;
+    std::string_view digits = m_rest.substr(start);
+    int value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || value < low || value > high) return std::nullopt;
+    m_rest.remove_prefix(start + static_cast<std::size_t>(end - digits.data()));
+    return value;
+  }
+
+  bool comma() {
+    if (m_rest.empty() || m_rest.front() != ',') return false;
+    m_rest.remove_prefix(1);
+    return true;
+  }
+
+ private:
+  std::string_view m_rest;
+};
+
+// The text after the leading asterisks up to the first comma.
+std::string headerName(std::string_view line, std::size_t stars) {
+  std::string_view name = line.substr(stars);
+  return std::string(name.substr(0, name.find(',')));
+}
+
+// The first field of a data row that holds a comma; null when none does.
+const std::string* fieldWithComma(const PX_LAYERC& row) {
+  if (row.isHeader()) return row.key.find(',') != std::string::npos ? &row.key : nullptr;
+  for (const std::string* field : {&row.key, &row.layer, &row.description, &row.linetype}) {
+    if (field->find(',') != std::string::npos) return field;
+  }
+  return nullptr;
+}
+
+std::string fieldText(const std::string& field) { return field.empty() ? kBlankField : field; }
+
+// Writes the text beside the target and moves it over the target, so that a failed write
+// leaves the old file whole.
+bool replaceFile(const std::string& path, const std::string& text) {
+  std::string temporary = path + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out || !(out << text) || !out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (!ec) return true;
+  std::filesystem::remove(temporary, ec);
+  return false;
+}
+
+}  // namespace
+
+PX_LAYERC readCatalogueRow(std::string_view line) {
+  PX_LAYERC row;
+  row.layer.clear();
+  row.colour = kUnreadColour;
+  row.description.clear();
+  FieldReader reader(line);
+  auto key = reader.text();
+  if (!key) return row;
+  row.key = *key;
+  if (!reader.comma()) return row;
+  auto layer = reader.text();
+  if (!layer) return row;
+  row.layer = *layer;
+  if (!reader.comma()) return row;
+  auto colour = reader.integer(INT32_MIN, INT32_MAX);
+  if (!colour) return row;
+  row.colour = *colour;
+  if (!reader.comma()) return row;
+  auto description = reader.text();
+  if (!description) return row;
+  row.description = *description;
+  if (!reader.comma()) return row;
+  auto linetype = reader.text();
+  if (!linetype) return row;
+  row.linetype = *linetype;
+  if (!reader.comma()) return row;
+  if (auto lineweight = reader.integer(INT16_MIN, INT16_MAX))
+    row.lineweight = static_cast<std::int16_t>(*lineweight);
+  return row;
+}
+
+std::string catalogueLine(const PX_LAYERC& row) {
+  if (row.isHeader()) return row.key + ",";
+  return fieldText(row.key) + "," + fieldText(row.layer) + "," + std::to_string(row.colour) +
+         "," + fieldText(row.description) + "," + fieldText(row.linetype) + "," +
+         std::to_string(row.lineweight);
+}
+
+bool PXR_LAYERC::load(const char* fileName) {
+  m_rows.clear();
+  std::optional<std::string> path = findSupportFile(fileName);
+  if (!path) return false;
+  std::optional<std::vector<std::string>> lines = readTextLines(*path, kMaxLineLength);
+  if (!lines) return true;
+  std::string groupName;
+  std::string groupPath;
+  for (const std::string& line : *lines) {
+    bool header = line.rfind("**", 0) == 0;
+    if (line.rfind("***", 0) == 0) {
+      groupPath = groupName + "%" + headerName(line, 3);
+    } else if (header) {
+      groupName = headerName(line, 2);
+      groupPath = groupName;
+    }
+    PX_LAYERC row = readCatalogueRow(line);
+    row.group = header ? std::string() : groupPath;
+    m_rows.push_back(std::move(row));
+  }
+  return true;
+}
+
+CatalogueSaveResult PXR_LAYERC::save(const char* fileName) const {
+  std::optional<std::string> path = findSupportFile(fileName);
+  if (!path) return {CatalogueSaveStatus::FileNotFound, 0, {}};
+  std::string text;
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    if (const std::string* field = fieldWithComma(m_rows[i])) {
+      return {CatalogueSaveStatus::CommaInField, i, *field};
+    }
+    std::string line = catalogueLine(m_rows[i]);
+    if (line.size() > kMaxLineLength) {
+      return {CatalogueSaveStatus::LineTooLong, i, {}};
+    }
+    text += line + "\n";
+  }
+  if (!replaceFile(*path, text)) return {CatalogueSaveStatus::WriteFailed, 0, {}};
+  return {};
+}
+
+std::string CatalogueSaveResult::message() const {
+  switch (status) {
+    case CatalogueSaveStatus::Saved:
+      return {};
+    case CatalogueSaveStatus::FileNotFound:
+      return "The layer catalogue file was not found on the support path: nothing was saved.";
+    case CatalogueSaveStatus::CommaInField:
+      return "Row " + std::to_string(row + 1) + " was not saved: \"" + field +
+             "\" holds a comma, which the catalogue uses to separate fields.";
+    case CatalogueSaveStatus::LineTooLong:
+      return "Row " + std::to_string(row + 1) + " was not saved: it is longer than " +
+             std::to_string(kMaxLineLength) + " characters.";
+    case CatalogueSaveStatus::WriteFailed:
+      return "The layer catalogue file could not be written: it was left as it was.";
+  }
+  return {};
+}
+
+const PX_LAYERC* PXR_LAYERC::findKey(std::string_view key) const {
+  for (const PX_LAYERC& row : m_rows) {
+    if (row.key.size() == key.size() && strncasecmp(row.key.data(), key.data(), key.size()) == 0)
+      return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace trlv

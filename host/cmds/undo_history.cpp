@@ -117,4 +117,12 @@ void UndoHistory::appended(ObjectSlot& slot) {
   if (m_open && !m_restoring) m_open->noteAppended(slot);
 }
 
+void undoCommandWillStart(const std::string& name) {
+  if (AcDbDatabase* db = acdbCurDwg()) UndoHistory::of(*db).commandWillStart(name);
+}
+
+void undoCommandEnded() {
+  if (AcDbDatabase* db = acdbCurDwg()) UndoHistory::of(*db).commandEnded();
+}
+
 }  // namespace trlvhost

@@ -66,4 +66,10 @@ class UndoHistory : public WriteObserver {
   bool m_restoring = false;
 };
 
+// [main thread] The editor's side: a command starts or ends on the working drawing (nothing
+// without one). The end goes to the history the drawing has then, so a command that read a
+// new drawing into it ends on that drawing's new history.
+void undoCommandWillStart(const std::string& name);
+void undoCommandEnded();
+
 }  // namespace trlvhost

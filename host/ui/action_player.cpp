@@ -102,8 +102,7 @@ bool playSet(HWND control, const DialogAction& action, std::string* why) {
         *why = "the edit is read-only";
         return false;
       }
-      control->text = action.text;
-      control->selStart = control->selEnd = static_cast<int>(control->text.size());
+      setText(control, action.text);
       notifyParent(control, EN_UPDATE);
       if (HWND again = findChild(control->parent, control->id)) notifyParent(again, EN_CHANGE);
       return true;
@@ -117,7 +116,7 @@ bool playSet(HWND control, const DialogAction& action, std::string* why) {
         userSelectRow(control, row);
         return true;
       }
-      control->text = action.text;
+      setText(control, action.text);
       control->curSel = findRow(control, -1, action.text, true);
       notifyParent(control, CBN_EDITUPDATE);
       if (HWND again = findChild(control->parent, control->id)) notifyParent(again, CBN_EDITCHANGE);

@@ -42,6 +42,11 @@ bool validRow(HWND window, int index) {
   return index >= 0 && index < static_cast<int>(window->rows.size());
 }
 
+void setText(HWND window, std::string text) {
+  window->text = std::move(text);
+  window->selStart = window->selEnd = static_cast<int>(window->text.size());
+}
+
 void eraseRow(HWND window, int index) {
   window->rows.erase(window->rows.begin() + index);
   if (window->curSel == index) {

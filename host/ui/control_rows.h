@@ -15,6 +15,8 @@ int insertRow(HWND window, int index, std::string text, bool sorted);
 // equals it), compared without regard to case; -1 when none.
 int findRow(HWND window, int start, const std::string& text, bool exact);
 bool validRow(HWND window, int index);
+// Sets a window's text with the caret after it (where typed keys go).
+void setText(HWND window, std::string text);
 // Removes a row and fixes the selection indexes.
 void eraseRow(HWND window, int index);
 

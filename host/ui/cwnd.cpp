@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/control_defaults.h"
+#include "ui/control_rows.h"
 #include "ui/window.h"
 #include "uiapi.h"
 
@@ -119,8 +120,7 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
 
 void CWnd::SetWindowText(LPCTSTR text) {
   if (!checkWindow(this, "SetWindowText")) return;
-  m_hWnd->text = text != nullptr ? text : "";
-  m_hWnd->selStart = m_hWnd->selEnd = static_cast<int>(m_hWnd->text.size());
+  trlvhost::setText(m_hWnd, text != nullptr ? text : "");
 }
 
 void CWnd::GetWindowText(CString& text) const {

@@ -55,7 +55,7 @@ void exchangeNumber(CDataExchange* dx, int id, T& value, const char* message) {
   HWND control = controlFor(dx, id);
   if (control == nullptr) return;
   if (!dx->m_bSaveAndValidate) {
-    control->text = std::to_string(value);
+    trlvhost::setText(control, std::to_string(value));
     return;
   }
   auto parsed = parseWhole<T>(control->text);
@@ -71,7 +71,7 @@ void exchangeReal(CDataExchange* dx, int id, T& value, int digits) {
   HWND control = controlFor(dx, id);
   if (control == nullptr) return;
   if (!dx->m_bSaveAndValidate) {
-    control->text = formatReal(static_cast<double>(value), digits);
+    trlvhost::setText(control, formatReal(static_cast<double>(value), digits));
     return;
   }
   auto parsed = parseWhole<double>(control->text);
@@ -164,7 +164,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
   if (dx->m_bSaveAndValidate) {
     value = control->text;
   } else {
-    control->text = value;
+    trlvhost::setText(control, value);
     if (control->kind == ControlKind::ComboBox) control->curSel = trlvhost::findRow(control, -1, value, true);
   }
 }

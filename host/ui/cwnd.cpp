@@ -15,13 +15,6 @@ using trlvhost::ControlKind;
 
 namespace {
 
-// A call on an object that has no window: reported, and the caller answers neutrally.
-bool checkWindow(const CWnd* wnd, const char* call) {
-  if (wnd->m_hWnd != nullptr) return true;
-  trlvhost::uiProtocolError(call, "no window");
-  return false;
-}
-
 CRect screenRect(HWND window) {
   CRect r = window->rect;
   for (HWND p = window->parent; p != nullptr; p = p->parent) r.OffsetRect(p->rect.left, p->rect.top);
@@ -119,12 +112,12 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
 }
 
 void CWnd::SetWindowText(LPCTSTR text) {
-  if (!checkWindow(this, "SetWindowText")) return;
+  if (!trlvhost::hasWindow(this, "SetWindowText")) return;
   trlvhost::setText(m_hWnd, text != nullptr ? text : "");
 }
 
 void CWnd::GetWindowText(CString& text) const {
-  if (!checkWindow(this, "GetWindowText")) {
+  if (!trlvhost::hasWindow(this, "GetWindowText")) {
     text.Empty();
     return;
   }
@@ -134,7 +127,7 @@ void CWnd::GetWindowText(CString& text) const {
 int CWnd::GetWindowText(LPTSTR buffer, int size) const {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = '\0';
-  if (!checkWindow(this, "GetWindowText")) return 0;
+  if (!trlvhost::hasWindow(this, "GetWindowText")) return 0;
   int count = std::min(static_cast<int>(m_hWnd->text.size()), size - 1);
   std::memcpy(buffer, m_hWnd->text.data(), static_cast<std::size_t>(count));
   buffer[count] = '\0';
@@ -142,7 +135,7 @@ int CWnd::GetWindowText(LPTSTR buffer, int size) const {
 }
 
 int CWnd::GetWindowTextLength() const {
-  return checkWindow(this, "GetWindowTextLength") ? static_cast<int>(m_hWnd->text.size()) : 0;
+  return trlvhost::hasWindow(this, "GetWindowTextLength") ? static_cast<int>(m_hWnd->text.size()) : 0;
 }
 
 void CWnd::SetDlgItemText(int id, LPCTSTR text) {
@@ -214,7 +207,7 @@ int CWnd::GetCheckedRadioButton(int firstId, int lastId) const {
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-  if (!checkWindow(this, "EnableWindow")) return FALSE;
+  if (!trlvhost::hasWindow(this, "EnableWindow")) return FALSE;
   BOOL wasDisabled = m_hWnd->enabled ? FALSE : TRUE;
   bool now = enable != FALSE;
   if (m_hWnd->enabled != now) {
@@ -233,7 +226,7 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 BOOL CWnd::IsWindowEnabled() const { return m_hWnd != nullptr && m_hWnd->enabled ? TRUE : FALSE; }
 
 BOOL CWnd::ShowWindow(int command) {
-  if (!checkWindow(this, "ShowWindow")) return FALSE;
+  if (!trlvhost::hasWindow(this, "ShowWindow")) return FALSE;
   BOOL wasVisible = m_hWnd->visible ? TRUE : FALSE;
   bool now = command != SW_HIDE;
   if (m_hWnd->visible != now) {
@@ -252,7 +245,7 @@ DWORD CWnd::GetStyle() const { return m_hWnd != nullptr ? m_hWnd->style : 0; }
 DWORD CWnd::GetExStyle() const { return m_hWnd != nullptr ? m_hWnd->exStyle : 0; }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT /*flags*/) {
-  if (!checkWindow(this, "ModifyStyle")) return FALSE;
+  if (!trlvhost::hasWindow(this, "ModifyStyle")) return FALSE;
   DWORD before = m_hWnd->style;
   m_hWnd->style = (before & ~remove) | add;
   m_hWnd->visible = (m_hWnd->style & WS_VISIBLE) != 0;
@@ -261,14 +254,14 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT /*flags*/) {
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT /*flags*/) {
-  if (!checkWindow(this, "ModifyStyleEx")) return FALSE;
+  if (!trlvhost::hasWindow(this, "ModifyStyleEx")) return FALSE;
   DWORD before = m_hWnd->exStyle;
   m_hWnd->exStyle = (before & ~remove) | add;
   return before != m_hWnd->exStyle ? TRUE : FALSE;
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
-  if (!checkWindow(this, "MoveWindow")) return;
+  if (!trlvhost::hasWindow(this, "MoveWindow")) return;
   m_hWnd->rect = CRect(x, y, x + width, y + height);
 }
 
@@ -277,7 +270,7 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint) {
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* /*insertAfter*/, int x, int y, int cx, int cy, UINT flags) {
-  if (!checkWindow(this, "SetWindowPos")) return FALSE;
+  if (!trlvhost::hasWindow(this, "SetWindowPos")) return FALSE;
   CRect r = m_hWnd->rect;
   if ((flags & SWP_NOMOVE) == 0) r = CRect(x, y, x + r.Width(), y + r.Height());
   if ((flags & SWP_NOSIZE) == 0) r = CRect(r.left, r.top, r.left + cx, r.top + cy);
@@ -327,7 +320,7 @@ void CWnd::InvalidateRect(LPCRECT /*rect*/, BOOL /*erase*/) {}
 void CWnd::UpdateWindow() {}
 
 void CWnd::SetFont(CFont* font, BOOL /*redraw*/) {
-  if (!checkWindow(this, "SetFont")) return;
+  if (!trlvhost::hasWindow(this, "SetFont")) return;
   m_hWnd->font = font;
   if (font != nullptr && font->pointSize() > 0) m_hWnd->fontSize = font->pointSize();
 }
@@ -335,7 +328,7 @@ void CWnd::SetFont(CFont* font, BOOL /*redraw*/) {
 CFont* CWnd::GetFont() const { return m_hWnd != nullptr ? m_hWnd->font : nullptr; }
 
 CWnd* CWnd::SetFocus() {
-  if (!checkWindow(this, "SetFocus")) return nullptr;
+  if (!trlvhost::hasWindow(this, "SetFocus")) return nullptr;
   return trlvhost::objectOf(trlvhost::setFocusWindow(m_hWnd));
 }
 
@@ -346,7 +339,7 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
 }
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
-  if (!checkWindow(this, "UpdateData")) return FALSE;
+  if (!trlvhost::hasWindow(this, "UpdateData")) return FALSE;
   CDataExchange dx(this, saveAndValidate);
   DoDataExchange(&dx);
   return dx.failed() ? FALSE : TRUE;

@@ -259,20 +259,44 @@ DimensionResult finish(AcDbDatabase& db, AcDbDimension* dim, std::optional<Pictu
 
 }  // namespace
 
+namespace {
+
+AcDbAlignedDimension* newLinear(const LinearDimension& in) {
+  if (in.aligned) return new AcDbAlignedDimension(in.origin1, in.origin2, in.linePoint, in.text.c_str());
+  return new AcDbRotatedDimension(in.rotation, in.origin1, in.origin2, in.linePoint, in.text.c_str());
+}
+
+AcDb2LineAngularDimension* newAngular(const AngularDimension& in) {
+  return new AcDb2LineAngularDimension(in.vertex, in.end1, in.vertex, in.end2, in.arcPoint,
+                                       in.text.c_str());
+}
+
+}  // namespace
+
+std::string measuredLinearText(const AcDbDatabase& db, const LinearDimension& in) {
+  LinearDimension measured = in;
+  measured.text.clear();
+  std::unique_ptr<AcDbAlignedDimension> dim(newLinear(measured));
+  std::optional<Picture> pic = linearPicture(db, dim->dimensionData(), in.aligned, std::nullopt);
+  return pic ? pic->shown : "";
+}
+
+std::string measuredAngularText(const AcDbDatabase& db, const AngularDimension& in) {
+  AngularDimension measured = in;
+  measured.text.clear();
+  std::unique_ptr<AcDb2LineAngularDimension> dim(newAngular(measured));
+  std::optional<Picture> pic = angularPicture(db, dim->dimensionData(), std::nullopt);
+  return pic ? pic->shown : "";
+}
+
 DimensionResult makeLinearDimension(AcDbDatabase& db, const LinearDimension& in) {
-  AcDbAlignedDimension* dim = nullptr;
-  if (in.aligned) {
-    dim = new AcDbAlignedDimension(in.origin1, in.origin2, in.linePoint, in.text.c_str());
-  } else {
-    dim = new AcDbRotatedDimension(in.rotation, in.origin1, in.origin2, in.linePoint, in.text.c_str());
-  }
+  AcDbAlignedDimension* dim = newLinear(in);
   return finish(db, dim, linearPicture(db, dim->dimensionData(), in.aligned, std::nullopt),
                 DimensionError::CoincidentOrigins);
 }
 
 DimensionResult makeAngularDimension(AcDbDatabase& db, const AngularDimension& in) {
-  auto* dim = new AcDb2LineAngularDimension(in.vertex, in.end1, in.vertex, in.end2, in.arcPoint,
-                                            in.text.c_str());
+  AcDb2LineAngularDimension* dim = newAngular(in);
   return finish(db, dim, angularPicture(db, dim->dimensionData(), std::nullopt), DimensionError::NoAngle);
 }
 

@@ -36,6 +36,11 @@ struct DimensionResult {
   bool ok() const { return why == DimensionError::None; }
 };
 
+// The measured text the dimension would show (its text override left out); empty when it
+// measures nothing. Nothing is made.
+std::string measuredLinearText(const AcDbDatabase& db, const LinearDimension& dim);
+std::string measuredAngularText(const AcDbDatabase& db, const AngularDimension& dim);
+
 // [db working, no object open for write] Makes the dimension and its block.
 DimensionResult makeLinearDimension(AcDbDatabase& db, const LinearDimension& dim);
 DimensionResult makeAngularDimension(AcDbDatabase& db, const AngularDimension& dim);

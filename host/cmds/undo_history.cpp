@@ -37,7 +37,8 @@ void UndoHistory::commandEnded() {
 }
 
 void UndoHistory::beginGroup(const std::string& name) {
-  ++m_groupDepth;
+  // The outermost group names its step, also when a command (UNDO itself) opened it.
+  if (m_groupDepth++ == 0 && m_open) m_open->rename(name);
   openStepIfNeeded(name);
 }
 

@@ -26,6 +26,7 @@ class UndoStep {
   UndoStep(AcDbDatabase& db, std::string name);
 
   const std::string& name() const { return m_name; }
+  void rename(std::string name) { m_name = std::move(name); }
   // The object is about to change: keep its state unless the step has it already.
   void noteWillWrite(ObjectSlot& slot);
   void noteAppended(ObjectSlot& slot);

@@ -164,7 +164,7 @@ TEST_F(InsertWblock, UTakesAnInsertionAndTheBlockItDefinedAway) {
   EXPECT_EQ(entityIds().size(), 2u);
 }
 
-TEST_F(InsertWblock, DdatteChangesTheValues) {
+TEST_F(InsertWblock, DdatteChangesTheValuesAndUTakesThemBack) {
   writeDoorFile();
   setShort("ATTREQ", 0);
   ASSERT_TRUE(run("-INSERT\ndoor\n0,0\n\n\n0\n").ok());
@@ -172,6 +172,8 @@ TEST_F(InsertWblock, DdatteChangesTheValues) {
   EXPECT_EQ(attributeValues(lastEntity()), std::vector<std::string>{"D9"});
   run("DDATTE\n500,500\n");  // a missed pick: nothing to edit
   EXPECT_EQ(attributeValues(lastEntity()), std::vector<std::string>{"D9"});
+  ASSERT_TRUE(run("U\n").ok());
+  EXPECT_EQ(attributeValues(lastEntity()), std::vector<std::string>{"D1"});
 }
 
 TEST_F(InsertWblock, WblockOfABlockAndItsRefusals) {

@@ -46,8 +46,6 @@ class Editor {
   std::vector<RunningCommand>& commands() { return m_commands; }
   // Marks the innermost running command as cancelled (a prompt answered cancel).
   void noteCancel();
-  // CMDNAMES: the running commands joined by "'" (the transparent ones after the first).
-  void updateCmdNames() const;
 
   // The input ran out while a command was running: the outermost command's name.
   void noteInputEnded();

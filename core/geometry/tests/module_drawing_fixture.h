@@ -7,14 +7,25 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
 #include "dbapi.h"
 #include "docapi.h"
+#include "testing/editor_input.h"
 #include "testing/host_fixture.h"
 
 namespace trlv::test {
+
+// Records the host commands that start while it is attached to the editor.
+class CommandRecorder : public AcEditorReactor {
+ public:
+  CommandRecorder() { acedEditor->addReactor(this); }
+  ~CommandRecorder() override { acedEditor->removeReactor(this); }
+  void commandWillStart(const char* command) override { commands.push_back(command); }
+  std::vector<std::string> commands;
+};
 
 class ModuleDrawingTest : public trlvhost::test::HostFixture {
  protected:
@@ -35,6 +46,8 @@ class ModuleDrawingTest : public trlvhost::test::HostFixture {
   }
 
   AcDbDatabase& db() { return *m_db; }
+  // The editor, reading its answers from this queue.
+  trlvtest::EditorInput input;
 
   // Adds a layer with the colour; returns its id (closed).
   AcDbObjectId addLayer(const char* name, int colour = 7, bool off = false) {

@@ -1,6 +1,6 @@
 // The user's break key, as the host reports it.
 #include "core/geometry/user_break.h"
 
-#include "edbreak.h"
+#include "edapi.h"
 
 bool userBreak() { return acedUsrBrk() != 0; }

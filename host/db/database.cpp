@@ -65,7 +65,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   trlvhost::ObjectSlot* slot = m_store->slotFor(m_store->nextHandle());
   settle(*slot, obj);
   id = AcDbObjectId(slot);
-  return Acad::eOk;
+  return obj->hostAddedToDatabase();
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj,
@@ -78,6 +78,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj,
   trlvhost::ObjectSlot* slot = m_store->slotFor(handle);
   settle(*slot, obj);
   id = AcDbObjectId(slot);
+  // A reader brings the object's vertices and attributes itself, under their own handles.
   return Acad::eOk;
 }
 

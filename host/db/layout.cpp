@@ -59,7 +59,8 @@ Acad::ErrorStatus AcDbLayout::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(77, 2);
   filer->writeInt16(78, 300);
   filer->writeDouble(147, 1.0);
-  filer->writePoint2d(148, AcGePoint2d(0.0, 0.0));
+  filer->writeDouble(148, 0.0);  // paper image origin: two reals, 148 and 149
+  filer->writeDouble(149, 0.0);
   filer->writeString(100, "AcDbLayout");
   filer->writeString(1, m_name);
   filer->writeInt16(70, 1);

@@ -45,6 +45,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   if (!m_slot->open.writer) return Acad::eNotOpenForWrite;
   if (erasing && m_slot->erased) return Acad::eWasErased;
   if (!erasing && !m_slot->erased) return Acad::eWasNotErased;
+  if (Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
   m_slot->erased = erasing;
   return Acad::eOk;
 }

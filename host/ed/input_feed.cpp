@@ -18,14 +18,6 @@ Answer Answer::of(Kind kind) {
   return a;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
 bool isCommentLine(std::string_view line) {
   const std::string_view t = trimBlanks(line);
   return !t.empty() && t.front() == ';';

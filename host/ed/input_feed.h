@@ -2,6 +2,8 @@
 // of acedCommand. The editor keeps a stack of feeds; prompts read from the top one.
 #pragma once
 
+#include "io/c_locale_number.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -60,6 +62,5 @@ class ScriptFeed : public InputFeed {
 // How a script line reads as an answer.
 Answer classifyScriptLine(std::string_view line);
 bool isCommentLine(std::string_view line);
-std::string_view trimBlanks(std::string_view text);
 
 }  // namespace trlvhost

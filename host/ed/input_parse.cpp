@@ -20,29 +20,6 @@ std::string_view trimmed(std::string_view t) {
 
 }  // namespace
 
-std::optional<double> parseReal(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty()) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);
-  // from_chars reads in the C locale whatever the process locale is.
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<long long> parseInteger(std::string_view text) {
-  text = trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 std::optional<double> parseAngle(std::string_view text, const PointContext& context) {
   const std::optional<double> degrees = parseReal(text);
   if (!degrees) return std::nullopt;

@@ -2,6 +2,9 @@
 // ("x,y[,z]", "@dx,dy[,dz]", "@d<a", "d<a", "@") and angles in degrees.
 #pragma once
 
+#include "ge/angle_range.h"
+#include "io/c_locale_number.h"
+
 #include <optional>
 #include <string_view>
 
@@ -9,10 +12,6 @@
 
 namespace trlvhost {
 
-// A real: the whole text must be a number ("1", "-2.5", ".5", "1e3").
-std::optional<double> parseReal(std::string_view text);
-// An integer: digits with an optional sign, no fraction; any size (the caller checks range).
-std::optional<long long> parseInteger(std::string_view text);
 
 // What the typed point is relative to.
 struct PointContext {
@@ -25,5 +24,6 @@ std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext&
 
 // A typed angle in degrees, turned into an absolute direction in radians by ANGBASE and ANGDIR.
 std::optional<double> parseAngle(std::string_view text, const PointContext& context);
+
 
 }  // namespace trlvhost

@@ -8,6 +8,7 @@
 #include "io/drawing_completion.h"
 #include "io/drawing_walk.h"
 #include "io/dxf_tables.h"
+#include "io/file_extents.h"
 
 namespace trlvhost {
 namespace {
@@ -113,6 +114,7 @@ class BinaryDrawingReader {
   SkipLog& m_skipped;
   MemoryDwgFiler m_in;
   std::vector<HeaderVar> m_header;
+  FileExtents m_extents;
 };
 
 IoResult BinaryDrawingReader::readPreamble() {
@@ -170,8 +172,15 @@ void BinaryDrawingReader::applyHeaderVars() {
       value.resval.rpoint[1] = var.point.y;
       value.resval.rpoint[2] = var.point.z;
     }
-    if (!m_db.setHeaderVar(var.name.c_str(), value)) m_skipped.skip("header variable");
+    bool corner = var.name == "EXTMIN" || var.name == "EXTMAX";
+    if (corner) {
+      (var.name == "EXTMIN" ? m_extents.min : m_extents.max) = var.point;
+      ++m_extents.found;
+    } else if (!m_db.setHeaderVar(var.name.c_str(), value)) {
+      m_skipped.skip("header variable");
+    }
   }
+  m_extents.applyTo(m_db);
 }
 
 IoResult BinaryDrawingReader::readObjects() {

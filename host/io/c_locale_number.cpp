@@ -16,7 +16,7 @@ std::string formatReal(double value) {
 }
 
 std::string_view trimBlanks(std::string_view text) {
-  const char* blanks = " \t";
+  const char* blanks = " \t\r\n";
   std::size_t first = text.find_first_not_of(blanks);
   if (first == std::string_view::npos) return {};
   std::size_t last = text.find_last_not_of(blanks);

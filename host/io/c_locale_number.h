@@ -21,7 +21,7 @@ std::optional<double> parseReal(std::string_view text);
 // text is one integer that fits.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
-// Text without blanks (spaces, tabs) at either end.
+// Text without blanks (spaces, tabs, line ends) at either end.
 std::string_view trimBlanks(std::string_view text);
 
 }  // namespace trlvhost

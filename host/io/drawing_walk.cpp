@@ -49,14 +49,20 @@ AcDbObjectIdArray DrawingWalk::entityIds(AcDbObjectId blockId) const {
   return withoutErased(std::move(ids));
 }
 
-AcDbObjectIdArray DrawingWalk::followerIds(AcDbObjectId entityId) const {
+Followers DrawingWalk::followersOf(AcDbObjectId entityId) const {
+  Followers out;
   AcDbEntity* entity = nullptr;
-  if (acdbOpenObject(entity, entityId, AcDb::kForRead) != Acad::eOk) return {};
-  auto* complex = dynamic_cast<const ComplexEntity*>(entity);
-  AcDbObjectIdArray ids = complex != nullptr ? complex->subEntityIds() : AcDbObjectIdArray();
+  if (acdbOpenObject(entity, entityId, AcDb::kForRead) != Acad::eOk) return out;
+  if (auto* complex = dynamic_cast<const ComplexEntity*>(entity)) {
+    out.isComplex = true;
+    AcDbObjectIdArray ids = complex->subEntityIds();
+    out.hasSequenceEnd = !complex->sequenceEndId().isNull();
+    if (!out.hasSequenceEnd && !ids.empty()) ids.pop_back();  // the SEQEND's place
+    out.complete = std::find(ids.begin(), ids.end(), AcDbObjectId()) == ids.end();
+    out.ids = withoutErased(std::move(ids));
+  }
   entity->close();
-  ids.erase(std::remove(ids.begin(), ids.end(), AcDbObjectId()), ids.end());
-  return withoutErased(std::move(ids));
+  return out;
 }
 
 IoResult objectFailure(const char* doing, AcDbObjectId id, Acad::ErrorStatus es) {

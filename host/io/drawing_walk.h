@@ -9,6 +9,14 @@
 
 namespace trlvhost {
 
+// The sub-entities of an entity as a file writes them after it.
+struct Followers {
+  bool isComplex = false;       // the entity takes sub-entities (POLYLINE, INSERT)
+  bool complete = true;         // false when some are held outside the database
+  bool hasSequenceEnd = false;  // its SEQEND is in the database (it is then the last id)
+  AcDbObjectIdArray ids;        // in order, erased ones left out
+};
+
 class DrawingWalk {
  public:
   // [no object of db open for write] Reads the ownership of every object of db once.
@@ -17,8 +25,7 @@ class DrawingWalk {
   AcDbObjectIdArray blockIds() const { return recordIds(m_db.blockTableId()); }
   AcDbObjectIdArray recordIds(AcDbObjectId tableId) const;
   AcDbObjectIdArray entityIds(AcDbObjectId blockId) const;
-  // The sub-entities of a complex entity (vertices, attributes), its SEQEND last.
-  AcDbObjectIdArray followerIds(AcDbObjectId entityId) const;
+  Followers followersOf(AcDbObjectId entityId) const;
   // Objects that are neither entities nor symbol tables nor their records.
   const AcDbObjectIdArray& otherObjectIds() const { return m_others; }
   // The classes of the objects, each once, in the order first met.

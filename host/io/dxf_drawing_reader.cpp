@@ -9,6 +9,7 @@
 
 #include "io/c_locale_number.h"
 #include "io/drawing_completion.h"
+#include "io/file_extents.h"
 #include "io/dxf_records.h"
 #include "io/dxf_tables.h"
 #include "io/dxf_text_filer.h"
@@ -58,6 +59,7 @@ class DxfDrawingReader {
     }
     if (result.ok()) result = completeDrawing(m_db);
     if (result.ok()) result = applyHeader();
+    if (result.ok()) m_extents.applyTo(m_db);
     return result;
   }
 
@@ -91,6 +93,7 @@ class DxfDrawingReader {
   AcDbDatabase& m_db;
   SkipLog& m_skipped;
   std::vector<const DxfSection*> m_headers;
+  FileExtents m_extents;
   // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it.
   AcDbObjectId m_followerOwner;
 };
@@ -146,6 +149,15 @@ IoResult DxfDrawingReader::applyHeader() {
       std::string name(trimBlanks(nameGroup.text).substr(1));
       std::span<const DxfGroup> value = body.subspan(start, pos - start);
       if (named(name, "ACADVER") || named(name, "DWGCODEPAGE")) continue;
+      if (named(name, "EXTMIN") || named(name, "EXTMAX")) {
+        resbuf corner{};
+        if (headerValue(value, m_db, corner)) {
+          const double* p = corner.resval.rpoint;
+          (named(name, "EXTMIN") ? m_extents.min : m_extents.max) = AcGePoint3d(p[0], p[1], p[2]);
+          ++m_extents.found;
+        }
+        continue;
+      }
       if (named(name, "HANDSEED")) {
         if (value.empty()) continue;
         AcDbHandle seed(std::string(trimBlanks(value[0].text)).c_str());
@@ -165,7 +177,11 @@ IoResult DxfDrawingReader::applyHeader() {
 // file's handle and left open for write in read. An unknown type leaves read empty.
 IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind, ReadObject& read) {
   read = ReadObject{};
-  AcRxClass* cls = findClassByDxfName(record.type.c_str());
+  const DxfGroup* flags = record.find(70);
+  int flags70 = flags != nullptr ? static_cast<int>(flags->integer) : 0;
+  bool entity = std::string_view(kind) == "entity";
+  AcRxClass* cls = entity ? entityClassForDxf(record.type.c_str(), flags70)
+                          : findClassByDxfName(record.type.c_str());
   std::unique_ptr<AcRxObject> made(cls != nullptr ? cls->create() : nullptr);
   AcDbObject* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {

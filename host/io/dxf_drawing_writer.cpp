@@ -38,17 +38,16 @@ class DxfDrawingWriter {
       : m_db(const_cast<AcDbDatabase&>(db)), m_walk(m_db), m_filer(m_out, &m_db) {}
 
   IoResult write(std::string& text) {
-    m_nextBlockHandle = m_db.handseed().value();
-    IoResult result = writeHeader();
-    if (result.ok()) result = writeClasses();
+    m_nextReservedHandle = m_db.handseed().value();
+    IoResult result = writeClasses();
     if (result.ok()) result = writeTables();
     if (result.ok()) result = writeBlocks();
     if (result.ok()) result = writeEntities();
     if (result.ok()) result = writeObjects();
+    if (result.ok()) result = writeHeader();  // last: its seed follows the reserved handles
     if (!result.ok()) return result;
     m_out.writeString(0, "EOF");
-    text = m_out.text();
-    // HANDSEED is written in the header before the block markers took their handles.
+    text = m_head.text() + m_out.text();
     return m_out.result();
   }
 
@@ -71,37 +70,57 @@ class DxfDrawingWriter {
   IoResult writeObjects();
   IoResult writeObject(AcDbObjectId id, const char* typeName = nullptr);
   IoResult writeEntityWithFollowers(AcDbObjectId id);
+  void writeSequenceEnd(AcDbObjectId ownerId);
   IoResult writeHeaderVar(const std::string& name);
-  AcDbHandle takeBlockHandle() { return AcDbHandle(m_nextBlockHandle++); }
+  // Handles for what the file holds and the drawing does not keep as objects (block markers,
+  // a missing SEQEND), above every handle of the drawing.
+  AcDbHandle reserveHandle() { return AcDbHandle(m_nextReservedHandle++); }
 
   AcDbDatabase& m_db;
   DrawingWalk m_walk;
+  DxfGroupWriter m_head;  // the HEADER section, written last and put first
   DxfGroupWriter m_out;
   DxfFileOutFiler m_filer;
-  std::uint64_t m_nextBlockHandle = 0;
+  std::uint64_t m_nextReservedHandle = 0;
 };
 
+// Header values come typed (RTSTR, RTREAL, RTSHORT, RTPOINT, RT3DPOINT); the file carries
+// them under the variable's group code.
+// Header values come typed (RTSTR, RTREAL, RTSHORT, RTPOINT, RT3DPOINT); the file carries
+// them under the variable's group code.
 IoResult DxfDrawingWriter::writeHeaderVar(const std::string& name) {
-  resbuf value{};
-  if (!m_db.getHeaderVar(name.c_str(), value)) return IoResult::success();
-  m_out.setContext("header variable $" + name);
-  m_out.writeString(9, "$" + name);
   const HeaderVarDef* def = findHeaderVar(name.c_str());
-  if (def != nullptr && def->kind == HeaderKind::Point2d) {
-    const double* p = value.resval.rpoint;
-    m_filer.writePoint(value.restype, AcGePoint3d(p[0], p[1], 0.0), false);
-  } else {
-    m_filer.writeItem(value);
+  resbuf value{};
+  if (def == nullptr || !m_db.getHeaderVar(name.c_str(), value)) return IoResult::success();
+  m_head.setContext("header variable $" + name);
+  m_head.writeString(9, "$" + name);
+  const double* p = value.resval.rpoint;
+  switch (value.restype) {
+    case RTSTR:
+      m_head.writeString(def->groupCode, value.resval.rstring ? value.resval.rstring : "");
+      break;
+    case RTREAL:
+      m_head.writeReal(def->groupCode, value.resval.rreal);
+      break;
+    case RTSHORT:
+      m_head.writeInteger(def->groupCode, value.resval.rint);
+      break;
+    default:
+      m_head.writeReal(def->groupCode, p[0]);
+      m_head.writeReal(def->groupCode + 10, p[1]);
+      if (value.restype != RTPOINT) m_head.writeReal(def->groupCode + 20, p[2]);
+      break;
   }
-  return m_out.result();
+  return m_head.result();
 }
 
 IoResult DxfDrawingWriter::writeHeader() {
-  beginSection("HEADER");
-  m_out.writeString(9, "$ACADVER");
-  m_out.writeString(1, kDxfVersion);
-  m_out.writeString(9, "$DWGCODEPAGE");
-  m_out.writeString(3, kCodePage);
+  m_head.writeString(0, "SECTION");
+  m_head.writeString(2, "HEADER");
+  m_head.writeString(9, "$ACADVER");
+  m_head.writeString(1, kDxfVersion);
+  m_head.writeString(9, "$DWGCODEPAGE");
+  m_head.writeString(3, kCodePage);
   for (const std::string& name : m_db.headerVarNames()) {
     if (strcasecmp(name.c_str(), "ACADVER") == 0 || strcasecmp(name.c_str(), "HANDSEED") == 0 ||
         strcasecmp(name.c_str(), "DWGCODEPAGE") == 0) {
@@ -110,10 +129,10 @@ IoResult DxfDrawingWriter::writeHeader() {
     IoResult result = writeHeaderVar(name);
     if (!result.ok()) return result;
   }
-  // The block markers written later take handles from the seed on.
-  m_out.writeString(9, "$HANDSEED");
-  m_out.writeRaw(5, AcDbHandle(m_nextBlockHandle + 2 * m_walk.blockIds().size()).toString());
-  return endSection();
+  m_head.writeString(9, "$HANDSEED");
+  m_head.writeRaw(5, AcDbHandle(m_nextReservedHandle).toString());
+  m_head.writeString(0, "ENDSEC");
+  return m_head.result();
 }
 
 IoResult DxfDrawingWriter::writeClasses() {
@@ -164,7 +183,7 @@ IoResult DxfDrawingWriter::writeBlock(AcDbObjectId blockId) {
 
   m_out.setContext("block " + name);
   m_out.writeString(0, "BLOCK");
-  m_out.writeRaw(5, takeBlockHandle().toString());
+  m_out.writeRaw(5, reserveHandle().toString());
   m_out.writeRaw(330, blockId.handle().toString());
   m_out.writeString(100, "AcDbEntity");
   if (blockId == m_db.paperSpaceId()) m_out.writeInteger(67, 1);
@@ -185,7 +204,7 @@ IoResult DxfDrawingWriter::writeBlock(AcDbObjectId blockId) {
   }
   m_out.setContext("block " + name);
   m_out.writeString(0, "ENDBLK");
-  m_out.writeRaw(5, takeBlockHandle().toString());
+  m_out.writeRaw(5, reserveHandle().toString());
   m_out.writeRaw(330, blockId.handle().toString());
   m_out.writeString(100, "AcDbEntity");
   if (blockId == m_db.paperSpaceId()) m_out.writeInteger(67, 1);
@@ -228,10 +247,27 @@ IoResult DxfDrawingWriter::writeObjects() {
 
 IoResult DxfDrawingWriter::writeEntityWithFollowers(AcDbObjectId id) {
   IoResult result = writeObject(id);
-  for (AcDbObjectId follower : m_walk.followerIds(id)) {
+  if (!result.ok()) return result;
+  Followers followers = m_walk.followersOf(id);
+  if (!followers.complete) {
+    return IoResult::failure(Acad::eNotInDatabase, "cannot write entity " + id.handle().toString() +
+                                                       ": some of its vertices or attributes are "
+                                                       "not in the drawing");
+  }
+  for (AcDbObjectId follower : followers.ids) {
     if (result.ok()) result = writeObject(follower);
   }
-  return result;
+  if (result.ok() && followers.isComplex && !followers.hasSequenceEnd) writeSequenceEnd(id);
+  return result.ok() ? m_out.result() : result;
+}
+
+// The SEQEND that ends a complex entity whose own SEQEND is not (yet) in the drawing.
+void DxfDrawingWriter::writeSequenceEnd(AcDbObjectId ownerId) {
+  m_out.writeString(0, "SEQEND");
+  m_out.writeRaw(5, reserveHandle().toString());
+  m_out.writeRaw(330, ownerId.handle().toString());
+  m_out.writeString(100, "AcDbEntity");
+  m_out.writeString(8, kBlockLayer);
 }
 
 // typeName: null for the class's DXF name, "" when the caller wrote the type group.
@@ -253,7 +289,7 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
   es = obj->dxfOut(&m_filer);
   obj->close();
   if (!m_out.result().ok()) return m_out.result();
-  if (es != Acad::eOk) return objectFailure("write", id, es);
+  if (es != Acad::eOk) return objectFailure(("write " + className).c_str(), id, es);
   return IoResult::success();
 }
 

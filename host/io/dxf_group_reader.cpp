@@ -11,8 +11,13 @@ namespace trlvhost {
 int dxfFileGroupType(int code) {
   constexpr int kElevation = 38;
   constexpr int kThickness = 39;
+  constexpr int kLastCode = 1071;
   if (code == kElevation || code == kThickness) return RTREAL;
-  return acdbGroupCodeToType(code);
+  int type = acdbGroupCodeToType(code);
+  // Codes in the file range that no kind is assigned to are kept as text, for the objects
+  // that read them (or skip them) to judge.
+  if (type == RTNONE && code >= 0 && code <= kLastCode) return RTSTR;
+  return type;
 }
 
 bool DxfGroup::is(int groupCode, std::string_view value) const {

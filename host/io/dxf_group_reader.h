@@ -12,7 +12,8 @@
 namespace trlvhost {
 
 // The value kind of a group code in a file: acdbGroupCodeToType's, except that elevation (38)
-// and thickness (39) are single reals, not the Z groups of points.
+// and thickness (39) are single reals, not the Z groups of points, and that codes of the file
+// range (0 to 1071) without a kind carry text. RTNONE for codes outside that range.
 int dxfFileGroupType(int code);
 
 struct DxfGroup {

@@ -25,9 +25,10 @@ class DxfGroupWriter {
   const std::string& text() const { return m_text; }
   // Success, or the first refusal.
   const IoResult& result() const { return m_result; }
+  // Records that what (a value of this kind) cannot go in group code; eInvalidInput.
+  Acad::ErrorStatus refuse(int code, const std::string& what);
 
  private:
-  Acad::ErrorStatus refuse(int code, const std::string& why);
   void appendCode(int code);
 
   std::string m_text;

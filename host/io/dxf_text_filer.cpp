@@ -131,7 +131,7 @@ Acad::ErrorStatus DxfFileOutFiler::readExtendedDataItem(resbuf*) { return Acad::
 
 Acad::ErrorStatus DxfFileOutFiler::writeItem(const resbuf& item) {
   int code = item.restype;
-  switch (dxfFileGroupType(code)) {
+  switch (acdbGroupCodeToType(code) == RTNONE ? RTNONE : dxfFileGroupType(code)) {
     case RTREAL:
       return keep(m_writer.writeReal(code, item.resval.rreal));
     case RTSHORT:
@@ -149,12 +149,15 @@ Acad::ErrorStatus DxfFileOutFiler::writeItem(const resbuf& item) {
     }
     case RTSTR:
       return keep(m_writer.writeString(code, item.resval.rstring ? item.resval.rstring : ""));
-    default:
-      return keep(Acad::eInvalidDxfCode);
+    default:  // the union member of a code without a kind cannot be known
+      return keep(m_writer.refuse(code, "a value of a code without a kind"));
   }
 }
 
 Acad::ErrorStatus DxfFileOutFiler::writePoint(int code, const AcGePoint3d& value, bool is3d) {
+  if (dxfFileGroupType(code) != RT3DPOINT || pointXCode(code) != code) {
+    return keep(m_writer.refuse(code, "a point"));
+  }
   Acad::ErrorStatus es = m_writer.writeReal(code, value.x);
   if (es == Acad::eOk) es = m_writer.writeReal(code + kYOffset, value.y);
   if (es == Acad::eOk && is3d) es = m_writer.writeReal(code + kZOffset, value.z);

@@ -54,12 +54,9 @@ void expectDefault(const VariableRow& row) {
   EXPECT_EQ(isReal, row.type == "real");
   EXPECT_EQ(isText, row.type == "text");
   EXPECT_EQ(isPoint, row.type == "point");
-  if (isShort) EXPECT_EQ(integer, std::stoi(row.defaultValue));
-  if (!isShort) EXPECT_EQ(integer, 0);
-  if (isReal) EXPECT_DOUBLE_EQ(real, std::stod(row.defaultValue));
-  if (!isReal) EXPECT_EQ(real, 0.0);
-  if (isText) EXPECT_EQ(text, row.defaultValue);
-  if (!isText) EXPECT_EQ(text, "");
+  EXPECT_EQ(integer, isShort ? std::stoi(row.defaultValue) : 0);
+  EXPECT_DOUBLE_EQ(real, isReal ? std::stod(row.defaultValue) : 0.0);
+  EXPECT_EQ(text, isText ? row.defaultValue : "");
   if (isPoint) {
     std::istringstream coordinates(row.defaultValue);
     for (double coordinate : point) {

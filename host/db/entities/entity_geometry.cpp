@@ -34,10 +34,6 @@ AcGeVector3d transformedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& x
   return isMirroring(xform) ? -n : n;
 }
 
-double normalizeAngle(double angle) {
-  double a = std::fmod(angle, kTwoPi);
-  return a < 0.0 ? a + kTwoPi : a;
-}
 
 double ocsAngle(const AcGeVector3d& direction, const AcGeVector3d& normal) {
   AcGeVector3d local = direction;

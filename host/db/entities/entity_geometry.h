@@ -6,6 +6,8 @@
 // relative to the first and they stay perpendicular within the same relative amount.
 #pragma once
 
+#include "ge/angle_range.h"
+
 #include <vector>
 
 #include "dbapi.h"
@@ -33,8 +35,6 @@ AcGeVector3d transformedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& x
 double ocsAngle(const AcGeVector3d& direction, const AcGeVector3d& normal);
 // The WCS direction of an OCS angle.
 AcGeVector3d ocsDirection(double angle, const AcGeVector3d& normal);
-// Angle normalised into [0, 2pi).
-double normalizeAngle(double angle);
 
 // One line or arc of a curve, with the parameter range it covers.
 struct CurveSegment {

@@ -26,14 +26,34 @@ AcDbObjectId addRecord(AcDbObjectId tableId, Record* record) {
   return id;
 }
 
-AcDbObjectId appendTo(AcDbObjectId blockId, AcDbEntity* entity) {
+// Gives a complex entity its SEQEND in the drawing, unless it already made its own.
+void endSequence(trlvhost::ComplexEntity& complex) {
+  if (!complex.sequenceEndId().isNull()) return;
+  auto* seqend = new AcDbSequenceEnd();
+  ASSERT_EQ(complex.setSequenceEnd(seqend), Acad::eOk);
+  seqend->close();
+}
+
+// Appends the entity; then, still open for write and in the drawing, it gets its sub-entities.
+AcDbObjectId appendTo(AcDbObjectId blockId, AcDbEntity* entity,
+                      const std::function<void(AcDbEntity&)>& then = nullptr) {
   AcDbBlockTableRecord* block = nullptr;
   EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
   AcDbObjectId id;
   EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk) << entity->isA()->name();
+  if (then) then(*entity);
+  if (auto* complex = dynamic_cast<trlvhost::ComplexEntity*>(entity)) endSequence(*complex);
   entity->close();
   block->close();
   return id;
+}
+
+// Sub-entities are added once the parent is in the drawing, so that they join it at once.
+template <class Sub, class Parent>
+void appendSub(AcDbEntity& parent, Sub* sub) {
+  AcDbObjectId id;
+  EXPECT_EQ(static_cast<Parent&>(parent).appendSubEntity(sub, &id), Acad::eOk);
+  if (!id.isNull()) sub->close();
 }
 
 void addTables(AcDbDatabase& db) {
@@ -98,6 +118,12 @@ void addBlock(AcDbDatabase& db) {
   appendTo(doorId, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0.9, 0, 0)));
   appendTo(doorId, new AcDbArc(AcGePoint3d(0, 0, 0), 0.9, 0.0, 1.5707963267948966));
   appendTo(doorId, new AcDbAttributeDefinition(AcGePoint3d(0, 0.2, 0), "D1", "MARK", "Door mark?"));
+  for (const char* name : {"*D1", "*D2", "*D3"}) {
+    auto* dimBlock = new AcDbBlockTableRecord();
+    dimBlock->setName(name);
+    AcDbObjectId dimBlockId = addRecord(db.blockTableId(), dimBlock);
+    appendTo(dimBlockId, new AcDbLine(AcGePoint3d(0, -2, 0), AcGePoint3d(10, -2, 0)));
+  }
 }
 
 // A list of groups built one by one, each a code and its value.
@@ -161,13 +187,14 @@ void addXData(AcDbObjectId id) {
   obj->close();
 }
 
-// One row per entity kind: how to make it.
+// One row per entity kind: how to make it, and what to add once it is in the drawing.
 struct EntityKind {
   const char* type;
-  std::function<AcDbEntity*()> make;
+  std::function<AcDbEntity*(AcDbDatabase&)> make;
+  std::function<void(AcDbEntity&)> then;
 };
 
-AcDbEntity* makeLwPolyline() {
+AcDbEntity* makeLwPolyline(AcDbDatabase&) {
   auto* pline = new AcDbPolyline();
   pline->addVertexAt(0, AcGePoint2d(0, 0), 0.0, 0.1, 0.2);
   pline->addVertexAt(1, AcGePoint2d(10, 0), 0.41421356237309503);
@@ -176,39 +203,123 @@ AcDbEntity* makeLwPolyline() {
   return pline;
 }
 
-AcDbEntity* makePolyFaceMesh() {
-  auto* mesh = new AcDbPolyFaceMesh();
+void add2dVertices(AcDbEntity& parent) {
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 2), AcGePoint3d(5, 0, 2), AcGePoint3d(5, 5, 2)}) {
+    appendSub<AcDbEntity, AcDb2dPolyline>(parent, new AcDb2dVertex(p, 0.5));
+  }
+}
+
+void add3dVertices(AcDbEntity& parent) {
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)}) {
+    appendSub<AcDbEntity, AcDb3dPolyline>(parent, new AcDb3dPolylineVertex(p));
+  }
+}
+
+void addMeshVertices(AcDbEntity& parent) {
   const AcGePoint3d corners[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}};
-  for (const AcGePoint3d& p : corners) mesh->appendVertex(new AcDbPolyFaceMeshVertex(p));
-  mesh->appendVertex(new AcDbFaceRecord(1, 2, -3, 0));
-  mesh->appendVertex(new AcDbFaceRecord(1, 3, 4, 0));
-  return mesh;
+  for (const AcGePoint3d& p : corners) {
+    appendSub<AcDbEntity, AcDbPolyFaceMesh>(parent, new AcDbPolyFaceMeshVertex(p));
+  }
+  appendSub<AcDbEntity, AcDbPolyFaceMesh>(parent, new AcDbFaceRecord(1, 2, -3, 0));
+  appendSub<AcDbEntity, AcDbPolyFaceMesh>(parent, new AcDbFaceRecord(1, 3, 4, 0));
+}
+
+AcDbObjectId blockNamed(AcDbDatabase& db, const char* name) {
+  AcDbBlockTable* table = nullptr;
+  EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(table->getAt(name, id), Acad::eOk) << name;
+  table->close();
+  return id;
+}
+
+AcDbEntity* makeHatch(AcDbDatabase&) {
+  auto* hatch = new AcDbHatch();
+  hatch->setPattern(AcDbHatch::kPreDefined, "ANSI31");
+  hatch->setPatternScale(2.0);
+  hatch->setPatternAngle(0.7853981633974483);
+  hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline,
+                    {AcGePoint2d(0, 0), AcGePoint2d(4, 0), AcGePoint2d(4, 3)}, {0.0, 0.5, 0.0});
+  return hatch;
+}
+
+AcDbEntity* makeViewport(AcDbDatabase&) {
+  auto* viewport = new AcDbViewport();
+  viewport->setCenterPoint(AcGePoint3d(200, 150, 0));
+  viewport->setWidth(300);
+  viewport->setHeight(200);
+  viewport->setViewCenter(AcGePoint2d(50, 25));
+  viewport->setViewHeight(120);
+  return viewport;
 }
 
 const std::vector<EntityKind>& entityKinds() {
   static const std::vector<EntityKind> kinds = {
-      {"LINE", [] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0.1, 0)); }},
-      {"ARC", [] { return new AcDbArc(AcGePoint3d(5, 5, 0), 2.5, 0.1, 3.0); }},
-      {"CIRCLE", [] { return new AcDbCircle(AcGePoint3d(50, 25, 1), AcGeVector3d(0, 0, 1), 1e-3); }},
-      {"POINT", [] { return new AcDbPoint(AcGePoint3d(-1.25, 7.0 / 3.0, 1e10)); }},
-      {"LWPOLYLINE", makeLwPolyline},
-      {"POLYLINE", [] {
-         return new AcDb2dPolyline(AcDb::k2dSimplePoly, {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}, 2.0, true);
-       }},
-      {"POLYLINE", [] {
-         return new AcDb3dPolyline(AcDb::k3dSimplePoly, {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}});
-       }},
-      {"POLYLINE", makePolyFaceMesh},
-      {"3DFACE", [] {
-         auto* face = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1),
-                                   AcGePoint3d(0, 1, 1), true, false, true, false);
-         return face;
-       }},
-      {"SOLID", [] {
+      {"LINE", [](AcDbDatabase&) { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0.1, 0)); }, {}},
+      {"ARC", [](AcDbDatabase&) { return new AcDbArc(AcGePoint3d(5, 5, 0), 2.5, 0.1, 3.0); }, {}},
+      {"CIRCLE",
+       [](AcDbDatabase&) { return new AcDbCircle(AcGePoint3d(50, 25, 1), AcGeVector3d(0, 0, 1), 1e-3); },
+       {}},
+      {"POINT", [](AcDbDatabase&) { return new AcDbPoint(AcGePoint3d(-1.25, 7.0 / 3.0, 1e10)); }, {}},
+      {"LWPOLYLINE", makeLwPolyline, {}},
+      {"POLYLINE", [](AcDbDatabase&) { return new AcDb2dPolyline(); }, add2dVertices},
+      {"POLYLINE", [](AcDbDatabase&) { return new AcDb3dPolyline(); }, add3dVertices},
+      {"POLYLINE", [](AcDbDatabase&) { return new AcDbPolyFaceMesh(); }, addMeshVertices},
+      {"3DFACE",
+       [](AcDbDatabase&) {
+         return new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1),
+                             AcGePoint3d(0, 1, 1), true, false, true, false);
+       },
+       {}},
+      {"SOLID",
+       [](AcDbDatabase&) {
          return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(0, 2, 0),
                               AcGePoint3d(2, 2, 0));
+       },
+       {}},
+      {"TEXT",
+       [](AcDbDatabase&) {
+         return new AcDbText(AcGePoint3d(3, 4, 0), "Caf\xC3\xA9 50\xC2\xB0 \\U+0041 \xF0\x9F\x98\x80",
+                             AcDbObjectId::kNull, 2.5, 0.5);
+       },
+       {}},
+      {"INSERT",
+       [](AcDbDatabase& db) {
+         auto* insert = new AcDbBlockReference(AcGePoint3d(20, 0, 0), blockNamed(db, "DOOR"));
+         insert->setScaleFactors(AcGeScale3d(1.0, 2.0, 1.0));
+         insert->setRotation(0.5);
+         return insert;
+       },
+       [](AcDbEntity& insert) {
+         appendSub<AcDbEntity, AcDbBlockReference>(
+             insert, new AcDbAttribute(AcGePoint3d(20, 0.2, 0), "D7", "MARK"));
        }},
-      {"TEXT", [] { return new AcDbText(AcGePoint3d(3, 4, 0), "Caf\xC3\xA9 50\xC2\xB0 \\U+0041 \xF0\x9F\x98\x80", AcDbObjectId::kNull, 2.5, 0.5); }},
+      {"HATCH", makeHatch, {}},
+      {"DIMENSION",
+       [](AcDbDatabase& db) {
+         auto* dim = new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0),
+                                              AcGePoint3d(5, -2, 0), "<> mm");
+         dim->setDimBlockId(blockNamed(db, "*D1"));
+         return dim;
+       },
+       {}},
+      {"DIMENSION",
+       [](AcDbDatabase& db) {
+         auto* dim = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0),
+                                              AcGePoint3d(-1, 5, 0));
+         dim->setDimBlockId(blockNamed(db, "*D2"));
+         return dim;
+       },
+       {}},
+      {"DIMENSION",
+       [](AcDbDatabase& db) {
+         auto* dim = new AcDb2LineAngularDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0),
+                                                   AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0),
+                                                   AcGePoint3d(0.5, 0.5, 0));
+         dim->setDimBlockId(blockNamed(db, "*D3"));
+         return dim;
+       },
+       {}},
   };
   return kinds;
 }
@@ -275,9 +386,9 @@ void fillWithEveryKind(AcDbDatabase& db) {
   addTables(db);
   addBlock(db);
   for (const EntityKind& kind : entityKinds()) {
-    AcDbEntity* entity = kind.make();
+    AcDbEntity* entity = kind.make(db);
     if (std::string(kind.type) == "LINE") entity->setLayer("WALLS");
-    appendTo(db.modelSpaceId(), entity);
+    appendTo(db.modelSpaceId(), entity, kind.then);
   }
   AcDbObjectId lineId = [&] {
     AcDbBlockTableRecord* ms = nullptr;
@@ -288,6 +399,7 @@ void fillWithEveryKind(AcDbDatabase& db) {
   }();
   addXData(lineId);
   appendTo(db.paperSpaceId(), new AcDbCircle(AcGePoint3d(100, 100, 0), AcGeVector3d(0, 0, 1), 10));
+  appendTo(db.paperSpaceId(), makeViewport(db));
   addDictionaryWithXrecord(db);
   resbuf ltscale{};
   ltscale.restype = RTREAL;
@@ -318,6 +430,10 @@ std::map<std::string, std::string> snapshot(AcDbDatabase& db) {
     std::string text = std::string(obj->isA()->name()) + ":";
     for (const resbuf* rb = writer.list(); rb != nullptr; rb = rb->rbnext) {
       text += " " + std::to_string(rb->restype) + "=" + valueText(*rb);
+    }
+    if (auto* complex = dynamic_cast<const trlvhost::ComplexEntity*>(obj)) {
+      text += " subs:";
+      for (AcDbObjectId sub : complex->subEntityIds()) text += " " + sub.handle().toString();
     }
     obj->close();
     out[id.handle().toString()] = text;

@@ -36,7 +36,8 @@ TEST(DxfGroupReader, RefusesBadInputNamingTheLine) {
   };
   const Case cases[] = {
       {"code not a number", "0\nSECTION\nx1\nfoo\n0\nEOF\n", "bad group code 'x1' at line 3"},
-      {"code with no kind", "0\nSECTION\n85\n1\n0\nEOF\n", "bad group code '85' at line 3"},
+      {"code past the file range", "0\nSECTION\n2000\n1\n0\nEOF\n",
+       "bad group code '2000' at line 3"},
       {"negative code", "0\nSECTION\n-1\n1\n0\nEOF\n", "bad group code '-1' at line 3"},
       {"real not a number", "0\nLINE\n10\n1,5\n0\nEOF\n", "bad value '1,5' for group 10 at line 4"},
       {"short too large", "0\nLINE\n70\n70000\n0\nEOF\n",

@@ -1,0 +1,22 @@
+// The drawing extents a file states. They replace the extents grown while the file's entities
+// were added, so that a drawing reads back with the extents it was saved with (empty ones too).
+#pragma once
+
+#include "db/database_store.h"
+
+namespace trlvhost {
+
+struct FileExtents {
+  AcGePoint3d min;
+  AcGePoint3d max;
+  int found = 0;  // of the two corners
+
+  // A minimum above the maximum is the empty extents of a drawing without entities.
+  void applyTo(AcDbDatabase& db) const {
+    if (found != 2) return;
+    bool empty = min.x > max.x || min.y > max.y || min.z > max.z;
+    db.store().extents = empty ? AcDbExtents() : AcDbExtents(min, max);
+  }
+};
+
+}  // namespace trlvhost

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/xdata_names.h"
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
 #include "dbapi.h"
@@ -84,6 +85,15 @@ class ModuleDrawingTest : public trlvhost::test::HostFixture {
     entity->close();
     space->close();
     return id;
+  }
+
+  // Makes the entity of the list (applications of its extended data registered first) and
+  // names it; false when the host refused it.
+  bool makeEntity(const ResbufPtr& list, ads_name name) {
+    for (const resbuf* node = list.get(); node != nullptr; node = node->rbnext) {
+      if (node->restype == 1001) xdata::registerApplication(node->resval.rstring);
+    }
+    return acdbEntMake(list.get()) == RTNORM && acdbEntLast(name) == RTNORM;
   }
 
   // Makes the wall-layer list hold exactly these base names.

@@ -10,8 +10,12 @@ namespace {
 // entity is deleted then).
 bool appendTo(AcDbBlockTableRecord* block, std::unique_ptr<AcDbEntity> entity) {
   if (block->appendAcDbEntity(entity.get()) != Acad::eOk) return false;
-  entity.release()->close();  // in the drawing now: close ends the open, it deletes nothing
-  return true;
+  AcDbEntity* added = entity.release();
+  // The sub-entities a complex entity holds join the drawing with it. Adding them is
+  // idempotent, so this stays right when the database comes to do it itself.
+  Acad::ErrorStatus es = added->hostAddedToDatabase();
+  added->close();  // in the drawing now: close ends the open, it deletes nothing
+  return es == Acad::eOk;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ struct CodeRange {
   int type;
 };
 
-// The value kind by group code range, as the DXF reference assigns them.
+// The value kind by group code range, as the DXF reference assigns them (38 elevation and
+// 39 thickness are reals, not points).
 constexpr CodeRange kCodeRanges[] = {
     {-5, -5, RTENAME}, {-4, -4, RTSTR},   {-3, -3, RTNONE},  {-2, -1, RTENAME},
     {0, 9, RTSTR},     {10, 37, RT3DPOINT}, {38, 59, RTREAL}, {60, 79, RTSHORT},

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ads/selection_sets.h"
 #include "adsapi.h"
 #include "docapi.h"
 
@@ -13,6 +14,8 @@ class DrawingTest : public ::testing::Test {
   AcApDocument* doc = nullptr;
   void SetUp() override { doc = trlvhost::openDocument(); }
   void TearDown() override {
+    EXPECT_EQ(trlvhost::openSelectionSetCount(), 0) << "a test left a selection set open";
+    trlvhost::freeAllSelectionSets();
     trlvhost::closeAllDocuments();
     trlvhost::resetSysVars();
   }

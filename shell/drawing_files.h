@@ -9,5 +9,7 @@ namespace trlvhost::shell {
 bool newDrawing();
 bool openDrawing(const std::string& path);
 bool saveDrawing(const std::string& path);
+// Closes every document of the session (the modules hear the drawings unload).
+void closeDrawings();
 
 }  // namespace trlvhost::shell

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "ed/script_runner.h"
 #include "transcript.h"
 
 namespace trlvhost::shell {
@@ -18,24 +20,33 @@ bool fail(const std::string& path, const std::string& why) {
   return false;
 }
 
-bool echoLines(std::istream& in) {
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    transcript().write(line + "\n");
-  }
-  return !in.bad();
+// Runs the whole text through the editor. A script that ends inside a command cancels it,
+// and the session fails, saying so.
+bool runText(const std::string& text) {
+  ScriptOutcome outcome = trlvhost::runScript(text);
+  if (outcome.ok()) return true;
+  std::string why = describeScriptEnd(outcome);
+  transcript().write("\n" + why + "\n");
+  std::fprintf(stderr, "tralvo: %s\n", why.c_str());
+  return false;
+}
+
+bool runStream(std::istream& in, const std::string& name) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return fail(name, "read error");
+  return runText(text.str());
 }
 
 }  // namespace
 
 bool runScript(const std::string& path) {
-  if (path == "-") return echoLines(std::cin) || fail("from standard input", "read error");
+  if (path == "-") return runStream(std::cin, "from standard input");
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return fail(path, "it is a folder");
   std::ifstream file(path, std::ios::binary);
   if (!file) return fail(path, std::strerror(errno));
-  return echoLines(file) || fail(path, "read error");
+  return runStream(file, path);
 }
 
 }  // namespace trlvhost::shell

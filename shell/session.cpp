@@ -67,6 +67,7 @@ int runSession(const ShellOptions& options) {
   }
   if (!loadTheModule(options.module)) return kExitFailure;
   const bool worked = workOnTheDrawing(options);
+  closeDrawings();
   unloadAllModules();
   return worked ? kExitOk : kExitFailure;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rx/exit_status.h"
+#include "testing/dxf_audit.h"
 #include "testing/host_fixture.h"
 
 namespace {
@@ -27,6 +28,16 @@ TEST(ExampleScripts, RunToTheirGoldenTranscripts) {
         run.out, std::string(TRLV_TEST_DATA_DIR) + "/" + name + ".transcript");
   }
   EXPECT_TRUE(sawEmpty) << "examples/empty.scr was not found in " << examples;
+}
+
+TEST(ExampleScripts, AnEmptyScriptSavesADxfThatOtherProgramsRead) {
+  trlvhost::test::TempFolder folder;
+  const std::string saved = folder.path() + "/empty.dxf";
+  const std::string script = std::string(TRLV_SOURCE_DIR) + "/examples/empty.scr";
+  const auto run = trlvhost::test::runShell({{"--script", script, "--save", saved}, "", {}});
+  ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+  const trlvhost::test::AuditRun audit = trlvhost::test::auditDxf(saved);
+  EXPECT_EQ(audit.status, 0) << audit.output;
 }
 
 }  // namespace

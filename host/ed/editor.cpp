@@ -74,6 +74,11 @@ Editor& editor() {
   return instance;
 }
 
+std::optional<std::string> takeInputLineStartingWith(std::string_view marker) {
+  InputFeed* feed = editor().topFeed();
+  return feed == nullptr ? std::nullopt : feed->takeLineStartingWith(marker);
+}
+
 void setPendingInput(std::string text) { editor().setLastInput(std::move(text)); }
 
 }  // namespace trlvhost

@@ -82,6 +82,10 @@ class Editor {
 
 Editor& editor();
 
+// Host-internal: the next line of the input when it starts with the marker (">" for the
+// dialog driver's actions while a dialog runs), taken from the input; nothing otherwise.
+std::optional<std::string> takeInputLineStartingWith(std::string_view marker);
+
 // Host-internal: the answer the next acedGetInput gives (the name of an anonymous block made
 // by acdbEntMake).
 void setPendingInput(std::string text);

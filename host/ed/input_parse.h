@@ -2,13 +2,12 @@
 // ("x,y[,z]", "@dx,dy[,dz]", "@d<a", "d<a", "@") and angles in degrees.
 #pragma once
 
-#include "ge/angle_range.h"
-#include "io/c_locale_number.h"
-
 #include <optional>
 #include <string_view>
 
+#include "ge/angle_range.h"
 #include "geapi.h"
+#include "io/c_locale_number.h"
 
 namespace trlvhost {
 

@@ -17,8 +17,8 @@ constexpr const char* kModelSpace = "*Model_Space";
 constexpr const char* kPaperSpace = "*Paper_Space";
 
 IoResult busy(const char* what) {
-  return IoResult::failure(Acad::eWasOpenForWrite, std::string("cannot complete the drawing: ") +
-                                                       what + " is open");
+  return IoResult::failure(Acad::eNotApplicable,
+                           std::string("cannot complete the drawing with its standard ") + what);
 }
 
 IoResult ensureTables(AcDbDatabase& db) {

@@ -60,6 +60,9 @@ Followers DrawingWalk::followersOf(AcDbObjectId entityId) const {
     if (!out.hasSequenceEnd && !ids.empty()) ids.pop_back();  // the SEQEND's place
     out.complete = std::find(ids.begin(), ids.end(), AcDbObjectId()) == ids.end();
     out.ids = withoutErased(std::move(ids));
+    // A block reference without attributes has no sequence in the file; a polyline always has.
+    bool onlySequenceEnd = out.ids.size() == (out.hasSequenceEnd ? 1u : 0u);
+    if (onlySequenceEnd && !entity->isKindOf(AcDbPolylineBase::desc())) out = Followers{};
   }
   entity->close();
   return out;

@@ -9,7 +9,8 @@
 
 namespace trlvhost {
 
-// The sub-entities of an entity as a file writes them after it.
+// The sub-entities of an entity as a file writes them after it: none for an entity that
+// takes none, and for a block reference without attributes.
 struct Followers {
   bool isComplex = false;       // the entity takes sub-entities (POLYLINE, INSERT)
   bool complete = true;         // false when some are held outside the database

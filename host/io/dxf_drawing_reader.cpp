@@ -11,6 +11,7 @@
 #include "io/drawing_completion.h"
 #include "io/file_extents.h"
 #include "io/dxf_records.h"
+#include "io/dxf_subclass_sections.h"
 #include "io/dxf_tables.h"
 #include "io/dxf_text_filer.h"
 #include "io/text_encoding.h"
@@ -19,7 +20,6 @@
 namespace trlvhost {
 namespace {
 
-constexpr int kOwnerCode = 330;
 constexpr int kPaperSpaceFlagCode = 67;
 constexpr int kFollowersFlagCode = 66;
 
@@ -78,6 +78,7 @@ class DxfDrawingReader {
   IoResult readHeader(const DxfSection& section);
   IoResult applyHeader();
   IoResult readTables(const std::vector<DxfRecord>& records);
+  IoResult readRecordInto(const DxfRecord& record, AcDbObjectId tableId);
   IoResult readBlocks(const std::vector<DxfRecord>& records);
   IoResult readEntities(const std::vector<DxfRecord>& records);
   IoResult readObjects(const std::vector<DxfRecord>& records);
@@ -173,35 +174,70 @@ IoResult DxfDrawingReader::applyHeader() {
   return IoResult::success();
 }
 
+// The class of a record: entities by name and flags (POLYLINE, VERTEX and DIMENSION name
+// several classes), other objects by name. Null when the host has none.
+AcRxClass* classOf(const DxfRecord& record, const char* kind) {
+  if (std::string_view(kind) != "entity") return findClassByDxfName(record.type.c_str());
+  const DxfGroup* flags = record.find(70);
+  return entityClassForDxf(record.type.c_str(), flags ? static_cast<int>(flags->integer) : 0);
+}
+
+// Takes out the group a class refused as unknown (and the Y and Z of a point); false when
+// there is nothing to take out.
+bool dropRefusedGroup(std::vector<DxfGroup>& groups, std::size_t index) {
+  if (index >= groups.size() || groups[index].code >= 1000) return false;
+  std::size_t end = index + 1;
+  int x = groups[index].code;
+  while (end < groups.size() && pointXCode(groups[end].code) == x && groups[end].code != x) ++end;
+  groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(index),
+               groups.begin() + static_cast<std::ptrdiff_t>(end));
+  return true;
+}
+
 // Reads one record into a new object of its DXF type, added to the database under the
-// file's handle and left open for write in read. An unknown type leaves read empty.
+// file's handle and left open for write in read. An unknown type leaves read empty. Groups
+// the class refuses as unknown (a newer release's) are taken out and the record read again.
 IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind, ReadObject& read) {
   read = ReadObject{};
-  const DxfGroup* flags = record.find(70);
-  int flags70 = flags != nullptr ? static_cast<int>(flags->integer) : 0;
-  bool entity = std::string_view(kind) == "entity";
-  AcRxClass* cls = entity ? entityClassForDxf(record.type.c_str(), flags70)
-                          : findClassByDxfName(record.type.c_str());
-  std::unique_ptr<AcRxObject> made(cls != nullptr ? cls->create() : nullptr);
+  AcRxClass* cls = classOf(record, kind);
+  auto make = [&] { return std::unique_ptr<AcRxObject>(cls != nullptr ? cls->create() : nullptr); };
+  std::unique_ptr<AcRxObject> made = make();
   AcDbObject* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {
     m_skipped.skip(record.type + " " + kind);
     return IoResult::success();
   }
-  DxfFileInFiler filer(record.groups, &m_db);
-  Acad::ErrorStatus es = obj->dxfIn(&filer);
-  if (es != Acad::eOk) {
+  std::vector<DxfGroup> groups(record.groups.begin(), record.groups.end());
+  if (obj->isKindOf(AcDbEntity::desc()) && !hasSubclassMarkers(groups)) {
+    groups = withSubclassMarkers(groups, *obj, &m_db);
+  }
+  int dropped = 0;
+  for (;;) {
+    DxfFileInFiler filer(groups, &m_db);
+    Acad::ErrorStatus es = obj->dxfIn(&filer);
+    if (es == Acad::eOk) {
+      dropped += filer.unreadGroups();
+      break;
+    }
+    bool unknownGroup = es == Acad::eInvalidDxfCode || es == Acad::eBadDxfSequence;
+    if (unknownGroup && dropRefusedGroup(groups, filer.lastIndex())) {
+      ++dropped;
+      made = make();
+      obj = AcDbObject::cast(made.get());
+      continue;
+    }
     const DxfGroup* at = filer.current();
     std::string where = at ? " in group " + std::to_string(at->code) : "";
     return failureAt(Acad::eInvalidDxfCode,
                      "bad value for " + record.type + where + " (status " +
                          std::to_string(static_cast<int>(es)) + ")",
-                     at ? at->line + 1 : record.line);
+                     at && at->line > 0 ? at->line + 1 : record.line);
   }
-  if (filer.unreadGroups() > 0) m_skipped.skip("unknown groups of " + record.type);
+  if (dropped > 0) m_skipped.skip("unknown groups of " + record.type);
   const DxfGroup* handleGroup = record.find(obj->dxfHandleCode());
   AcDbHandle handle = handleGroup ? AcDbHandle(handleGroup->text.c_str()) : AcDbHandle();
-  es = handle.isNull() ? m_db.addAcDbObject(read.id, obj) : m_db.addAcDbObject(read.id, obj, handle);
+  Acad::ErrorStatus es = handle.isNull() ? m_db.addAcDbObject(read.id, obj)
+                                         : m_db.addAcDbObject(read.id, obj, handle);
   if (es != Acad::eOk) {
     return failureAt(Acad::eDuplicateKey, "handle " + handle.toString() + " of " + record.type +
                                               " is used twice", handleGroup->line + 1);
@@ -236,7 +272,7 @@ AcDbObjectId DxfDrawingReader::tableFor(const SymbolTableKind& kind, const DxfRe
                                          : m_db.addAcDbObject(id, table, handle);
   if (es != Acad::eOk) {
     result = failureAt(Acad::eDuplicateKey, "handle " + handle.toString() + " is used twice",
-                       handleGroup ? handleGroup->line + 1 : tableRecord->line);
+                       handleGroup ? handleGroup->line + 1 : 0);
     return AcDbObjectId();
   }
   made.release();
@@ -274,31 +310,37 @@ IoResult DxfDrawingReader::readTables(const std::vector<DxfRecord>& records) {
     if (kind == nullptr) {
       return failureAt(Acad::eBadDxfSequence, record.type + " outside a table", record.line);
     }
-    ReadObject read;
-    IoResult result = readObject(record, "record", read);
-    if (!result.ok() || read.object == nullptr) {
-      if (!result.ok()) return result;
-      continue;
-    }
-    AcDbSymbolTable* table = nullptr;
-    auto* rec = AcDbSymbolTableRecord::cast(read.object);
-    if (rec == nullptr || acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
-      read.object->erase();
-      read.close();
-      m_skipped.skip(record.type + " record outside its table");
-      continue;
-    }
-    if (!rec->isA()->isDerivedFrom(table->recordClass()) || table->has(rec->name().c_str())) {
-      m_skipped.skip(table->has(rec->name().c_str()) ? "duplicate " + record.type + " record"
-                                                     : record.type + " record in another table");
-      read.object->erase();
-    } else {
-      table->appendRecordId(read.id);
-      read.object->setOwnerId(tableId);
-    }
-    table->close();
-    read.close();
+    IoResult result = readRecordInto(record, tableId);
+    if (!result.ok()) return result;
   }
+  return IoResult::success();
+}
+
+// A symbol table record joins its table; one of another kind or of a name the table already
+// holds is left out (erased) and noted.
+IoResult DxfDrawingReader::readRecordInto(const DxfRecord& record, AcDbObjectId tableId) {
+  ReadObject read;
+  IoResult result = readObject(record, "record", read);
+  if (!result.ok() || read.object == nullptr) return result;
+  auto* rec = AcDbSymbolTableRecord::cast(read.object);
+  AcDbSymbolTable* table = nullptr;
+  std::string refusal;
+  if (rec == nullptr || acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
+    refusal = record.type + " record outside its table";
+  } else if (!rec->isA()->isDerivedFrom(table->recordClass())) {
+    refusal = record.type + " record in another table";
+  } else if (table->has(rec->name().c_str())) {
+    refusal = "duplicate " + record.type + " record";
+  } else {
+    table->appendRecordId(read.id);
+    read.object->setOwnerId(tableId);
+  }
+  if (table != nullptr) table->close();
+  if (!refusal.empty()) {
+    read.object->erase();
+    m_skipped.skip(refusal);
+  }
+  read.close();
   return IoResult::success();
 }
 
@@ -369,7 +411,8 @@ IoResult DxfDrawingReader::readBlocks(const std::vector<DxfRecord>& records) {
   return IoResult::success();
 }
 
-// Model space unless the entity names paper space as its owner or carries the paper space flag.
+// Model space unless the entity carries the paper space flag (67); the layout block is made
+// when the file has none (R12).
 AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
   const DxfGroup* paper = record.find(kPaperSpaceFlagCode);
   bool inPaper = paper != nullptr && paper->integer == 1;
@@ -380,7 +423,9 @@ AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
   block.line = record.line;
   static const DxfGroup nameGroups[] = {{2, 0, RTSTR, "*Model_Space"}, {2, 0, RTSTR, "*Paper_Space"}};
   block.groups = std::span<const DxfGroup>(&nameGroups[inPaper ? 1 : 0], 1);
-  beginBlock(block, id);  // a fixed name: it cannot fail but for a missing table, made above
+  // The name is fixed and valid: only a block table that cannot be opened makes this fail,
+  // and then the entity cannot join the block and the read is refused there.
+  (void)beginBlock(block, id);
   return id;
 }
 

@@ -21,8 +21,10 @@ IoResult splitSections(const DxfGroups& groups, std::vector<DxfSection>& section
   std::size_t pos = 0;
   while (pos < all.size()) {
     if (!all[pos].is(0, "SECTION")) {
-      return failureAt(Acad::eBadDxfSequence, "expected 0/SECTION, found group " +
-                                                  std::to_string(all[pos].code), all[pos].line);
+      return failureAt(Acad::eBadDxfSequence,
+                       "expected 0/SECTION, found " + std::to_string(all[pos].code) + "/" +
+                           std::string(trimBlanks(all[pos].text)),
+                       all[pos].line);
     }
     DxfSection section;
     section.line = all[pos].line;

@@ -33,6 +33,8 @@ class DxfFileInFiler : public AcDbDxfFiler {
 
   // The group read last (or the first, before any read), for messages.
   const DxfGroup* current() const;
+  // The index in the groups of the item read last.
+  std::size_t lastIndex() const { return m_lastStart; }
   // How many of the object's own groups its dxfInFields left unread (groups it does not know).
   int unreadGroups() const { return m_unread; }
 

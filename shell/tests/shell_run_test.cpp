@@ -73,15 +73,30 @@ TEST(ShellRun, FolderOptionsNamingFoldersAreAccepted) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(ShellRun, ScriptLinesReachTheTranscript) {
-  const char* script = "LINE\r\n0,0\n\n; a comment";
-  const char* echoed = "LINE\n0,0\n\n; a comment\n";
+TEST(ShellRun, AScriptFromAFileOrStandardInputRunsThroughTheEditor) {
+  const char* script = "SETVAR\r\nPICKBOX\n4\n\n; a comment";
+  const char* transcript = "Command: SETVAR\nEnter variable name: PICKBOX\n"
+                           "Enter new value for PICKBOX <3>: 4\nCommand: \n";
   const auto fromFile = runShellScript(script, {"--module", "none"});
   EXPECT_EQ(fromFile.exitStatus, trlvhost::kExitOk) << fromFile.err;
-  EXPECT_EQ(fromFile.out, echoed);
-  const auto fromInput = runShell({{"--script", "-"}, script, {}});
+  EXPECT_EQ(fromFile.out, transcript);
+  const auto fromInput = runShell({{"--module", "none", "--script", "-"}, script, {}});
   EXPECT_EQ(fromInput.exitStatus, trlvhost::kExitOk) << fromInput.err;
-  EXPECT_EQ(fromInput.out, echoed);
+  EXPECT_EQ(fromInput.out, transcript);
+}
+
+TEST(ShellRun, AScriptEndingInsideACommandCancelsItAndFails) {
+  const auto run = runShellScript("SETVAR\nPICKBOX\n", {"--module", "none"});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
+  EXPECT_NE(run.err.find("SETVAR"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("cancelled"), std::string::npos) << run.out;
+}
+
+TEST(ShellRun, TheEditorSessionGivesItsTranscript) {
+  const std::string data = std::string(TRLV_SOURCE_DIR) + "/host/ed/tests/data/editor_session";
+  const auto run = runShell({{"--module", "none", "--script", data + ".scr"}, "", {}});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+  trlvhost::test::expectMatchesGolden(run.out, data + ".transcript");
 }
 
 TEST(ShellRun, AFailedStepGivesFailureAndSkipsTheSave) {

@@ -1,38 +1,18 @@
 // The DXF files the host writes open and audit cleanly in ezdxf (Debian's python3-ezdxf, run
 // with Debian's own interpreter): an empty drawing and one with every kind of entity.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "drawing_samples.h"
+#include "testing/dxf_audit.h"
 #include "transcript.h"
 
 namespace {
 
-// Debian's interpreter by its full path: another python first on PATH may lack ezdxf.
-constexpr const char* kPython = "/usr/bin/python3";
-
-struct AuditRun {
-  int status = -1;
-  std::string output;
-};
-
-// Runs the check script on the file; arguments are fixed test paths and type names, quoted.
-AuditRun audit(const std::string& path, const std::vector<std::string>& types) {
-  std::string command = std::string(kPython) + " '" TRLV_TEST_DATA_DIR "/check_dxf.py' '" + path + "'";
-  for (const std::string& type : types) command += " " + type;
-  command += " 2>&1";
-  AuditRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using trlvhost::test::auditDxf;
+using trlvhost::test::AuditRun;
 
 struct Case {
   const char* name;
@@ -48,9 +28,25 @@ TEST(EzdxfAudit, OpensAndAuditsWithoutErrors) {
     if (c.everyKind) trlvtest::fillWithEveryKind(db);
     std::string path = folder.path(std::string(c.name) + ".dxf");
     ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
-    AuditRun run = audit(path, c.everyKind ? trlvtest::everyModelSpaceType() : std::vector<std::string>());
+    std::vector<std::string> types;
+    if (c.everyKind) types = trlvtest::everyModelSpaceType();
+    AuditRun run = auditDxf(path, types);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("0 problems"), std::string::npos) << run.output;
+  }
+}
+
+TEST(EzdxfAudit, ForeignFilesSavedAgainAuditWithoutErrors) {
+  trlvtest::TempFolder folder;
+  for (const char* name : {"r12_sample.dxf", "r2018_sample.dxf"}) {
+    SCOPED_TRACE(name);
+    AcDbDatabase db(true);
+    std::string source = std::string(TRLV_TEST_DATA_DIR) + "/" + name;
+    ASSERT_EQ(db.readDwgFile(source.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    std::string path = folder.path(name);
+    ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    AuditRun run = auditDxf(path, {"LINE", "CIRCLE"});
+    EXPECT_EQ(run.status, 0) << run.output;
   }
 }
 

@@ -1,0 +1,25 @@
+// Paths as the module writes them (with '\' or '/') turned into paths of this host, and the
+// search of programs on PATH.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trlvhost {
+
+// The path with every '\' turned into '/'.
+std::string toHostPath(std::string_view path);
+// The last component of a path written with '\' or '/'.
+std::string baseName(std::string_view path);
+// True for the renderer's Windows executable names (pvengine*.exe, any folder, any case).
+bool isRendererExecutable(std::string_view path);
+// The full path of an executable program found on PATH (a name without '/'); a name with a
+// '/' is answered as given when it is executable. Empty when not found.
+std::string findProgram(std::string_view program);
+// The renderer's program on this host: `povray` on PATH; empty when not installed.
+std::string rendererProgram();
+// Lower-cased copy (ASCII letters only: names of the platform are ASCII).
+std::string lowerAscii(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace trlvhost

@@ -1,0 +1,33 @@
+// The host's support path and its file search.
+//
+// The support path is, in order: the tree's installed support/ folder, the folders added
+// (the shell's --support), then the folder of the current drawing. Names are found without
+// regard to case and may be written with '\' or '/'. A resource library "name.dll" is stood
+// in for by a folder "name" of the support path.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trlvhost {
+
+// [main thread] The folders searched, in order.
+std::vector<std::string> supportFolders();
+// [main thread] Appends a folder after the installed one and the ones added before.
+void addSupportFolder(std::string folder);
+// [main thread] Forgets the added folders (tests).
+void clearAddedSupportFolders();
+// [main thread] The folder of the current drawing, searched last; empty for none.
+void setDrawingFolder(std::string folder);
+
+// [main thread] The full path of a file or folder: an absolute name is looked up as it is
+// (each component without regard to case), a relative one in each support folder in order.
+// Empty when not found.
+std::optional<std::string> findSupportFile(std::string_view name);
+// [any] base + relative, each component of relative matched without regard to case. Empty
+// when some component does not exist.
+std::optional<std::string> resolveIgnoringCase(const std::string& base, std::string_view relative);
+
+}  // namespace trlvhost

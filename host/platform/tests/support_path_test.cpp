@@ -1,0 +1,51 @@
+// The support path and its case-insensitive file search.
+#include <gtest/gtest.h>
+
+#include "platform/support_path.h"
+#include "platform_test_env.h"
+#include "testing/ui_dialog_script.h"
+
+namespace trlvhost {
+namespace {
+
+class SupportPathTest : public UiTest {
+ protected:
+  void TearDown() override {
+    clearAddedSupportFolders();
+    setDrawingFolder("");
+    UiTest::TearDown();
+  }
+};
+
+TEST_F(SupportPathTest, FindsNamesInAnyCaseWithEitherSeparator) {
+  auto found = findSupportFile("TRLVOBJBMP\\idb__sample.BMP");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, std::string(TRLV_SUPPORT_DIR) + "/trlvObjBmp/IDB__SAMPLE.bmp");
+  EXPECT_FALSE(findSupportFile("trlvObjBmp/missing.bmp"));
+  EXPECT_FALSE(findSupportFile(""));
+}
+
+TEST_F(SupportPathTest, FoldersAreSearchedInOrderDrawingFolderLast) {
+  std::filesystem::path added = tempFolder() / "added";
+  std::filesystem::path drawing = tempFolder() / "drawing";
+  writeFile(added / "VXD.LST", "added");
+  writeFile(drawing / "vxd.lst", "drawing");
+  writeFile(drawing / "Only.Here", "drawing");
+  addSupportFolder(added.string());
+  setDrawingFolder(drawing.string());
+  EXPECT_EQ(supportFolders(), (std::vector<std::string>{TRLV_SUPPORT_DIR, added.string(), drawing.string()}));
+  EXPECT_EQ(*findSupportFile("vxd.lst"), (added / "VXD.LST").string());
+  EXPECT_EQ(*findSupportFile("only.here"), (drawing / "Only.Here").string());
+}
+
+TEST_F(SupportPathTest, AbsoluteNamesAndLibraries) {
+  std::filesystem::path file = tempFolder() / "Sub" / "Config.CFG";
+  writeFile(file, "x");
+  std::string written = tempFolder().string() + "\\sub\\config.cfg";
+  ASSERT_TRUE(findSupportFile(written));
+  EXPECT_EQ(*findSupportFile(written), file.string());
+  EXPECT_EQ(*findSupportFile("trlvPovTexture.dll"), std::string(TRLV_SUPPORT_DIR) + "/trlvPovTexture");
+}
+
+}  // namespace
+}  // namespace trlvhost

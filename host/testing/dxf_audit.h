@@ -1,0 +1,18 @@
+// Opens a DXF file with Debian's python3-ezdxf and audits it: the check that other DXF
+// programs can read what the host writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trlvhost::test {
+
+struct AuditRun {
+  int status = -1;       // 0 when ezdxf read the file and its audit found and fixed nothing
+  std::string output;    // what ezdxf's check printed
+};
+
+// Also fails when model space lacks an entity of one of the types.
+AuditRun auditDxf(const std::string& path, const std::vector<std::string>& types = {});
+
+}  // namespace trlvhost::test

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "drawing_files.h"
-#include "rx/config_folder.h"
+#include "platform/config_folder.h"
 #include "rx/exit_status.h"
 #include "rx/module_loader.h"
-#include "rx/support_path.h"
+#include "platform/support_path.h"
 #include "script_input.h"
 
 namespace trlvhost::shell {

@@ -6,6 +6,8 @@
 #include "core/geometry/host_points.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 const double piValue = std::acos(-1.0);
 
 double vectorAngle(double y, double x) {
@@ -40,3 +42,5 @@ bool sameAngle(double a, double b) {
 }
 
 bool equalWithin(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
+
+}  // namespace trlv

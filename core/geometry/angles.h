@@ -6,6 +6,8 @@
 
 #include "core/geometry/point3.h"
 
+namespace trlv {
+
 // pi, computed once at load as acos(-1).
 extern const double piValue;
 
@@ -21,3 +23,5 @@ double angleSweep(double a, double b);
 bool sameAngle(double a, double b);
 // |a - b| < tolerance.
 bool equalWithin(double a, double b, double tolerance);
+
+}  // namespace trlv

@@ -9,6 +9,8 @@
 #include "core/geometry/host_points.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace {
 
 // The drift of a multiple of a step angle recomputed from a chord (radians): an intermediate
@@ -75,3 +77,5 @@ PointNode* arcToPoints(double maxChord, const Point3& centre, double radius, dou
   }
   return head;
 }
+
+}  // namespace trlv

@@ -3,6 +3,8 @@
 
 #include "core/geometry/point_list.h"
 
+namespace trlv {
+
 // A point list (codes 0) from the start angle counter-clockwise to the end angle: the start
 // point, the points at the intermediate angles below start + sweep (by more than rounding),
 // and the end point. The
@@ -15,3 +17,5 @@
 // the normal is zero.
 PointNode* arcToPoints(double maxChord, const Point3& centre, double radius, double startAngle,
                        double endAngle, double* area, bool fromStart, const Point3* normal);
+
+}  // namespace trlv

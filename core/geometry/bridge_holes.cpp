@@ -9,6 +9,8 @@
 #include "core/geometry/polygon_orientation.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace {
 
 struct Bridge {
@@ -101,3 +103,5 @@ ContourNode* bridgeHoles(ContourNode* contours) {
   }
   return ring.release();
 }
+
+}  // namespace trlv

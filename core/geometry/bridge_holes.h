@@ -3,6 +3,8 @@
 
 #include "core/geometry/contour_list.h"
 
+namespace trlv {
+
 // Removes duplicate points from every contour, then starts a ring of the outer contour's
 // vertices counter-clockwise and, one pass per hole, joins the nearest (3D) pair of a ring
 // vertex R and a vertex P of an unmerged hole whose bridge crosses no contour edge: after R
@@ -13,3 +15,5 @@
 // the caller frees the ring (freeRing). Null when the outer contour has fewer than three
 // vertices.
 ContourNode* bridgeHoles(ContourNode* contours);
+
+}  // namespace trlv

@@ -9,6 +9,8 @@
 #include "core/geometry/host_services.h"
 #include "core/geometry/points.h"
 
+namespace trlv {
+
 const char* const kArcApproximationAlert = "\nThe approximation for the curved wall is too high";
 const char* const kContourNotClosedMessage =
     "\nI cannot define the polygon because the contour isn't closed";
@@ -227,3 +229,5 @@ PointNode* chainCurves(int arcDivisions, CurveNode* curves, Point3& start, Point
   if (countNodes(head) < minimumPoints) return failContour(head);
   return head;
 }
+
+}  // namespace trlv

@@ -4,6 +4,8 @@
 #include "core/geometry/curve_node.h"
 #include "core/geometry/point_list.h"
 
+namespace trlv {
+
 // Grows the initial chain (points, the first segment's coded points from start to end) at
 // both ends with the curves that touch an end (samePoint with z), rescanning the list from
 // its head after each one. Lines give points coded 1, arcs their approximation coded 101.
@@ -22,3 +24,5 @@ PointNode* chainCurves(int arcDivisions, CurveNode* curves, Point3& start, Point
 // The messages of the chaining.
 extern const char* const kArcApproximationAlert;
 extern const char* const kContourNotClosedMessage;
+
+}  // namespace trlv

@@ -8,6 +8,8 @@
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace {
 Point3 minus(const Point3& p, const Point3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
 
@@ -59,3 +61,5 @@ bool collinearContinuation(const Point3& a, const Point3& b, Point3& c, Point3& 
 bool isParallel(const Point3& a, const Point3& b, const Point3& c, const Point3& d) {
   return crossBelow(minus(a, b), minus(c, d), drawingTolerance);
 }
+
+}  // namespace trlv

@@ -7,6 +7,8 @@
 
 #include "core/geometry/point3.h"
 
+namespace trlv {
+
 // With u = b - a and v = c - a, every component of u x v is below the tolerance.
 bool collinear3(const Point3& a, const Point3& b, const Point3& c, double tolerance);
 // collinear3 of (a, b, c), (a, b, d), (b, c, d) and (a, c, d).
@@ -37,3 +39,5 @@ bool collinearContinuation(const Point3& a, const Point3& b, Point3& c, Point3& 
                            double tolerance, bool noFoldBack);
 // Each component of (a - b) x (c - d) is below drawingTolerance.
 bool isParallel(const Point3& a, const Point3& b, const Point3& c, const Point3& d);
+
+}  // namespace trlv

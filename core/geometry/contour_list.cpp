@@ -1,6 +1,8 @@
 // ContourNode lists and vertex-reference rings.
 #include "core/geometry/contour_list.h"
 
+namespace trlv {
+
 ContourNode* newContour(PointNode* points) {
   ContourNode* node = new ContourNode;
   node->head = points;
@@ -68,3 +70,5 @@ PointNode* ringToPolygon(const ContourNode* ring) {
   }
   return polygon;
 }
+
+}  // namespace trlv

@@ -10,6 +10,8 @@
 
 #include "core/geometry/point_list.h"
 
+namespace trlv {
+
 // The per-contour values that the users fill.
 struct ContourValues {
   double reals[4] = {};
@@ -49,3 +51,5 @@ struct VertexRingDeleter {
   void operator()(ContourNode* ring) const { freeRing(ring); }
 };
 using VertexRing = std::unique_ptr<ContourNode, VertexRingDeleter>;
+
+}  // namespace trlv

@@ -1,6 +1,8 @@
 // CurveNode lists.
 #include "core/geometry/curve_node.h"
 
+namespace trlv {
+
 CurveNode* initCurveNode(CurveNode* node, const double values[6], const Point3* normal,
                          std::int32_t kind, CurveNode* next) {
   for (int i = 0; i < 6; ++i) node->values[i] = values[i];
@@ -28,3 +30,5 @@ CurveNode* freeCurves(CurveNode* head) {
 Point3 curveStart(const CurveNode& line) { return {line.values[0], line.values[1], line.values[2]}; }
 Point3 curveEnd(const CurveNode& line) { return {line.values[3], line.values[4], line.values[5]}; }
 Point3 arcCentre(const CurveNode& arc) { return curveStart(arc); }
+
+}  // namespace trlv

@@ -8,6 +8,8 @@
 
 #include "core/geometry/point3.h"
 
+namespace trlv {
+
 // Kinds of a curve.
 constexpr std::int32_t kCurveLine = 0;
 constexpr std::int32_t kCurveArc = 1;
@@ -42,3 +44,5 @@ struct CurveListDeleter {
   void operator()(CurveNode* head) const { freeCurves(head); }
 };
 using CurveList = std::unique_ptr<CurveNode, CurveListDeleter>;
+
+}  // namespace trlv

@@ -5,6 +5,8 @@
 
 #include "core/geometry/host_services.h"
 
+namespace trlv {
+
 namespace {
 
 constexpr int kColourByLayer = 256;
@@ -67,3 +69,5 @@ bool writeFaces(const char* layer, ContourNode* triangles) {
   }
   return allMade;
 }
+
+}  // namespace trlv

@@ -3,6 +3,8 @@
 
 #include "adsgeom.h"
 
+namespace trlv {
+
 namespace {
 
 void toAds(const Point3& p, ads_point out) {
@@ -60,3 +62,5 @@ bool worldToEntity(const Point3& p, const Point3& normal, Point3& out) {
 bool entityToWorld(const Point3& p, const Point3& normal, Point3& out) {
   return convert(p, normal, out, false);
 }
+
+}  // namespace trlv

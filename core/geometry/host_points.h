@@ -4,6 +4,8 @@
 
 #include "core/geometry/point3.h"
 
+namespace trlv {
+
 // acutAngle: the plan angle of a->b in [0, 2pi).
 double planAngle(const Point3& a, const Point3& b);
 // acutPolar: the point at dist along angle in plan; its z is the base's.
@@ -14,3 +16,5 @@ bool intersectHostLines(const Point3& a1, const Point3& a2, const Point3& b1, co
 // acdbWcs2Ecs / acdbEcs2Wcs of a point for the normal; false for a zero normal.
 bool worldToEntity(const Point3& p, const Point3& normal, Point3& out);
 bool entityToWorld(const Point3& p, const Point3& normal, Point3& out);
+
+}  // namespace trlv

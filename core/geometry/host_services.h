@@ -9,6 +9,8 @@
 
 struct resbuf;
 
+namespace trlv {
+
 // acutPrintf of the text as it is (no formatting).
 void printMessage(const char* text);
 // acedAlert.
@@ -19,3 +21,5 @@ void drawVector(const Point3& from, const Point3& to, int colour, bool highlight
 bool makeEntity(const resbuf* list);
 // Scale value 0 (the chord length for arcs) of the current plot scale; 0 when unknown.
 double plotScaleChord();
+
+}  // namespace trlv

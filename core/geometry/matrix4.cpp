@@ -5,6 +5,8 @@
 
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 void identityMatrix(Matrix4& m) {
   for (int i = 0; i < 16; ++i) m[i] = i % 5 == 0 ? 1.0 : 0.0;
 }
@@ -99,3 +101,5 @@ bool matrixFromAxes(const Point3& origin, const Point3& xAxis, const Point3& yAx
                0.0, 0.0, 0.0, 1.0}};
   return true;
 }
+
+}  // namespace trlv

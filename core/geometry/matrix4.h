@@ -7,6 +7,8 @@
 
 #include "core/geometry/point3.h"
 
+namespace trlv {
+
 struct Matrix4 {
   double e[16];
   double& operator[](int i) { return e[i]; }
@@ -34,3 +36,5 @@ bool invertMatrix(const Matrix4& m, Matrix4& out);
 // origin itself negated, not rotated: M x p = R p - origin); invertMatrix of it goes back.
 // False when an axis is shorter than EPS.
 bool matrixFromAxes(const Point3& origin, const Point3& xAxis, const Point3& yAxis, Matrix4& m);
+
+}  // namespace trlv

@@ -5,6 +5,8 @@
 #include "core/geometry/tolerance.h"
 #include "geapi.h"
 
+namespace trlv {
+
 bool planeFromPoints(const Point3 points[3], double& a, double& b, double& c, double& d) {
   return planeFrom3Points(points[0], points[1], points[2], a, b, c, d);
 }
@@ -19,3 +21,5 @@ bool planeFrom3Points(const Point3& p0, const Point3& p1, const Point3& p2, doub
   plane.getCoefficients(a, b, c, d);
   return true;
 }
+
+}  // namespace trlv

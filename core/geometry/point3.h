@@ -4,6 +4,8 @@
 // gives; a point is never returned by value.
 #pragma once
 
+namespace trlv {
+
 struct Point3 {
   double x = 0.0;
   double y = 0.0;
@@ -17,3 +19,5 @@ struct ArcData {
   double startAngle = 0.0;
   double endAngle = 0.0;
 };
+
+}  // namespace trlv

@@ -10,6 +10,8 @@
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace {
 
 bool onAnyEdge2d(const Point3& point, PointNode* polygon, double tolerance) {
@@ -103,3 +105,5 @@ int pointInPolygonArea(const Point3& point, PointNode* polygon, int onEdge) {
   removePoint(&polygon, notch);
   return before > after ? 1 : 0;
 }
+
+}  // namespace trlv

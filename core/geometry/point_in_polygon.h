@@ -3,6 +3,8 @@
 
 #include "core/geometry/point_list.h"
 
+namespace trlv {
+
 // How pointInPolygon answers for a point on an edge (within 100 x drawingTolerance of it by
 // the distance-sum rule in plan).
 enum BoundaryMode : int {
@@ -24,3 +26,5 @@ int pointInPolygon(const Point3& point, PointNode* polygon, int boundaryMode);
 // for a polygon of area below EPS; onEdge for a point on an edge (3D). The polygon is left as
 // it came.
 int pointInPolygonArea(const Point3& point, PointNode* polygon, int onEdge);
+
+}  // namespace trlv

@@ -5,6 +5,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 PointNode* newPointNode(double x, double y, double z, std::int32_t edgeCode,
                         std::int32_t vertexIndex, std::int32_t contourIndex, std::uint8_t mark) {
   PointNode* node = new PointNode;
@@ -144,3 +146,5 @@ void drawPolygon(const PointNode* head, int colour) {
     drawVector(n->point, to->point, colour, true);
   }
 }
+
+}  // namespace trlv

@@ -11,6 +11,8 @@
 
 #include "core/geometry/point3.h"
 
+namespace trlv {
+
 // Edge codes written by the library.
 constexpr std::int32_t kEdgeStraight = 1;  // a point that ends or begins a straight segment
 constexpr std::int32_t kEdgeArc = 101;     // a point of an arc approximation
@@ -65,3 +67,5 @@ struct PointListDeleter {
   void operator()(PointNode* head) const { freePoints(head); }
 };
 using PointList = std::unique_ptr<PointNode, PointListDeleter>;
+
+}  // namespace trlv

@@ -8,6 +8,8 @@
 #include "core/geometry/host_points.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 void copyPoint(Point3& destination, const Point3& source) { destination = source; }
 
 void copyPoints(const Point3* source, Point3* destination, int count) {
@@ -109,3 +111,5 @@ double perpendicularToward(const Point3& base, double angle, const Point3& targe
 double slopeLength(double length, double degrees) {
   return length / std::cos(piValue * degrees / 180.0);
 }
+
+}  // namespace trlv

@@ -7,6 +7,8 @@
 
 #include "core/geometry/point3.h"
 
+namespace trlv {
+
 // The destination comes first.
 void copyPoint(Point3& destination, const Point3& source);
 // Copies count consecutive points; here the source comes first.
@@ -43,3 +45,5 @@ void perpendicularFoot(const Point3& point, const Point3& a, const Point3& b, Po
 double perpendicularToward(const Point3& base, double angle, const Point3& target);
 // length / cos(pi * degrees / 180).
 double slopeLength(double length, double degrees);
+
+}  // namespace trlv

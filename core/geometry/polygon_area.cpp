@@ -12,6 +12,8 @@
 #include "core/geometry/tolerance.h"
 #include "core/geometry/user_break.h"
 
+namespace trlv {
+
 namespace {
 
 const Point3& at(const ContourNode* n) { return n->head->point; }
@@ -96,3 +98,5 @@ bool polygonPlane(PointNode* polygon, double& a, double& b, double& c, double& d
   const PointNode* nb = nextVertex(polygon, best);
   return planeFrom3Points(best->point, nb->point, nextVertex(polygon, nb)->point, a, b, c, d);
 }
+
+}  // namespace trlv

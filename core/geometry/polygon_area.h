@@ -3,6 +3,8 @@
 
 #include "core/geometry/point_list.h"
 
+namespace trlv {
+
 constexpr double kAreaTooFewPoints = -2.0;
 constexpr double kAreaUserBreak = -1.0;
 
@@ -14,3 +16,5 @@ double polygonArea(PointNode* polygon);
 // largest |(v - B) x (C - B)| (the first on ties); true when that length is at least EPS and
 // the plane was made.
 bool polygonPlane(PointNode* polygon, double& a, double& b, double& c, double& d);
+
+}  // namespace trlv

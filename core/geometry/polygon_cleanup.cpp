@@ -8,6 +8,8 @@
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace {
 
 // Removes the first vertex B (with its predecessor A and successor C, wrapping around the
@@ -86,3 +88,5 @@ PointNode* removeSpikes(PointNode* polygon, double tolerance) {
   }
   return polygon;
 }
+
+}  // namespace trlv

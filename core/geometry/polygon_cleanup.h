@@ -4,6 +4,8 @@
 
 #include "core/geometry/point_list.h"
 
+namespace trlv {
+
 // While more than two nodes: removes the first vertex (in list order) lying on the segment
 // between its neighbours (isPointOnSegment). With closed set the neighbours wrap around;
 // otherwise the first and last nodes are never removed.
@@ -19,3 +21,5 @@ PointNode* removeSpikes(PointNode* polygon, double tolerance);
 // While more than three nodes: removes the first successor B where the outline folds back
 // (current, B and C collinear3 with drawingTolerance, and current on B-C or C on current-B).
 PointNode* removeFoldBacks(PointNode* polygon);
+
+}  // namespace trlv

@@ -8,6 +8,8 @@
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace {
 
 // Boxes of two segments apart by more than the host's intersection tolerance cannot meet; the
@@ -101,3 +103,5 @@ bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode*
   }
   return false;
 }
+
+}  // namespace trlv

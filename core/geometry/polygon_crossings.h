@@ -8,6 +8,8 @@
 
 #include "core/geometry/contour_list.h"
 
+namespace trlv {
+
 // False when two different edges meet as segments (intersectLines2d with drawingGeTol) at a
 // point that is samePoint in plan with none of their four ends.
 bool isSimplePolygon(PointNode* polygon);
@@ -24,3 +26,5 @@ bool segmentCrossesRing(ContourNode* ring, const PointNode* u, const PointNode* 
 // True when the segment a-b meets an edge of any contour whose ends are neither a nor b;
 // false for a missing argument.
 bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode* contours);
+
+}  // namespace trlv

@@ -7,6 +7,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace {
 AcGePoint3d ge(const Point3& p) { return {p.x, p.y, p.z}; }
 }  // namespace
@@ -77,3 +79,5 @@ bool slopeCoordSystem(PointNode* polygon, AcGeMatrix3d& matrix, double a, double
   up = {s.x + length * y.x, s.y + length * y.y, s.z + length * y.z};
   return true;
 }
+
+}  // namespace trlv

@@ -6,6 +6,8 @@
 #include "core/geometry/point_list.h"
 #include "geapi.h"
 
+namespace trlv {
+
 // The plane through the three points, and a vertical frame: x the plan direction p1->p3 from
 // p1 (or p2->p3 from p2 when both plan components of p1->p3 are below drawingTolerance), y the
 // world z axis (matrixFromAxes), with its inverse. False when the points span no plane or the
@@ -26,3 +28,5 @@ bool edgeCoordSystem(const PointNode* node, AcGeMatrix3d& matrix, double nx, dou
 bool slopeCoordSystem(PointNode* polygon, AcGeMatrix3d& matrix, double a, double b, double c,
                       double d, double offset, Point3& lowStart, Point3& lowEnd, Point3& up,
                       const double* shift);
+
+}  // namespace trlv

@@ -5,6 +5,8 @@
 
 #include "core/geometry/angles.h"
 
+namespace trlv {
+
 bool isClockwise(PointNode* polygon) {
   double sumA = 0.0, sumB = 0.0;
   PointNode* prev = lastNode(polygon);
@@ -54,3 +56,5 @@ ContourNode* orientedRing(PointNode* polygon, bool clockwise) {
   }
   return ring;
 }
+
+}  // namespace trlv

@@ -3,6 +3,8 @@
 
 #include "core/geometry/contour_list.h"
 
+namespace trlv {
+
 // With a(v) = angleBetween(v->next, v->prev) and b(v) = angleBetween(v->prev, v->next) over
 // every vertex, clockwise when sum a >= sum b; an empty list, and equal sums, count as
 // clockwise.
@@ -19,3 +21,5 @@ enum OrientMode : int { kOrientClockwise = 0, kOrientCounterClockwise = 1 };
 // first vertex first (first, last, ..., second) and moves every edge code with its edge.
 // reversed, when given, is set to 1 when the polygon was reversed, else 0. Returns the head.
 PointNode* orientPolygon(int mode, PointNode* polygon, int* reversed);
+
+}  // namespace trlv

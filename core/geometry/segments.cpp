@@ -8,6 +8,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 bool isPointOnSegment(const Point3& point, const Point3& a, const Point3& b) {
   double excess = distance3d(a, point) + distance3d(point, b) - distance3d(a, b);
   return std::fabs(excess) <= drawingTolerance;
@@ -117,3 +119,5 @@ bool intersectLineCircle(const Point3& a, const Point3& b, const Point3& centre,
   out2 = {x2, m * x2 + k, z};
   return true;
 }
+
+}  // namespace trlv

@@ -8,6 +8,8 @@
 #include "core/geometry/point3.h"
 #include "geapi.h"
 
+namespace trlv {
+
 // |d(a, b) - (d(a, point) + d(point, b))| <= tol, 3D distances; the ends are on the segment.
 // The excess of a point beside the segment grows with the square of its offset (about
 // 2 * offset^2 / length at the middle), so near a long segment the band is wider than tol.
@@ -38,3 +40,5 @@ bool intersectLines2d(const Point3& a1, const Point3& a2, const Point3& b1, cons
 // line misses the circle.
 bool intersectLineCircle(const Point3& a, const Point3& b, const Point3& centre, double radius,
                          Point3& out1, Point3& out2);
+
+}  // namespace trlv

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace trlv {
+
 HeapString duplicateString(const char* text) {
   if (text == nullptr) text = "";
   std::size_t size = std::strlen(text) + 1;
@@ -66,3 +68,5 @@ StringNode* freeStringList(StringNode* head) {
   }
   return nullptr;
 }
+
+}  // namespace trlv

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace trlv {
+
 using HeapString = std::unique_ptr<char[]>;
 
 struct StringNode {
@@ -34,3 +36,5 @@ struct StringListDeleter {
   void operator()(StringNode* head) const { freeStringList(head); }
 };
 using StringList = std::unique_ptr<StringNode, StringListDeleter>;
+
+}  // namespace trlv

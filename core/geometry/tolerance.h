@@ -7,9 +7,13 @@
 
 #include "geapi.h"
 
+namespace trlv {
+
 extern double drawingTolerance;
 extern AcGeTol drawingGeTol;
 
 // The single-precision machine epsilon held as a real: the least size of a quantity that
 // must not vanish (a length, a determinant, a height). Differences must be strictly below it.
 constexpr double EPS = 1.1920928955078125e-7;
+
+}  // namespace trlv

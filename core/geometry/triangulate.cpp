@@ -7,6 +7,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_crossings.h"
 
+namespace trlv {
+
 namespace {
 
 constexpr std::int32_t kPolygonEdge = 0;
@@ -82,3 +84,5 @@ ContourNode* triangulatePolygon(PointNode* polygon, int lastIndex, const Matrix4
   freePoints(rest);
   return triangles;
 }
+
+}  // namespace trlv

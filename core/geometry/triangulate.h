@@ -8,6 +8,8 @@
 #include "core/geometry/contour_list.h"
 #include "core/geometry/matrix4.h"
 
+namespace trlv {
+
 // Plan distances of ear diagonals must stay below the largest single-precision real.
 constexpr double kLargestDiagonal = 3.4028234663852886e38;
 
@@ -22,3 +24,5 @@ constexpr double kLargestDiagonal = 3.4028234663852886e38;
 // the triangles, most recent first; null for fewer than three nodes. The polygon is consumed
 // (freed) in every case.
 ContourNode* triangulatePolygon(PointNode* polygon, int lastIndex, const Matrix4& matrix);
+
+}  // namespace trlv

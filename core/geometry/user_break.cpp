@@ -3,4 +3,8 @@
 
 #include "edapi.h"
 
+namespace trlv {
+
 bool userBreak() { return acedUsrBrk() != 0; }
+
+}  // namespace trlv

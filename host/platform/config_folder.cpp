@@ -1,6 +1,9 @@
 // The configuration and documents folders.
 #include "platform/config_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -15,11 +18,15 @@ std::string& chosenFolder() {
   return folder;
 }
 
+// HOME, else the home folder of the password database.
 std::string homeFolder() {
   const char* home = std::getenv("HOME");
-  return home != nullptr ? home : "";
+  if (home != nullptr && *home != '\0') return home;
+  const passwd* user = getpwuid(getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
 }
 
+// Relative values of XDG_CONFIG_HOME are ignored, as the base directory convention asks.
 std::string configHome() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg != nullptr && *xdg == '/') return xdg;

@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SupportPathState {
+  std::string installed = TRLV_SUPPORT_DIR;
   std::vector<std::string> added;
   std::string drawingFolder;
 };
@@ -47,7 +48,7 @@ std::optional<std::string> findIn(const std::string& folder, std::string_view na
 }  // namespace
 
 std::vector<std::string> supportFolders() {
-  std::vector<std::string> folders{TRLV_SUPPORT_DIR};
+  std::vector<std::string> folders{state().installed};
   folders.insert(folders.end(), state().added.begin(), state().added.end());
   if (!state().drawingFolder.empty()) folders.push_back(state().drawingFolder);
   return folders;
@@ -56,6 +57,10 @@ std::vector<std::string> supportFolders() {
 void addSupportFolder(std::string folder) { state().added.push_back(toHostPath(folder)); }
 
 void clearAddedSupportFolders() { state().added.clear(); }
+
+void setInstalledSupportFolder(std::string folder) {
+  state().installed = folder.empty() ? std::string(TRLV_SUPPORT_DIR) : toHostPath(folder);
+}
 
 void setDrawingFolder(std::string folder) { state().drawingFolder = toHostPath(folder); }
 

@@ -19,6 +19,9 @@ std::vector<std::string> supportFolders();
 void addSupportFolder(std::string folder);
 // [main thread] Forgets the added folders (tests).
 void clearAddedSupportFolders();
+// [main thread] Stands another folder in for the tree's installed support/ (tests that need
+// support files of their own); empty restores the installed one.
+void setInstalledSupportFolder(std::string folder);
 // [main thread] The folder of the current drawing, searched last; empty for none.
 void setDrawingFolder(std::string folder);
 

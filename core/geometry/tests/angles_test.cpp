@@ -4,6 +4,8 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Angles : public GeometryTest {};
@@ -51,3 +53,5 @@ TEST_F(Angles, SameAngleAndEqualWithinBoundaries) {
   EXPECT_FALSE(equalWithin(0, 0.25, 0.25));  // strictly below
   EXPECT_TRUE(equalWithin(0, 0.125, 0.25));
 }
+
+}  // namespace trlv

@@ -9,6 +9,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class ArcPoints : public GeometryTest {};
@@ -105,3 +107,5 @@ TEST_F(ArcPoints, FailuresGiveNull) {
   EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 1, 1, nullptr, true, nullptr), nullptr);  // no sweep
   EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 0, 1, nullptr, true, &zero), nullptr);
 }
+
+}  // namespace trlv

@@ -9,6 +9,8 @@
 #include "core/geometry/chain_curves.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class ChainCurves : public GeometryTest {};
@@ -143,3 +145,5 @@ TEST_F(ChainCurves, ArcThatCannotBeApproximatedFails) {
   EXPECT_EQ(chainCurves(0, curves.get(), start, end, segmentChain(start, end), 3, false, 0, nullptr),
             nullptr);
 }
+
+}  // namespace trlv

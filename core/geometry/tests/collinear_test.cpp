@@ -5,6 +5,8 @@
 #include "core/geometry/planes.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Collinear : public GeometryTest {};
@@ -67,3 +69,5 @@ TEST_F(Collinear, PlaneOfCollinearPointsFailsBeforeADocumentIsCurrent) {
   EXPECT_FALSE(planeFromPoints(points, a, b, c, d));
   EXPECT_EQ(a, 7);  // the coefficients are not written
 }
+
+}  // namespace trlv

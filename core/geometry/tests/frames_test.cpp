@@ -6,6 +6,8 @@
 #include "core/geometry/polygon_frames.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Frames : public GeometryTest {};
@@ -62,3 +64,5 @@ TEST_F(Frames, SlopeFrameOnTheLowestEdge) {
   EXPECT_TRUE(near(apply(m, {1, 0, 0}), {0, 0, 0.25}));
   EXPECT_FALSE(slopeCoordSystem(roof.get(), m, 0, 0, 0, 0, 0, lowStart, lowEnd, up, nullptr));
 }
+
+}  // namespace trlv

@@ -11,6 +11,8 @@
 #include "core/geometry/point_list.h"
 #include "core/geometry/tolerance.h"
 
+namespace trlv {
+
 namespace geotest {
 
 // The tolerance of a drawing in metres (unit factor 1), as a current document sets it.
@@ -94,3 +96,5 @@ inline bool near(const Point3& a, const Point3& b, double tol = kRoundOff) {
 inline double degrees(double d) { return d * std::acos(-1.0) / 180.0; }
 
 }  // namespace geotest
+
+}  // namespace trlv

@@ -5,6 +5,8 @@
 #include "core/geometry/matrix4.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Matrices : public GeometryTest {};
@@ -69,3 +71,5 @@ TEST_F(Matrices, FrameFromAxesAndItsInverseGiveThePointBack) {
   EXPECT_FALSE(matrixFromAxes({0, 0, 0}, {0, 0, 0}, {0, 1, 0}, m));
   EXPECT_FALSE(matrixFromAxes({0, 0, 0}, {1, 0, 0}, {0, EPS / 2, 0}, m));
 }
+
+}  // namespace trlv

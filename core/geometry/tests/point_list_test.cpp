@@ -4,6 +4,8 @@
 #include "core/geometry/point_list.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class PointLists : public GeometryTest {};
@@ -106,3 +108,5 @@ TEST_F(PointLists, FreeReturnsNullAndCountWorksOnEmpty) {
   EXPECT_EQ(made->userValue, 0);
   freePoints(made);
 }
+
+}  // namespace trlv

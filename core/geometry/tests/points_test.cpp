@@ -6,6 +6,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Points : public GeometryTest {};
@@ -121,3 +123,5 @@ TEST_F(Points, MidPointAndDistances) {
   EXPECT_DOUBLE_EQ(distance2d({0, 0, 0}, {3, 4, 12}), 5);
   EXPECT_DOUBLE_EQ(distance3d({0, 0, 0}, {3, 4, 12}), 13);
 }
+
+}  // namespace trlv

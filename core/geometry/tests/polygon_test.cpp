@@ -9,6 +9,8 @@
 #include "core/geometry/polygon_orientation.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Polygons : public GeometryTest {};
@@ -220,3 +222,5 @@ TEST_F(Polygons, CollinearRemovalCanKeepCodeChanges) {
   polygon.reset(removeCollinearVertices(polygon.release(), false));
   EXPECT_EQ(countNodes(polygon.get()), 3);
 }
+
+}  // namespace trlv

@@ -8,6 +8,8 @@
 #include "core/geometry/segments.h"
 #include "core/geometry/tests/geometry_support.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Segments : public GeometryTest {};
@@ -155,3 +157,5 @@ TEST_F(Segments, LineCircleBeforeADocumentSetsTheTolerance) {
   EXPECT_FALSE(intersectLineCircle({1, 1, 0}, {1, 1, 0}, {0, 0, 0}, 4, o1, o2));
   EXPECT_FALSE(intersectLineCircle({0, 0, 0}, {1, 1, 0}, {0, 0, 0}, 0, o1, o2));
 }
+
+}  // namespace trlv

@@ -7,6 +7,8 @@
 
 #include "core/geometry/string_list.h"
 
+namespace trlv {
+
 namespace {
 std::vector<std::string> namesOf(const StringNode* head) {
   std::vector<std::string> out;
@@ -46,3 +48,5 @@ TEST(StringLists, HeapCopies) {
   EXPECT_NE(text.get(), old);
   EXPECT_STREQ(duplicateString(nullptr).get(), "");
 }
+
+}  // namespace trlv

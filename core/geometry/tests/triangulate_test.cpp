@@ -10,6 +10,8 @@
 #include "core/geometry/tests/geometry_support.h"
 #include "core/geometry/triangulate.h"
 
+namespace trlv {
+
 using namespace geotest;
 
 class Triangulation : public GeometryTest {
@@ -230,3 +232,5 @@ TEST_F(Triangulation, WriteFacesConsumesTheList) {
   // sanitizer checks that nothing leaks).
   EXPECT_FALSE(writeFaces("0", triangles.release()));
 }
+
+}  // namespace trlv

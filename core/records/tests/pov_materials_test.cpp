@@ -8,7 +8,7 @@
 #include "db/dwg_stream_filer.h"
 #include "db/resbuf_dxf_filer.h"
 #include "records_fixture.h"
-#include "rx/support_path.h"
+#include "platform/support_path.h"
 
 namespace trlv::test {
 namespace {
@@ -23,10 +23,10 @@ class PovMaterialsTest : public RecordsTest {
     std::ofstream(m_folder / "LAYERPOV.DEF") << "**Walls,\n3DWALLS,A,1.000000,2\n"
                                                 "***Roof,\n3DROOF,B,2.000000,1\n"
                                                 "3DNOMODE,C,1.5\n";
-    trlvhost::setSupportPath({m_folder.string()});
+    trlvhost::setInstalledSupportFolder(m_folder.string());
   }
   void TearDown() override {
-    trlvhost::resetSupportPath();
+    trlvhost::setInstalledSupportFolder("");
     std::filesystem::remove_all(m_folder);
     RecordsTest::TearDown();
   }

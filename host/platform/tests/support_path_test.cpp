@@ -28,13 +28,13 @@ TEST_F(SupportPathTest, FindsNamesInAnyCaseWithEitherSeparator) {
 TEST_F(SupportPathTest, FoldersAreSearchedInOrderDrawingFolderLast) {
   std::filesystem::path added = tempFolder() / "added";
   std::filesystem::path drawing = tempFolder() / "drawing";
-  writeFile(added / "VXD.LST", "added");
-  writeFile(drawing / "vxd.lst", "drawing");
+  writeFile(added / "ORDER.LST", "added");
+  writeFile(drawing / "order.lst", "drawing");
   writeFile(drawing / "Only.Here", "drawing");
   addSupportFolder(added.string());
   setDrawingFolder(drawing.string());
   EXPECT_EQ(supportFolders(), (std::vector<std::string>{TRLV_SUPPORT_DIR, added.string(), drawing.string()}));
-  EXPECT_EQ(*findSupportFile("vxd.lst"), (added / "VXD.LST").string());
+  EXPECT_EQ(*findSupportFile("order.lst"), (added / "ORDER.LST").string());
   EXPECT_EQ(*findSupportFile("only.here"), (drawing / "Only.Here").string());
 }
 

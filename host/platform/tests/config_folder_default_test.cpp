@@ -1,26 +1,13 @@
-// The support path and the per-user configuration folder.
+// The per-user configuration folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "rx/config_folder.h"
-#include "rx/support_path.h"
+#include "platform/config_folder.h"
 
 namespace {
-
-TEST(SupportPath, TheTreesSupportFolderStaysFirst) {
-  trlvhost::resetSupportPath();
-  trlvhost::addSupportFolder("/data/walls");
-  trlvhost::addSupportFolder("/data/objects");
-  trlvhost::addSupportFolder("/data/walls");
-  trlvhost::addSupportFolder(TRLV_SUPPORT_DIR);
-  const std::vector<std::string> expected{TRLV_SUPPORT_DIR, "/data/walls", "/data/objects"};
-  EXPECT_EQ(trlvhost::supportPath(), expected);
-  trlvhost::resetSupportPath();
-  EXPECT_EQ(trlvhost::supportPath(), std::vector<std::string>{TRLV_SUPPORT_DIR});
-}
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedVariable {
@@ -65,7 +52,7 @@ TEST(ConfigFolder, DefaultFollowsTheUsersConfigurationFolder) {
     SCOPED_TRACE(c.name);
     ScopedVariable xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
     ScopedVariable home("HOME", c.home);
-    EXPECT_EQ(trlvhost::defaultConfigFolder(), c.expected);
+    trlvhost::setConfigFolder("");
     EXPECT_EQ(trlvhost::configFolder(), c.expected);
   }
 }

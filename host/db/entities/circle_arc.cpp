@@ -93,7 +93,7 @@ Acad::ErrorStatus AcDbCircle::getCurvePath(trlvhost::CurvePath& path) const {
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbCurve::dxfInFields(filer); }, m_data,
+      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data,
       [&](CircleData& d) { return readCircle(filer, d); });
 }
 
@@ -161,7 +161,7 @@ Acad::ErrorStatus AcDbArc::getCurvePath(trlvhost::CurvePath& path) const {
 
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](ArcData& d) {
+      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](ArcData& d) {
         Acad::ErrorStatus es = readCircle(filer, d);
         if (es != Acad::eOk) return es;
         return trlvhost::readSection(filer, "AcDbArc", std::span(kArcFields), d);

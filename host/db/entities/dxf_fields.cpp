@@ -5,9 +5,28 @@
 
 namespace trlvhost {
 
+bool nextIsSubclassMarker(AcDbDxfFiler* filer) {
+  if (filer->atExtendedData()) return false;
+  resbuf item{};
+  if (filer->readItem(&item) != Acad::eOk) return false;
+  bool marker = item.restype == 100;
+  // Pushing back the item just read cannot fail.
+  (void)filer->pushBackItem();
+  return marker;
+}
+
+Acad::ErrorStatus enterSection(AcDbDxfFiler* filer, const char* marker, bool& marked) {
+  marked = filer->atSubclassData(marker);
+  if (!marked && (filer->filerType() == AcDb::kFileFiler || nextIsSubclassMarker(filer)))
+    return Acad::eBadDxfSequence;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus readSectionGroups(AcDbDxfFiler* filer, const char* marker,
                                     const ExtraGroupReader& take) {
-  if (!filer->atSubclassData(marker)) return Acad::eBadDxfSequence;
+  bool marked = false;
+  Acad::ErrorStatus entered = enterSection(filer, marker, marked);
+  if (entered != Acad::eOk) return entered;
   while (!filer->atExtendedData()) {
     resbuf item{};
     Acad::ErrorStatus es = filer->readItem(&item);
@@ -15,7 +34,7 @@ Acad::ErrorStatus readSectionGroups(AcDbDxfFiler* filer, const char* marker,
     if (es != Acad::eOk) return es;
     if (item.restype == 100) return filer->pushBackItem();
     es = take(item);
-    if (es == Acad::eNotHandled) return Acad::eInvalidDxfCode;
+    if (es == Acad::eNotHandled) return marked ? Acad::eInvalidDxfCode : filer->pushBackItem();
     if (es != Acad::eOk) return es;
   }
   return Acad::eOk;

@@ -2,8 +2,10 @@
 // (group code, member) rows, written in table order and read in any order.
 //
 // Reading a section stops at the next subclass marker, at the extended data or at the end of
-// the object. A missing marker is eBadDxfSequence; a group that the section neither keeps nor
-// knows to skip is eInvalidDxfCode. Callers read into a copy of their data and keep it only
+// the object. A missing marker is eBadDxfSequence in a file; the lists of the entity API carry
+// no markers, so there a section without one ends at the first group it does not take, and
+// only a marker of another section is eBadDxfSequence. In a marked section a group that the
+// section neither keeps nor knows to skip is eInvalidDxfCode. Callers read into a copy of their data and keep it only
 // when every section succeeded, so a refused input leaves the entity as it was.
 #pragma once
 
@@ -36,6 +38,11 @@ struct DxfField {
 // Takes one group the table does not hold: eOk when taken, eNotHandled when unknown.
 using ExtraGroupReader = std::function<Acad::ErrorStatus(const resbuf&)>;
 
+// True when the next group is a subclass marker (it stays unread).
+bool nextIsSubclassMarker(AcDbDxfFiler* filer);
+// Consumes the section's marker (marked tells whether it was there); eBadDxfSequence when it
+// is missing where it must be.
+Acad::ErrorStatus enterSection(AcDbDxfFiler* filer, const char* marker, bool& marked);
 // Reads the groups of the section that starts with the marker; take answers each group.
 Acad::ErrorStatus readSectionGroups(AcDbDxfFiler* filer, const char* marker,
                                     const ExtraGroupReader& take);

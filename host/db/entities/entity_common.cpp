@@ -14,6 +14,11 @@ Acad::ErrorStatus setNormalField(AcDbObject* object, AcGeVector3d& field, const 
   return setField(object, field, unit);
 }
 
+Acad::ErrorStatus checkNothingLeft(AcDbDxfFiler* filer) {
+  if (filer->atExtendedData() || nextIsSubclassMarker(filer)) return Acad::eOk;
+  return Acad::eInvalidDxfCode;
+}
+
 bool normalizeFiled(AcGeVector3d& normal) {
   if (normal.isZeroLength()) return false;
   normal.normalize();

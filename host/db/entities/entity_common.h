@@ -25,6 +25,9 @@ Acad::ErrorStatus setNormalField(AcDbObject* object, AcGeVector3d& field, const 
 // A unit normal from filed data; false for a zero vector.
 bool normalizeFiled(AcGeVector3d& normal);
 
+// eOk when the object's own groups are all read or a further subclass section follows.
+Acad::ErrorStatus checkNothingLeft(AcDbDxfFiler* filer);
+
 // The common properties of an entity, kept to be put back after a refused read.
 class EntityProperties {
  public:
@@ -41,16 +44,18 @@ class EntityProperties {
 };
 
 // Reads an entity: its parent's fields (baseRead, called non-virtually by the class), then its
-// own sections into a copy of its data (ownRead). The copy is kept only when both succeed;
-// otherwise the common properties are put back as well and the status returned.
+// own sections into a copy of its data (ownRead); a group left unread that starts no further
+// subclass section refuses the input (eInvalidDxfCode). The copy is kept only when all this
+// succeeds; otherwise the common properties are put back as well and the status returned.
 template <class BaseRead, class D, class OwnRead>
-Acad::ErrorStatus readEntityFields(AcDbEntity& self, BaseRead&& baseRead, D& current,
-                                   OwnRead&& ownRead) {
+Acad::ErrorStatus readEntityFields(AcDbEntity& self, AcDbDxfFiler* filer, BaseRead&& baseRead,
+                                   D& current, OwnRead&& ownRead) {
   self.assertWriteEnabled();
   EntityProperties saved(self);
   Acad::ErrorStatus es = baseRead();
   D copy = current;
   if (es == Acad::eOk) es = ownRead(copy);
+  if (es == Acad::eOk) es = checkNothingLeft(filer);
   if (es != Acad::eOk) {
     saved.restoreTo(self);
     return es;

@@ -81,7 +81,7 @@ bool AcDbFace::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbFace::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](CornerData& d) {
+      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](CornerData& d) {
         return trlvhost::readSection(filer, "AcDbFace", std::span(kFaceFlags), d,
                                      [&](const resbuf& item) { return trlvhost::readCorner(item, d); });
       });

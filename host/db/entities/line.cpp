@@ -52,7 +52,7 @@ Acad::ErrorStatus AcDbLine::getCurvePath(trlvhost::CurvePath& path) const {
 
 Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](LineData& d) {
+      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](LineData& d) {
         Acad::ErrorStatus es = trlvhost::readSection(filer, "AcDbLine", std::span(kLineFields), d);
         if (es == Acad::eOk && !trlvhost::normalizeFiled(d.normal)) es = Acad::eInvalidInput;
         return es;

@@ -209,7 +209,7 @@ Acad::ErrorStatus AcDbPolyline::getCurvePath(trlvhost::CurvePath& path) const {
 
 Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](LwPolylineData& d) {
+      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](LwPolylineData& d) {
         d.vertices.clear();
         d.constantWidth = 0.0;
         Acad::ErrorStatus es = trlvhost::readSection(

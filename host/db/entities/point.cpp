@@ -53,7 +53,7 @@ bool AcDbPoint::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](PointData& d) {
+      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](PointData& d) {
         Acad::ErrorStatus es = trlvhost::readSection(filer, "AcDbPoint", std::span(kPointFields), d);
         if (es == Acad::eOk && !trlvhost::normalizeFiled(d.normal)) es = Acad::eInvalidInput;
         return es;

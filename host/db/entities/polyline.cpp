@@ -162,7 +162,7 @@ Acad::ErrorStatus AcDbPolylineBase::subErase(bool erasing) {
 Acad::ErrorStatus AcDbPolylineBase::dxfInFields(AcDbDxfFiler* filer) {
   auto fields = fieldsOf(polylineSubclass());
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](PolylineData& d) {
+      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](PolylineData& d) {
         Acad::ErrorStatus es = trlvhost::readSection(
             filer, polylineSubclass(), fields, d,
             [&](const resbuf& item) { return readHeaderGroup(item, d); });

@@ -66,7 +66,7 @@ bool AcDbSolid::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](CornerData& d) {
+      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](CornerData& d) {
         trlvhost::transformCorners(d, AcGeMatrix3d::worldToPlane(d.normal));
         Acad::ErrorStatus es = trlvhost::readSection(
             filer, "AcDbTrace", std::span(kSolidFields), d,

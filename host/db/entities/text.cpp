@@ -73,7 +73,7 @@ Acad::ErrorStatus readAttributeEntity(AcDbEntity& self, BaseRead&& baseRead, AcD
                                       std::span<const DxfField<AttributeData>> fields,
                                       TextData& text, AttributeData& attr) {
   TextAndAttribute state{text, attr};
-  Acad::ErrorStatus es = trlvhost::readEntityFields(self, baseRead, state, [&](TextAndAttribute& s) {
+  Acad::ErrorStatus es = trlvhost::readEntityFields(self, filer, baseRead, state, [&](TextAndAttribute& s) {
     Acad::ErrorStatus read = trlvhost::readTextSections(filer, s.first, [&](TextData& t) {
       return readAttributeSection(filer, marker, fields, s.second, t);
     });
@@ -93,7 +93,7 @@ AcDbText::AcDbText(const AcGePoint3d& position, const char* text, AcDbObjectId s
   m_text.position = position;
   m_text.alignment = position;
   m_text.text = text != nullptr ? text : "";
-  if (!style.isNull()) m_text.style = trlvhost::textStyleNameOf(style);
+  if (!style.isNull()) m_text.style = trlvhost::recordNameOf(style);
   if (height > 0.0) m_text.height = height;
   m_text.rotation = rotation;
 }
@@ -123,7 +123,7 @@ Acad::ErrorStatus AcDbText::setOblique(double angle) {
 AcDbObjectId AcDbText::textStyle() const { return trlvhost::textStyleIdOf(database(), m_text.style); }
 
 Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId style) {
-  std::string name = trlvhost::textStyleNameOf(style);
+  std::string name = trlvhost::recordNameOf(style);
   if (name.empty()) return Acad::eInvalidInput;
   return trlvhost::setField(this, m_text.style, name);
 }
@@ -175,7 +175,7 @@ bool AcDbText::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbEntity::dxfInFields(filer); }, m_text, [&](TextData& d) {
+      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_text, [&](TextData& d) {
         return trlvhost::readTextSections(filer, d, [&](TextData& t) {
           return trlvhost::readSection(filer, "AcDbText", std::span(kTextVertical), t);
         });

@@ -84,7 +84,7 @@ AcDbObjectId textStyleIdOf(AcDbDatabase* db, const std::string& name) {
   return id;
 }
 
-std::string textStyleNameOf(AcDbObjectId style) {
+std::string recordNameOf(AcDbObjectId style) {
   AcDbSymbolTableRecord* record = nullptr;
   if (acdbOpenObject(record, style, AcDb::kForRead) != Acad::eOk) return {};
   std::string name = record->name();

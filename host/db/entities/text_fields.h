@@ -22,7 +22,7 @@ void drawText(const TextData& text, AcGiWorldGeometry& geometry);
 
 // The text style record of a name in db (the working database when null); null when none.
 AcDbObjectId textStyleIdOf(AcDbDatabase* db, const std::string& name);
-// The name of a text style record; empty when it cannot be read.
-std::string textStyleNameOf(AcDbObjectId style);
+// The name of a symbol table record (a text style, a block); empty when it cannot be read.
+std::string recordNameOf(AcDbObjectId style);
 
 }  // namespace trlvhost

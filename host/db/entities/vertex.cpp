@@ -81,10 +81,11 @@ bool AcDbVertex::worldDraw(AcGiWorldDraw* /*mode*/) { return true; }
 Acad::ErrorStatus AcDbVertex::dxfInFields(AcDbDxfFiler* filer) {
   const VertexKind& kind = kindOf(vertexSubclass());
   return trlvhost::readEntityFields(
-      *this, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](VertexData& d) {
-        if (!filer->atSubclassData("AcDbVertex") && !kind.vertexMarkerOptional)
-          return Acad::eBadDxfSequence;
-        Acad::ErrorStatus es = trlvhost::readSection(filer, kind.subclass, kind.fields, d);
+      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](VertexData& d) {
+        bool marked = false;
+        Acad::ErrorStatus es = trlvhost::enterSection(filer, "AcDbVertex", marked);
+        if (es != Acad::eOk && !kind.vertexMarkerOptional) return es;
+        es = trlvhost::readSection(filer, kind.subclass, kind.fields, d);
         d.flags = static_cast<std::int16_t>(d.flags | kindFlags());
         return es;
       });

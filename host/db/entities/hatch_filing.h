@@ -1,0 +1,36 @@
+// The DXF groups of HATCH: header, boundary loops (polyline or edges), style and pattern, the
+// pattern's line families, seed points. Groups repeat with a meaning that depends on where
+// they stand, so reading walks the layout with a small state machine.
+#pragma once
+
+#include "dbapi.h"
+
+namespace trlvhost {
+
+Acad::ErrorStatus writeHatchGroups(AcDbDxfFiler* filer, const HatchData& data);
+
+class HatchGroupReader {
+ public:
+  explicit HatchGroupReader(HatchData& data) : m_data(data) {}
+  // eOk when taken, eNotHandled for a group the layout has no place for here, and
+  // eNotImplementedYet for ellipse and spline edges, which the host does not keep.
+  Acad::ErrorStatus take(const resbuf& item);
+  // eBadDxfSequence when the loops read differ from the count that group 91 declared.
+  Acad::ErrorStatus finish() const;
+
+ private:
+  enum class Phase { kHeader, kLoops, kStyle, kPatternLines, kSeeds };
+  Acad::ErrorStatus takeHeader(const resbuf& item);
+  Acad::ErrorStatus takeLoop(const resbuf& item);
+  Acad::ErrorStatus takePolylineLoop(const resbuf& item, HatchLoop& loop);
+  Acad::ErrorStatus takeEdgeLoop(const resbuf& item, HatchLoop& loop);
+  Acad::ErrorStatus takeStyle(const resbuf& item);
+  Acad::ErrorStatus takePatternLine(const resbuf& item);
+
+  HatchData& m_data;
+  Phase m_phase = Phase::kHeader;
+  std::int32_t m_loopsDeclared = 0;
+  bool m_hasBulges = false;
+};
+
+}  // namespace trlvhost

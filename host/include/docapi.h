@@ -6,10 +6,11 @@
 // while it is notified: removed reactors get no further notification.
 #pragma once
 
-#include "adsapi.h"
-#include "rxapi.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-class AcDbDatabase;
+#include "dbapi.h"
 
 // ---- System variables -------------------------------------------------------------------
 // Names are matched without regard to case. Integer variables travel as RTSHORT, reals as
@@ -50,7 +51,107 @@ class AcEditor : public AcRxObject {
 };
 #define acedEditor AcEditor::cast(acrxSysRegistry()->at("AcEditor"))
 
+// ---- Documents ---------------------------------------------------------------------------
+
+namespace AcAp {
+enum DocLockMode {
+  kNone = 0x00,
+  kAutoWrite = 0x01,
+  kNotLocked = 0x02,
+  kWrite = 0x04,
+  kProtectedAutoWrite = 0x14,
+  kRead = 0x20,
+  kXWrite = 0x40,
+};
+}  // namespace AcAp
+
+// One open drawing. Owned by the document manager; valid until documentToBeDestroyed.
+class AcApDocument : public AcRxObject {
+  ACRX_DECLARE_MEMBERS(AcApDocument);
+
+  AcDbDatabase* database() const { return m_database.get(); }
+  // The drawing's full path; a new drawing's name ("Drawing1.dwg") until it is saved.
+  const char* fileName() const { return m_fileName.c_str(); }
+  // The file name without its folder.
+  const char* docTitle() const;
+  // The innermost lock held (kNotLocked when none); the host has one execution context, so
+  // every lock is "mine".
+  AcAp::DocLockMode myLockMode() const;
+  AcAp::DocLockMode lockMode(bool includeMyLocks = true) const;
+
+  // Host side: made by the host's document functions only.
+  AcApDocument(std::unique_ptr<AcDbDatabase> database, std::string fileName);
+  ~AcApDocument() override;
+  void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
+  std::vector<AcAp::DocLockMode>& locks() { return m_locks; }
+
+ private:
+  std::unique_ptr<AcDbDatabase> m_database;
+  std::string m_fileName;
+  std::vector<AcAp::DocLockMode> m_locks;
+};
+
+class AcApDocumentIterator {
+ public:
+  virtual ~AcApDocumentIterator() = default;
+  virtual bool done() const = 0;
+  virtual void step() = 0;
+  virtual AcApDocument* document() = 0;
+};
+
+class AcApDocManagerReactor : public AcRxObject {
+  ACRX_DECLARE_MEMBERS(AcApDocManagerReactor);
+
+  virtual void documentCreated(AcApDocument* /*doc*/) {}
+  virtual void documentBecameCurrent(AcApDocument* /*doc*/) {}
+  virtual void documentToBeDestroyed(AcApDocument* /*doc*/) {}
+};
+
+// The document manager: the open documents, the current one and their locks.
+class AcApDocManager : public AcRxObject {
+  ACRX_DECLARE_MEMBERS(AcApDocManager);
+
+  // [main thread] Null when no document is open.
+  AcApDocument* curDocument() const;
+  AcApDocument* mdiActiveDocument() const { return curDocument(); }
+  int documentCount() const;
+  // The documents in the order they were opened; the caller deletes the iterator.
+  AcApDocumentIterator* newAcApDocumentIterator();
+  // Makes doc current (documentBecameCurrent when it was not). eInvalidInput for a document
+  // the manager does not hold.
+  Acad::ErrorStatus setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kNone,
+                                   bool activate = false);
+  // Locks nest; kXWrite is refused (eLockViolation) while any lock is held, and any lock
+  // while kXWrite is. unlockDocument releases the last lock; eNotApplicable when none.
+  Acad::ErrorStatus lockDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kWrite,
+                                 const char* globalCmdName = nullptr,
+                                 const char* localCmdName = nullptr, bool prompt = true);
+  Acad::ErrorStatus unlockDocument(AcApDocument* doc);
+  void addReactor(AcApDocManagerReactor* reactor);
+  void removeReactor(AcApDocManagerReactor* reactor);
+};
+
+// [main thread] The host's document manager; never null.
+AcApDocManager* acDocManagerPtr();
+#define acDocManager acDocManagerPtr()
+
 namespace trlvhost {
+
+// Documents, host side: the shell and the tests open, switch and close drawings with these.
+// Opens a document for db (taken; a new default drawing when null) named fileName ("" names
+// a new drawing "DrawingN.dwg"): documentCreated, then it becomes current, then the
+// drawing-load message goes to the modules (see setDrawingMessageHook).
+AcApDocument* openDocument(std::unique_ptr<AcDbDatabase> db = nullptr, std::string fileName = "");
+// Closes doc: the drawing-unload message, documentToBeDestroyed, the database goes, and when
+// doc was current the first remaining document becomes current. eInvalidInput for a
+// document the manager does not hold.
+Acad::ErrorStatus closeDocument(AcApDocument* doc);
+// Closes every document, the current one last.
+void closeAllDocuments();
+// Where kLoadDwgMsg and kUnloadDwgMsg go: the module loader installs its sender. Called
+// after a document opened (it is current) and before one closes.
+using DrawingMessageHook = void (*)(AcRx::AppMsgCode message, AcApDocument* doc);
+void setDrawingMessageHook(DrawingMessageHook hook);
 
 // System variables, host side.
 // Sets a variable, read-only or not (ERRNO, CMDNAMES, DWGNAME, VERSION ...), with the type

@@ -1,0 +1,112 @@
+// The command line's commands.
+#include "ed/command_dispatch.h"
+
+#include <cctype>
+
+#include "ed/command_line.h"
+#include "ed/command_stack.h"
+#include "ed/editor.h"
+#include "ed/editor_events.h"
+#include "ed/lisp.h"
+#include "ed/pickfirst.h"
+#include "ed/prompt_engine.h"
+
+namespace trlvhost {
+namespace {
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Runs body as the command name: CMDNAMES and the notifications around it.
+bool runAsCommand(const std::string& globalName, int flags, bool transparent,
+                  const std::function<void()>& body) {
+  Editor& ed = editor();
+  const bool outermost = ed.commands().empty();
+  if (outermost && (flags & ACRX_CMD_USEPICKSET) == 0) setPickfirst(std::nullopt);
+  ed.commands().push_back({globalName, flags, transparent, false});
+  ed.updateCmdNames();
+  notifyCommandWillStart(globalName.c_str());
+  body();
+  const bool cancelled = ed.commands().back().cancelled;
+  ed.commands().pop_back();
+  ed.updateCmdNames();
+  if (cancelled) {
+    notifyCommandCancelled(globalName.c_str());
+  } else {
+    notifyCommandEnded(globalName.c_str());
+  }
+  if (outermost) setPickfirst(std::nullopt);
+  return !cancelled;
+}
+
+}  // namespace
+
+void printUnknownCommand(const std::string& typedWord) {
+  commandLineWrite("\nUnknown command \"" + upper(typedWord) + "\".  Press F1 for help.\n");
+}
+
+bool runCommand(const AcEdCommand& command, bool transparent) {
+  AcRxFunctionPtr function = command.functionAddr();
+  return runAsCommand(command.globalName(), command.commandFlags(), transparent,
+                      [function] { function(); });
+}
+
+bool runNamedCommand(const std::string& typedWord) {
+  const CommandWord word = splitCommandWord(typedWord);
+  if (const AcEdCommand* command = findCommand(word)) return runCommand(*command);
+  const std::string lispName = "c:" + word.name;
+  if (!word.name.empty() && isLispFunctionDefined(lispName)) {
+    return runAsCommand(upper(word.name), ACRX_CMD_MODAL, false,
+                        [&lispName] { callLispCommand(lispName); });
+  }
+  printUnknownCommand(typedWord);
+  return false;
+}
+
+void runTransparentCommand(const std::string& typedName) {
+  const CommandWord word = splitCommandWord(typedName);
+  const AcEdCommand* command = findCommand(word);
+  if (command == nullptr) {
+    printUnknownCommand(typedName);
+    return;
+  }
+  if ((command->commandFlags() & ACRX_CMD_TRANSPARENT) == 0) {
+    commandLineWrite("\n** That command may not be invoked transparently **\n");
+    return;
+  }
+  if (editor().inTransparentCommand()) {
+    commandLineWrite("\n** Nested transparent commands not allowed **\n");
+    return;
+  }
+  runCommand(*command, true);
+  if (!editor().commands().empty()) {
+    commandLineWrite("\nResuming " + editor().commands().back().globalName + " command.\n");
+  }
+}
+
+bool runCommandPrompt() {
+  InputFeed* feed = editor().topFeed();
+  if (feed == nullptr || feed->exhausted()) return false;
+  ReadOptions options;
+  options.transparentAllowed = false;
+  options.lispAllowed = false;
+  const Answer answer = readAnswer("\nCommand: ", options);
+  switch (answer.kind) {
+    case Answer::Kind::EndOfInput:
+      return false;
+    case Answer::Kind::Text:
+      break;
+    default:
+      return true;
+  }
+  if (answer.text.front() == '(') {
+    runLispLine(answer.text);
+  } else {
+    runNamedCommand(answer.text);
+  }
+  return true;
+}
+
+}  // namespace trlvhost

@@ -1,0 +1,91 @@
+// The editor's state: the stack of input feeds, the pending acedInitGet, the last keyword
+// answer, the commands running (for CMDNAMES and cancels) and the break key.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ed/input_feed.h"
+#include "ed/keywords.h"
+
+namespace trlvhost {
+
+struct InitGetState {
+  int flags = 0;
+  std::string keywordText;
+  KeywordList keywords;
+};
+
+struct RunningCommand {
+  std::string globalName;
+  int flags = 0;
+  bool transparent = false;  // entered with "'" inside another command
+  bool cancelled = false;
+};
+
+class Editor {
+ public:
+  // Feeds: prompts read from the top one. The editor does not own them.
+  void pushFeed(InputFeed* feed) { m_feeds.push_back(feed); }
+  void popFeed(InputFeed* feed);
+  InputFeed* topFeed() const { return m_feeds.empty() ? nullptr : m_feeds.back(); }
+  // The feed under the given one (the user's input below acedCommand's arguments).
+  InputFeed* feedBelow(const InputFeed* feed) const;
+  // The bottom feed: the input script or the queue of a test.
+  InputFeed* userFeed() const { return m_feeds.empty() ? nullptr : m_feeds.front(); }
+
+  void setInitGet(int flags, const char* keywordList);
+  // The flags and keywords for this prompt; the next prompt has none unless set again.
+  InitGetState takeInitGet();
+
+  void setLastInput(std::string text) { m_lastInput = std::move(text); }
+  const std::optional<std::string>& lastInput() const { return m_lastInput; }
+
+  std::vector<RunningCommand>& commands() { return m_commands; }
+  // Marks the innermost running command as cancelled (a prompt answered cancel).
+  void noteCancel();
+  // CMDNAMES: the running commands joined by "'" (the transparent ones after the first).
+  void updateCmdNames() const;
+
+  // The input ran out while a command was running: the outermost command's name.
+  void noteInputEnded();
+  const std::optional<std::string>& inputEndedIn() const { return m_inputEndedIn; }
+  void clearInputEnded() { m_inputEndedIn.reset(); }
+  bool inTransparentCommand() const;
+
+  void pressBreak() { m_breakPressed = true; }
+  // True once after the break key was pressed.
+  bool takeBreak();
+
+  // Counts prompts asked after the input ended; a command that keeps asking is stopped.
+  void notePromptWithoutInput(std::string_view prompt);
+  void noteInput() { m_promptsWithoutInput = 0; }
+
+  // The host's dialog driver receives lines starting with '>' that meet a prompt.
+  using DialogLineHandler = std::function<void(const std::string& line)>;
+  void setDialogLineHandler(DialogLineHandler handler) { m_dialogLines = std::move(handler); }
+  const DialogLineHandler& dialogLineHandler() const { return m_dialogLines; }
+
+  // Back to a fresh editor (tests): no feeds, no initget, no commands, no break.
+  void reset();
+
+ private:
+  std::vector<InputFeed*> m_feeds;
+  InitGetState m_initGet;
+  std::optional<std::string> m_lastInput;
+  std::vector<RunningCommand> m_commands;
+  std::optional<std::string> m_inputEndedIn;
+  bool m_breakPressed = false;
+  int m_promptsWithoutInput = 0;
+  DialogLineHandler m_dialogLines;
+};
+
+Editor& editor();
+
+// Host-internal: the answer the next acedGetInput gives (the name of an anonymous block made
+// by acdbEntMake).
+void setPendingInput(std::string text);
+
+}  // namespace trlvhost

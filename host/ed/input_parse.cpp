@@ -1,0 +1,94 @@
+// Typed numbers, points and angles.
+#include "ed/input_parse.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace trlvhost {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegree = kPi / 180.0;
+
+std::string_view trimmed(std::string_view t) {
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+double normalizeAngle(double radians) {
+  double a = std::fmod(radians, 2.0 * kPi);
+  if (a < 0) a += 2.0 * kPi;
+  return a;
+}
+
+std::optional<double> parseReal(std::string_view text) {
+  text = trimmed(text);
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
+  // from_chars reads in the C locale whatever the process locale is.
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<long long> parseInteger(std::string_view text) {
+  text = trimmed(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<double> parseAngle(std::string_view text, const PointContext& context) {
+  const std::optional<double> degrees = parseReal(text);
+  if (!degrees) return std::nullopt;
+  const double typed = *degrees * kDegree;
+  return context.angBase + (context.clockwise ? -typed : typed);
+}
+
+std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext& context) {
+  text = trimmed(text);
+  const bool relative = !text.empty() && text.front() == '@';
+  if (relative) text.remove_prefix(1);
+  const AcGePoint3d origin = relative ? context.lastPoint : AcGePoint3d(0, 0, 0);
+  if (relative && trimmed(text).empty()) return context.lastPoint;
+
+  const auto lessThan = text.find('<');
+  if (lessThan != std::string_view::npos) {
+    const auto distance = parseReal(text.substr(0, lessThan));
+    const auto direction = parseAngle(text.substr(lessThan + 1), context);
+    if (!distance || !direction) return std::nullopt;
+    return AcGePoint3d(origin.x + *distance * std::cos(*direction),
+                       origin.y + *distance * std::sin(*direction),
+                       relative ? origin.z : context.elevation);
+  }
+
+  double coords[3] = {0, 0, 0};
+  int count = 0;
+  while (count < 3) {
+    const auto comma = text.find(',');
+    const auto value = parseReal(text.substr(0, comma));
+    if (!value) return std::nullopt;
+    coords[count++] = *value;
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+    if (count == 3) return std::nullopt;  // a fourth coordinate
+  }
+  if (count < 2) return std::nullopt;
+  if (relative) {
+    return AcGePoint3d(origin.x + coords[0], origin.y + coords[1], origin.z + coords[2]);
+  }
+  return AcGePoint3d(coords[0], coords[1], count == 3 ? coords[2] : context.elevation);
+}
+
+}  // namespace trlvhost

@@ -1,0 +1,122 @@
+// One answer for a prompt.
+#include "ed/prompt_engine.h"
+
+#include "ed/command_dispatch.h"
+#include "ed/command_line.h"
+#include "ed/editor.h"
+#include "ed/lisp.h"
+
+namespace trlvhost {
+namespace {
+
+// Where the last answer came from, for refuseAnswer.
+struct LastRead {
+  InputFeed* feed = nullptr;
+  bool fromUser = true;
+};
+LastRead& lastRead() {
+  static LastRead last;
+  return last;
+}
+
+// Takes the first word of a typed line; the rest is the next answer, as a space ends an
+// answer on the platform's command line.
+std::string takeFirstWord(InputFeed& feed, const std::string& text) {
+  const auto blank = text.find_first_of(" \t");
+  if (blank == std::string::npos) return text;
+  const auto rest = text.find_first_not_of(" \t", blank);
+  if (rest != std::string::npos) feed.pushFront(text.substr(rest));
+  return text.substr(0, blank);
+}
+
+// Prompts of a transparent command start with ">>", as the platform shows them.
+void showPrompt(std::string_view prompt) {
+  if (!editor().inTransparentCommand()) {
+    commandLineWrite(prompt);
+    return;
+  }
+  std::string shown(prompt);
+  const std::size_t at = shown.find_first_not_of('\n');
+  shown.insert(at == std::string::npos ? shown.size() : at, ">>");
+  commandLineWrite(shown);
+}
+
+void handDialogLine(const std::string& line) {
+  const auto& handler = editor().dialogLineHandler();
+  if (handler) {
+    handler(line);
+  } else {
+    commandLineWrite("\nNo dialog is open for \"" + line + "\".\n");
+  }
+}
+
+}  // namespace
+
+Answer readAnswer(std::string_view prompt, const ReadOptions& options) {
+  for (;;) {
+    InputFeed* feed = editor().topFeed();
+    const bool echo = feed == nullptr || feed->echoes();
+    lastRead() = {feed, feed == nullptr || feed->isUserInput()};
+    if (echo) showPrompt(prompt);
+    Answer a = feed == nullptr ? Answer::of(Answer::Kind::EndOfInput) : feed->next(prompt);
+    switch (a.kind) {
+      case Answer::Kind::EndOfInput:
+        if (echo) endCommandLine();
+        if (lastRead().fromUser) editor().noteInputEnded();
+        editor().notePromptWithoutInput(prompt);
+        editor().noteCancel();
+        return a;
+      case Answer::Kind::Cancel:
+      case Answer::Kind::Break:
+        editor().noteInput();
+        if (echo) echoAnswer("*Cancel*");
+        editor().noteCancel();
+        return a;
+      case Answer::Kind::Text:
+        break;
+      default:
+        editor().noteInput();
+        if (echo) echoAnswer(a.text);
+        return a;
+    }
+    editor().noteInput();
+    if (!lastRead().fromUser) {
+      if (echo) echoAnswer(a.text);
+      return a;
+    }
+    const char first = a.text.front();
+    if (first == '>') {
+      echoAnswer(a.text);
+      handDialogLine(a.text);
+      continue;
+    }
+    if (first == '(') {
+      echoAnswer(a.text);
+      if (!options.lispAllowed) return a;
+      std::optional<Answer> value = lispAnswer(a.text);
+      if (value) return *value;
+      continue;
+    }
+    if (first == '\'' && options.transparentAllowed) {
+      const std::string word = takeFirstWord(*feed, a.text);
+      echoAnswer(word);
+      runTransparentCommand(word.substr(1));
+      continue;
+    }
+    if (!options.spacesAllowed) a.text = takeFirstWord(*feed, a.text);
+    echoAnswer(a.text);
+    return a;
+  }
+}
+
+bool refuseAnswer(std::string_view message) {
+  commandLineWrite("\n");
+  commandLineWrite(message);
+  commandLineWrite("\n");
+  if (lastRead().fromUser) return true;
+  if (lastRead().feed != nullptr) lastRead().feed->refuse();
+  editor().noteCancel();
+  return false;
+}
+
+}  // namespace trlvhost

@@ -20,12 +20,6 @@ std::string_view trimmed(std::string_view t) {
 
 }  // namespace
 
-double normalizeAngle(double radians) {
-  double a = std::fmod(radians, 2.0 * kPi);
-  if (a < 0) a += 2.0 * kPi;
-  return a;
-}
-
 std::optional<double> parseReal(std::string_view text) {
   text = trimmed(text);
   if (text.empty()) return std::nullopt;

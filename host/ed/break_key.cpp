@@ -5,7 +5,5 @@
 int acedUsrBrk() {
   trlvhost::Editor& ed = trlvhost::editor();
   if (ed.takeBreak()) return 1;
-  trlvhost::InputFeed* feed = ed.topFeed();
-  if (feed != nullptr && feed->takeLineStartingWith("*break*")) return 1;
-  return 0;
+  return trlvhost::takeInputLineStartingWith("*break*") ? 1 : 0;
 }

@@ -2,9 +2,10 @@
 // type wants it.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ed/command_line.h"
-#include "ed/editor_vars.h"
+#include "docapi.h"
 #include "ed/host_commands.h"
 #include "ed/input_parse.h"
 #include "ed/prompt_values.h"
@@ -67,14 +68,23 @@ bool typedValue(int type, const std::string& answer, resbuf& value, std::string&
   }
 }
 
+// A value read with acedGetVar, its text freed with it.
+struct HeldValue {
+  resbuf rb{};
+  ~HeldValue() {
+    if (rb.restype == RTSTR) std::free(rb.resval.rstring);
+  }
+};
+
 void cmdSetvar() {
   char name[kValueBuffer];
   if (acedGetString(0, "\nEnter variable name: ", name, sizeof name) != RTNORM || *name == '\0') {
     return;
   }
   const std::string variable = upper(name);
-  resbuf current{};
-  if (!editorVarGet(variable.c_str(), current)) {
+  HeldValue held;
+  const resbuf& current = held.rb;
+  if (acedGetVar(variable.c_str(), &held.rb) != RTNORM) {
     commandLineWrite("\nUnknown variable name.\n");
     return;
   }
@@ -88,7 +98,7 @@ void cmdSetvar() {
   resbuf value{};
   std::string text;
   if (!typedValue(current.restype, answer, value, text) ||
-      editorVarSet(variable.c_str(), value) != RTNORM) {
+      acedSetVar(variable.c_str(), &value) != RTNORM) {
     commandLineWrite("\nCannot set " + variable + " to that value.\n");
   }
 }

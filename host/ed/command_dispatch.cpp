@@ -6,10 +6,11 @@
 #include "ed/command_line.h"
 #include "ed/command_stack.h"
 #include "ed/editor.h"
-#include "ed/editor_events.h"
+#include "docapi.h"
 #include "ed/lisp.h"
 #include "ed/pickfirst.h"
 #include "ed/prompt_engine.h"
+#include "rx/module_loader.h"
 
 namespace trlvhost {
 namespace {
@@ -26,16 +27,14 @@ bool runAsCommand(const std::string& globalName, int flags, bool transparent,
   const bool outermost = ed.commands().empty();
   if (outermost && (flags & ACRX_CMD_USEPICKSET) == 0) setPickfirst(std::nullopt);
   ed.commands().push_back({globalName, flags, transparent, false});
-  ed.updateCmdNames();
-  notifyCommandWillStart(globalName.c_str());
+  fireCommandWillStart(globalName.c_str());
   body();
   const bool cancelled = ed.commands().back().cancelled;
   ed.commands().pop_back();
-  ed.updateCmdNames();
   if (cancelled) {
-    notifyCommandCancelled(globalName.c_str());
+    fireCommandCancelled(globalName.c_str());
   } else {
-    notifyCommandEnded(globalName.c_str());
+    fireCommandEnded(globalName.c_str());
   }
   if (outermost) setPickfirst(std::nullopt);
   return !cancelled;
@@ -49,8 +48,14 @@ void printUnknownCommand(const std::string& typedWord) {
 
 bool runCommand(const AcEdCommand& command, bool transparent) {
   AcRxFunctionPtr function = command.functionAddr();
-  return runAsCommand(command.globalName(), command.commandFlags(), transparent,
-                      [function] { function(); });
+  const auto* registered = dynamic_cast<const RegisteredCommand*>(&command);
+  void* module = registered != nullptr ? registered->module() : nullptr;
+  return runAsCommand(command.globalName(), command.commandFlags(), transparent, [function, module] {
+    // Module code runs in the module's call scope, so that it cannot be unloaded meanwhile.
+    std::optional<ModuleCallScope> scope;
+    if (module != nullptr) scope.emplace(module);
+    function();
+  });
 }
 
 bool runNamedCommand(const std::string& typedWord) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "rx/module_loader.h"
+
 namespace trlvhost {
 namespace {
 
@@ -37,8 +39,8 @@ Acad::ErrorStatus CommandStack::addCommand(const char* cmdGroupName, const char*
                        sameName(std::string(held->localName()), local);
     if (clash) return Acad::eDuplicateKey;
   }
-  m_commands.push_back(std::make_unique<RegisteredCommand>(cmdGroupName, cmdGlobalName, local,
-                                                           commandFlags, functionAddr, fcode));
+  m_commands.push_back(std::make_unique<RegisteredCommand>(
+      cmdGroupName, cmdGlobalName, local, commandFlags, functionAddr, fcode, activeModule()));
   if (cmdPtrRet != nullptr) *cmdPtrRet = m_commands.back().get();
   return Acad::eOk;
 }

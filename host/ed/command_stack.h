@@ -12,21 +12,24 @@ namespace trlvhost {
 class RegisteredCommand : public AcEdCommand {
  public:
   RegisteredCommand(std::string group, std::string global, std::string local, int flags,
-                    AcRxFunctionPtr function, int code)
+                    AcRxFunctionPtr function, int code, void* module)
       : m_group(std::move(group)), m_global(std::move(global)), m_local(std::move(local)),
-        m_flags(flags), m_function(function), m_code(code) {}
+        m_flags(flags), m_function(function), m_code(code), m_module(module) {}
   const char* globalName() const override { return m_global.c_str(); }
   const char* localName() const override { return m_local.c_str(); }
   const char* groupName() const override { return m_group.c_str(); }
   int commandFlags() const override { return m_flags; }
   AcRxFunctionPtr functionAddr() const override { return m_function; }
   int functionCode() const override { return m_code; }
+  // The module that registered the command (null: the host or a test).
+  void* module() const { return m_module; }
 
  private:
   std::string m_group, m_global, m_local;
   int m_flags;
   AcRxFunctionPtr m_function;
   int m_code;
+  void* m_module;
 };
 
 class CommandStack : public AcEdCommandStack {

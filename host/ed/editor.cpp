@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ed/editor_vars.h"
 #include "ed/editor_fault.h"
 
 namespace trlvhost {
@@ -39,15 +38,6 @@ void Editor::noteCancel() {
   if (!m_commands.empty()) m_commands.back().cancelled = true;
 }
 
-void Editor::updateCmdNames() const {
-  std::string names;
-  for (std::size_t i = 0; i < m_commands.size(); ++i) {
-    if (i > 0) names += '\'';
-    names += m_commands[i].globalName;
-  }
-  setEditorString("CMDNAMES", names);
-}
-
 void Editor::noteInputEnded() {
   if (!m_commands.empty() && !m_inputEndedIn) m_inputEndedIn = m_commands.front().globalName;
 }
@@ -77,12 +67,16 @@ void Editor::reset() {
   m_inputEndedIn.reset();
   m_breakPressed = false;
   m_promptsWithoutInput = 0;
-  updateCmdNames();
 }
 
 Editor& editor() {
   static Editor instance;
   return instance;
+}
+
+std::optional<std::string> takeInputLineStartingWith(std::string_view marker) {
+  InputFeed* feed = editor().topFeed();
+  return feed == nullptr ? std::nullopt : feed->takeLineStartingWith(marker);
 }
 
 void setPendingInput(std::string text) { editor().setLastInput(std::move(text)); }

@@ -46,8 +46,6 @@ class Editor {
   std::vector<RunningCommand>& commands() { return m_commands; }
   // Marks the innermost running command as cancelled (a prompt answered cancel).
   void noteCancel();
-  // CMDNAMES: the running commands joined by "'" (the transparent ones after the first).
-  void updateCmdNames() const;
 
   // The input ran out while a command was running: the outermost command's name.
   void noteInputEnded();
@@ -83,6 +81,10 @@ class Editor {
 };
 
 Editor& editor();
+
+// Host-internal: the next line of the input when it starts with the marker (">" for the
+// dialog driver's actions while a dialog runs), taken from the input; nothing otherwise.
+std::optional<std::string> takeInputLineStartingWith(std::string_view marker);
 
 // Host-internal: the answer the next acedGetInput gives (the name of an anonymous block made
 // by acdbEntMake).

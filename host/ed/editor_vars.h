@@ -1,6 +1,6 @@
 // The system variables the editor reads and keeps (LASTPOINT, ANGBASE, ANGDIR, PICKBOX,
-// ELEVATION, CMDECHO, CMDNAMES, ERRNO, MODEMACRO, LIMCHECK, LIMMIN, LIMMAX), reached through
-// these few functions so that the editor does not depend on how the variables are stored.
+// ELEVATION, CMDECHO, ERRNO, MODEMACRO, LIMCHECK, LIMMIN, LIMMAX), read through the host's
+// variable table with neutral values (0, the origin, "") for a variable it lacks.
 #pragma once
 
 #include <string>
@@ -13,20 +13,8 @@ double editorReal(const char* name);
 int editorInt(const char* name);
 AcGePoint3d editorPoint(const char* name);
 std::string editorString(const char* name);
+// The host's own settings (LASTPOINT, ERRNO), set without notifications.
 void setEditorInt(const char* name, int value);
 void setEditorPoint(const char* name, const AcGePoint3d& value);
-// Host-kept variables the user cannot set (CMDNAMES).
-void setEditorString(const char* name, const std::string& value);
-// Back to the start values (tests).
-void resetEditorVars();
 
-}  // namespace trlvhost
-
-struct resbuf;
-namespace trlvhost {
-// The variable's value (a string result points into the store until the next set); false
-// when the name is unknown.
-bool editorVarGet(const char* name, resbuf& value);
-// RTNORM, or RTERROR for an unknown name or a value of the wrong type.
-int editorVarSet(const char* name, const resbuf& value);
 }  // namespace trlvhost

@@ -26,7 +26,4 @@ std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext&
 // A typed angle in degrees, turned into an absolute direction in radians by ANGBASE and ANGDIR.
 std::optional<double> parseAngle(std::string_view text, const PointContext& context);
 
-// Angle in [0, 2pi).
-double normalizeAngle(double radians);
-
 }  // namespace trlvhost

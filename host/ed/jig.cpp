@@ -8,6 +8,7 @@
 #include "ed/editor_vars.h"
 #include "ed/graphics_log.h"
 #include "ed/keywords.h"
+#include "db/entities/entity_geometry.h"
 #include "ed/prompt_values.h"
 #include "edapi.h"
 
@@ -105,9 +106,8 @@ class JigReader {
   bool m_spaces = false;
 };
 
-// Draws the preview into the graphics log. The sanitizer's dynamic type check of the call
-// needs the entity classes' type information, which the database layer provides.
-__attribute__((no_sanitize("vptr"))) void drawPreview(AcDbEntity* preview) {
+// Draws the preview into the graphics log.
+void drawPreview(AcDbEntity* preview) {
   trlvhost::CollectingWorldDraw draw;
   // What worldDraw answers (viewport-dependent drawing) does not matter headless.
   preview->worldDraw(&draw);

@@ -28,14 +28,14 @@ bool isLispFunctionDefined(const std::string& name);
 void callLispCommand(const std::string& name);
 
 // How the editor reaches the module that defined a function: which module is calling the host
-// now (at acedDefun and acedRegFunc), and how that module gets kInvkSubrMsg. The module loader
-// connects it; without it every definition belongs to one unnamed module and a call without
-// an acedRegFunc handler gives nil.
+// now (at acedDefun and acedRegFunc), and how that module gets kInvkSubrMsg. By default the
+// module loader's active module and message delivery; tests put their own.
 struct LispModuleLink {
-  std::function<const void*()> currentModule;
-  std::function<void(const void* module)> sendInvoke;
+  std::function<void*()> currentModule;
+  std::function<void(void* module)> sendInvoke;
 };
 void setLispModuleLink(LispModuleLink link);
+LispModuleLink loaderLispModuleLink();
 
 // Forgets every definition (tests, and a drawing that closes).
 void clearLispFunctions();

@@ -10,6 +10,7 @@
 #include "ed/command_line.h"
 #include "ed/lisp.h"
 #include "edapi.h"
+#include "rx/module_loader.h"
 
 namespace trlvhost {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct Definition {
   std::string name;
   short code = 0;
-  const void* module = nullptr;
+  void* module = nullptr;
 };
 
 // One call in progress: its code, its arguments and the result given so far.
@@ -29,9 +30,9 @@ struct CallFrame {
 
 struct LispState {
   std::vector<Definition> definitions;
-  std::map<std::pair<const void*, short>, int (*)()> handlers;
+  std::map<std::pair<void*, short>, int (*)()> handlers;
   std::vector<CallFrame> calls;
-  LispModuleLink link;
+  LispModuleLink link = loaderLispModuleLink();
 };
 
 LispState& state() {
@@ -39,7 +40,7 @@ LispState& state() {
   return s;
 }
 
-const void* currentModule() {
+void* currentModule() {
   return state().link.currentModule ? state().link.currentModule() : nullptr;
 }
 
@@ -70,6 +71,8 @@ LispValue callDefinition(const Definition& definition, const std::vector<LispVal
   s.calls.push_back({definition.code, argumentList(args), nullptr});
   const auto handler = s.handlers.find({definition.module, definition.code});
   if (handler != s.handlers.end()) {
+    std::optional<ModuleCallScope> scope;
+    if (definition.module != nullptr) scope.emplace(definition.module);
     // The handler's own status is not a LISP value: what it gave with acedRet* is.
     handler->second();
   } else if (s.link.sendInvoke) {
@@ -213,6 +216,14 @@ void callLispCommand(const std::string& name) {
 
 void setLispModuleLink(LispModuleLink link) { state().link = std::move(link); }
 
+LispModuleLink loaderLispModuleLink() {
+  return {[] { return activeModule(); },
+          [](void* module) {
+            // A module that fails the message has said why in the transcript; LISP gets nil.
+            deliverAppMessage(AcRx::kInvkSubrMsg, module);
+          }};
+}
+
 void clearLispFunctions() {
   state().definitions.clear();
   state().handlers.clear();
@@ -224,7 +235,7 @@ using trlvhost::state;
 
 int acedDefun(const char* sname, short funcno) {
   if (sname == nullptr || *sname == '\0') return RTERROR;
-  const void* module = trlvhost::currentModule();
+  void* module = trlvhost::currentModule();
   if (trlvhost::Definition* held = trlvhost::findDefinition(sname)) {
     *held = {sname, funcno, module};
   } else {
@@ -235,7 +246,7 @@ int acedDefun(const char* sname, short funcno) {
 
 int acedUndef(const char* sname, short funcno) {
   if (sname == nullptr) return RTERROR;
-  const void* module = trlvhost::currentModule();
+  void* module = trlvhost::currentModule();
   auto& definitions = state().definitions;
   const auto erased = std::erase_if(definitions, [&](const trlvhost::Definition& d) {
     return strcasecmp(d.name.c_str(), sname) == 0 && d.code == funcno && d.module == module;

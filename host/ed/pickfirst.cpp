@@ -1,7 +1,7 @@
 // The pick-first selection and acedSSSetFirst / acedSSGetFirst.
 #include "ed/pickfirst.h"
 
-#include "ed/editor_events.h"
+#include "docapi.h"
 #include "edapi.h"
 
 namespace trlvhost {
@@ -18,7 +18,7 @@ void setPickfirst(const std::optional<SelectionName>& set) {
   const bool changed = held().has_value() != set.has_value() ||
                        (set && (held()->name[0] != set->name[0] || held()->name[1] != set->name[1]));
   held() = set;
-  if (changed) notifyPickfirstModified();
+  if (changed) firePickfirstModified();
 }
 
 }  // namespace trlvhost

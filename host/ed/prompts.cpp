@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ed/editor_vars.h"
+#include "db/entities/entity_geometry.h"
 #include "ed/prompt_values.h"
 #include "edapi.h"
 

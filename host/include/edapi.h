@@ -68,7 +68,8 @@ int acedGetInput(char* str);
 // entity and the point; RTERROR on a miss (ERRNO 7) or Enter (ERRNO 52); RTCAN; RTKWORD.
 int acedEntSel(const char* str, ads_name entres, ads_point ptres);
 // The nested pick: the innermost entity under the point, through block references.
-// xformres maps the entity's block coordinates to the world; refstkres (when not null)
+// xformres maps the entity's block coordinates to the world (row-major, the translation in
+// the fourth column, as AcGeMatrix3d); refstkres (when not null)
 // receives the containers innermost first (RTENAME items; caller frees). With pickflag set,
 // ptres is taken as the pick point and no prompt is shown.
 int acedNEntSelP(const char* str, ads_name entres, ads_point ptres, int pickflag,

@@ -5,7 +5,7 @@
 
 #include "ed/command_stack.h"
 #include "ed/editor.h"
-#include "ed/editor_vars.h"
+#include "docapi.h"
 #include "ed/graphics_log.h"
 #include "ed/lisp.h"
 #include "ed/pickfirst.h"
@@ -16,9 +16,10 @@ namespace trlvtest {
 
 EditorInput::EditorInput() {
   trlvhost::editor().reset();
-  trlvhost::resetEditorVars();
+  trlvhost::resetSysVars();
+  trlvhost::resetEditorState();
   trlvhost::clearLispFunctions();
-  trlvhost::setLispModuleLink({});
+  trlvhost::setLispModuleLink(trlvhost::loaderLispModuleLink());
   trlvhost::commandStack().removeModuleGroups();
   trlvhost::graphicsLog().clear();
   trlvhost::clearStatusText();

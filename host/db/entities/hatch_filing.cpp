@@ -134,8 +134,9 @@ Acad::ErrorStatus HatchGroupReader::takeLoop(const resbuf& item) {
   if (m_data.loops.empty()) return Acad::eBadDxfSequence;
   // Source boundary objects (97, 330) are not kept: the host's hatches are not associative.
   if (item.restype == 97 || item.restype == 330) return Acad::eOk;
-  if (item.restype == 75 &&
-      static_cast<std::int32_t>(m_data.loops.size()) >= m_loopsDeclared) {
+  if (item.restype == 75) {
+    // The style follows the last loop: before it, loops are missing.
+    if (static_cast<std::int32_t>(m_data.loops.size()) < m_loopsDeclared) return Acad::eBadDxfSequence;
     m_phase = Phase::kStyle;
     return takeStyle(item);
   }

@@ -192,3 +192,18 @@ TEST_F(Commands, DialogLinesGoToTheDialogDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DialogActions, AreTakenFromTheInputOnlyWhenTheyComeNext) {
+  trlvtest::EditorInput input;
+  input << "; the dialog's actions" << "> set 1078 300" << "> ok" << "5";
+  EXPECT_EQ(trlvhost::takeInputLineStartingWith(">"), "> set 1078 300");
+  EXPECT_EQ(trlvhost::takeInputLineStartingWith(">"), "> ok");
+  EXPECT_EQ(trlvhost::takeInputLineStartingWith(">"), std::nullopt);
+  int v = 0;
+  EXPECT_EQ(acedGetInt("\nValue: ", &v), RTNORM);
+  EXPECT_EQ(v, 5);
+}
+
+}  // namespace

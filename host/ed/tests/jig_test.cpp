@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ed/editor_vars.h"
+#include "docapi.h"
 #include "edapi.h"
 #include "testing/editor_input.h"
 
@@ -121,7 +122,7 @@ TEST(Jig, AcquireAngleMeasuresFromAngbase) {
   resbuf base{};
   base.restype = RTREAL;
   base.resval.rreal = kPi / 2;
-  trlvhost::editorVarSet("ANGBASE", base);
+  acedSetVar("ANGBASE", &base);
   input << "0,5" << "45";
   AngleJig jig;
   EXPECT_EQ(jig.drag(), AcEdJig::kNormal);

@@ -27,7 +27,7 @@ FakeModule& module() {
   return m;
 }
 
-void invokeSubr(const void* /*moduleId*/) {
+void invokeSubr(void* /*moduleId*/) {
   const int code = acedGetFunCode();
   module().invoked.push_back(code);
   const resbuf* args = acedGetArgs();
@@ -53,7 +53,7 @@ class Lisp : public ::testing::Test {
  protected:
   void SetUp() override {
     module() = FakeModule();
-    trlvhost::setLispModuleLink({[] { return static_cast<const void*>(&module()); }, &invokeSubr});
+    trlvhost::setLispModuleLink({[] { return static_cast<void*>(&module()); }, &invokeSubr});
     acedDefun("echo", 0);
     acedDefun("pt", 1);
     acedDefun("nothing", 2);

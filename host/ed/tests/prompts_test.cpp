@@ -9,6 +9,7 @@
 
 #include "ed/editor.h"
 #include "ed/editor_vars.h"
+#include "docapi.h"
 #include "edapi.h"
 #include "testing/editor_input.h"
 
@@ -199,7 +200,7 @@ TEST(GetAngle, MeasuresFromAngbaseAndGetOrientFromEast) {
     resbuf base{};
     base.restype = RTREAL;
     base.resval.rreal = c.angBase;
-    trlvhost::editorVarSet("ANGBASE", base);
+    acedSetVar("ANGBASE", &base);
     input << c.typed << c.typed;
     double a = -1;
     ASSERT_EQ(acedGetAngle(nullptr, "\nAngle: ", &a), RTNORM);

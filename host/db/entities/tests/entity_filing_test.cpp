@@ -1,6 +1,9 @@
 // Every entity kind filed to a group list and read back, and through the DWG memory filer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "db/dwg_stream_filer.h"
 #include "entity_samples.h"
 #include "entity_test_support.h"
@@ -76,8 +79,10 @@ TEST_F(EntityFilingTest, ListsWithoutMarkersAreRead) {
 }
 
 TEST_F(EntityFilingTest, PatternLinesAreFiledWhenPresent) {
-  std::unique_ptr<AcDbEntity> hatch = make(entitySamples()[22].make);
-  ASSERT_STREQ(hatch->isA()->name(), "AcDbHatch");
+  auto sample = std::find_if(entitySamples().begin(), entitySamples().end(),
+                             [](const Sample& s) { return std::strcmp(s.name, "hatch") == 0; });
+  ASSERT_NE(sample, entitySamples().end());
+  std::unique_ptr<AcDbEntity> hatch = make(sample->make);
   ResbufPtr groups = groupsOf(*hatch, &db);
   resbuf* angle = findGroup(groups.get(), 53);
   ASSERT_NE(angle, nullptr);

@@ -1,0 +1,23 @@
+// What picks and snaps look at: the visible entities of the working drawing's current space,
+// each with what it draws in world coordinates.
+#pragma once
+
+#include <vector>
+
+#include "ed/drawn_geometry.h"
+
+namespace trlvhost {
+
+struct SceneItem {
+  AcDbObjectId id;                         // the entity
+  std::vector<AcDbObjectId> containers;    // the block references that hold it, innermost first
+  AcGeMatrix3d toWorld;                    // its block's coordinates to the world
+  std::vector<DrawnPrimitive> primitives;  // what it draws, in world coordinates
+};
+
+// The entities of the current space in drawing order, skipping erased and invisible ones
+// and those on layers that are off or frozen. With nested, a block reference gives the
+// entities of its block (through nested references) instead of itself.
+std::vector<SceneItem> currentSpaceItems(bool nested);
+
+}  // namespace trlvhost

@@ -1,0 +1,135 @@
+// acedEntSel and acedNEntSelP: the entity nearest the picked point within PICKBOX.
+#include <limits>
+
+#include "docapi.h"
+#include "ed/editor_vars.h"
+#include "ed/pick_geometry.h"
+#include "ed/pick_scene.h"
+#include "ed/prompt_values.h"
+#include "edapi.h"
+
+namespace trlvhost {
+namespace {
+
+// ERRNO after a pick: the point hit nothing; the answer was Enter.
+constexpr int kErrnoMissedPick = 7;
+constexpr int kErrnoNullInput = 52;
+
+// The item nearest p within PICKBOX; null for none. Later items (drawn on top) win ties.
+const SceneItem* nearestItem(const std::vector<SceneItem>& items, const AcGePoint3d& p) {
+  const double box = editorReal("PICKBOX");
+  const SceneItem* best = nullptr;
+  double bestDistance = std::numeric_limits<double>::max();
+  for (const SceneItem& item : items) {
+    const double d = planDistance(item.primitives, p);
+    if (d <= box && d <= bestDistance) {
+      best = &item;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+enum class PickAnswer { Point, Entity, Status };
+
+// Reads the answer of a pick prompt: a point, an entity given by code, or a status to return.
+PickAnswer readPick(const char* prompt, AcGePoint3d& point, ads_name entity, int& status) {
+  ValuePrompt p;
+  p.prompt = prompt == nullptr ? "\nSelect object: " : prompt;
+  p.init = editor().takeInitGet();
+  p.init.flags &= ~RSG_NONULL;  // Enter is a status of its own here
+  p.invalidMessage = withKeywords(p.init, "Invalid point.", "Point or option keyword required.");
+  PickAnswer kind = PickAnswer::Status;
+  status = askValue(p, [&](const Answer& a) {
+    if (a.kind == Answer::Kind::EntityName && a.nameType == RTENAME) {
+      entity[0] = a.name[0];
+      entity[1] = a.name[1];
+      kind = PickAnswer::Entity;
+      return Verdict::accept();
+    }
+    const auto picked = pointOfAnswer(a);
+    if (!picked) return Verdict::notValue();
+    point = *picked;
+    kind = PickAnswer::Point;
+    return Verdict::accept();
+  });
+  if (status == RTNONE) {
+    setEditorInt("ERRNO", kErrnoNullInput);
+    status = RTERROR;
+  }
+  return status == RTNORM ? kind : PickAnswer::Status;
+}
+
+void toAds(const AcGePoint3d& p, ads_point out) {
+  out[0] = p.x;
+  out[1] = p.y;
+  out[2] = p.z;
+}
+
+int missed() {
+  setEditorInt("ERRNO", kErrnoMissedPick);
+  return RTERROR;
+}
+
+// The container list of a nested pick, innermost first; null when there is none.
+resbuf* containerList(const std::vector<AcDbObjectId>& containers) {
+  resbuf head{};
+  resbuf* tail = &head;
+  for (AcDbObjectId id : containers) {
+    tail->rbnext = acutNewRb(RTENAME);
+    tail = tail->rbnext;
+    // Ids of the scene name live objects: the conversion cannot fail.
+    acdbGetAdsName(tail->resval.rlname, id);
+  }
+  return head.rbnext;
+}
+
+}  // namespace
+}  // namespace trlvhost
+
+using namespace trlvhost;
+
+int acedEntSel(const char* str, ads_name entres, ads_point ptres) {
+  AcGePoint3d point;
+  int status = RTNORM;
+  switch (readPick(str, point, entres, status)) {
+    case PickAnswer::Status: return status;
+    case PickAnswer::Entity: return RTNORM;
+    case PickAnswer::Point: break;
+  }
+  const std::vector<SceneItem> items = currentSpaceItems(false);
+  const SceneItem* hit = nearestItem(items, point);
+  if (hit == nullptr) return missed();
+  acdbGetAdsName(*reinterpret_cast<ads_name*>(entres), hit->id);
+  toAds(point, ptres);
+  return RTNORM;
+}
+
+int acedNEntSelP(const char* str, ads_name entres, ads_point ptres, int pickflag,
+                 ads_matrix xformres, resbuf** refstkres) {
+  if (refstkres != nullptr) *refstkres = nullptr;
+  AcGePoint3d point(ptres[0], ptres[1], ptres[2]);
+  if (pickflag == 0) {
+    int status = RTNORM;
+    if (readPick(str, point, entres, status) != PickAnswer::Point) {
+      // An entity given by code stands for itself, at the top level.
+      if (status != RTNORM) return status;
+      for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) xformres[r][c] = r == c ? 1.0 : 0.0;
+      }
+      return RTNORM;
+    }
+  } else {
+    editor().takeInitGet();
+  }
+  const std::vector<SceneItem> items = currentSpaceItems(true);
+  const SceneItem* hit = nearestItem(items, point);
+  if (hit == nullptr) return missed();
+  acdbGetAdsName(*reinterpret_cast<ads_name*>(entres), hit->id);
+  toAds(point, ptres);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) xformres[r][c] = hit->toWorld(r, c);
+  }
+  if (refstkres != nullptr) *refstkres = containerList(hit->containers);
+  return RTNORM;
+}

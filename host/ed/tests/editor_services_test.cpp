@@ -1,0 +1,133 @@
+// What the editor shows and asks besides prompts: the break key, alerts, temporary vectors,
+// the text box, the file dialog, and a jig's preview in the graphics log.
+#include <gtest/gtest.h>
+
+#include "dbapi.h"
+#include "ed/graphics_log.h"
+#include "edapi.h"
+#include "testing/editor_input.h"
+
+namespace {
+
+using trlvtest::EditorInput;
+using trlvtest::transcriptText;
+
+TEST(BreakKey, IsPressedByABreakLineAndOnlyOnce) {
+  EditorInput input;
+  input << "*break*" << "5";
+  EXPECT_EQ(acedUsrBrk(), 1);
+  EXPECT_EQ(acedUsrBrk(), 0);  // "5" is an answer, not the break key
+  int v = 0;
+  ASSERT_EQ(acedGetInt("\nCount: ", &v), RTNORM);
+  EXPECT_EQ(v, 5);
+}
+
+TEST(BreakKey, AtAPromptCancels) {
+  EditorInput input;
+  input << "*break*";
+  int v = 0;
+  EXPECT_EQ(acedGetInt("\nCount: ", &v), RTCAN);
+}
+
+TEST(Alert, GoesToTheTranscriptOnItsOwnLine) {
+  EditorInput input;
+  acutPrintf("\nworking");
+  acedAlert("Cannot undo the first point");
+  EXPECT_EQ(transcriptText(), "working\n** Alert: Cannot undo the first point **\n");
+}
+
+TEST(GrDraw, VectorsStayUntilARedraw) {
+  EditorInput input;
+  const ads_point a = {0, 0, 0}, b = {3, 4, 0};
+  EXPECT_EQ(acedGrDraw(a, b, -1, 0), RTNORM);
+  EXPECT_EQ(acedGrDraw(b, a, 2, 1), RTNORM);
+  auto shown = trlvhost::graphicsLog().vectorsOnScreen();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].color, 2);
+  EXPECT_TRUE(shown[1].highlight);
+  EXPECT_EQ(acedRedraw(nullptr, 1), RTNORM);
+  EXPECT_TRUE(trlvhost::graphicsLog().vectorsOnScreen().empty());
+  EXPECT_EQ(acedRedraw(nullptr, 7), RTERROR);
+}
+
+TEST(TextBox, MetricsFollowHeightAndWidthFactor) {
+  struct Case {
+    const char* name;
+    const char* text;
+    double height;
+    double width;
+    double right;
+    double top;
+  };
+  const Case cases[] = {
+      {"plain", "ABC", 2.0, 1.0, 6.0, 2.0},
+      {"narrow", "ABC", 2.0, 0.5, 3.0, 2.0},
+      {"characters, not bytes", "\xc3\xa8" "a", 1.0, 1.0, 2.0, 1.0},
+      {"empty text", "", 2.0, 1.0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resbuf text{}, height{}, width{};
+    text.restype = 1;
+    text.resval.rstring = const_cast<char*>(c.text);
+    text.rbnext = &height;
+    height.restype = 40;
+    height.resval.rreal = c.height;
+    height.rbnext = &width;
+    width.restype = 41;
+    width.resval.rreal = c.width;
+    ads_point low, high;
+    ASSERT_EQ(acedTextBox(&text, low, high), RTNORM);
+    EXPECT_DOUBLE_EQ(low[0], 0);
+    EXPECT_DOUBLE_EQ(high[0], c.right);
+    EXPECT_DOUBLE_EQ(high[1], c.top);
+  }
+  ads_point low, high;
+  EXPECT_EQ(acedTextBox(nullptr, low, high), RTERROR);
+}
+
+TEST(FileDialog, TakesTheNextAnswerOrTheDefault) {
+  EditorInput input;
+  input << "plans/ground floor" << "" << "*cancel*";
+  resbuf result{};
+  ASSERT_EQ(acedGetFileD("Export scene", "scene", "pov", 1, &result), RTNORM);
+  EXPECT_STREQ(result.resval.rstring, "plans/ground floor.pov");
+  std::free(result.resval.rstring);
+  ASSERT_EQ(acedGetFileD("Export scene", "scene.inc", "pov", 1, &result), RTNORM);
+  EXPECT_STREQ(result.resval.rstring, "scene.inc");
+  std::free(result.resval.rstring);
+  EXPECT_EQ(acedGetFileD("Export scene", "scene", "pov", 1, &result), RTCAN);
+  EXPECT_NE(transcriptText().find("Export scene <scene>: plans/ground floor\n"), std::string::npos);
+}
+
+// A jig that drags a line from the origin to the cursor.
+class LineJig : public AcEdJig {
+ public:
+  LineJig() : m_line(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))) {}
+  DragStatus sampler() override { return acquirePoint(m_cursor); }
+  bool update() override {
+    m_line->setEndPoint(m_cursor);
+    return true;
+  }
+  AcDbEntity* entity() const override { return m_line.get(); }
+
+ private:
+  std::unique_ptr<AcDbLine> m_line;
+  AcGePoint3d m_cursor;
+};
+
+TEST(JigPreview, IsDrawnIntoTheGraphicsLogAfterEachUpdate) {
+  EditorInput input;
+  input << "~2,2" << "5,0";
+  LineJig jig;
+  ASSERT_EQ(jig.drag(), AcEdJig::kNormal);
+  const auto previews = trlvhost::graphicsLog().previews();
+  ASSERT_EQ(previews.size(), 2u);
+  ASSERT_FALSE(previews[1].primitives.empty());
+  const auto& last = previews[1].primitives.front();
+  ASSERT_EQ(last.points.size(), 2u);
+  EXPECT_DOUBLE_EQ(last.points[1].x, 5);
+  EXPECT_DOUBLE_EQ(previews[0].primitives.front().points[1].y, 2);
+}
+
+}  // namespace

@@ -12,10 +12,11 @@ struct CodeRange {
   int type;
 };
 
-// The value kind by group code range, as the DXF reference assigns them.
+// The value kind by group code range, as the DXF reference assigns them (38 elevation and
+// 39 thickness are reals, not points).
 constexpr CodeRange kCodeRanges[] = {
     {-5, -5, RTENAME}, {-4, -4, RTSTR},   {-3, -3, RTNONE},  {-2, -1, RTENAME},
-    {0, 9, RTSTR},     {10, 39, RT3DPOINT}, {40, 59, RTREAL}, {60, 79, RTSHORT},
+    {0, 9, RTSTR},     {10, 37, RT3DPOINT}, {38, 59, RTREAL}, {60, 79, RTSHORT},
     {90, 99, RTLONG},  {100, 102, RTSTR}, {105, 105, RTSTR}, {110, 139, RT3DPOINT},
     {140, 149, RTREAL}, {160, 169, RTLONG}, {170, 179, RTSHORT}, {210, 239, RT3DPOINT},
     {270, 289, RTSHORT}, {290, 299, RTSHORT}, {300, 319, RTSTR}, {320, 329, RTSTR},

@@ -1,6 +1,5 @@
 // What the editing commands remember of a drawing between commands, as the platform does: the
-// previous selection set ("P" at "Select objects:") and the objects the last ERASE erased
-// (brought back by OOPS). The memory ends with its database.
+// objects the last ERASE erased, which OOPS brings back. The memory ends with its database.
 #pragma once
 
 #include "dbapi.h"
@@ -8,7 +7,6 @@
 namespace trlvhost {
 
 struct EditMemory {
-  AcDbObjectIdArray previousSelection;
   AcDbObjectIdArray lastErased;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cmds/edit_hit_test.h"
-#include "cmds/edit_memory.h"
+#include "ads/selection_sets.h"
 #include "ed/editor_vars.h"
 #include "ed/prompt_engine.h"
 #include "ed/prompt_values.h"
@@ -16,11 +16,6 @@
 
 namespace trlvhost {
 namespace {
-
-PickSetResolver& resolver() {
-  static PickSetResolver installed = nullptr;
-  return installed;
-}
 
 enum class Mode { Window, Crossing, Last, Previous, All, Remove, Add, None };
 
@@ -188,7 +183,12 @@ AcDbObjectIdArray windowed(AcDbDatabase* db, const PlanWindow& window, bool cros
 AcDbObjectIdArray namedEntities(const Answer& a) {
   AcDbObjectIdArray ids;
   if (a.nameType == RTPICKS) {
-    if (resolver() == nullptr || !resolver()(a.name, ids)) ids.clear();
+    const AcDbObjectIdArray* members = selectionSetMembers(a.name);
+    if (members != nullptr) {
+      for (const AcDbObjectId& id : *members) {
+        if (!id.isErased()) ids.push_back(id);
+      }
+    }
     return ids;
   }
   AcDbObjectId id;
@@ -200,8 +200,6 @@ constexpr const char* kExpects =
     "*Invalid selection*\nExpects a point or Window/Last/Crossing/ALL/Previous/Add/Remove";
 
 }  // namespace
-
-void setPickSetResolver(PickSetResolver r) { resolver() = r; }
 
 AcDbObjectIdArray selectableEntities(AcDbDatabase* db) {
   AcDbObjectIdArray ids;
@@ -251,7 +249,7 @@ SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, S
       }
       case Mode::Previous: {
         AcDbObjectIdArray previous;
-        for (const AcDbObjectId& id : editMemory(db).previousSelection) {
+        for (const AcDbObjectId& id : previousSelection()) {
           if (!id.isErased()) previous.push_back(id);
         }
         collector.take(previous);
@@ -278,7 +276,7 @@ SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, S
     if (crossing) out.crossing = window;
     collector.take(windowed(db, window, crossing));
   }
-  editMemory(db).previousSelection = out.ids;
+  setPreviousSelection(out.ids);
   return out.ids.empty() ? SelectOutcome::Nothing : SelectOutcome::Selected;
 }
 

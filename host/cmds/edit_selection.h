@@ -5,7 +5,6 @@
 // the current space are found; editing commands leave out those on locked layers.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "cmds/edit_curve_geometry.h"
@@ -26,7 +25,8 @@ struct Selection {
 
 enum class SelectOutcome { Selected, Nothing, Cancelled };
 
-// [in a command] Asks until Enter; the result becomes the drawing's previous selection.
+// [in a command] Asks until Enter; the result becomes the previous selection ("P" here and
+// in acedSSGet).
 SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, Selection& out);
 
 // One object picked for a command that works on one ("Select object:"): a point picks the
@@ -38,11 +38,6 @@ struct Pick {
 };
 enum class PickOutcome { Picked, Cancelled };
 PickOutcome pickObject(AcDbDatabase* db, const char* prompt, Pick& out);
-
-// The members of a selection set named by code (RTPICKS); false when the set is unknown. The
-// owner of the selection sets installs it; without one, selection sets are not understood.
-using PickSetResolver = bool (*)(const std::int64_t name[2], AcDbObjectIdArray& members);
-void setPickSetResolver(PickSetResolver resolver);
 
 // The entities of the current space that a selection may find (not erased, on a layer that is
 // on and thawed), in drawing order.

@@ -124,3 +124,34 @@ TEST_F(ViewDisplay, PointAndFacesWithInvisibleEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+class NamedViewsAndText : public trlvtest::CommandFixture {};
+
+TEST_F(NamedViewsAndText, ViewSaveRestoreDelete) {
+  run({"-VIEW", "W", "PLAN", "0,0", "20,10", "ZOOM", "W", "100,100", "110,110", "-VIEW", "R", "PLAN"});
+  trlvhost::ViewState v;
+  ASSERT_TRUE(trlvhost::readCurrentView(db(), v));
+  EXPECT_NEAR(v.center.x, 10, kTol);
+  EXPECT_NEAR(v.height, 10, kTol);
+  run({"-VIEW", "_D", "PLAN", "-VIEW", "R", "PLAN"});
+  EXPECT_NE(trlvtest::transcriptText().find("Cannot find view \"PLAN\"."), std::string::npos);
+}
+
+TEST_F(NamedViewsAndText, TextLinesAndJustification) {
+  run({"TEXT", "0,0", "2", "0", "Room 1", "Kitchen", "", "TEXT", "J", "MC", "10,10", "", "90", "Hall", ""});
+  ASSERT_EQ(kinds(), "TEXT TEXT TEXT");
+  withEntity<AcDbText>(entities()[1], [](const AcDbText& t) {
+    EXPECT_STREQ(t.textString(), "Kitchen");
+    EXPECT_NEAR(t.position().y, -3, kTol);  // one and a half heights below
+  });
+  withEntity<AcDbText>(entities()[2], [](const AcDbText& t) {
+    EXPECT_EQ(t.horizontalMode(), AcDb::kTextCenter);
+    EXPECT_EQ(t.verticalMode(), AcDb::kTextVertMid);
+    EXPECT_NEAR(t.alignmentPoint().x, 10, kTol);
+    EXPECT_NEAR(t.height(), 2, kTol);  // the last height is the default
+  });
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cmds/cmd_common.h"
+#include "cmds/edit_memory.h"
 #include "cmds/wblock_write.h"
 #include "docapi.h"
 #include "ed/host_commands.h"
@@ -39,7 +40,8 @@ bool mayReplace(const std::string& path) {
   return status == RTNORM && std::string(answer) == "Yes";
 }
 
-void eraseAll(const AcDbObjectIdArray& ids) {
+// Erased as ERASE does, so that OOPS brings them back.
+void eraseAll(AcDbDatabase& db, const AcDbObjectIdArray& ids) {
   AcDbObjectIdArray erased;
   for (AcDbObjectId id : ids) {
     AcDbEntity* entity = nullptr;
@@ -47,7 +49,7 @@ void eraseAll(const AcDbObjectIdArray& ids) {
     if (entity->erase() == Acad::eOk) erased.push_back(id);
     entity->close();
   }
-  setLastErasedObjects(std::move(erased));
+  editMemory(&db).lastErased = std::move(erased);
 }
 
 void report(WblockError why, const std::string& path, const std::string& block) {
@@ -70,7 +72,7 @@ void writeSelection(AcDbDatabase& db, const std::string& path) {
   }
   WblockError why = writeEntitiesToFile(db, ids, toPoint(base), path);
   report(why, path, "");
-  if (why == WblockError::None) eraseAll(ids);
+  if (why == WblockError::None) eraseAll(db, ids);
 }
 
 void cmdWblock() {

@@ -20,11 +20,6 @@ void setInsertionBase(AcDbDatabase& out, const AcGePoint3d& base) {
   out.setHeaderVar("INSBASE", value);  // a header variable of every drawing: it takes a point
 }
 
-AcDbObjectIdArray& erasedObjects() {
-  static AcDbObjectIdArray ids;
-  return ids;
-}
-
 }  // namespace
 
 WblockError writeEntitiesToFile(AcDbDatabase& db, const AcDbObjectIdArray& entities,
@@ -54,8 +49,5 @@ WblockError writeDrawingToFile(AcDbDatabase& db, const std::string& path) {
   db.setFilename(kept);
   return result;
 }
-
-const AcDbObjectIdArray& lastErasedObjects() { return erasedObjects(); }
-void setLastErasedObjects(AcDbObjectIdArray ids) { erasedObjects() = std::move(ids); }
 
 }  // namespace trlvhost

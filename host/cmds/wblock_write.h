@@ -20,9 +20,4 @@ WblockError writeBlockToFile(AcDbDatabase& db, const std::string& block, const s
 // The whole drawing, its own file name kept.
 WblockError writeDrawingToFile(AcDbDatabase& db, const std::string& path);
 
-// The objects the last WBLOCK (or another command that erases what it wrote out) erased, for
-// OOPS to bring back.
-const AcDbObjectIdArray& lastErasedObjects();
-void setLastErasedObjects(AcDbObjectIdArray ids);
-
 }  // namespace trlvhost

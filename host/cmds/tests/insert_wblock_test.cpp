@@ -7,7 +7,6 @@
 #include <numbers>
 #include <string>
 
-#include "cmds/wblock_write.h"
 #include "docapi.h"
 #include "platform/support_path.h"
 #include "testing/cmds_fixture.h"
@@ -68,11 +67,12 @@ class InsertWblock : public trlvtest::CommandsFixture {
   trlvhost::test::TempFolder folder;
 };
 
-TEST_F(InsertWblock, WblockWritesTheSelectionAndErasesIt) {
+TEST_F(InsertWblock, WblockWritesTheSelectionAndErasesItForOops) {
   std::string path = writeDoorFile();
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_TRUE(entityIds().empty());  // erased, as the platform does
-  EXPECT_EQ(trlvhost::lastErasedObjects().size(), 2u);
+  ASSERT_TRUE(run("OOPS\n").ok());
+  EXPECT_EQ(entityIds().size(), 2u);
   AcDbDatabase written(false);
   ASSERT_EQ(written.readDwgFile(path.c_str()), Acad::eOk);
   AcDbBlockTableRecord* space = nullptr;

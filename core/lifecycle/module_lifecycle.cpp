@@ -1,6 +1,8 @@
 // The application messages and what each does, in the order the host relies on.
 #include "core/lifecycle/module_lifecycle.h"
 
+#include <memory>
+
 #include "core/commands/command_registrar.h"
 #include "core/lifecycle/drawing_cleanup.h"
 #include "core/lifecycle/host_binding.h"
@@ -8,7 +10,9 @@
 #include "core/lifecycle/menu.h"
 #include "core/lifecycle/module_reactors.h"
 #include "core/lifecycle/runtime_classes.h"
+#include "core/records/record_dictionary.h"
 #include "core/release5/release5_conversion.h"
+#include "docapi.h"
 #include "edapi.h"
 
 namespace trlv {
@@ -21,6 +25,37 @@ void unlockApplication(void* appId) {
   // know, and the module runs all the same (it then merely stays until the host quits).
   (void)linker->unlockApplication(appId);
   (void)linker->registerAppMDIAware(appId);
+}
+
+bool holdsRecords(AcDbDatabase* db) {
+  AcDbDictionary* named = nullptr;
+  if (acdbOpenObject(named, db->namedObjectsDictionaryId(), AcDb::kForRead) != Acad::eOk)
+    return false;
+  AcDbDictionary* records = nullptr;
+  const bool held = named->getAt(kRecordDictionaryName, records, AcDb::kForRead) == Acad::eOk;
+  const bool any = held && records->numEntries() > 0;
+  if (held) records->close();
+  named->close();
+  return any;
+}
+
+// The records of an open drawing are objects of the module's classes: their code must stay
+// loaded for as long as the drawing is open.
+bool openDrawingHoldsRecords() {
+  std::unique_ptr<AcApDocumentIterator> it(acDocManagerPtr()->newAcApDocumentIterator());
+  for (; it != nullptr && !it->done(); it->step()) {
+    if (holdsRecords(it->document()->database())) return true;
+  }
+  return false;
+}
+
+AcRx::AppRetCode unload() {
+  if (openDrawingHoldsRecords()) {
+    acutPrintf("\nTralvo cannot be unloaded while an open drawing holds its records.");
+    return AcRx::kRetError;
+  }
+  unloadModule();
+  return AcRx::kRetOK;
 }
 
 AcRx::AppRetCode loadModule(void* appId, const ModuleImage& image) {
@@ -65,8 +100,7 @@ AcRx::AppRetCode handleAppMessage(AcRx::AppMsgCode msg, void* appId, const Modul
     case AcRx::kInitAppMsg:
       return loadModule(appId, image);
     case AcRx::kUnloadAppMsg:
-      unloadModule();
-      break;
+      return unload();
     case AcRx::kLoadDwgMsg:
       loadDrawing();
       break;

@@ -19,7 +19,8 @@ struct ModuleImage {
 };
 
 // [main thread] The handling of one application message; kRetOK for every message except a
-// load into a host that lacks a class the module binds (then it says so and does not start).
+// load into a host that lacks a class the module binds (then it says so and does not start)
+// and an unload while an open drawing holds the module's records (then it says so and stays).
 AcRx::AppRetCode handleAppMessage(AcRx::AppMsgCode msg, void* appId, const ModuleImage& image);
 
 // [main thread] Binds the host, registers the runtime classes, creates the reactors (setting

@@ -1,4 +1,5 @@
-// The module's entry: the host's application messages and the API version handshake. The edition and the host release of this module are fixed here.
+// The module's entry: the host's application messages and the API version handshake. The
+// edition and the host release of this module are fixed here.
 #include "core/lifecycle/module_lifecycle.h"
 #include "core/lifecycle/module_state.h"
 #include "rxapi.h"

@@ -51,7 +51,8 @@ void cmd_TRLVSETVAR() {
   const std::string prompt = std::string("\nNew value for variable ") + name + " <" +
                              shownValue(type, text, integer, real) + ">:";
   char answer[kAnswerSize];
-  if (acedGetString(1, prompt.c_str(), answer, sizeof answer) != RTNORM || answer[0] == '\0') return;
+  if (acedGetString(1, prompt.c_str(), answer, sizeof answer) != RTNORM || answer[0] == '\0')
+    return;
   if (!parseAnswer(type, answer, integer, real)) {
     acutPrintf("\nThis value <%s> is not a valid value for variable <%s>:", answer, name);
     return;

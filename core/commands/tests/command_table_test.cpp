@@ -48,7 +48,8 @@ TEST(CommandTable, EachEditionHasItsCountsOfCommandsAndFlags) {
     const std::vector<CommandRow> rows = edition(c.light);
     EXPECT_EQ(static_cast<int>(rows.size()), c.total);
     auto flagged = [&](int flags) {
-      return std::count_if(rows.begin(), rows.end(), [&](const CommandRow& r) { return r.flags == flags; });
+      return std::count_if(rows.begin(), rows.end(),
+                           [&](const CommandRow& r) { return r.flags == flags; });
     };
     EXPECT_EQ(flagged(ACRX_CMD_MODAL), c.modal);
     EXPECT_EQ(flagged(ACRX_CMD_TRANSPARENT), c.transparent);
@@ -123,7 +124,9 @@ TEST_F(PendingCommandsTest, TheReadmeListsExactlyTheCommandsThatAreNotAvailable)
     trlvhost::transcript().clear();
     row.handler();
     const std::string said = std::string(row.globalName) + " is not available yet.";
-    if (trlvhost::transcript().text().find(said) != std::string::npos) pending.insert(row.globalName);
+    if (trlvhost::transcript().text().find(said) != std::string::npos) {
+      pending.insert(row.globalName);
+    }
   }
   EXPECT_FALSE(pending.empty());
   EXPECT_EQ(readmeNotAvailable(), pending);

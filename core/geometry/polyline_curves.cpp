@@ -124,7 +124,8 @@ double divisionChord(const CurveNode& arc, int divisions) {
 
 // The coded points of the start segment, with its ends; null when its arc cannot be
 // approximated. The arc is taken in the XY plane, its vertices aligned to angle 0.
-PointNode* startSegmentPoints(const CurveNode& first, int arcDivisions, Point3& start, Point3& end) {
+PointNode* startSegmentPoints(const CurveNode& first, int arcDivisions, Point3& start,
+                              Point3& end) {
   if (first.kind == kCurveLine) {
     start = curveStart(first);
     end = curveEnd(first);

@@ -85,7 +85,8 @@ TEST_F(PolylineCurves, PickedSegmentComesFirst) {
       SCOPED_TRACE(i);
       EXPECT_TRUE(near(starts[i], corner[c.order[i]]));
     }
-    for (const CurveNode* n = curves.get(); n != nullptr; n = n->next) EXPECT_EQ(n->kind, kCurveLine);
+    for (const CurveNode* n = curves.get(); n != nullptr; n = n->next)
+      EXPECT_EQ(n->kind, kCurveLine);
   }
 }
 
@@ -123,12 +124,16 @@ TEST_F(PolylineCurves, ArcsAreTurnedToAPositiveNormal) {
     double middleY;             // the side of the chord the arc passes
   };
   const Case cases[] = {
-      {"counter-clockwise, below the chord", 1.0, AcGeVector3d::kZAxis, {5, 0, 0}, {0, 0, 0}, {10, 0, 0}, -5},
-      {"clockwise, above the chord", -1.0, AcGeVector3d::kZAxis, {5, 0, 0}, {10, 0, 0}, {0, 0, 0}, 5},
+      {"counter-clockwise, below the chord", 1.0, AcGeVector3d::kZAxis,
+       {5, 0, 0}, {0, 0, 0}, {10, 0, 0}, -5},
+      {"clockwise, above the chord", -1.0, AcGeVector3d::kZAxis,
+       {5, 0, 0}, {10, 0, 0}, {0, 0, 0}, 5},
       // The OCS of (0, 0, -1) has its X axis along world -X: seen from above, the first arc
       // runs clockwise from (0, 0) to (-10, 0) below the chord.
-      {"normal down", 1.0, -AcGeVector3d::kZAxis, {-5, 0, 0}, {-10, 0, 0}, {0, 0, 0}, -5},
-      {"normal down, clockwise in its own plane", -1.0, -AcGeVector3d::kZAxis, {-5, 0, 0}, {0, 0, 0}, {-10, 0, 0}, 5},
+      {"normal down", 1.0, -AcGeVector3d::kZAxis,
+       {-5, 0, 0}, {-10, 0, 0}, {0, 0, 0}, -5},
+      {"normal down, clockwise in its own plane", -1.0, -AcGeVector3d::kZAxis,
+       {-5, 0, 0}, {0, 0, 0}, {-10, 0, 0}, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,7 +175,8 @@ TEST_F(PolylineCurves, PickOnAnArc) {
     CurveList curves(polylineCurves(polyline, c.pick));
     ASSERT_EQ(countNodes(curves.get()), 4);
     EXPECT_EQ(curves->kind, c.firstKind);
-    EXPECT_TRUE(near(c.firstKind == kCurveArc ? arcCentre(*curves) : curveStart(*curves), c.firstStart));
+    Point3 first = c.firstKind == kCurveArc ? arcCentre(*curves) : curveStart(*curves);
+    EXPECT_TRUE(near(first, c.firstStart));
   }
 }
 
@@ -234,8 +240,10 @@ TEST_F(PolylinePolygon, PlainOutlines) {
   };
   const Case cases[] = {
       {"open square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, 4, 100},
-      {"open square ending on its start", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, false, 4, 100},
-      {"vertex in the middle of a side", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true, 4, 100},
+      {"open square ending on its start",
+       {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, false, 4, 100},
+      {"vertex in the middle of a side",
+       {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true, 4, 100},
       {"repeated vertex", {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}}, true, 3, 50},
   };
   for (const Case& c : cases) {
@@ -287,7 +295,8 @@ TEST_F(PolylinePolygon, DegenerateOutlinesFail) {
     addPolyline(c.vertices, false, polyline);
     std::size_t before = trlvtest::transcriptText().size();
     EXPECT_EQ(polylineToPolygon(polyline, {5, 0, 0}, 0), nullptr);
-    EXPECT_NE(trlvtest::transcriptText().find(kContourNotClosedMessage + 1, before), std::string::npos);
+    EXPECT_NE(trlvtest::transcriptText().find(kContourNotClosedMessage + 1, before),
+              std::string::npos);
   }
 }
 

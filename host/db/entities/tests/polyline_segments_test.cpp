@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "dbapi.h"
@@ -20,7 +21,8 @@ struct Vertex {
 std::unique_ptr<AcDbPolyline> polyline(std::initializer_list<Vertex> vertices, bool closed,
                                        const AcGeVector3d& normal = AcGeVector3d::kZAxis) {
   auto p = std::make_unique<AcDbPolyline>();
-  for (const Vertex& v : vertices) EXPECT_EQ(p->addVertexAt(p->numVerts(), {v.x, v.y}, v.bulge), Acad::eOk);
+  for (const Vertex& v : vertices)
+    EXPECT_EQ(p->addVertexAt(p->numVerts(), {v.x, v.y}, v.bulge), Acad::eOk);
   EXPECT_EQ(p->setClosed(closed), Acad::eOk);
   EXPECT_EQ(p->setNormal(normal), Acad::eOk);
   return p;

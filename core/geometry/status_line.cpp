@@ -5,8 +5,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/geometry/quiet_command.h"
+#include "core/records/setup_record.h"
+
 namespace trlv {
 namespace {
+
+constexpr int kFloorElevationIndex = 0;  // SQPAV
+constexpr int kUnitFactorIndex = 5;      // SFTMTCM
+constexpr int kViewModeIndex = 123;      // VXDSTATE
 
 const char* viewModeLabel(int viewMode) {
   switch (viewMode) {
@@ -40,6 +47,19 @@ std::string statusLineText(double elevation, double unitFactor, int viewMode) {
   std::snprintf(text.data(), text.size(), "Current floor:%.*f View:%s", decimals, elevation,
                 label);
   return text.data();
+}
+
+void updateStatusLine() {
+  double elevation = 0.0;
+  double unitFactor = 1.0;
+  int viewMode = kViewModeBoth;
+  // Each value keeps its fallback when the drawing variable cannot be read.
+  if (!getSetupReal(kFloorElevationIndex, elevation)) elevation = 0.0;
+  if (!getSetupReal(kUnitFactorIndex, unitFactor)) unitFactor = 1.0;
+  if (!getSetupInt(kViewModeIndex, viewMode)) viewMode = kViewModeBoth;
+  std::string text = statusLineText(elevation, unitFactor, viewMode);
+  // The status line is a display only: a refused SETVAR leaves the old text, nothing else.
+  (void)runQuietCommand(RTSTR, "_SETVAR", RTSTR, "MODEMACRO", RTSTR, text.c_str());
 }
 
 }  // namespace trlv

@@ -15,4 +15,9 @@ inline constexpr int kViewModeBoth = 'E';
 // and with 1 - log10(factor) decimals (truncated) below; empty for an unknown view mode.
 std::string statusLineText(double elevation, double unitFactor, int viewMode);
 
+// [in a command] Shows the text of the current floor (drawing variable SQPAV), the unit
+// factor (SFTMTCM) and the view mode (VXDSTATE) in MODEMACRO through the host's SETVAR.
+// Called after the current floor or the view mode changes.
+void updateStatusLine();
+
 }  // namespace trlv

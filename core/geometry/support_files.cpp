@@ -1,14 +1,22 @@
-// The support-path search, through the host's file search.
+// The support-path search, through the host's acedFindFile.
 #include "core/geometry/support_files.h"
 
-#include "dbapi.h"
+#include <array>
+
+#include "adsapi.h"
 
 namespace trlv {
+namespace {
+
+// Room for the paths of this platform, longer than the host's classic 260 characters.
+constexpr std::size_t kPathBufferSize = 4096;
+
+}  // namespace
 
 std::optional<std::string> findSupportFile(const char* fileName) {
-  std::string found;
-  if (acdbHostApplicationServices()->findFile(found, fileName) != Acad::eOk) return std::nullopt;
-  return found;
+  std::array<char, kPathBufferSize> found{};
+  if (acedFindFile(fileName, found.data(), found.size()) != RTNORM) return std::nullopt;
+  return std::string(found.data());
 }
 
 }  // namespace trlv

@@ -83,4 +83,8 @@ inline constexpr std::array<const char*, 44> kApplicationNames = {
 // True when the two application names are the same without regard to case.
 bool sameApplication(std::string_view a, std::string_view b);
 
+// [working drawing] Registers the application in the table APPID unless it is there; every
+// writer calls it each time before it attaches its group.
+void registerApplication(const char* name);
+
 }  // namespace trlv::xdata

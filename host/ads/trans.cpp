@@ -36,8 +36,22 @@ std::optional<System> displaySystem() {
   return s;
 }
 
+// The ECS of an entity: that of its normal (group 210), the world's when it has none.
+std::optional<System> entitySystem(const ads_name ent) {
+  ResbufPtr list(acdbEntGet(ent));
+  if (list == nullptr) return std::nullopt;
+  for (const resbuf* rb = list.get(); rb != nullptr; rb = rb->rbnext) {
+    if (rb->restype == 210) {
+      const double* n = rb->resval.rpoint;
+      return normalSystem(AcGeVector3d(n[0], n[1], n[2]));
+    }
+  }
+  return System{};
+}
+
 std::optional<System> systemOf(const resbuf* code) {
   if (code == nullptr) return std::nullopt;
+  if (code->restype == RTENAME) return entitySystem(code->resval.rlname);
   if (code->restype == RT3DPOINT) {
     const double* n = code->resval.rpoint;
     return normalSystem(AcGeVector3d(n[0], n[1], n[2]));

@@ -7,6 +7,7 @@
 // Points are ads_point arrays; numbers are formatted and parsed in the C locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -197,6 +198,15 @@ int acedSSName(const ads_name ss, std::int32_t i, ads_name entres);
 int acedSSMemb(const ads_name ename, const ads_name ss);
 // [any] Frees the set; RTERROR for a name that is no set.
 int acedSSFree(const ads_name sname);
+
+// ---- Files -----------------------------------------------------------------------------------
+// [any] Finds a file on the support path (names matched without regard to case, "\\" and "/"
+// both separate folders): RTNORM and its full path in result, which holds bufLen bytes
+// (260, the platform's path size, for the short form). RTERROR when it is not found or the
+// path does not fit.
+constexpr std::size_t kAdsPathSize = 260;
+int acedFindFile(const char* fname, char* result, std::size_t bufLen);
+int acedFindFile(const char* fname, char* result);
 
 // Frees a result-buffer list when the owning pointer goes.
 struct ResbufDeleter {

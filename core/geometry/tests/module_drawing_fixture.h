@@ -7,14 +7,26 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/geometry/xdata_names.h"
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
 #include "dbapi.h"
 #include "docapi.h"
+#include "testing/editor_input.h"
 #include "testing/host_fixture.h"
 
 namespace trlv::test {
+
+// Records the host commands that start while it is attached to the editor.
+class CommandRecorder : public AcEditorReactor {
+ public:
+  CommandRecorder() { acedEditor->addReactor(this); }
+  ~CommandRecorder() override { acedEditor->removeReactor(this); }
+  void commandWillStart(const char* command) override { commands.push_back(command); }
+  std::vector<std::string> commands;
+};
 
 class ModuleDrawingTest : public trlvhost::test::HostFixture {
  protected:
@@ -35,6 +47,8 @@ class ModuleDrawingTest : public trlvhost::test::HostFixture {
   }
 
   AcDbDatabase& db() { return *m_db; }
+  // The editor, reading its answers from this queue.
+  trlvtest::EditorInput input;
 
   // Adds a layer with the colour; returns its id (closed).
   AcDbObjectId addLayer(const char* name, int colour = 7, bool off = false) {
@@ -71,6 +85,15 @@ class ModuleDrawingTest : public trlvhost::test::HostFixture {
     entity->close();
     space->close();
     return id;
+  }
+
+  // Makes the entity of the list (applications of its extended data registered first) and
+  // names it; false when the host refused it.
+  bool makeEntity(const ResbufPtr& list, ads_name name) {
+    for (const resbuf* node = list.get(); node != nullptr; node = node->rbnext) {
+      if (node->restype == 1001) xdata::registerApplication(node->resval.rstring);
+    }
+    return acdbEntMake(list.get()) == RTNORM && acdbEntLast(name) == RTNORM;
   }
 
   // Makes the wall-layer list hold exactly these base names.

@@ -1,0 +1,105 @@
+// Selections by type and layer through acedSSGet with filter lists.
+#include "core/geometry/selection_helpers.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/geometry/xdata_names.h"
+#include "core/layers/floor_layer_names.h"
+#include "edapi.h"
+#include "core/records/list_records.h"
+
+namespace trlv {
+namespace {
+
+bool selectAll(const resbuf* filter, ads_name selection) {
+  return acedSSGet("X", nullptr, nullptr, filter, selection) == RTNORM;
+}
+
+std::vector<std::string> wallLayerNames() {
+  TRLV_LAYERMURI* record = openWallLayers();
+  if (record == nullptr) return {};
+  std::vector<std::string> names = record->wallLayers();
+  record->close();
+  return names;
+}
+
+// Adds every entity of the set from to the set into.
+void addAll(const ads_name from, ads_name into) {
+  std::int32_t length = 0;
+  if (acedSSLength(from, &length) != RTNORM) return;
+  for (std::int32_t i = 0; i < length; ++i) {
+    ads_name entity;
+    // Names of a live set always add; a failure would leave the entity out, nothing worse.
+    if (acedSSName(from, i, entity) == RTNORM) (void)acedSSAdd(entity, into, into);
+  }
+}
+
+// The layer name as a filter pattern that matches that name only: the characters a layer
+// name may hold that the wildcards give a meaning are quoted.
+std::string literalPattern(const std::string& name) {
+  std::string pattern;
+  for (char c : name) {
+    if (std::string_view("#@.~[]-").find(c) != std::string_view::npos) pattern.push_back('`');
+    pattern.push_back(c);
+  }
+  return pattern;
+}
+
+}  // namespace
+
+bool selectAllOfType(const char* type, bool print, ads_name selection) {
+  ResbufPtr filter(acutBuildList(RTDXF0, type, 0));
+  if (selectAll(filter.get(), selection)) return true;
+  if (print) acutPrintf("\nDon't exist %s in this drawing", type);
+  return false;
+}
+
+bool selectOnLayer(const char* type, const char* layer, bool print, ads_name selection,
+                   bool excludeRectangleLines) {
+  std::string typeCopy = type;
+  std::string layerCopy = layer;
+  ResbufPtr filter(excludeRectangleLines
+                       ? acutBuildList(-4, "<and", RTDXF0, typeCopy.c_str(), 8, layerCopy.c_str(),
+                                       -4, "<not", -3, 1001, xdata::kRectangleLine, -4, "not>",
+                                       -4, "and>", 0)
+                       : acutBuildList(-4, "<and", RTDXF0, typeCopy.c_str(), 8, layerCopy.c_str(),
+                                       -4, "and>", 0));
+  if (selectAll(filter.get(), selection)) return true;
+  if (print) acutPrintf("\nDon't exist %s on layer %s", type, layer);
+  return false;
+}
+
+bool selectOnWallLayers(const char* type, ads_name selection, double elevation, bool print) {
+  if (acedSSAdd(nullptr, nullptr, selection) != RTNORM) return false;
+  for (std::string layer : wallLayerNames()) {
+    floorLayerName(layer, elevation);
+    ads_name found;
+    if (!selectOnLayer(type, literalPattern(layer).c_str(), false, found, false)) continue;
+    addAll(found, selection);
+    // The set was just made; freeing it cannot fail.
+    (void)acedSSFree(found);
+  }
+  std::int32_t length = 0;
+  if (acedSSLength(selection, &length) == RTNORM && length > 0) return true;
+  (void)acedSSFree(selection);  // the empty set made above
+  if (print) acutPrintf("\nThere are no %s entities on the walls layers", type);
+  return false;
+}
+
+void eraseOnLayer(const char* type, const char* layer) {
+  ads_name selection;
+  if (!selectOnLayer(type, layer, false, selection, false)) return;
+  std::int32_t length = 0;
+  if (acedSSLength(selection, &length) == RTNORM) {
+    for (std::int32_t i = 0; i < length; ++i) {
+      ads_name entity;
+      // An entity the host refuses to erase stays; the others go all the same.
+      if (acedSSName(selection, i, entity) == RTNORM) (void)acdbEntDel(entity);
+    }
+  }
+  (void)acedSSFree(selection);  // the set selected above
+}
+
+}  // namespace trlv

@@ -1,0 +1,28 @@
+// Selections of the whole drawing by entity type, by layer, and on the wall layers. A set
+// answered belongs to the caller, who frees it with acedSSFree; a failed selection leaves
+// none.
+#pragma once
+
+#include "adsapi.h"
+
+namespace trlv {
+
+// [working drawing] Every entity of the type. False when there is none ("\nDon't exist %s in
+// this drawing" printed when asked).
+bool selectAllOfType(const char* type, bool print, ads_name selection);
+
+// [working drawing] Every entity of the type on the layer (a name or a wildcard pattern);
+// with excludeRectangleLines not the lines of the rectangle wall commands. False when there
+// is none ("\nDon't exist %s on layer %s" printed when asked).
+bool selectOnLayer(const char* type, const char* layer, bool print, ads_name selection,
+                   bool excludeRectangleLines);
+
+// [working drawing] Every entity of the type on the wall layers of the list, each made the
+// floor layer of the elevation when the multi-floor switch is on. False when there is none
+// ("\nThere are no %s entities on the walls layers" printed when asked).
+bool selectOnWallLayers(const char* type, ads_name selection, double elevation, bool print);
+
+// [working drawing] Erases every entity of the type on the layer.
+void eraseOnLayer(const char* type, const char* layer);
+
+}  // namespace trlv

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/geometry/resource_strings.h"
+
 namespace trlv {
 
 BEGIN_MESSAGE_MAP(CDlgLstLayer, CDialog)
@@ -37,7 +39,7 @@ void CDlgLstLayer::OnAdd() {
       m_list.AddString(m_name.c_str());
     } else {
       // The answer is OK, the only button.
-      (void)AfxMessageBox(kLayerExistsString, MB_OK);
+      (void)resMessageBox(kLayerExistsString, MB_OK, 0);
     }
   }
   UpdateData(FALSE);

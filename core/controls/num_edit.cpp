@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/controls/invio_edit.h"
-#include "core/controls/number_text.h"
+#include "core/number_text.h"
 
 namespace trlv {
 
@@ -55,7 +55,7 @@ void CadvNumEdit::setReal(double value) {
 double CadvNumEdit::getValue() const {
   char buffer[kValueTextLimit + 1] = {};
   GetWindowText(buffer, kValueTextLimit + 1);
-  return leadingReal(buffer);
+  return textToReal(buffer);
 }
 
 bool CadvNumEdit::isValid(double value) const {
@@ -70,7 +70,7 @@ bool CadvNumEdit::isValid(double value) const {
 bool CadvNumEdit::validate(bool showMessage) {
   CString text;
   GetWindowText(text);
-  bool valid = isValid(leadingReal(text));
+  bool valid = isValid(textToReal(text));
   if (!valid && showMessage) {
     // The answer is OK, the only button.
     (void)AfxMessageBox(kInvalidValueMessage, MB_OK);

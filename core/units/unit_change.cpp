@@ -8,6 +8,7 @@
 #include "core/geometry/tolerance.h"
 #include "core/records/list_records.h"
 #include "core/records/scale_table.h"
+#include "core/records/setup_entry_values.h"
 #include "core/records/setup_record.h"
 
 namespace trlv {
@@ -43,19 +44,17 @@ int unitDecimals(double factor) {
 
 void scaleReal(TRLV_SETUP& setup, int index, double ratio) {
   SetupVariable& entry = setup.entry(index);
-  if (entry.code == static_cast<std::int16_t>(SetupType::Real)) entry.realValue *= ratio;
+  if (holds(entry, SetupType::Real)) entry.realValue *= ratio;
 }
 
 void setReal(TRLV_SETUP& setup, int index, double value) {
   SetupVariable& entry = setup.entry(index);
-  if (entry.code == static_cast<std::int16_t>(SetupType::Real)) entry.realValue = value;
+  if (holds(entry, SetupType::Real)) entry.realValue = value;
 }
 
 void setShort(TRLV_SETUP& setup, int index, int value) {
   SetupVariable& entry = setup.entry(index);
-  if (entry.code == static_cast<std::int16_t>(SetupType::Short)) {
-    entry.shortValue = static_cast<std::int16_t>(value);
-  }
+  if (holds(entry, SetupType::Short)) entry.shortValue = static_cast<std::int16_t>(value);
 }
 
 // The drawing variables; the ratio of the new factor to the old, or none (nothing changed)
@@ -64,7 +63,7 @@ std::optional<double> rescaleVariables(double newFactor) {
   TRLV_SETUP* setup = openSetup(false);
   if (setup == nullptr) return std::nullopt;
   const SetupVariable& unit = setup->entry(kUnitFactor);
-  bool usable = unit.code == static_cast<std::int16_t>(SetupType::Real) &&
+  bool usable = holds(unit, SetupType::Real) &&
                 std::isfinite(unit.realValue) && unit.realValue > 0.0;
   if (!usable) {
     setup->close();

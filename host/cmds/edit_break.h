@@ -1,0 +1,29 @@
+// Breaking a curve between two points, or in two at one point (both points equal): lines,
+// arcs, circles and lightweight polylines. The points are taken to the nearest points of the
+// curve in the plan. The first piece stays the original entity; a second piece is a copy with
+// its properties and extended data. A circle becomes the arc that remains, counter-clockwise
+// from the second point to the first.
+#pragma once
+
+#include "dbapi.h"
+
+namespace trlvhost {
+
+enum class BreakError {
+  None,
+  NotBreakable,  // no line, arc, circle or lightweight polyline
+  FullCircle,    // one point on a closed curve: there is no arc to keep
+  NotOpened,
+};
+
+struct BreakResult {
+  BreakError error = BreakError::None;
+  AcDbObjectIdArray pieces;  // what remains of the curve (empty when nothing remains)
+};
+
+BreakResult breakCurve(AcDbObjectId id, const AcGePoint3d& first, const AcGePoint3d& second);
+
+// True for the entities breakCurve takes.
+bool isBreakable(AcDbObjectId id);
+
+}  // namespace trlvhost

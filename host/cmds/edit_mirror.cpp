@@ -1,0 +1,35 @@
+// The host command MIRROR: copies mirrored about a line of the plan, the sources kept or
+// erased.
+#include "cmds/draw_space.h"
+#include "cmds/edit_prompts.h"
+#include "cmds/edit_selection.h"
+#include "cmds/edit_transform.h"
+#include "ed/host_commands.h"
+
+namespace trlvhost {
+namespace {
+
+void cmdMirror() {
+  AcDbDatabase* db = commandDatabase();
+  Selection selection;
+  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  AcGePoint3d p1, p2;
+  if (askPoint("\nSpecify first point of mirror line: ", p1, {RSG_NONULL}) != RTNORM) return;
+  for (;;) {
+    if (askPoint("\nSpecify second point of mirror line: ", p2, {RSG_NONULL, nullptr, &p1}) != RTNORM) {
+      return;
+    }
+    if (!p2.convert2d().isEqualTo(p1.convert2d())) break;
+    acutPrintf("\nThe mirror line needs two different points.");
+  }
+  std::string answer;
+  const int status = askKeyword("\nErase source objects? [Yes/No] <N>: ", answer, {0, "Yes No"});
+  if (status == RTCAN) return;
+  reportRefused(copyEntities(selection.ids, AcGeMatrix3d::mirroring(p1, p2)));
+  if (status == RTNORM && answer == "Yes") eraseEntities(selection.ids);
+}
+
+const HostCommand kMirror("MIRROR", "MIRROR", ACRX_CMD_MODAL, &cmdMirror);
+
+}  // namespace
+}  // namespace trlvhost

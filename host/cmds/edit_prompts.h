@@ -1,0 +1,29 @@
+// The prompt calls the host's commands share, on AcGe points: each sets the flags and
+// keywords of acedInitGet and asks once. Statuses are the prompts' own (RTNORM, RTNONE,
+// RTKWORD, RTCAN).
+#pragma once
+
+#include <string>
+
+#include "edapi.h"
+
+namespace trlvhost {
+
+struct Ask {
+  int flags = 0;
+  const char* keywords = nullptr;
+  const AcGePoint3d* base = nullptr;
+};
+
+int askPoint(const char* prompt, AcGePoint3d& point, const Ask& ask = {});
+int askAngle(const char* prompt, double& angle, const Ask& ask = {});
+int askDistance(const char* prompt, double& distance, const Ask& ask = {});
+int askKeyword(const char* prompt, std::string& keyword, const Ask& ask = {});
+int askText(const char* prompt, std::string& text, bool spaces = false);
+// The keyword of the last RTKWORD answer (its global name).
+std::string lastKeyword();
+
+// "%.4f" of a number, in the C locale, as the platform's defaults show it.
+std::string shownReal(double value);
+
+}  // namespace trlvhost

@@ -1,0 +1,68 @@
+// The host command SCALE, with its Copy and Reference options.
+#include "cmds/draw_space.h"
+#include "cmds/edit_prompts.h"
+#include "cmds/edit_selection.h"
+#include "cmds/edit_transform.h"
+#include "ed/host_commands.h"
+
+namespace trlvhost {
+namespace {
+
+constexpr int kPositive = RSG_NOZERO | RSG_NONEG;
+
+// The reference length and the new length: the factor is their ratio. RTNORM or RTCAN.
+int askReference(const AcGePoint3d& base, double& factor) {
+  double reference = 1.0;
+  int status = askDistance("\nSpecify reference length <1.0000>: ", reference, {kPositive});
+  if (status == RTNONE) reference = 1.0;
+  if (status != RTNORM && status != RTNONE) return RTCAN;
+  double target = 1.0;
+  status = askDistance("\nSpecify new length or [Points] <1.0000>: ", target,
+                       {kPositive, "Points", &base});
+  if (status == RTKWORD) {
+    AcGePoint3d p1, p2;
+    if (askPoint("\nSpecify first point: ", p1, {RSG_NONULL}) != RTNORM) return RTCAN;
+    if (askPoint("\nSpecify second point: ", p2, {RSG_NONULL, nullptr, &p1}) != RTNORM) return RTCAN;
+    target = p1.distanceTo(p2);
+  } else if (status == RTNONE) {
+    target = 1.0;
+  } else if (status != RTNORM) {
+    return RTCAN;
+  }
+  if (target <= 0.0) {
+    acutPrintf("\nValue must be positive and nonzero.");
+    return RTCAN;
+  }
+  factor = target / reference;
+  return RTNORM;
+}
+
+void cmdScale() {
+  AcDbDatabase* db = commandDatabase();
+  Selection selection;
+  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  AcGePoint3d base;
+  if (askPoint("\nSpecify base point: ", base, {RSG_NONULL}) != RTNORM) return;
+  bool copy = false;
+  double factor = 1.0;
+  for (;;) {
+    const int status = askDistance("\nSpecify scale factor or [Copy/Reference] <1.0000>: ", factor,
+                                   {kPositive, "Copy Reference", &base});
+    if (status == RTNONE) factor = 1.0;
+    if (status == RTKWORD && lastKeyword() == "Copy") {
+      copy = true;
+      acutPrintf("\nScaling a copy of the selected objects.");
+      continue;
+    }
+    if (status == RTKWORD && askReference(base, factor) != RTNORM) return;
+    if (status == RTCAN) return;
+    break;
+  }
+  const AcGeMatrix3d xform = AcGeMatrix3d::scaling(factor, base);
+  reportRefused(copy ? copyEntities(selection.ids, xform) : transformEntities(selection.ids, xform));
+}
+
+const HostCommand kScale("SCALE", "SCALE", ACRX_CMD_MODAL, &cmdScale);
+
+}  // namespace
+}  // namespace trlvhost

@@ -1,0 +1,26 @@
+// Moving, rotating, scaling and mirroring entities, in place or as copies, through each
+// entity's own transformBy, so that the database records every change.
+#pragma once
+
+#include "dbapi.h"
+
+namespace trlvhost {
+
+struct EditCount {
+  int changed = 0;
+  int refused = 0;  // entities that cannot take the transform (or could not be opened)
+};
+
+// Transforms each entity in place.
+EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
+// Appends a transformed copy of each entity to the block that holds it; copies gets their ids
+// when given.
+EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
+                       AcDbObjectIdArray* copies = nullptr);
+// Erases (or unerases) each entity; returns those whose state changed.
+AcDbObjectIdArray eraseEntities(const AcDbObjectIdArray& ids, bool erasing = true);
+
+// The message for entities a transform could not change; nothing when there are none.
+void reportRefused(const EditCount& count);
+
+}  // namespace trlvhost

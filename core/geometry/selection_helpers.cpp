@@ -7,7 +7,7 @@
 
 #include "core/geometry/xdata_names.h"
 #include "core/layers/floor_layer_names.h"
-#include "core/records/host_calls.h"
+#include "edapi.h"
 #include "core/records/list_records.h"
 
 namespace trlv {
@@ -52,7 +52,7 @@ std::string literalPattern(const std::string& name) {
 bool selectAllOfType(const char* type, bool print, ads_name selection) {
   ResbufPtr filter(acutBuildList(RTDXF0, type, 0));
   if (selectAll(filter.get(), selection)) return true;
-  if (print) printMessage("\nDon't exist %s in this drawing", type);
+  if (print) acutPrintf("\nDon't exist %s in this drawing", type);
   return false;
 }
 
@@ -67,7 +67,7 @@ bool selectOnLayer(const char* type, const char* layer, bool print, ads_name sel
                        : acutBuildList(-4, "<and", RTDXF0, typeCopy.c_str(), 8, layerCopy.c_str(),
                                        -4, "and>", 0));
   if (selectAll(filter.get(), selection)) return true;
-  if (print) printMessage("\nDon't exist %s on layer %s", type, layer);
+  if (print) acutPrintf("\nDon't exist %s on layer %s", type, layer);
   return false;
 }
 
@@ -84,7 +84,7 @@ bool selectOnWallLayers(const char* type, ads_name selection, double elevation, 
   std::int32_t length = 0;
   if (acedSSLength(selection, &length) == RTNORM && length > 0) return true;
   (void)acedSSFree(selection);  // the empty set made above
-  if (print) printMessage("\nThere are no %s entities on the walls layers", type);
+  if (print) acutPrintf("\nThere are no %s entities on the walls layers", type);
   return false;
 }
 

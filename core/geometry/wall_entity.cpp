@@ -9,7 +9,7 @@
 #include "core/geometry/xdata_names.h"
 #include "core/layers/floor_layer_names.h"
 #include "core/layers/multi_floor.h"
-#include "core/records/host_calls.h"
+#include "edapi.h"
 #include "core/records/list_records.h"
 #include "dbapi.h"
 
@@ -33,9 +33,9 @@ bool sameText(const char* a, const char* b) {
 bool refuse(bool print, const char* reason, const char* type = nullptr) {
   if (!print) return false;
   if (type != nullptr) {
-    printMessage("\n%s %s", reason, type);
+    acutPrintf("\n%s %s", reason, type);
   } else {
-    printMessage("\n%s", reason);
+    acutPrintf("\n%s", reason);
   }
   return false;
 }

@@ -10,7 +10,7 @@
 #include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/working_database.h"
 #include "core/layers/floor_layer_names.h"
-#include "core/records/host_calls.h"
+#include "edapi.h"
 #include "core/records/setup_record.h"
 
 namespace trlv {
@@ -90,13 +90,13 @@ void createLayer(AcDbDatabase* db, const LayerRecord& record) {
   auto* layer = new AcDbLayerTableRecord();
   if (layer->setName(record.name.c_str()) != Acad::eOk) {
     delete layer;
-    printMessage("\nThe layer name %s is not valid: the layer was not made.",
+    acutPrintf("\nThe layer name %s is not valid: the layer was not made.",
                  record.name.c_str());
     return;
   }
   std::optional<AcDbObjectId> linetype = loadedLinetype(db, record.linetype);
   if (!linetype) {
-    printMessage("\nThe linetype %s could not be loaded: layer %s is drawn %s.",
+    acutPrintf("\nThe linetype %s could not be loaded: layer %s is drawn %s.",
                  record.linetype.c_str(), record.name.c_str(), kContinuousLinetype);
     linetype = findLinetype(db, kContinuousLinetype);
   }
@@ -108,7 +108,7 @@ void createLayer(AcDbDatabase* db, const LayerRecord& record) {
   if (db->getLayerTable(table, AcDb::kForWrite) != Acad::eOk || table->add(layer) != Acad::eOk) {
     if (table != nullptr) table->close();
     delete layer;
-    printMessage("\nThe layer %s could not be made.", record.name.c_str());
+    acutPrintf("\nThe layer %s could not be made.", record.name.c_str());
     return;
   }
   layer->close();

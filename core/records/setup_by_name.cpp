@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/records/host_calls.h"
 #include "core/records/setup_record.h"
+#include "edapi.h"
 
 namespace trlv {
 namespace {
@@ -64,7 +64,7 @@ const char* typeWord(std::int16_t code) {
 }
 
 void reportUnknownName(const char* name) {
-  printMessage("\nDoesn't exist a variable with this name %s", name);
+  acutPrintf("\nDoesn't exist a variable with this name %s", name);
 }
 
 std::string formatReal(double value) {
@@ -112,7 +112,7 @@ bool refusesValue(int index, ValueKind kind, int integer, double real, const cha
   if (index != kUnitFactorIndex) return false;
   double value = kind == ValueKind::Integer ? integer : real;
   if ((kind != ValueKind::Integer && kind != ValueKind::Real) || value > 0.0) return false;
-  printMessage("\nThis value <%s> is not a valid value for variable <%s>:",
+  acutPrintf("\nThis value <%s> is not a valid value for variable <%s>:",
                formatReal(value).c_str(), name);
   return true;
 }
@@ -147,7 +147,7 @@ void setSetupVarByName(int valueType, const char* name, const char* text, int in
   ValueKind counted = store(entry, kind, text, integer, real);
   setup->close();
   if (std::string_view(type) != kindWord(counted))
-    printMessage("\nThe variable is o type %s cannot be assigned to a varable of kind %s", type,
+    acutPrintf("\nThe variable is o type %s cannot be assigned to a varable of kind %s", type,
                  kindWord(counted));
 }
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cmds/edit_hit_test.h"
+#include "ads/pick_selection.h"
 #include "ads/selection_sets.h"
 #include "ed/editor_vars.h"
 #include "ed/prompt_engine.h"
@@ -17,7 +19,7 @@
 namespace trlvhost {
 namespace {
 
-enum class Mode { Window, Crossing, Last, Previous, All, Remove, Add, None };
+enum class Mode { Window, Crossing, WPolygon, CPolygon, Last, Previous, All, Remove, Add, None };
 
 struct ModeWord {
   const char* word;
@@ -25,7 +27,8 @@ struct ModeWord {
   Mode mode;
 };
 constexpr ModeWord kModeWords[] = {
-    {"WINDOW", 1, Mode::Window}, {"CROSSING", 1, Mode::Crossing}, {"LAST", 1, Mode::Last},
+    {"WINDOW", 1, Mode::Window}, {"CROSSING", 1, Mode::Crossing},
+    {"WPOLYGON", 2, Mode::WPolygon}, {"CPOLYGON", 2, Mode::CPolygon}, {"LAST", 1, Mode::Last},
     {"PREVIOUS", 1, Mode::Previous}, {"ALL", 3, Mode::All}, {"REMOVE", 1, Mode::Remove},
     {"ADD", 1, Mode::Add},
 };
@@ -180,6 +183,31 @@ AcDbObjectIdArray windowed(AcDbDatabase* db, const PlanWindow& window, bool cros
   });
 }
 
+// The polygon's points, asked until Enter; false on cancel.
+bool askPolygon(std::vector<AcGePoint2d>& polygon) {
+  ads_point p;
+  acedInitGet(RSG_NONULL, nullptr);
+  if (acedGetPoint(nullptr, "\nFirst polygon point: ", p) != RTNORM) return false;
+  for (int status = RTNORM; status == RTNORM;
+       status = acedGetPoint(p, "\nSpecify endpoint of line: ", p)) {
+    polygon.emplace_back(p[0], p[1]);
+  }
+  return true;
+}
+
+// What the polygon takes of the selectable entities.
+AcDbObjectIdArray polygoned(AcDbDatabase* db, const std::vector<AcGePoint2d>& polygon,
+                            bool crossing) {
+  if (polygon.size() < 3) return {};
+  const AcDbObjectIdArray selectable = selectableEntities(db);
+  AcDbObjectIdArray found;
+  for (const AcDbObjectId& id :
+       selectByPolygon(polygon, crossing ? Containment::Crossing : Containment::Inside)) {
+    if (std::find(selectable.begin(), selectable.end(), id) != selectable.end()) found.push_back(id);
+  }
+  return found;
+}
+
 AcDbObjectIdArray namedEntities(const Answer& a) {
   AcDbObjectIdArray ids;
   if (a.nameType == RTPICKS) {
@@ -224,8 +252,8 @@ AcDbObjectIdArray selectableEntities(AcDbDatabase* db) {
 SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, Selection& out) {
   out = Selection{};
   Collector collector(request, out);
-  for (;;) {
-    const Answer a = readAnswer(collector.removing() ? "\nRemove objects: " : request.prompt);
+  for (; !(request.single && !out.ids.empty());) {
+    const Answer a = readAnswer(collector.removing() ? request.removePrompt : request.prompt);
     if (a.ends()) return SelectOutcome::Cancelled;
     if (a.kind == Answer::Kind::Enter) break;
     if (a.kind == Answer::Kind::EntityName) {
@@ -242,6 +270,13 @@ SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, S
         if (mode == Mode::Crossing) out.crossing = window;
         collector.take(windowed(db, window, mode == Mode::Crossing));
         continue;
+      case Mode::WPolygon:
+      case Mode::CPolygon: {
+        std::vector<AcGePoint2d> polygon;
+        if (!askPolygon(polygon)) return SelectOutcome::Cancelled;
+        collector.take(polygoned(db, polygon, mode == Mode::CPolygon));
+        continue;
+      }
       case Mode::Last: {
         const AcDbObjectIdArray all = selectableEntities(db);
         collector.take(all.empty() ? AcDbObjectIdArray{} : AcDbObjectIdArray{all.back()});

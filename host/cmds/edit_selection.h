@@ -1,7 +1,8 @@
-// "Select objects:" as the host's editing commands ask it: picks, windows ("W", and a pick in
-// empty space followed by the opposite corner: left to right a window, right to left a
-// crossing), crossings ("C"), "L"ast, "P"revious, "ALL", "R"emove and "A"dd modes, entity
-// names and selection sets given by code (acedCommand), Enter to end. Only visible entities of
+// "Select objects:" as the host's editing commands and acedSSGet ask it: picks, windows ("W",
+// and a pick in empty space followed by the opposite corner: left to right a window, right to
+// left a crossing), crossings ("C"), polygons ("WP", "CP"), "L"ast, "P"revious, "ALL",
+// "R"emove and "A"dd modes, entity names and selection sets given by code (acedCommand),
+// Enter to end. Only visible entities of
 // the current space are found; editing commands leave out those on locked layers.
 #pragma once
 
@@ -14,7 +15,9 @@ namespace trlvhost {
 
 struct SelectionRequest {
   const char* prompt = "\nSelect objects: ";
+  const char* removePrompt = "\nRemove objects: ";
   bool skipLocked = true;  // editing commands cannot change objects on locked layers
+  bool single = false;     // the first round that finds something ends the selection
 };
 
 struct Selection {

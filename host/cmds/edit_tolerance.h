@@ -8,7 +8,5 @@ namespace trlvhost {
 constexpr double kPieceLengthTolerance = 1e-9;
 // Segments an arc is sampled with when a selection window tests whether it crosses the arc.
 constexpr int kArcSamples = 64;
-// A bulge below this (in absolute value) is a straight segment.
-constexpr double kStraightBulge = 1e-12;
 
 }  // namespace trlvhost

@@ -1,4 +1,6 @@
 // The host application's services to the database: the working database and file search.
+#include <strings.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +14,19 @@ namespace fs = std::filesystem;
 
 TRLV_HOST_CLASS(AcDbHostApplicationServices, AcRxObject, "", nullptr)
 
+namespace {
+
+// A file, or the folder that stands for a resource library ("trlvObjBmp.dll").
+bool isFound(const std::string& path, const char* fileName) {
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) return true;
+  std::string name(fileName);
+  bool library = name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".dll") == 0;
+  return library && fs::is_directory(path, ec);
+}
+
+}  // namespace
+
 // Found on the support path, then in the drawing's folder, then in the current folder; each
 // part of the name matched without regard to case, '\' and '/' alike.
 Acad::ErrorStatus AcDbHostApplicationServices::findFile(std::string& found, const char* fileName,
@@ -23,8 +38,7 @@ Acad::ErrorStatus AcDbHostApplicationServices::findFile(std::string& found, cons
   if (!at && db != nullptr && *db->filename() != '\0')
     at = trlvhost::resolveIgnoringCase(fs::path(db->filename()).parent_path().string(), fileName);
   if (!at) at = trlvhost::resolveIgnoringCase(fs::current_path().string(), fileName);
-  std::error_code ec;
-  if (!at || !fs::is_regular_file(*at, ec)) return Acad::eFileNotFound;
+  if (!at || !isFound(*at, fileName)) return Acad::eFileNotFound;
   found = fs::absolute(*at).lexically_normal().string();
   return Acad::eOk;
 }

@@ -6,6 +6,7 @@
 #include "db/entities/entity_geometry.h"
 #include "ed/prompt_values.h"
 #include "edapi.h"
+#include "ads/pending_input.h"
 
 namespace trlvhost {
 namespace {
@@ -220,6 +221,11 @@ int acedGetKword(const char* prompt, char* result) {
 }
 
 int acedGetInput(char* str, std::size_t bufLen) {
+  // After ENDBLK of an anonymous block the entity maker leaves the block's name here.
+  if (std::optional<std::string> made = trlvhost::takePendingInputAnswer()) {
+    copyToBuffer(*made, str, bufLen);
+    return RTNORM;
+  }
   const auto& last = editor().lastInput();
   if (!last) return RTERROR;
   copyToBuffer(*last, str, bufLen);

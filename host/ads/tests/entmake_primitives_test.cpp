@@ -46,7 +46,7 @@ TEST_F(EntMakePrimitives, EveryPrimitiveListIsTaken) {
        }, 74, 2},
       {"DIMENSION aligned", [](const char* block) {
          return acutBuildList(RTDXF0, "DIMENSION", 2, block, 3, "STANDARD", 8, "L", 10, kP1, 11, kP3,
-                              13, kP1, 14, kP2, 70, 1, 0);
+                              13, kP1, 14, kP2, 15, kP3, 70, 1, 0);
        }, 14, 5},
       {"DIMENSION angular", [](const char* block) {
          return acutBuildList(RTDXF0, "DIMENSION", 2, block, 3, "STANDARD", 8, "L", 10, kP3, 11, kP2,

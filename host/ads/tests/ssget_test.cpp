@@ -185,7 +185,9 @@ AcDbObjectIdArray* gPicked = nullptr;
 std::int64_t gPickFirst[2] = {0, 0};
 
 TEST_F(SSGet, InteractiveAndPickFirstModesGoThroughTheEditor) {
-  EXPECT_EQ(select(nullptr, nullptr), "none");  // no editor installed
+  const trlvhost::EditorSelection real = trlvhost::editorSelection();
+  trlvhost::setEditorSelection({});
+  EXPECT_EQ(select(nullptr, nullptr), "none");  // no editor to ask
   EXPECT_EQ(select("_I", nullptr), "none");
   AcDbObjectIdArray picked(2);
   acdbGetObjectId(picked[0], doorLine);
@@ -210,6 +212,7 @@ TEST_F(SSGet, InteractiveAndPickFirstModesGoThroughTheEditor) {
   EXPECT_EQ(select("_I", nullptr), "LINE/TRLV2DWALLS$300");
   acedSSFree(first);
   gPicked = nullptr;
+  trlvhost::setEditorSelection(real);
 }
 
 TEST_F(SSGet, SelectionSetFunctions) {

@@ -52,9 +52,11 @@ const DxfField<DimensionData> kOcsPoints[] = {
 };
 
 // Groups other writers add that the host does not keep: the clone insertion point, text
-// attachment, line spacing, the horizontal direction, the entity's version.
+// attachment, line spacing, the horizontal direction, the entity's version, and the arc
+// points 15 and 16 that lists of linear dimensions carry although only angular ones use them.
 Acad::ErrorStatus skipDimensionGroup(const resbuf& item) {
-  return trlvhost::isOneOf(item.restype, {12, 71, 72, 41, 51, 280}) ? Acad::eOk : Acad::eNotHandled;
+  return trlvhost::isOneOf(item.restype, {12, 15, 16, 71, 72, 41, 51, 280}) ? Acad::eOk
+                                                                             : Acad::eNotHandled;
 }
 
 // Every point a dimension keeps, for moving them together.

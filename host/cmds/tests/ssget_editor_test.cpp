@@ -1,0 +1,61 @@
+// acedSSGet's interactive modes ask "Select objects:" from the input.
+#include <gtest/gtest.h>
+
+#include "adsapi.h"
+#include "testing/cmds_draw_fixture.h"
+#include "transcript.h"
+
+namespace {
+
+class SSGetInteractive : public trlvtest::CommandFixture {
+ protected:
+  void SetUp() override {
+    CommandFixture::SetUp();
+    addLine({0, 0, 0}, {10, 0, 0});
+    addLine({20, 0, 0}, {30, 0, 0});
+  }
+  // The number of entities acedSSGet answers for the queued answers; -1 when it fails.
+  long selected(const char* mode, const void* pt1, const std::vector<std::string>& answers) {
+    for (const std::string& a : answers) input << a;
+    ads_name set{};
+    if (acedSSGet(mode, pt1, nullptr, nullptr, set) != RTNORM) return -1;
+    std::int32_t length = 0;
+    acedSSLength(set, &length);
+    acedSSFree(set);
+    return length;
+  }
+};
+
+TEST_F(SSGetInteractive, AnswersOfTheSelectPrompt) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    std::vector<std::string> answers;
+    long expected;
+  };
+  const Case cases[] = {
+      // Picks within PICKBOX (3 units) take the line; the corners lie farther away.
+      {"a pick on a line", nullptr, {"5,0", ""}, 1},
+      {"a window left to right takes what lies inside", nullptr, {"-5,-5", "15,5", ""}, 1},
+      {"right to left crosses", nullptr, {"25,5", "5,-5", ""}, 2},
+      {"a window polygon", nullptr, {"WP", "-1,-1", "15,-1", "15,1", "-1,1", "", ""}, 1},
+      {"a crossing polygon", nullptr, {"CP", "5,-1", "25,-1", "25,1", "5,1", "", ""}, 2},
+      {"Remove takes a pick out again", nullptr, {"W", "-1,-1", "31,1", "R", "5,0", ""}, 1},
+      {"single ends after the first find", ":S", {"25,0"}, 1},
+      {"nothing picked", nullptr, {""}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(selected(c.mode, nullptr, c.answers), c.expected);
+  }
+}
+
+TEST_F(SSGetInteractive, PromptsOfTheCaller) {
+  const char* prompts[] = {"\nPick the walls: ", "\nDrop walls: "};
+  EXPECT_EQ(selected(":$", prompts, {"5,0", "25,0", "R", "5,0", ""}), 1);
+  const std::string& text = trlvhost::transcript().text();
+  EXPECT_NE(text.find("Pick the walls: 5,0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Drop walls: 5,0"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "db/header_vars.h"
 #include "db/object_slot.h"
+#include "db/open_protocol.h"
 #include "dbapi.h"
 
 namespace trlvhost {
@@ -34,6 +35,8 @@ struct AcDbDatabase::Store {
   trlvhost::HeaderVars header;
   // The next number of an anonymous block name; only grows.
   std::uint64_t anonymousCounter = 1;
+  // Told before objects change (the undo layer); last, so that it goes before the slots.
+  std::unique_ptr<trlvhost::WriteObserver> writeObserver;
 
   // The slot of handle, made (empty) when missing; the seed passes it.
   trlvhost::ObjectSlot* slotFor(const AcDbHandle& handle);

@@ -18,12 +18,17 @@ Acad::ErrorStatus openForRead(ObjectSlot& slot) {
   return Acad::eOk;
 }
 
+void tellWillWrite(ObjectSlot& slot) {
+  if (slot.store->writeObserver) slot.store->writeObserver->willWrite(slot);
+}
+
 Acad::ErrorStatus openForWrite(ObjectSlot& slot) {
   if (slot.open.writer) return Acad::eWasOpenForWrite;
   if (slot.open.readers > 0) return Acad::eWasOpenForRead;
   if (slot.open.notifiers > 0) return Acad::eWasOpenForNotify;
   slot.open.writer = true;
   slot.erasedAtOpen = slot.erased;
+  tellWillWrite(slot);
   return Acad::eOk;
 }
 
@@ -34,6 +39,7 @@ void notifyWritten(ObjectSlot& slot) {
   ++slot.open.notifiers;
   if (slot.isNew) {
     slot.isNew = false;
+    if (slot.store->writeObserver) slot.store->writeObserver->appended(slot);
     objectWritten(*slot.store, *object, WriteKind::Appended);
   } else if (slot.erased != slot.erasedAtOpen) {
     objectWritten(*slot.store, *object, WriteKind::EraseChanged);
@@ -82,6 +88,7 @@ Acad::ErrorStatus upgradeOpen(ObjectSlot& slot) {
   slot.open.readers = 0;
   slot.open.writer = true;
   slot.erasedAtOpen = slot.erased;
+  tellWillWrite(slot);
   return Acad::eOk;
 }
 

@@ -5,6 +5,17 @@
 
 namespace trlvhost {
 
+// Host internal: told about the changes of one database's objects, before they happen, so
+// that the undo layer can keep what an object was. A database's content owns its observer.
+class WriteObserver {
+ public:
+  virtual ~WriteObserver() = default;
+  // The object has just been opened for write (or upgraded), not yet changed.
+  virtual void willWrite(ObjectSlot& slot) = 0;
+  // A new object's first write is being closed: it has joined the database.
+  virtual void appended(ObjectSlot& slot) = 0;
+};
+
 Acad::ErrorStatus openSlot(ObjectSlot& slot, AcDb::OpenMode mode, bool openErased);
 // Ends one open: a write first, then a read, then a notify. A write fires the reactors.
 Acad::ErrorStatus closeObject(ObjectSlot& slot);

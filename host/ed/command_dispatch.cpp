@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "cmds/undo_history.h"
 #include "ed/command_line.h"
 #include "ed/command_stack.h"
 #include "ed/editor.h"
@@ -28,7 +29,9 @@ bool runAsCommand(const std::string& globalName, int flags, bool transparent,
   if (outermost && (flags & ACRX_CMD_USEPICKSET) == 0) setPickfirst(std::nullopt);
   ed.commands().push_back({globalName, flags, transparent, false});
   fireCommandWillStart(globalName.c_str());
+  undoCommandWillStart(globalName);
   body();
+  undoCommandEnded();
   const bool cancelled = ed.commands().back().cancelled;
   ed.commands().pop_back();
   if (cancelled) {

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "ads/units.h"
+
 namespace trlvhost {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
 
 std::string_view trimmed(std::string_view t) {
   while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
@@ -21,10 +20,9 @@ std::string_view trimmed(std::string_view t) {
 }  // namespace
 
 std::optional<double> parseAngle(std::string_view text, const PointContext& context) {
-  const std::optional<double> degrees = parseReal(text);
-  if (!degrees) return std::nullopt;
-  const double typed = *degrees * kDegree;
-  return context.angBase + (context.clockwise ? -typed : typed);
+  const std::optional<double> typed = parseAngle(text, context.angleUnits);
+  if (!typed) return std::nullopt;
+  return context.angBase + (context.clockwise ? -*typed : *typed);
 }
 
 std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext& context) {

@@ -18,10 +18,12 @@ struct PointContext {
   double elevation = 0;   // z of a point typed in 2D
   double angBase = 0;     // the zero direction of typed angles (radians)
   bool clockwise = false; // ANGDIR 1
+  int angleUnits = 0;     // AUNITS: how a bare typed angle is read (0 degrees ... 3 radians)
 };
 std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext& context);
 
-// A typed angle in degrees, turned into an absolute direction in radians by ANGBASE and ANGDIR.
+// A typed angle in the current angle units, turned into an absolute direction in radians by
+// ANGBASE and ANGDIR.
 std::optional<double> parseAngle(std::string_view text, const PointContext& context);
 
 

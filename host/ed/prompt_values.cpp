@@ -13,6 +13,7 @@ PointContext currentPointContext() {
   context.elevation = editorReal("ELEVATION");
   context.angBase = editorReal("ANGBASE");
   context.clockwise = editorInt("ANGDIR") == 1;
+  context.angleUnits = editorInt("AUNITS");
   return context;
 }
 

@@ -962,6 +962,16 @@ class AcDbHatch : public AcDbEntity {
   // no edge. Pattern lines are set by the host's pattern loader.
   Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
 
+  // [open for read] The pattern lines over the loops, in the hatch's plane: each family's
+  // lines cut to the inside of the loops and broken into its dashes (a dot starts and ends at
+  // one point). None for a solid fill, or when the hatch cannot be evaluated.
+  int numHatchLines() const;
+  Acad::ErrorStatus getHatchLineDataAt(int index, AcGePoint2d& start, AcGePoint2d& end) const;
+  Acad::ErrorStatus getHatchLinesData(std::vector<AcGePoint2d>& starts,
+                                      std::vector<AcGePoint2d>& ends) const;
+  // Host side: the hatch's fields as they are filed.
+  const trlvhost::HatchData& hatchData() const { return m_data; }
+
   // The pattern's line families (groups 53 43 44 45 46 79 49), filled by the host commands.
   const std::vector<trlvhost::HatchPatternLine>& patternDefinitions() const { return m_data.patternLines; }
   Acad::ErrorStatus setPatternDefinitions(std::vector<trlvhost::HatchPatternLine> lines);

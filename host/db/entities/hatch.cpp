@@ -1,6 +1,7 @@
 // HATCH: boundary loops in the OCS of its normal, a pattern and its line families.
 #include <cmath>
 
+#include "cmds/hatch_evaluation.h"
 #include "db/entities/entity_common.h"
 #include "db/entities/entity_draw.h"
 #include "db/entities/entity_geometry.h"
@@ -13,9 +14,6 @@ namespace {
 using trlvhost::HatchData;
 using trlvhost::HatchEdge;
 using trlvhost::HatchLoop;
-
-// More pattern lines than this across the hatch's extents make it too dense to evaluate.
-constexpr double kMaxPatternLines = 100000.0;
 
 bool isPolylineLoop(const HatchLoop& loop) { return (loop.type & AcDbHatch::kPolyline) != 0; }
 
@@ -192,18 +190,9 @@ Acad::ErrorStatus AcDbHatch::evaluateHatch(bool /*underEstimateNumLines*/) {
     Acad::ErrorStatus es = checkLoop(loop);
     if (es != Acad::eOk) return es;
   }
-  if (m_data.solidFill != 0 || m_data.patternLines.empty()) return Acad::eOk;
-  AcDbExtents box;
-  if (getGeomExtents(box) != Acad::eOk) return Acad::eInvalidInput;
-  double diagonal = box.minPoint().distanceTo(box.maxPoint());
-  double lines = 0.0;
-  for (const trlvhost::HatchPatternLine& line : m_data.patternLines) {
-    AcGeVector2d across(-std::sin(line.angle), std::cos(line.angle));
-    double spacing = std::fabs(line.offset.dotProduct(across));
-    if (spacing == 0.0) return Acad::eInvalidInput;  // exact: a zero offset never advances
-    lines += diagonal / spacing;
-  }
-  return lines > kMaxPatternLines ? Acad::eInvalidInput : Acad::eOk;
+  // The pattern lines come from the pattern files and are cut to the loops by the host's
+  // hatch layer.
+  return trlvhost::evaluateHatchPattern(m_data);
 }
 
 Acad::ErrorStatus AcDbHatch::setPatternDefinitions(std::vector<trlvhost::HatchPatternLine> lines) {

@@ -1,0 +1,31 @@
+// What the host's commands share: messages on the command line, entities added to the current
+// space, selections as object ids, numbers written as the command line shows them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dbapi.h"
+
+namespace trlvhost {
+
+// Writes a message on the command line (a leading "\n" starts a new line).
+void commandMessage(const std::string& text);
+
+// [db working] Adds the entity to the current space; the database takes it (it is closed).
+// On failure the entity is deleted and the status returned.
+Acad::ErrorStatus appendToCurrentSpace(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& id);
+
+// Asks for objects ("Select objects:" and the usual modes); false when nothing was selected
+// or the user cancelled.
+bool selectObjects(std::vector<AcDbObjectId>& ids);
+
+// A number as default prompts show it: "%.4f" ("1.0000").
+std::string promptNumber(double value);
+// An angle in radians as degrees, as prompts show it ("0", "45").
+std::string promptDegrees(double radians);
+
+AcGePoint3d toPoint(const ads_point p);
+std::string upperCase(std::string text);
+
+}  // namespace trlvhost

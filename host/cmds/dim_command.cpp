@@ -1,0 +1,160 @@
+// The legacy dimensioning commands: DIM (the "Dim:" prompt until EXit) and DIM1 (one
+// dimensioning command, then back to "Command:"), with HORizontal, VErtical, ALigned,
+// ANgular, TEdit and EXit; each dimension is drawn with the current style, layer and
+// elevation and the text answered ("" for the measured one).
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "cmds/cmd_common.h"
+#include "cmds/dim_block.h"
+#include "ed/host_commands.h"
+#include "edapi.h"
+
+namespace trlvhost {
+namespace {
+
+constexpr std::size_t kAnswer = 512;
+
+enum class DimOp { Horizontal, Vertical, Aligned, Angular, TextEdit, Exit, Unknown, Nothing };
+
+// A dimensioning command by any abbreviation of at least three letters, "E" for EXit; the
+// global "_" in front is taken off.
+DimOp parseOp(std::string word) {
+  if (!word.empty() && word[0] == '_') word.erase(0, 1);
+  word = upperCase(word);
+  if (word == "E") return DimOp::Exit;
+  struct Row {
+    const char* name;
+    DimOp op;
+  };
+  static const Row rows[] = {{"HORIZONTAL", DimOp::Horizontal}, {"VERTICAL", DimOp::Vertical},
+                             {"ALIGNED", DimOp::Aligned},       {"ANGULAR", DimOp::Angular},
+                             {"TEDIT", DimOp::TextEdit},        {"EXIT", DimOp::Exit}};
+  if (word.size() < 3) return DimOp::Unknown;
+  for (const Row& row : rows) {
+    if (std::string(row.name).compare(0, word.size(), word) == 0) return row.op;
+  }
+  return DimOp::Unknown;
+}
+
+bool askPoint(const char* prompt, AcGePoint3d& point, const AcGePoint3d* base = nullptr) {
+  ads_point p, from;
+  if (base != nullptr) {
+    from[0] = base->x;
+    from[1] = base->y;
+    from[2] = base->z;
+  }
+  acedInitGet(RSG_NONULL, nullptr);
+  if (acedGetPoint(base != nullptr ? from : nullptr, prompt, p) != RTNORM) return false;
+  point = toPoint(p);
+  return true;
+}
+
+// "Dimension text <measured>:"; Enter keeps the measured text (the override stays empty).
+bool askText(const std::string& measured, std::string& text) {
+  char answer[kAnswer];
+  std::string prompt = "\nDimension text <" + measured + ">: ";
+  if (acedGetString(1, prompt.c_str(), answer, sizeof answer) != RTNORM) return false;
+  text = answer;
+  return true;
+}
+
+void reportFailure(DimensionError why) {
+  switch (why) {
+    case DimensionError::None: return;
+    case DimensionError::CoincidentOrigins:
+      commandMessage("\nThe extension line origins measure nothing: no dimension.\n");
+      return;
+    case DimensionError::NoAngle: commandMessage("\nThe lines make no angle: no dimension.\n"); return;
+    case DimensionError::DatabaseRefused: commandMessage("\nThe dimension cannot be added.\n"); return;
+  }
+}
+
+void linear(AcDbDatabase& db, DimOp op) {
+  LinearDimension dim;
+  if (!askPoint("\nSpecify first extension line origin or <select object>: ", dim.origin1)) return;
+  if (!askPoint("\nSpecify second extension line origin: ", dim.origin2, &dim.origin1)) return;
+  if (!askPoint("\nSpecify dimension line location: ", dim.linePoint)) return;
+  dim.aligned = op == DimOp::Aligned;
+  dim.rotation = op == DimOp::Vertical ? std::numbers::pi / 2.0 : 0.0;
+  std::string measured = measuredLinearText(db, dim);
+  if (!askText(measured, dim.text)) return;
+  reportFailure(makeLinearDimension(db, dim).why);
+}
+
+void angular(AcDbDatabase& db) {
+  char answer[kAnswer];
+  // Arcs, circles and lines picked are not offered: Enter goes to the vertex.
+  if (acedGetString(0, "\nSelect arc, circle, line, or <specify vertex>: ", answer, sizeof answer) != RTNORM) {
+    return;
+  }
+  AngularDimension dim;
+  if (!askPoint("\nSpecify angle vertex: ", dim.vertex)) return;
+  if (!askPoint("\nSpecify first angle endpoint: ", dim.end1, &dim.vertex)) return;
+  if (!askPoint("\nSpecify second angle endpoint: ", dim.end2, &dim.vertex)) return;
+  if (!askPoint("\nSpecify dimension arc line location: ", dim.arcPoint, &dim.vertex)) return;
+  if (!askText(measuredAngularText(db, dim), dim.text)) return;
+  ads_point at;
+  int status = acedGetPoint(nullptr, "\nEnter text location (or press ENTER): ", at);
+  if (status == RTCAN) return;
+  DimensionResult made = makeAngularDimension(db, dim);
+  reportFailure(made.why);
+  if (made.ok() && status == RTNORM) moveDimensionText(db, made.dimension, toPoint(at));
+}
+
+void textEdit(AcDbDatabase& db) {
+  ads_name ent;
+  ads_point picked;
+  if (acedEntSel("\nSelect dimension: ", ent, picked) != RTNORM) return;
+  AcDbObjectId id;
+  acdbGetObjectId(id, ent);  // a name the pick gave: it names an entity
+  AcGePoint3d to;
+  if (!askPoint("\nSpecify new location for dimension text: ", to)) return;
+  if (moveDimensionText(db, id, to) != Acad::eOk) commandMessage("\nThe object is no dimension.\n");
+}
+
+// Runs one dimensioning command; false when it was EXit.
+bool runOp(AcDbDatabase& db, DimOp op) {
+  switch (op) {
+    case DimOp::Horizontal:
+    case DimOp::Vertical:
+    case DimOp::Aligned: linear(db, op); return true;
+    case DimOp::Angular: angular(db); return true;
+    case DimOp::TextEdit: textEdit(db); return true;
+    case DimOp::Exit: return false;
+    case DimOp::Unknown: commandMessage("\nUnknown dimensioning command.\n"); return true;
+    case DimOp::Nothing: return true;  // Enter at "Dim:" asks again
+  }
+  return true;
+}
+
+// Reads "Dim:"; nothing on cancel or the end of the input.
+std::optional<DimOp> askOp() {
+  char answer[kAnswer];
+  if (acedGetString(0, "\nDim: ", answer, sizeof answer) != RTNORM) return std::nullopt;
+  if (*answer == '\0') return DimOp::Nothing;
+  return parseOp(answer);
+}
+
+void cmdDim() {
+  AcDbDatabase* db = acdbCurDwg();
+  if (db == nullptr) return;
+  for (;;) {
+    std::optional<DimOp> op = askOp();
+    if (!op || !runOp(*db, *op)) return;
+  }
+}
+
+void cmdDim1() {
+  AcDbDatabase* db = acdbCurDwg();
+  if (db == nullptr) return;
+  if (std::optional<DimOp> op = askOp()) runOp(*db, *op);
+}
+
+const HostCommand kDim("DIM", "DIM", ACRX_CMD_MODAL, &cmdDim);
+const HostCommand kDim1("DIM1", "DIM1", ACRX_CMD_MODAL, &cmdDim1);
+
+}  // namespace
+}  // namespace trlvhost

@@ -6,6 +6,7 @@
 
 #include "adsapi.h"
 #include "edapi.h"
+#include "core/floors/floor_table.h"
 #include "core/records/list_records.h"
 #include "core/records/setup_entry_values.h"
 #include "core/records/setup_record.h"
@@ -70,6 +71,24 @@ void storeScaleRecords(const std::vector<PX_FSCALA>& scales) {
   table->close();
 }
 
+// A floor of exactly that elevation gets the height; otherwise a visible floor of that
+// elevation and height, with no layers of its own, joins the table.
+void setFloorHeight(double elevation, double height) {
+  TRLV_PIANI* table = openFloors(false);
+  if (table == nullptr) return;
+  if (PX_PIANO* floor = table->findFloor(elevation)) {
+    floor->height = height;
+  } else {
+    table->floors().push_back(PX_PIANO(elevation, height));
+  }
+  table->close();
+}
+
+void storeFloors(const FixedSettings& fixed, const std::vector<FloorLine>& lines) {
+  if (fixed.floorElevation && fixed.floorHeight) setFloorHeight(*fixed.floorElevation, *fixed.floorHeight);
+  for (const FloorLine& line : lines) setFloorHeight(line.elevation, line.height);
+}
+
 void addPatterns(const TextList& patterns, TextList& into) {
   for (const std::string& pattern : patterns) {
     if (!containsText(into, pattern)) into.push_back(pattern);
@@ -96,12 +115,14 @@ void convertRelease5Drawing() {
     return;
   }
   acutPrintf("\nConverting drawing from release 5 of Tralvo");
+  renameOldFloorLayers(convertOldFloorLayerName);
   stripSlab3DPrefix();
   SettingsList items = takeSettings(found);
   FixedSettings fixed = storeFixedSettings(items, *setup);
   ScaleInputs scale{fixed.unitFactor.value_or(unitFactorOf(*setup)), fixed.scaleValue23};
   setup->close();
   SettingsSections sections = scanSettingsSections(items, scale);
+  storeFloors(fixed, sections.floors);
   storeScaleRecords(sections.scales);
   storeGroupPatterns(sections);
   if (!fixed.complete) {

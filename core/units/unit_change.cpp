@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/floors/floor_table.h"
 #include "core/geometry/tolerance.h"
 #include "core/records/list_records.h"
 #include "core/records/scale_table.h"
@@ -88,6 +89,14 @@ void rescaleScaleRecords(double ratio) {
   table->close();
 }
 
+// Elevations stay: they are part of the floor layer names.
+void rescaleFloorHeights(double ratio) {
+  TRLV_PIANI* table = openFloors(false);
+  if (table == nullptr) return;
+  for (PX_PIANO& floor : table->floors()) floor.height *= ratio;
+  table->close();
+}
+
 void rescaleWallThicknesses(double ratio) {
   TRLV_SPESSMURI* record = openWallThicknesses();
   if (record == nullptr) return;
@@ -102,6 +111,7 @@ void rescaleForUnit(double newFactor) {
   std::optional<double> ratio = rescaleVariables(newFactor);
   if (!ratio) return;
   rescaleScaleRecords(*ratio);
+  rescaleFloorHeights(*ratio);
   rescaleWallThicknesses(*ratio);
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/floors/floor_table.h"
 #include "core/geometry/tolerance.h"
 #include "core/records/list_records.h"
 #include "core/records/scale_table.h"
@@ -57,6 +58,23 @@ PX_FSCALA scaleRecord(int scale) {
   return found;
 }
 
+// The floors as (elevation, height) pairs, in table order.
+std::vector<std::pair<double, double>> floors() {
+  TRLV_PIANI* table = openFloors(false);
+  EXPECT_NE(table, nullptr);
+  std::vector<std::pair<double, double>> found;
+  for (const PX_PIANO& floor : table->floors()) found.emplace_back(floor.elevation, floor.height);
+  table->close();
+  return found;
+}
+
+void addFloor(double elevation, double height) {
+  TRLV_PIANI* table = openFloors(false);
+  ASSERT_NE(table, nullptr);
+  table->floors().push_back(PX_PIANO(elevation, height));
+  table->close();
+}
+
 std::array<double, TRLV_SPESSMURI::kCount> wallThicknesses() {
   TRLV_SPESSMURI* record = openWallThicknesses();
   EXPECT_NE(record, nullptr);
@@ -70,6 +88,7 @@ struct RecordsSnapshot {
   std::vector<double> reals;
   std::vector<int> integers;
   std::vector<PX_FSCALA> scales;
+  std::vector<std::pair<double, double>> floorHeights;
   std::array<double, TRLV_SPESSMURI::kCount> thicknesses{};
 
   static RecordsSnapshot take() {
@@ -84,6 +103,7 @@ struct RecordsSnapshot {
     s.scales = table->records();
     table->close();
     s.thicknesses = wallThicknesses();
+    s.floorHeights = floors();
     return s;
   }
 };
@@ -92,6 +112,7 @@ struct RecordsSnapshot {
 bool operator==(const RecordsSnapshot& a, const RecordsSnapshot& b) {
   auto sameRecord = [](const PX_FSCALA& x, const PX_FSCALA& y) { return x.scale == y.scale && x.values == y.values; };
   return a.reals == b.reals && a.integers == b.integers && a.thicknesses == b.thicknesses &&
+         a.floorHeights == b.floorHeights &&
          std::equal(a.scales.begin(), a.scales.end(), b.scales.begin(), b.scales.end(), sameRecord);
 }
 
@@ -103,6 +124,7 @@ class UnitChangeTest : public test::RecordsTest {
     drawingTolerance = 0.001;  // a drawing in centimetres is current
     setSetupReal(kMinimumArea, 1.0);
     setSetupReal(kFloorElevation, 300.0);
+    addFloor(300.0, 275.0);
   }
   void TearDown() override {
     drawingTolerance = m_savedTolerance;
@@ -128,6 +150,11 @@ TEST_F(UnitChangeTest, CentimetresToMetres) {
   EXPECT_EQ(fifty.values[1], 3.0) << "text heights are in plotted millimetres";
   EXPECT_EQ(fifty.values[4], 3.5);
   EXPECT_NEAR(fifty.values[9], 0.5, kRoundingTolerance);
+  std::vector<std::pair<double, double>> floorsNow = floors();
+  ASSERT_EQ(floorsNow.size(), 2u) << "the default floor and the one at 300";
+  EXPECT_EQ(floorsNow[1].first, 300.0) << "a floor keeps its elevation";
+  EXPECT_NEAR(floorsNow[1].second, 2.75, kRoundingTolerance);
+  EXPECT_NEAR(floorsNow[0].second, 0.01, kRoundingTolerance);
   std::array<double, 5> expected = {0.3, 0.1, 0.15, 0.2, 0.4};
   std::array<double, 5> thicknesses = wallThicknesses();
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(thicknesses[i], expected[i], kRoundingTolerance) << i;

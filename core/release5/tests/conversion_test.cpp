@@ -31,16 +31,6 @@ using test::text;
 constexpr const char* kConverting = "Converting drawing from release 5 of Tralvo";
 constexpr const char* kIncomplete = "The release 5 settings were incomplete";
 
-// The sections the last settings reference carries after its fixed items.
-DataItems sectionItems() {
-  return {text("___FFSS_INIT100"), real(3), real(3.5), real(80), real(4), real(99), real(4), real(15),
-          text("___INIT_APIANI"), text("0 300"), text("300 250"), text("600 270"),
-          text("___INIT_GRGEN"), text("WALL*"), text("wall*"), text("END___INIT_GRGEN"),
-          text("___INIT_GRNOGEN"), text("TMP*"), text("END___INIT_GRNOGEN"),
-          text("___COMP_INITART2"), text("a"), text("b"), text("c"), text("END___COMP_INITART"),
-          text("___COMP_INITART0"), text("first"), text("END___COMP_INITART")};
-}
-
 class ConversionTest : public trlvhost::test::HostFixture {
  protected:
   void SetUp() override {
@@ -59,23 +49,6 @@ class ConversionTest : public trlvhost::test::HostFixture {
     m_db = std::make_unique<AcDbDatabase>(false);
     ASSERT_EQ(m_db->readDwgFile(path.c_str()), Acad::eOk) << transcriptText();
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
-  }
-
-  // The standard drawing: two settings references (the last one counts), floor layers and
-  // slab lines of release 5.
-  void openStandardDrawing() {
-    DataItems first = test::fixedSettingsItems();
-    first[0] = real(999.0);
-    first[5] = text("FIRST");
-    test::Release5Dxf drawing;
-    drawing.layer("TRLV2DWALLS$300_5").layer("TRLV2DWALLS$300").layer("WALLS_1");
-    drawing.settingsInsert(test::join(first, {text("___COMP_INITART1"), text("from the first"),
-                                              text("END___COMP_INITART")}));
-    drawing.slabLine("SLAB1", xdata::kCovering, {text("3DFLOORSLAB"), real(25)});
-    drawing.slabLine("SLAB2", xdata::kCovering, {text("3D"), real(25)});
-    drawing.slabLine("SLAB3", xdata::kCovering, {text("3droof"), real(30)});
-    drawing.settingsInsert(test::join(test::fixedSettingsItems(), sectionItems()));
-    open(drawing);
   }
 
   std::vector<std::string> layerNames() {
@@ -141,7 +114,7 @@ double realVariable(int index) {
 }
 
 TEST_F(ConversionTest, SettingsComeFromTheLastReferenceAndBothAreDeleted) {
-  openStandardDrawing();
+  open(test::standardDrawing());
   convertRelease5Drawing();
   EXPECT_EQ(count(kConverting), 1) << transcriptText();
   EXPECT_EQ(count(kIncomplete), 0);
@@ -152,7 +125,7 @@ TEST_F(ConversionTest, SettingsComeFromTheLastReferenceAndBothAreDeleted) {
 }
 
 TEST_F(ConversionTest, FloorsScaleRecordsAndGroupPatterns) {
-  openStandardDrawing();
+  open(test::standardDrawing());
   convertRelease5Drawing();
 
   TRLV_PIANI* floors = openFloors(true);
@@ -186,7 +159,7 @@ TEST_F(ConversionTest, FloorsScaleRecordsAndGroupPatterns) {
 }
 
 TEST_F(ConversionTest, FloorLayersAndSlabPrefixesTakeTheirCurrentForms) {
-  openStandardDrawing();
+  open(test::standardDrawing());
   convertRelease5Drawing();
   std::vector<std::string> layers = layerNames();
   for (const char* name : {"TRLV2DWALLS$300.5", "TRLV2DWALLS$300", "WALLS_1"}) {
@@ -202,7 +175,7 @@ TEST_F(ConversionTest, FloorLayersAndSlabPrefixesTakeTheirCurrentForms) {
 }
 
 TEST_F(ConversionTest, DescriptionSectionsOnAReferenceOfAnEmptyBlock) {
-  openStandardDrawing();
+  open(test::standardDrawing());
   convertRelease5Drawing();
   std::vector<ResbufPtr> kept = withApplication(xdata::kDescriptionSections);
   ASSERT_EQ(kept.size(), 1u);
@@ -221,7 +194,7 @@ TEST_F(ConversionTest, DescriptionSectionsOnAReferenceOfAnEmptyBlock) {
 }
 
 TEST_F(ConversionTest, SecondConversionDoesNothing) {
-  openStandardDrawing();
+  open(test::standardDrawing());
   convertRelease5Drawing();
   setSetupReal(33, 123.0);
   trlvhost::transcript().clear();

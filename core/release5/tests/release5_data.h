@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/xdata_names.h"
 #include "core/release5/settings_list.h"
 
 namespace trlv::release5::test {
@@ -103,7 +104,7 @@ class Release5Dxf {
       dxf += group(0, "LAYER") + group(2, name) + group(70, "0") + group(62, "7") + group(6, "CONTINUOUS");
     }
     dxf += group(0, "ENDTAB") + group(0, "TABLE") + group(2, "APPID") + group(70, "3");
-    for (const char* app : {"ACAD", kSettingsApplication, "TRLV5$_$VFALDA-"}) {
+    for (const char* app : {"ACAD", kSettingsApplication, xdata::kCovering}) {
       dxf += group(0, "APPID") + group(2, app) + group(70, "0");
     }
     dxf += group(0, "ENDTAB") + group(0, "ENDSEC");
@@ -139,5 +140,31 @@ class Release5Dxf {
   std::vector<std::string> m_layers;
   std::string m_entities;
 };
+
+// The sections the last settings reference of the standard drawing carries.
+inline DataItems standardSections() {
+  return {text("___FFSS_INIT100"), real(3), real(3.5), real(80), real(4), real(99), real(4), real(15),
+          text("___INIT_APIANI"), text("0 300"), text("300 250"), text("600 270"),
+          text("___INIT_GRGEN"), text("WALL*"), text("wall*"), text("END___INIT_GRGEN"),
+          text("___INIT_GRNOGEN"), text("TMP*"), text("END___INIT_GRNOGEN"),
+          text("___COMP_INITART2"), text("a"), text("b"), text("c"), text("END___COMP_INITART"),
+          text("___COMP_INITART0"), text("first"), text("END___COMP_INITART")};
+}
+
+// The standard drawing: two settings references (the last one counts; the first has the
+// floor elevation 999 and the articles file FIRST), floor layers and slab lines of release 5.
+inline Release5Dxf standardDrawing() {
+  DataItems first = fixedSettingsItems();
+  first[0] = real(999.0);
+  first[5] = text("FIRST");
+  Release5Dxf drawing;
+  drawing.layer("TRLV2DWALLS$300_5").layer("TRLV2DWALLS$300").layer("WALLS_1");
+  drawing.settingsInsert(join(first, {text("___COMP_INITART1"), text("from the first"), text("END___COMP_INITART")}));
+  drawing.slabLine("SLAB1", xdata::kCovering, {text("3DFLOORSLAB"), real(25)});
+  drawing.slabLine("SLAB2", xdata::kCovering, {text("3D"), real(25)});
+  drawing.slabLine("SLAB3", xdata::kCovering, {text("3droof"), real(30)});
+  drawing.settingsInsert(join(fixedSettingsItems(), standardSections()));
+  return drawing;
+}
 
 }  // namespace trlv::release5::test

@@ -22,7 +22,9 @@ constexpr int kTextCode = 1000;
 
 // Cuts "3D" from the text node when it begins with it and holds more; true when cut.
 bool cut3DPrefix(resbuf* node) {
-  if (node == nullptr || node->restype != kTextCode || node->resval.rstring == nullptr) return false;
+  if (node == nullptr || node->restype != kTextCode || node->resval.rstring == nullptr) {
+    return false;
+  }
   const char* text = node->resval.rstring;
   if (std::strlen(text) <= kOld3DPrefixLength) return false;
   if (strncasecmp(text, kOld3DPrefix, kOld3DPrefixLength) != 0) return false;
@@ -47,9 +49,9 @@ void strip3DPrefixOf(const ads_name entity) {
 }  // namespace
 
 bool convertOldFloorLayerName(std::string& name) {
-  if (name.size() < kFloorPrefixLength || strncasecmp(name.c_str(), kFloorPrefix, kFloorPrefixLength) != 0) {
-    return false;
-  }
+  bool floorLayer = name.size() >= kFloorPrefixLength &&
+                    strncasecmp(name.c_str(), kFloorPrefix, kFloorPrefixLength) == 0;
+  if (!floorLayer) return false;
   std::size_t dollar = name.find('$', kFloorPrefixLength);
   if (dollar == std::string::npos) return false;
   std::size_t underscore = name.find('_', dollar + 1);

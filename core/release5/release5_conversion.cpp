@@ -85,7 +85,9 @@ void setFloorHeight(double elevation, double height) {
 }
 
 void storeFloors(const FixedSettings& fixed, const std::vector<FloorLine>& lines) {
-  if (fixed.floorElevation && fixed.floorHeight) setFloorHeight(*fixed.floorElevation, *fixed.floorHeight);
+  if (fixed.floorElevation && fixed.floorHeight) {
+    setFloorHeight(*fixed.floorElevation, *fixed.floorHeight);
+  }
   for (const FloorLine& line : lines) setFloorHeight(line.elevation, line.height);
 }
 

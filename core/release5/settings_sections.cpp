@@ -35,8 +35,16 @@ constexpr Marker kGeneratedEnd = {"END___INIT_GRGEN", 16};
 constexpr Marker kOtherEnd = {"END___INIT_GRNOGEN", 18};
 constexpr Marker kDescriptionEnd = {"END___COMP_INITART", 18};
 
-// The reals of a scale section, and the value each gives (-1: passed over).
-constexpr std::array<int, 7> kScaleRealValues = {1, 4, 5, 6, -1, 8, 0};
+// The reals of a scale section, and the value each gives (kPassedOver: none).
+constexpr int kPassedOver = -1;
+constexpr std::array<int, 7> kScaleRealValues = {1, 4, 5, 6, kPassedOver, 8, 0};
+// The values of a scale record that release 5 did not keep per scale.
+constexpr std::size_t kDoorCentreline = 2;
+constexpr std::size_t kWindowCentreline = 3;
+constexpr std::size_t kSlabHatchScale = 7;
+constexpr std::size_t kDimensionScale = 9;
+// The slab hatch scale of release 5, per unit of the denominator and of the unit factor.
+constexpr double kSlabHatchPerDenominator = 0.1;
 // A plot scale denominator is filed in 16 bits.
 constexpr int kLargestDenominator = 32767;
 
@@ -88,11 +96,14 @@ class SectionScanner {
       std::size_t item = at + 1 + i;
       if (item >= m_items.size()) return m_items.size();
       if (!m_items[item].isReal()) return item;
-      if (kScaleRealValues[i] >= 0) record.values[static_cast<std::size_t>(kScaleRealValues[i])] = m_items[item].real;
+      int value = kScaleRealValues[i];
+      if (value != kPassedOver) record.values[static_cast<std::size_t>(value)] = m_items[item].real;
     }
-    record.values[7] = 0.1 * scale * m_scale.unitFactor;
-    if (m_scale.value23) record.values[2] = record.values[3] = *m_scale.value23;
-    record.values[9] = m_scale.unitFactor;
+    record.values[kSlabHatchScale] = kSlabHatchPerDenominator * scale * m_scale.unitFactor;
+    if (m_scale.value23) {
+      record.values[kDoorCentreline] = record.values[kWindowCentreline] = *m_scale.value23;
+    }
+    record.values[kDimensionScale] = m_scale.unitFactor;
     m_found.scales.push_back(record);
     return at + 1 + kScaleRealValues.size();
   }

@@ -121,7 +121,7 @@ void convertRelease5Drawing() {
   stripSlab3DPrefix();
   SettingsList items = takeSettings(found);
   FixedSettings fixed = storeFixedSettings(items, *setup);
-  ScaleInputs scale{fixed.unitFactor.value_or(unitFactorOf(*setup)), fixed.scaleValue23};
+  ScaleInputs scale{fixed.unitFactor.value_or(unitFactorOf(*setup)), fixed.centrelineLength};
   setup->close();
   SettingsSections sections = scanSettingsSections(items, scale);
   storeFloors(fixed, sections.floors);

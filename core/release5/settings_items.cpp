@@ -73,7 +73,7 @@ constexpr std::array<ItemRule, kFixedItemCount> kItemRules = {{
     {ItemKind::Unused, kNone, kNone},  // 45
     {ItemKind::Real, 69, 70},  // 46 MDPLINESTART MDPLINEEND
     {ItemKind::IntegerText, 71, kNone},  // 47 MTRIMAUTO
-    {ItemKind::Real, kNone, kNone},  // 48 values 2 and 3 of the scale records
+    {ItemKind::Real, kNone, kNone},  // 48 door and window centre lines of the scale records
     {ItemKind::IntegerText, 78, kNone},  // 49 CHIUSURA_SUP
     {ItemKind::IntegerText, 79, kNone},  // 50 VIS_MUROCURVO
     {ItemKind::Short, 80, kNone},  // 51 M3D_CLOSECOL
@@ -142,7 +142,7 @@ constexpr std::array<ItemRule, kFixedItemCount> kItemRules = {{
 constexpr int kFloorElevationItem = 0;
 constexpr int kFloorHeightItem = 1;
 constexpr int kUnitFactorItem = 9;
-constexpr int kScaleValueItem = 48;
+constexpr int kCentrelineItem = 48;
 
 bool hasKind(const SettingsItem& item, ItemKind kind) {
   switch (kind) {
@@ -215,7 +215,7 @@ FixedSettings storeFixedSettings(const SettingsList& items, TRLV_SETUP& setup) {
   kept.floorElevation = realItem(items, kFloorElevationItem);
   kept.floorHeight = realItem(items, kFloorHeightItem);
   kept.unitFactor = realItem(items, kUnitFactorItem);
-  kept.scaleValue23 = realItem(items, kScaleValueItem);
+  kept.centrelineLength = realItem(items, kCentrelineItem);
   return kept;
 }
 

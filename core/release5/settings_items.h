@@ -17,7 +17,7 @@ struct FixedSettings {
   std::optional<double> floorElevation;  // item 0
   std::optional<double> floorHeight;     // item 1
   std::optional<double> unitFactor;      // item 9
-  std::optional<double> scaleValue23;    // item 48: values 2 and 3 of the scale records
+  std::optional<double> centrelineLength;  // item 48: door and window centre lines
   // False when the list is shorter than the fixed items or one of them is not of its type:
   // the variables of those items keep their values.
   bool complete = true;

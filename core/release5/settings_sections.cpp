@@ -100,8 +100,8 @@ class SectionScanner {
       if (value != kPassedOver) record.values[static_cast<std::size_t>(value)] = m_items[item].real;
     }
     record.values[kSlabHatchScale] = kSlabHatchPerDenominator * scale * m_scale.unitFactor;
-    if (m_scale.value23) {
-      record.values[kDoorCentreline] = record.values[kWindowCentreline] = *m_scale.value23;
+    if (m_scale.centrelineLength) {
+      record.values[kDoorCentreline] = record.values[kWindowCentreline] = *m_scale.centrelineLength;
     }
     record.values[kDimensionScale] = m_scale.unitFactor;
     m_found.scales.push_back(record);

@@ -33,7 +33,7 @@ struct SettingsSections {
 // The values from the fixed items that the scale records take.
 struct ScaleInputs {
   double unitFactor = 1.0;
-  std::optional<double> value23;  // values 2 and 3; none keeps their defaults
+  std::optional<double> centrelineLength;  // values 2 and 3; none keeps the defaults
 };
 
 // Reads the sections from the first item after the fixed ones. Items that are not texts and

@@ -76,7 +76,7 @@ TEST_F(FixedSettingsTest, EveryKindOfItemReachesItsVariable) {
   EXPECT_EQ(kept.floorElevation, 300.0);
   EXPECT_EQ(kept.floorHeight, 280.0);
   EXPECT_EQ(kept.unitFactor, 1.0);
-  EXPECT_EQ(kept.scaleValue23, 17.0);
+  EXPECT_EQ(kept.centrelineLength, 17.0);
   const VariableCase cases[] = {
       {"real: SQPAV from item 0", 0, SetupType::Real, 300.0, "", {}},
       {"real: CINTRADO", 33, SetupType::Real, 290.0, "", {}},
@@ -105,7 +105,7 @@ TEST_F(FixedSettingsTest, ShortListStoresWhatIsThereAndKeepsTheRest) {
   FixedSettings kept = store(data);
   EXPECT_FALSE(kept.complete);
   EXPECT_EQ(kept.unitFactor, 1.0);
-  EXPECT_EQ(kept.scaleValue23, std::nullopt) << "item 48 is past the end";
+  EXPECT_EQ(kept.centrelineLength, std::nullopt) << "item 48 is past the end";
   const VariableCase cases[] = {
       {"item 3 stored", 6, SetupType::Short, 2, "", {}},
       {"item 19 stored", 33, SetupType::Real, 290.0, "", {}},

@@ -1,0 +1,25 @@
+// Selecting the entities of one layer by its exact name. Selection filters read layer names
+// as wildcard patterns, and floor layer names hold '.', user layer names anything: every
+// wildcard character is taken as written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "adsapi.h"
+
+namespace trlv {
+
+// The pattern that matches exactly the text: a backquote before every character the
+// host's wildcards read specially.
+std::string escapeWildcards(std::string_view text);
+
+// [working drawing] Every main entity of model and paper space on the layer of that name
+// (letter case ignored, as layer names are). False, and no set, when there is none; the
+// caller frees the set.
+bool selectOnExactLayer(std::string_view layer, ads_name selection);
+
+// [working drawing] Erases every main entity on the layer of that name.
+void eraseOnExactLayer(std::string_view layer);
+
+}  // namespace trlv

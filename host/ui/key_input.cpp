@@ -26,6 +26,32 @@ const KeyName keyNames[] = {
     {"insert", VK_INSERT, 0},
 };
 
+// The keys of the punctuation characters on a US keyboard: a typed '.' is the period key, not
+// the key whose code happens to equal the character (that is Delete).
+struct PunctuationKey {
+  char character;
+  UINT virtualKey;
+};
+
+const PunctuationKey punctuationKeys[] = {
+    {';', 0xBA}, {':', 0xBA}, {'=', 0xBB}, {'+', 0xBB}, {',', 0xBC}, {'<', 0xBC},
+    {'-', 0xBD}, {'_', 0xBD}, {'.', 0xBE}, {'>', 0xBE}, {'/', 0xBF}, {'?', 0xBF},
+    {'`', 0xC0}, {'~', 0xC0}, {'[', 0xDB}, {'{', 0xDB}, {'\\', 0xDC}, {'|', 0xDC},
+    {']', 0xDD}, {'}', 0xDD}, {'\'', 0xDE}, {'"', 0xDE}, {'!', '1'}, {'@', '2'},
+    {'#', '3'}, {'$', '4'}, {'%', '5'}, {'^', '6'}, {'&', '7'}, {'*', '8'},
+    {'(', '9'}, {')', '0'},
+};
+
+// The key that types the character: its letter or digit key, else its punctuation key.
+UINT virtualKeyOf(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<UINT>(c - 'a' + 'A');
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<UINT>(c);
+  for (const PunctuationKey& key : punctuationKeys) {
+    if (key.character == c) return key.virtualKey;
+  }
+  return 0;
+}
+
 struct Modifiers {
   bool control = false;
   bool shift = false;
@@ -148,7 +174,7 @@ bool parseKey(const std::string& name, KeyPress* key) {
   if (rest.size() != 1 || rest[0] < 0x21 || rest[0] > 0x7E) return false;
   char c = rest[0];
   char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  key->virtualKey = (upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') ? static_cast<UINT>(upper) : static_cast<UINT>(c);
+  key->virtualKey = virtualKeyOf(c);
   // With Ctrl a letter types its control character, as on the platform.
   key->character = key->control && upper >= 'A' && upper <= 'Z' ? static_cast<UINT>(upper - 'A' + 1) : static_cast<UINT>(c);
   return true;

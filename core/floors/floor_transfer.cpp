@@ -113,9 +113,9 @@ bool pickDestination(double& elevation) {
       acutPrintf(kNoFloorObjects);
       continue;
     }
-    resbuf errno_{};
-    if (status == RTERROR && acedGetVar("ERRNO", &errno_) == RTNORM &&
-        errno_.resval.rint == kMissedPick)
+    resbuf errorNumber{};
+    if (status == RTERROR && acedGetVar("ERRNO", &errorNumber) == RTNORM &&
+        errorNumber.resval.rint == kMissedPick)
       continue;
     return false;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/floors/floor_choice.h"
 #include "core/floors/floor_commands.h"
 #include "core/floors/floor_table.h"
 #include "core/floors/floor_transfer.h"
@@ -299,6 +300,23 @@ TEST_F(FloorCommandsTest, AnObjectThatCannotBeChangedStaysWhole) {
   EXPECT_NE(trlvtest::transcriptText().find(
                 "An object on layer TRLV2DWALLS$300 cannot be changed: it stays where it is"),
             std::string::npos);
+}
+
+using FloorChoiceTest = FloorsTest;
+
+TEST_F(FloorChoiceTest, OneFloorWithObjectsIsTakenWithoutAsking) {
+  double elevation = -1;
+  std::string text;
+  EXPECT_FALSE(chooseFloorWithObjects(elevation, text));
+  EXPECT_NE(trlvtest::transcriptText().find("There are no objects on floor layers"),
+            std::string::npos);
+  addLayers({"TRLV2DWALLS$300", "TRLV3DWALLS$300", "PLAIN"});
+  ASSERT_TRUE(chooseFloorWithObjects(elevation, text));
+  EXPECT_EQ(elevation, 300.0);
+  EXPECT_EQ(text, "300");
+  EXPECT_NE(trlvtest::transcriptText().find("Only the floor on elevation 300 has objects"),
+            std::string::npos);
+  EXPECT_EQ(trlvtest::transcriptText().find("[dialog"), std::string::npos);
 }
 
 }  // namespace

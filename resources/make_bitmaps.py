@@ -27,9 +27,63 @@ def bmp(width, height, pixel):
     return header + info + data
 
 
+# A 5 x 7 font of the letters the notice needs, one string of five columns per row.
+GLYPHS = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    "(": ["00010", "00100", "01000", "01000", "01000", "00100", "00010"],
+    ")": ["01000", "00100", "00010", "00010", "00010", "00100", "01000"],
+    ",": ["00000", "00000", "00000", "00000", "00110", "00100", "01000"],
+    " ": ["00000"] * 7,
+}
+
+
+def text_pixels(text, left, top, scale):
+    """The set of pixels (x, y) that the text covers, written from (left, top)."""
+    covered = set()
+    for i, char in enumerate(text):
+        for row, bits in enumerate(GLYPHS[char]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    x0 = left + (i * 6 + col) * scale
+                    y0 = top + row * scale
+                    covered.update((x0 + dx, y0 + dy) for dx in range(scale) for dy in range(scale))
+    return covered
+
+
+# The menu notice: a strip of ribbon buttons over a grey field that tells the user how to load
+# the menu the first time.
+NOTICE_TEXT = (
+    text_pixels("LOAD THE MENU (TOOLBARS, RIBBON)", 25, 50, 2)
+    | text_pixels("THE FIRST TIME WITH THE COMMAND", 31, 72, 2)
+    | text_pixels("TRALVOMENU", 127, 100, 3)
+)
+COMMAND_TOP = 100
+
+
 def banner(x, y):
-    """The menu notice: a blue band over a grey field."""
-    return (40, 80, 160) if y < 36 else (236, 236, 236)
+    if (x, y) in NOTICE_TEXT:
+        return (40, 80, 160) if y >= COMMAND_TOP else (30, 30, 30)
+    if y < 36:
+        button = 8 <= y < 30 and (x - 8) % 34 < 26 and x >= 8
+        return (236, 236, 236) if button else (40, 80, 160)
+    return (236, 236, 236)
 
 
 def frame(x, y):

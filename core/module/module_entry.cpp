@@ -1,19 +1,33 @@
-// The module's entry: the host's application messages and the API version handshake.
+// The module's entry: the host's application messages and the API version handshake. The
+// edition and the host release of this module are fixed here.
+#include "core/lifecycle/module_lifecycle.h"
+#include "core/lifecycle/module_state.h"
 #include "rxapi.h"
+
+#if !TRLV_LIGHT_EDITION
+#include "core/fullonly/full_command_table.h"
+#endif
 
 #ifndef TRLV_HOST_RELEASE
 #error "TRLV_HOST_RELEASE must name the host release the module is built for"
 #endif
 
+namespace trlv {
+namespace {
+
+ModuleImage moduleImage() {
+#if TRLV_LIGHT_EDITION
+  return {{Edition::Light, TRLV_HOST_RELEASE}, {}};
+#else
+  return {{Edition::Full, TRLV_HOST_RELEASE}, fullOnlyCommandRows()};
+#endif
+}
+
+}  // namespace
+}  // namespace trlv
+
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
-  if (msg == AcRx::kInitAppMsg) {
-    AcRxDynamicLinker* linker = acrxDynamicLinker;
-    // Both answers are dropped on purpose: they fail only for an app id the host does not
-    // know, and the module loads all the same (it then merely stays until the host quits).
-    (void)linker->unlockApplication(appId);
-    (void)linker->registerAppMDIAware(appId);
-  }
-  return AcRx::kRetOK;
+  return trlv::handleAppMessage(msg, appId, trlv::moduleImage());
 }
 
 extern "C" int acrxGetApiVersion() { return TRLV_HOST_RELEASE == 19 ? 0x130000 : 0x120000; }

@@ -126,13 +126,13 @@ void TRLV_SETUP::setupDefaults() {
 
 void TRLV_SETUP::resetDefaults() {
   for (int i = 0; i < kSetupVariableCount; ++i) {
-    const SetupVariableSpec& spec = setupVariableTable[i];
+    const SetupVariableDefinition& definition = setupVariableTable[i];
     SetupVariable& entry = m_entries[i];
-    entry.code = codeOf(spec.type);
-    entry.shortValue = spec.shortDefault;
-    entry.realValue = spec.realDefault;
-    entry.text = spec.textDefault;
-    entry.point = spec.pointDefault;
+    entry.code = codeOf(definition.type);
+    entry.shortValue = definition.shortDefault;
+    entry.realValue = definition.realDefault;
+    entry.text = definition.textDefault;
+    entry.point = definition.pointDefault;
   }
 }
 

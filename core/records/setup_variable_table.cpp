@@ -3,7 +3,7 @@
 
 namespace trlv {
 
-const std::array<SetupVariableSpec, kSetupVariableCount> setupVariableTable = {{
+const std::array<SetupVariableDefinition, kSetupVariableCount> setupVariableTable = {{
     {"SQPAV", SetupType::Real, 0, 0.0, "", {0, 0, 0}},  // 0
     {"ETIDIRETTRICE", SetupType::Short, 0, 0.0, "", {0, 0, 0}},  // 1
     {"ALLINMURO", SetupType::Short, 1, 0.0, "", {0, 0, 0}},  // 2

@@ -10,7 +10,7 @@ namespace trlv {
 // The type of a drawing variable is the DXF group code of its value.
 enum class SetupType : std::int16_t { Text = 1000, Point = 1010, Real = 1040, Short = 1070 };
 
-struct SetupVariableSpec {
+struct SetupVariableDefinition {
   const char* name;
   SetupType type;
   std::int16_t shortDefault;
@@ -22,6 +22,6 @@ struct SetupVariableSpec {
 constexpr int kSetupVariableCount = 322;
 
 // In index order: the variable of index i is row i.
-extern const std::array<SetupVariableSpec, kSetupVariableCount> setupVariableTable;
+extern const std::array<SetupVariableDefinition, kSetupVariableCount> setupVariableTable;
 
 }  // namespace trlv

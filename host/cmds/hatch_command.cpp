@@ -229,7 +229,7 @@ void cmdHatch() {
 }
 
 const HostCommand kHatch("HATCH", "HATCH", ACRX_CMD_MODAL, &cmdHatch);
-const HostCommand kBhatch("-HATCH", "-HATCH", ACRX_CMD_MODAL, &cmdHatch);
+const HostCommand kHatchLine("-HATCH", "-HATCH", ACRX_CMD_MODAL, &cmdHatch);
 
 }  // namespace
 }  // namespace trlvhost

@@ -2,6 +2,7 @@
 #include "db/dwg_stream_filer.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "db/database_store.h"
 
@@ -26,13 +27,23 @@ double bitsDouble(std::uint64_t bits) {
   return value;
 }
 
+void storeLittleEndian(std::uint8_t* out, std::uint64_t bits, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+std::uint64_t loadLittleEndian(const std::uint8_t* in, int bytes) {
+  std::uint64_t bits = 0;
+  for (int i = 0; i < bytes; ++i) bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+  return bits;
+}
+
 }  // namespace
 
 Acad::ErrorStatus DwgStreamFiler::put(Tag tag, std::uint64_t bits, int bytes) {
   if (m_status != Acad::eOk) return m_status;
   std::uint8_t buffer[9];
   buffer[0] = static_cast<std::uint8_t>(tag);
-  for (int i = 0; i < bytes; ++i) buffer[1 + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  storeLittleEndian(buffer + 1, bits, bytes);
   return putBytes(buffer, 1 + bytes) ? Acad::eOk : fail(Acad::eFilerError);
 }
 
@@ -48,7 +59,7 @@ Acad::ErrorStatus DwgStreamFiler::get(Tag tag, std::uint64_t& bits, int bytes) {
   if (expectTag(tag) != Acad::eOk) return m_status;
   std::uint8_t buffer[8];
   if (!getBytes(buffer, bytes)) return fail(Acad::eEndOfFile);
-  for (int i = 0; i < bytes; ++i) bits |= static_cast<std::uint64_t>(buffer[i]) << (8 * i);
+  bits = loadLittleEndian(buffer, bytes);
   return Acad::eOk;
 }
 
@@ -56,10 +67,7 @@ Acad::ErrorStatus DwgStreamFiler::putDoubles(Tag tag, const double* values, int 
   if (m_status != Acad::eOk) return m_status;
   std::uint8_t buffer[1 + 3 * 8];
   buffer[0] = static_cast<std::uint8_t>(tag);
-  for (int v = 0; v < count; ++v) {
-    std::uint64_t bits = doubleBits(values[v]);
-    for (int i = 0; i < 8; ++i) buffer[1 + 8 * v + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-  }
+  for (int v = 0; v < count; ++v) storeLittleEndian(buffer + 1 + 8 * v, doubleBits(values[v]), 8);
   return putBytes(buffer, 1 + 8 * count) ? Acad::eOk : fail(Acad::eFilerError);
 }
 
@@ -68,12 +76,22 @@ Acad::ErrorStatus DwgStreamFiler::getDoubles(Tag tag, double* values, int count)
   if (expectTag(tag) != Acad::eOk) return m_status;
   std::uint8_t buffer[3 * 8];
   if (!getBytes(buffer, 8 * count)) return fail(Acad::eEndOfFile);
-  for (int v = 0; v < count; ++v) {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(buffer[8 * v + i]) << (8 * i);
-    values[v] = bitsDouble(bits);
-  }
+  for (int v = 0; v < count; ++v) values[v] = bitsDouble(loadLittleEndian(buffer + 8 * v, 8));
   return Acad::eOk;
+}
+
+// Integers travel as their two's-complement bits, sizeof(Int) bytes of them.
+template <class Int>
+Acad::ErrorStatus DwgStreamFiler::putInteger(Tag tag, Int value) {
+  return put(tag, static_cast<std::make_unsigned_t<Int>>(value), sizeof(Int));
+}
+
+template <class Int>
+Acad::ErrorStatus DwgStreamFiler::getInteger(Tag tag, Int* value) {
+  std::uint64_t bits;
+  get(tag, bits, sizeof(Int));
+  *value = static_cast<Int>(static_cast<std::make_unsigned_t<Int>>(bits));
+  return m_status;
 }
 
 Acad::ErrorStatus DwgStreamFiler::putId(Tag tag, const AcDbObjectId& id) {
@@ -99,47 +117,12 @@ Acad::ErrorStatus DwgStreamFiler::readBool(bool* value) {
   return m_status;
 }
 
-Acad::ErrorStatus DwgStreamFiler::readInt8(std::int8_t* value) {
-  std::uint64_t bits;
-  get(Tag::Int8, bits, 1);
-  *value = static_cast<std::int8_t>(static_cast<std::uint8_t>(bits));
-  return m_status;
-}
-
-Acad::ErrorStatus DwgStreamFiler::readInt16(std::int16_t* value) {
-  std::uint64_t bits;
-  get(Tag::Int16, bits, 2);
-  *value = static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
-  return m_status;
-}
-
-Acad::ErrorStatus DwgStreamFiler::readInt32(std::int32_t* value) {
-  std::uint64_t bits;
-  get(Tag::Int32, bits, 4);
-  *value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
-  return m_status;
-}
-
-Acad::ErrorStatus DwgStreamFiler::readInt64(std::int64_t* value) {
-  std::uint64_t bits;
-  get(Tag::Int64, bits, 8);
-  *value = static_cast<std::int64_t>(bits);
-  return m_status;
-}
-
-Acad::ErrorStatus DwgStreamFiler::readUInt16(std::uint16_t* value) {
-  std::uint64_t bits;
-  get(Tag::UInt16, bits, 2);
-  *value = static_cast<std::uint16_t>(bits);
-  return m_status;
-}
-
-Acad::ErrorStatus DwgStreamFiler::readUInt32(std::uint32_t* value) {
-  std::uint64_t bits;
-  get(Tag::UInt32, bits, 4);
-  *value = static_cast<std::uint32_t>(bits);
-  return m_status;
-}
+Acad::ErrorStatus DwgStreamFiler::readInt8(std::int8_t* value) { return getInteger(Tag::Int8, value); }
+Acad::ErrorStatus DwgStreamFiler::readInt16(std::int16_t* value) { return getInteger(Tag::Int16, value); }
+Acad::ErrorStatus DwgStreamFiler::readInt32(std::int32_t* value) { return getInteger(Tag::Int32, value); }
+Acad::ErrorStatus DwgStreamFiler::readInt64(std::int64_t* value) { return getInteger(Tag::Int64, value); }
+Acad::ErrorStatus DwgStreamFiler::readUInt16(std::uint16_t* value) { return getInteger(Tag::UInt16, value); }
+Acad::ErrorStatus DwgStreamFiler::readUInt32(std::uint32_t* value) { return getInteger(Tag::UInt32, value); }
 
 Acad::ErrorStatus DwgStreamFiler::readDouble(double* value) { return getDoubles(Tag::Double, value, 1); }
 
@@ -195,20 +178,12 @@ Acad::ErrorStatus DwgStreamFiler::readSoftPointerId(AcDbObjectId* value) {
 }
 
 Acad::ErrorStatus DwgStreamFiler::writeBool(bool value) { return put(Tag::Bool, value ? 1 : 0, 1); }
-Acad::ErrorStatus DwgStreamFiler::writeInt8(std::int8_t value) {
-  return put(Tag::Int8, static_cast<std::uint8_t>(value), 1);
-}
-Acad::ErrorStatus DwgStreamFiler::writeInt16(std::int16_t value) {
-  return put(Tag::Int16, static_cast<std::uint16_t>(value), 2);
-}
-Acad::ErrorStatus DwgStreamFiler::writeInt32(std::int32_t value) {
-  return put(Tag::Int32, static_cast<std::uint32_t>(value), 4);
-}
-Acad::ErrorStatus DwgStreamFiler::writeInt64(std::int64_t value) {
-  return put(Tag::Int64, static_cast<std::uint64_t>(value), 8);
-}
-Acad::ErrorStatus DwgStreamFiler::writeUInt16(std::uint16_t value) { return put(Tag::UInt16, value, 2); }
-Acad::ErrorStatus DwgStreamFiler::writeUInt32(std::uint32_t value) { return put(Tag::UInt32, value, 4); }
+Acad::ErrorStatus DwgStreamFiler::writeInt8(std::int8_t value) { return putInteger(Tag::Int8, value); }
+Acad::ErrorStatus DwgStreamFiler::writeInt16(std::int16_t value) { return putInteger(Tag::Int16, value); }
+Acad::ErrorStatus DwgStreamFiler::writeInt32(std::int32_t value) { return putInteger(Tag::Int32, value); }
+Acad::ErrorStatus DwgStreamFiler::writeInt64(std::int64_t value) { return putInteger(Tag::Int64, value); }
+Acad::ErrorStatus DwgStreamFiler::writeUInt16(std::uint16_t value) { return putInteger(Tag::UInt16, value); }
+Acad::ErrorStatus DwgStreamFiler::writeUInt32(std::uint32_t value) { return putInteger(Tag::UInt32, value); }
 Acad::ErrorStatus DwgStreamFiler::writeDouble(double value) { return putDoubles(Tag::Double, &value, 1); }
 
 Acad::ErrorStatus DwgStreamFiler::writeString(const std::string& value) {

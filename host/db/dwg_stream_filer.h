@@ -74,6 +74,10 @@ class DwgStreamFiler : public AcDbDwgFiler {
   Acad::ErrorStatus putDoubles(Tag tag, const double* values, int count);
   Acad::ErrorStatus getDoubles(Tag tag, double* values, int count);
   Acad::ErrorStatus expectTag(Tag tag);
+  template <class Int>
+  Acad::ErrorStatus putInteger(Tag tag, Int value);
+  template <class Int>
+  Acad::ErrorStatus getInteger(Tag tag, Int* value);
   Acad::ErrorStatus putId(Tag tag, const AcDbObjectId& id);
   Acad::ErrorStatus getId(Tag tag, AcDbObjectId* id);
   Acad::ErrorStatus fail(Acad::ErrorStatus es) { return m_status = es; }

@@ -1,6 +1,8 @@
 // The typed write helpers of the DXF filer, each one group through writeItem.
-#include "rx/host_class.h"
+#include <type_traits>
+
 #include "dbapi.h"
+#include "rx/host_class.h"
 
 TRLV_HOST_CLASS(AcDbDwgFiler, AcRxObject, "", nullptr)
 TRLV_HOST_CLASS(AcDbDxfFiler, AcRxObject, "", nullptr)
@@ -13,12 +15,18 @@ resbuf group(int code) {
   return rb;
 }
 
+// One group whose value sits in the given member of the value union.
+template <class T>
+resbuf group(int code, T ads_u_val::*field, std::type_identity_t<T> value) {
+  resbuf rb = group(code);
+  rb.resval.*field = value;
+  return rb;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbDxfFiler::writeString(int code, const char* value) {
-  resbuf rb = group(code);
-  rb.resval.rstring = const_cast<char*>(value == nullptr ? "" : value);
-  return writeItem(rb);
+  return writeItem(group(code, &ads_u_val::rstring, const_cast<char*>(value == nullptr ? "" : value)));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeBool(int code, bool value) {
@@ -26,9 +34,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeBool(int code, bool value) {
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInt16(int code, std::int16_t value) {
-  resbuf rb = group(code);
-  rb.resval.rint = value;
-  return writeItem(rb);
+  return writeItem(group(code, &ads_u_val::rint, value));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeUInt16(int code, std::uint16_t value) {
@@ -36,9 +42,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeUInt16(int code, std::uint16_t value) {
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInt32(int code, std::int32_t value) {
-  resbuf rb = group(code);
-  rb.resval.rlong = value;
-  return writeItem(rb);
+  return writeItem(group(code, &ads_u_val::rlong, value));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeUInt32(int code, std::uint32_t value) {
@@ -46,9 +50,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeUInt32(int code, std::uint32_t value) {
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeDouble(int code, double value) {
-  resbuf rb = group(code);
-  rb.resval.rreal = value;
-  return writeItem(rb);
+  return writeItem(group(code, &ads_u_val::rreal, value));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writePoint2d(int code, const AcGePoint2d& value) {

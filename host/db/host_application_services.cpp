@@ -1,12 +1,11 @@
 // The host application's services to the database: the working database and file search.
-#include <strings.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "dbapi.h"
+#include "platform/host_path.h"
 #include "platform/support_path.h"
 #include "rx/host_class.h"
 
@@ -20,9 +19,7 @@ namespace {
 bool isFound(const std::string& path, const char* fileName) {
   std::error_code ec;
   if (fs::is_regular_file(path, ec)) return true;
-  std::string name(fileName);
-  bool library = name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".dll") == 0;
-  return library && fs::is_directory(path, ec);
+  return trlvhost::hasExtension(fileName, ".dll") && fs::is_directory(path, ec);
 }
 
 }  // namespace

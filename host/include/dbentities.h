@@ -393,6 +393,18 @@ class AcDbPolyline : public AcDbCurve {
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
   bool isOnlyLines() const;
 
+  // Segment index runs from vertex index to the next; at the last index of a closed polyline
+  // it is the closing segment. kPoint at the last vertex of an open polyline (and at a
+  // single vertex), kEmpty beyond the vertices, kCoincident when both ends are equal points.
+  enum SegType { kLine, kArc, kCoincident, kPoint, kEmpty };
+  SegType segType(unsigned int index) const;
+  // [open] The segment in WCS; eInvalidIndex when it is not of type kLine (or kArc).
+  Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg3d& line) const;
+  // [open] The arc runs counter-clockwise about its normal from its start to its end point,
+  // angles from its reference vector: a clockwise segment (negative bulge) gets the reversed
+  // normal of the polyline.
+  Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const;
+
   // eNotApplicable for a non-uniform scale of a polyline with arc segments.
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus getCurvePath(trlvhost::CurvePath& path) const override;

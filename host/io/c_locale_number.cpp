@@ -15,14 +15,6 @@ std::string formatReal(double value) {
   return text;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-  const char* blanks = " \t\r\n";
-  std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(blanks);
-  return text.substr(first, last - first + 1);
-}
-
 namespace {
 
 // The text to hand to from_chars: trimmed, without a leading '+' (which it refuses).

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host_text.h"
+
 namespace trlvhost {
 
 // The shortest text that parses back to exactly value, always with a decimal point or an
@@ -20,8 +22,5 @@ std::optional<double> parseReal(std::string_view text);
 // The integer in text (surrounding blanks and a leading '+' allowed); nullopt unless the whole
 // text is one integer that fits.
 std::optional<std::int64_t> parseInteger(std::string_view text);
-
-// Text without blanks (spaces, tabs, line ends) at either end.
-std::string_view trimBlanks(std::string_view text);
 
 }  // namespace trlvhost

@@ -1,23 +1,15 @@
 // Reading and writing drawing files: choosing the format, the fresh database, the atomic write.
 #include "io/drawing_files.h"
 
-#include <strings.h>
-
-#include <cstring>
-
 #include "io/atomic_file.h"
 #include "io/binary_drawing.h"
 #include "io/dxf_drawing_reader.h"
 #include "io/dxf_drawing_writer.h"
+#include "platform/host_path.h"
 #include "transcript.h"
 
 namespace trlvhost {
 namespace {
-
-bool hasExtension(const std::string& name, const char* extension) {
-  std::size_t length = std::strlen(extension);
-  return name.size() > length && strcasecmp(name.c_str() + name.size() - length, extension) == 0;
-}
 
 IoResult unknownFormat(const std::string& path) {
   return IoResult::failure(Acad::eInvalidInput,

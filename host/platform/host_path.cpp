@@ -1,5 +1,6 @@
 // Host paths and the program search.
 #include "platform/host_path.h"
+#include "platform/host_text.h"
 
 #include <unistd.h>
 
@@ -31,16 +32,8 @@ std::string baseName(std::string_view path) {
   return slash == std::string::npos ? host : host.substr(slash + 1);
 }
 
-std::string lowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
+bool hasExtension(std::string_view name, std::string_view extension) {
+  return name.size() > extension.size() && endsWithIgnoringCase(name, extension);
 }
 
 bool isRendererExecutable(std::string_view path) {

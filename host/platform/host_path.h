@@ -11,6 +11,8 @@ namespace trlvhost {
 std::string toHostPath(std::string_view path);
 // The last component of a path written with '\' or '/'.
 std::string baseName(std::string_view path);
+// True when the name ends with the extension (".dxf"), in any case, and has more before it.
+bool hasExtension(std::string_view name, std::string_view extension);
 // True for the renderer's Windows executable names (pvengine*.exe, any folder, any case).
 bool isRendererExecutable(std::string_view path);
 // The full path of an executable program found on PATH (a name without '/'); a name with a
@@ -18,8 +20,5 @@ bool isRendererExecutable(std::string_view path);
 std::string findProgram(std::string_view program);
 // The renderer's program on this host: `povray` on PATH; empty when not installed.
 std::string rendererProgram();
-// Lower-cased copy (ASCII letters only: names of the platform are ASCII).
-std::string lowerAscii(std::string_view text);
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace trlvhost

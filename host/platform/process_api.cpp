@@ -8,6 +8,7 @@
 #include "platform/command_line.h"
 #include "platform/help_viewer.h"
 #include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "platform/last_error.h"
 #include "platform/process.h"
 

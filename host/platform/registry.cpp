@@ -7,6 +7,7 @@
 
 #include "platform/config_folder.h"
 #include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "platform/registry_store.h"
 #include "platformapi.h"
 #include "transcript.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/config_folder.h"
-#include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "transcript.h"
 
 namespace trlvhost {

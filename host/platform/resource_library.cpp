@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "platform/support_path.h"
 #include "transcript.h"
 
@@ -153,15 +154,9 @@ HINSTANCE AfxGetInstanceHandle() { return &trlvhost::hostInstance; }
 HINSTANCE acrxGetModuleInstance() { return &trlvhost::moduleInstance; }
 
 int LoadString(HINSTANCE resources, UINT id, char* buffer, int size) {
-  if (buffer == nullptr || size <= 0) return 0;
-  buffer[0] = '\0';
   trlvhost::ResourceLibrary* library = trlvhost::libraryOf(resources);
   const std::string* text = library != nullptr ? library->findString(id) : nullptr;
-  if (text == nullptr) return 0;
-  std::size_t count = std::min(text->size(), static_cast<std::size_t>(size - 1));
-  text->copy(buffer, count);
-  buffer[count] = '\0';
-  return static_cast<int>(count);
+  return trlvhost::copyToBuffer(text != nullptr ? *text : std::string(), buffer, size);
 }
 
 HINSTANCE AfxLoadLibrary(const char* path) {
@@ -170,8 +165,7 @@ HINSTANCE AfxLoadLibrary(const char* path) {
   std::error_code ec;
   std::string folder = host;
   if (!std::filesystem::is_directory(folder, ec)) {
-    std::string lower = trlvhost::lowerAscii(host);
-    if (!lower.ends_with(".dll")) return nullptr;
+    if (!trlvhost::endsWithIgnoringCase(host, ".dll")) return nullptr;
     folder = host.substr(0, host.size() - 4);
     if (!std::filesystem::is_directory(folder, ec)) return nullptr;
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/host_path.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 
@@ -35,8 +36,7 @@ std::optional<std::string> matchEntry(const std::string& folder, const std::stri
 
 std::optional<std::string> findIn(const std::string& folder, std::string_view name) {
   if (auto found = resolveIgnoringCase(folder, name)) return found;
-  std::string lower = lowerAscii(name);
-  if (lower.ends_with(".dll")) {
+  if (endsWithIgnoringCase(name, ".dll")) {
     std::string stem(name.substr(0, name.size() - 4));
     if (auto found = resolveIgnoringCase(folder, stem); found && fs::is_directory(*found)) {
       return found;

@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,27 +88,6 @@ ShellResult runShellScript(std::string_view script, std::vector<std::string> arg
   args.push_back("--script");
   args.push_back(folder.write("script.scr", script));
   return runShell(ShellCall{args, "", {}});
-}
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "trlvtest-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "cannot make a temporary folder: " << std::strerror(errno);
-  }
-  m_path = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;  // a folder that cannot be removed is left to the system
-  std::filesystem::remove_all(m_path, ignored);
-}
-
-std::string TempFolder::write(std::string_view name, std::string_view content) const {
-  const std::string path = m_path + "/" + std::string(name);
-  std::ofstream file(path, std::ios::binary);
-  file.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (!file) ADD_FAILURE() << "cannot write " << path;
-  return path;
 }
 
 std::string readFile(const std::string& path) {

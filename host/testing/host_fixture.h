@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/temp_folder.h"
+
 namespace trlvhost::test {
 
 // What one run of the shell gave.
@@ -27,21 +29,6 @@ struct ShellCall {
 ShellResult runShell(const ShellCall& call);
 // Writes script to a temporary file and runs the shell with args and "--script <file>".
 ShellResult runShellScript(std::string_view script, std::vector<std::string> args = {});
-
-// A fresh folder under the system's temporary folder, removed with all it holds.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return m_path; }
-  // Writes a file in the folder and returns its path.
-  std::string write(std::string_view name, std::string_view content) const;
-
- private:
-  std::string m_path;
-};
 
 std::string readFile(const std::string& path);
 

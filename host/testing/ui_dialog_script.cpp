@@ -1,8 +1,6 @@
 // The dialog test fixture and action builder.
 #include "testing/ui_dialog_script.h"
 
-#include <unistd.h>
-
 #include "platform/config_folder.h"
 #include "platform/help_viewer.h"
 #include "platform/process.h"
@@ -110,12 +108,8 @@ void UiTest::SetUp() {
   setHelpOpener("");
   setProcessRecording(false);
   clearRecordedProcesses();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  m_temp = std::filesystem::temp_directory_path() /
-           ("trlv_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(m_temp);
-  std::filesystem::create_directories(m_temp);
-  setConfigFolder((m_temp / "config").string());
+  m_temp.emplace();
+  setConfigFolder(m_temp->file("config"));
 }
 
 void UiTest::TearDown() {
@@ -127,8 +121,7 @@ void UiTest::TearDown() {
   dialogDriver().clearQueue();
   dialogDriver().clearFailures();
   setConfigFolder("");
-  std::error_code ec;
-  std::filesystem::remove_all(m_temp, ec);
+  m_temp.reset();
 }
 
 std::vector<std::string> UiTest::takeFailures() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/resource_library.h"
+#include "testing/temp_folder.h"
 #include "transcript.h"
 #include "ui/dialog_driver.h"
 #include "uiapi.h"
@@ -60,12 +61,12 @@ class UiTest : public ::testing::Test {
   // The transcript since SetUp.
   std::string transcriptText() const;
   // A folder of the test's own, removed afterwards.
-  const std::filesystem::path& tempFolder() const { return m_temp; }
+  std::filesystem::path tempFolder() const { return m_temp->path(); }
 
   DialogScript script;
 
  private:
-  std::filesystem::path m_temp;
+  std::optional<test::TempFolder> m_temp;
 };
 
 // Selects resources for a scope and puts the previous ones back, as the module does.

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "ui/control_defaults.h"
 #include "ui/control_rows.h"
 #include "ui/key_input.h"

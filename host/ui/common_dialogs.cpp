@@ -6,10 +6,11 @@
 #include <optional>
 
 #include "platform/host_path.h"
+#include "platform/host_text.h"
+#include "transcript.h"
 #include "ui/dialog_driver.h"
 #include "ui/dialog_runner.h"
 #include "ui/snapshot.h"
-#include "transcript.h"
 #include "uiapi.h"
 
 namespace trlvhost {

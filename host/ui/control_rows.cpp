@@ -1,7 +1,7 @@
 // Row helpers of the list controls.
 #include "ui/control_rows.h"
 
-#include "platform/host_path.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 

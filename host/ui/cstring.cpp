@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "uiwnd.h"
 
 void CString::Format(const char* format, ...) {

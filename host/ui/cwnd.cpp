@@ -1,11 +1,10 @@
 // CWnd: window creation and destruction, text, state, geometry, focus, SendMessage and the
 // default handlers of window messages.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
+#include "platform/host_text.h"
 #include "ui/control_defaults.h"
 #include "ui/control_rows.h"
 #include "ui/window.h"
@@ -126,12 +125,8 @@ void CWnd::GetWindowText(CString& text) const {
 
 int CWnd::GetWindowText(LPTSTR buffer, int size) const {
   if (buffer == nullptr || size <= 0) return 0;
-  buffer[0] = '\0';
-  if (!trlvhost::hasWindow(this, "GetWindowText")) return 0;
-  int count = std::min(static_cast<int>(m_hWnd->text.size()), size - 1);
-  std::memcpy(buffer, m_hWnd->text.data(), static_cast<std::size_t>(count));
-  buffer[count] = '\0';
-  return count;
+  bool window = trlvhost::hasWindow(this, "GetWindowText");
+  return trlvhost::copyToBuffer(window ? m_hWnd->text : std::string(), buffer, size);
 }
 
 int CWnd::GetWindowTextLength() const {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/host_text.h"
 #include "ui/control_defaults.h"
 #include "ui/control_rows.h"
 #include "uiapi.h"
@@ -23,15 +24,9 @@ HWND controlFor(CDataExchange* dx, int id) {
   return dx->PrepareCtrl(id);
 }
 
-std::string trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 template <class T>
 std::optional<T> parseWhole(const std::string& text) {
-  std::string t = trimmed(text);
+  std::string t(trlvhost::trimmedOf(text, " \t"));
   if (!t.empty() && t.front() == '+') t.erase(0, 1);
   T value{};
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "platform/host_text.h"
+
 namespace trlvhost {
 
 namespace {
@@ -40,11 +42,8 @@ std::string_view nextWord(std::string_view& rest) {
   return word;
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
+// Blanks at the start, and blanks or a line end's '\r' at the end.
+std::string_view trimmed(std::string_view text) { return trimEnd(trimStart(text, " \t"), " \t\r"); }
 
 // The argument of select and page: integers (indexes) or one text, quoted or not.
 bool readChoice(std::string_view rest, DialogAction& action, std::string* why) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "ui/action_player.h"
 
 namespace trlvhost {

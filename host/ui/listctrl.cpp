@@ -1,8 +1,7 @@
 // CListCtrl: the list view.
 #include <algorithm>
-#include <cstring>
 
-#include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "ui/control_rows.h"
 
 using trlvhost::hasWindow;
@@ -40,13 +39,6 @@ void notifyChanged(HWND window, int item, UINT oldState, UINT newState) {
   change.uChanged = LVIF_STATE;
   change.lParam = static_cast<LPARAM>(window->rows[static_cast<std::size_t>(item)].data);
   trlvhost::notifyParent(window, change.hdr);
-}
-
-void copyText(const std::string& text, LPTSTR buffer, int size) {
-  if (buffer == nullptr || size <= 0) return;
-  std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
-  std::memcpy(buffer, text.data(), count);
-  buffer[count] = '\0';
 }
 
 }  // namespace
@@ -104,7 +96,7 @@ BOOL CListCtrl::GetColumn(int column, LVCOLUMN* info) const {
   const auto& c = m_hWnd->columns[static_cast<std::size_t>(column)];
   if ((info->mask & LVCF_FMT) != 0) info->fmt = c.format;
   if ((info->mask & LVCF_WIDTH) != 0) info->cx = c.width;
-  if ((info->mask & LVCF_TEXT) != 0) copyText(c.heading, info->pszText, info->cchTextMax);
+  if ((info->mask & LVCF_TEXT) != 0) trlvhost::copyToBuffer(c.heading, info->pszText, info->cchTextMax);
   return TRUE;
 }
 
@@ -149,7 +141,7 @@ BOOL CListCtrl::GetItem(LVITEM* item) const {
   ListRow row = m_hWnd->rows[static_cast<std::size_t>(item->iItem)];
   if ((item->mask & LVIF_TEXT) != 0) {
     std::string* cell = cellOf(row, item->iSubItem);
-    copyText(cell != nullptr ? *cell : std::string(), item->pszText, item->cchTextMax);
+    trlvhost::copyToBuffer(cell != nullptr ? *cell : std::string(), item->pszText, item->cchTextMax);
   }
   if ((item->mask & LVIF_IMAGE) != 0) item->iImage = row.image;
   if ((item->mask & LVIF_PARAM) != 0) item->lParam = static_cast<LPARAM>(row.data);
@@ -192,7 +184,7 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
 
 int CListCtrl::GetItemText(int item, int subItem, LPTSTR buffer, int size) const {
   CString text = GetItemText(item, subItem);
-  copyText(text, buffer, size);
+  trlvhost::copyToBuffer(text, buffer, size);  // the length is answered even without a buffer
   return std::min(text.GetLength(), std::max(0, size - 1));
 }
 

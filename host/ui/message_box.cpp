@@ -1,6 +1,7 @@
 // Message boxes: shown in the transcript, answered by the dialog driver.
 #include <vector>
 
+#include "platform/host_text.h"
 #include "platform/resource_library.h"
 #include "ui/dialog_driver.h"
 #include "ui/dialog_runner.h"
@@ -31,12 +32,6 @@ const ButtonSet& buttonsOf(UINT type) {
     if (set.type == (type & MB_TYPEMASK)) return set;
   }
   return buttonSets[0];
-}
-
-std::string trimmedNewlines(const std::string& text) {
-  std::size_t first = text.find_first_not_of("\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of("\r\n") - first + 1);
 }
 
 class MessageBoxRunner : public DrivenWindow {
@@ -87,7 +82,8 @@ class MessageBoxRunner : public DrivenWindow {
 int showMessageBox(const std::string& text, const char* caption, UINT type) {
   MessageBoxRunner box(type);
   std::string title = caption != nullptr && *caption != '\0' ? std::string(" \"") + caption + "\"" : "";
-  transcript().write("[message box" + title + " (" + box.buttonNames() + "): " + trimmedNewlines(text) + "]\n");
+  const std::string body(trimmedOf(text, "\r\n"));
+  transcript().write("[message box" + title + " (" + box.buttonNames() + "): " + body + "]\n");
   dialogDriver().runModal(box);
   transcript().write("[message box: " + resultName(box.answer()) + "]\n");
   return box.answer();

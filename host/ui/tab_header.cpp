@@ -1,22 +1,9 @@
 // CTabCtrl and CHeaderCtrl: controls with a row of labelled items.
-#include <algorithm>
-#include <cstring>
-
+#include "platform/host_text.h"
 #include "ui/control_rows.h"
 
 using trlvhost::hasWindow;
 using trlvhost::validRow;
-
-namespace {
-
-void copyText(const std::string& text, LPTSTR buffer, int size) {
-  if (buffer == nullptr || size <= 0) return;
-  std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
-  std::memcpy(buffer, text.data(), count);
-  buffer[count] = '\0';
-}
-
-}  // namespace
 
 BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   return CWnd::Create("SysTabControl32", "", style, rect, parent, id);
@@ -49,7 +36,7 @@ int CTabCtrl::GetItemCount() const {
 BOOL CTabCtrl::GetItem(int index, TCITEM* item) const {
   if (!hasWindow(this, "CTabCtrl::GetItem") || !validRow(m_hWnd, index)) return FALSE;
   const auto& row = m_hWnd->rows[static_cast<std::size_t>(index)];
-  if ((item->mask & TCIF_TEXT) != 0) copyText(row.text, item->pszText, item->cchTextMax);
+  if ((item->mask & TCIF_TEXT) != 0) trlvhost::copyToBuffer(row.text, item->pszText, item->cchTextMax);
   if ((item->mask & TCIF_PARAM) != 0) item->lParam = static_cast<LPARAM>(row.data);
   return TRUE;
 }
@@ -85,7 +72,7 @@ BOOL CHeaderCtrl::GetItem(int index, HDITEM* item) const {
   if (!hasWindow(this, "CHeaderCtrl::GetItem") || !validRow(m_hWnd, index) || item == nullptr) return FALSE;
   const auto& row = m_hWnd->rows[static_cast<std::size_t>(index)];
   if ((item->mask & HDI_WIDTH) != 0) item->cxy = row.width;
-  if ((item->mask & HDI_TEXT) != 0) copyText(row.text, item->pszText, item->cchTextMax);
+  if ((item->mask & HDI_TEXT) != 0) trlvhost::copyToBuffer(row.text, item->pszText, item->cchTextMax);
   if ((item->mask & HDI_FORMAT) != 0) item->fmt = row.format;
   if ((item->mask & HDI_LPARAM) != 0) item->lParam = static_cast<LPARAM>(row.data);
   return TRUE;

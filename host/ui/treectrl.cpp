@@ -1,7 +1,7 @@
 // CTreeCtrl: the tree view. An HTREEITEM is the address of the item's node.
 #include <algorithm>
 
-#include "platform/host_path.h"
+#include "platform/host_text.h"
 #include "ui/control_rows.h"
 
 using trlvhost::hasWindow;

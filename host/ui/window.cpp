@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/host_text.h"
 #include "ui/dialog_driver.h"
-#include "platform/host_path.h"
 
 namespace trlvhost {
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST(SetupVariableTable, HoldsTheCountsOfEachType) {
   int shorts = 0, reals = 0, texts = 0, points = 0;
-  for (const SetupVariableSpec& row : setupVariableTable) {
+  for (const SetupVariableDefinition& row : setupVariableTable) {
     shorts += row.type == SetupType::Short;
     reals += row.type == SetupType::Real;
     texts += row.type == SetupType::Text;
@@ -25,7 +25,7 @@ TEST(SetupVariableTable, HoldsTheCountsOfEachType) {
 
 TEST(SetupVariableTable, NamesAreUniqueWithoutCaseAndFitTheirSlot) {
   std::set<std::string> seen;
-  for (const SetupVariableSpec& row : setupVariableTable) {
+  for (const SetupVariableDefinition& row : setupVariableTable) {
     std::string upper(row.name);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_LE(upper.size(), 21u) << row.name;

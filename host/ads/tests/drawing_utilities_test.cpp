@@ -4,10 +4,11 @@
 
 #include "adsgeom.h"
 #include "drawing_fixture.h"
+#include "testing/test_tolerances.h"
 
 namespace {
 
-constexpr double kRoundOff = 1e-12;
+using trlvhost::test::kRoundOff;
 
 using DrawingUtilities = DrawingTest;
 

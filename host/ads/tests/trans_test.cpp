@@ -3,10 +3,11 @@
 
 #include "adsapi.h"
 #include "adsgeom.h"
+#include "testing/test_tolerances.h"
 
 namespace {
 
-constexpr double kRoundOff = 1e-12;
+using trlvhost::test::kRoundOff;
 
 resbuf code(int c) {
   resbuf rb{};

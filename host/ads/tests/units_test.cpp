@@ -6,11 +6,12 @@
 #include "ads/units.h"
 #include "adsapi.h"
 #include "docapi.h"
+#include "testing/test_tolerances.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kRoundOff = 1e-12;
+using trlvhost::test::kRoundOff;
 
 struct FormatCase {
   const char* name;

@@ -16,24 +16,18 @@ std::int16_t edgeBit(std::uint16_t index) { return static_cast<std::int16_t>(1 <
 
 AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2,
                    const AcGePoint3d& pt3, bool e0vis, bool e1vis, bool e2vis, bool e3vis) {
-  m_data.corners[0] = pt0;
-  m_data.corners[1] = pt1;
-  m_data.corners[2] = pt2;
-  m_data.corners[3] = pt3;
+  trlvhost::setCorners(m_data, pt0, pt1, pt2, pt3);
   bool visible[4] = {e0vis, e1vis, e2vis, e3vis};
   for (std::uint16_t i = 0; i < 4; ++i)
     if (!visible[i]) m_data.edgeFlags |= edgeBit(i);
 }
 
 Acad::ErrorStatus AcDbFace::getVertexAt(std::uint16_t index, AcGePoint3d& point) const {
-  Acad::ErrorStatus es = trlvhost::checkCornerIndex(index);
-  if (es == Acad::eOk) point = m_data.corners[index];
-  return es;
+  return trlvhost::getCorner(m_data, index, point);
 }
 
 Acad::ErrorStatus AcDbFace::setVertexAt(std::uint16_t index, const AcGePoint3d& point) {
-  Acad::ErrorStatus es = trlvhost::checkCornerIndex(index);
-  return es == Acad::eOk ? trlvhost::setField(this, m_data.corners[index], point) : es;
+  return trlvhost::setCorner(this, m_data, index, point);
 }
 
 Acad::ErrorStatus AcDbFace::isEdgeVisibleAt(std::uint16_t index, bool& visible) const {
@@ -63,10 +57,7 @@ Acad::ErrorStatus AcDbFace::transformBy(const AcGeMatrix3d& xform) {
 }
 
 Acad::ErrorStatus AcDbFace::getGeomExtents(AcDbExtents& extents) const {
-  AcDbExtents box;
-  trlvhost::addCornerExtents(m_data, box);
-  extents = box;
-  return Acad::eOk;
+  return trlvhost::getCornerExtents(m_data, extents);
 }
 
 // The visible edges, each on its own; the edge of a triangle's repeated corner is left out.

@@ -168,6 +168,44 @@ bool AcDbPolyline::isOnlyLines() const {
   return true;
 }
 
+AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
+  unsigned int n = numVerts();
+  if (index >= n) return kEmpty;
+  if (index + 1 == n && (!isClosed() || n == 1)) return kPoint;
+  const LwVertex& a = m_data.vertices[index];
+  const LwVertex& b = m_data.vertices[(index + 1) % n];
+  if (a.point.isEqualTo(b.point)) return kCoincident;
+  return a.bulge == 0.0 ? kLine : kArc;  // exact: a straight segment is filed with bulge 0
+}
+
+namespace {
+// The segment from vertex index to the next as a path segment in WCS.
+trlvhost::CurveSegment segmentOf(const LwPolylineData& data, unsigned int index) {
+  const LwVertex& a = data.vertices[index];
+  const LwVertex& b = data.vertices[(index + 1) % data.vertices.size()];
+  trlvhost::CurvePath path;
+  path.addBulge(trlvhost::ocsPointToWorld(a.point, data.elevation, data.normal),
+                trlvhost::ocsPointToWorld(b.point, data.elevation, data.normal), a.bulge,
+                data.normal, 0.0, 1.0);
+  return path.segments().front();
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg3d& line) const {
+  if (segType(index) != kLine) return Acad::eInvalidIndex;
+  trlvhost::CurveSegment s = segmentOf(m_data, index);
+  line = AcGeLineSeg3d(s.start, s.end);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const {
+  if (segType(index) != kArc) return Acad::eInvalidIndex;
+  trlvhost::CurveSegment s = segmentOf(m_data, index);
+  arc = AcGeCircArc3d(s.center, s.normal, s.xAxis, s.radius, s.startAngle,
+                      s.startAngle + s.sweep);
+  return Acad::eOk;
+}
+
 // Each vertex moves through WCS into the OCS of the new normal; the elevation follows the
 // first vertex (the polyline stays planar under any affine map).
 Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {

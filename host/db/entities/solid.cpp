@@ -18,21 +18,15 @@ const std::array<trlvhost::DxfField<CornerData>, 2> kSolidFields{{
 
 AcDbSolid::AcDbSolid(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2,
                      const AcGePoint3d& pt3) {
-  m_data.corners[0] = pt0;
-  m_data.corners[1] = pt1;
-  m_data.corners[2] = pt2;
-  m_data.corners[3] = pt3;
+  trlvhost::setCorners(m_data, pt0, pt1, pt2, pt3);
 }
 
 Acad::ErrorStatus AcDbSolid::getPointAt(std::uint16_t index, AcGePoint3d& point) const {
-  Acad::ErrorStatus es = trlvhost::checkCornerIndex(index);
-  if (es == Acad::eOk) point = m_data.corners[index];
-  return es;
+  return trlvhost::getCorner(m_data, index, point);
 }
 
 Acad::ErrorStatus AcDbSolid::setPointAt(std::uint16_t index, const AcGePoint3d& point) {
-  Acad::ErrorStatus es = trlvhost::checkCornerIndex(index);
-  return es == Acad::eOk ? trlvhost::setField(this, m_data.corners[index], point) : es;
+  return trlvhost::setCorner(this, m_data, index, point);
 }
 
 Acad::ErrorStatus AcDbSolid::setThickness(double thickness) {
@@ -50,10 +44,7 @@ Acad::ErrorStatus AcDbSolid::transformBy(const AcGeMatrix3d& xform) {
 }
 
 Acad::ErrorStatus AcDbSolid::getGeomExtents(AcDbExtents& extents) const {
-  AcDbExtents box;
-  trlvhost::addCornerExtents(m_data, box);
-  extents = box;
-  return Acad::eOk;
+  return trlvhost::getCornerExtents(m_data, extents);
 }
 
 // The platform fills a solid through its corners in the order 0, 1, 3, 2.

@@ -2,12 +2,12 @@
 // mismatches are reported and stick.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "db/dwg_stream_filer.h"
 #include "db_test_support.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ TEST(DwgFilers, EveryTypeRoundTripsThroughMemory) {
 
 TEST(DwgFilers, EveryTypeRoundTripsThroughAFile) {
   AcDbDatabase db;
-  std::string path = (std::filesystem::temp_directory_path() / "trlv_dwg_filer_test.bin").string();
+  trlvhost::test::TempFolder folder;
+  const std::string path = folder.file("filer.bin");
   {
     trlvhost::FileDwgFiler out(&db);
     ASSERT_EQ(out.open(path, trlvhost::FileDwgFiler::Mode::Write), Acad::eOk);
@@ -109,7 +110,7 @@ TEST(DwgFilers, EveryTypeRoundTripsThroughAFile) {
   ASSERT_EQ(in.open(path, trlvhost::FileDwgFiler::Mode::Read), Acad::eOk);
   expectAll(in, db.layerTableId());
   in.close();
-  std::remove(path.c_str());
+  std::filesystem::remove(path);
   trlvhost::FileDwgFiler missing(&db);
   EXPECT_EQ(missing.open(path, trlvhost::FileDwgFiler::Mode::Read), Acad::eFileNotFound);
 }

@@ -5,9 +5,10 @@
 #include <numbers>
 
 #include "adsgeom.h"
+#include "testing/test_tolerances.h"
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kRoundOff = 1e-12;
+using trlvhost::test::kRoundOff;
 
 TEST(AdsGeometry, PolarKeepsTheBaseZ) {
   ads_point base = {1, 1, 7}, out;

@@ -4,6 +4,9 @@
 #include <numbers>
 
 #include "geapi.h"
+#include "testing/test_tolerances.h"
+
+using trlvhost::test::kRoundOff;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -34,9 +37,9 @@ TEST(GeCircArc3d, ThroughThreePointsInEitherTurn) {
     AcGeCircArc3d arc(c.start, c.mid, c.end);
     ASSERT_TRUE(arc.isValid());
     EXPECT_TRUE(arc.center().isEqualTo({0, 0, 0}));
-    EXPECT_NEAR(arc.radius(), 1, 1e-12);
+    EXPECT_NEAR(arc.radius(), 1, kRoundOff);
     EXPECT_TRUE(arc.normal().isEqualTo(c.normal));
-    EXPECT_NEAR(arc.endAng() - arc.startAng(), c.sweep, 1e-12);
+    EXPECT_NEAR(arc.endAng() - arc.startAng(), c.sweep, kRoundOff);
     EXPECT_TRUE(arc.startPoint().isEqualTo(c.start));
     EXPECT_TRUE(arc.endPoint().isEqualTo(c.end));
   }

@@ -3,10 +3,10 @@
 
 #include <numbers>
 
-#include "ge/tests/test_tolerance.h"
+#include "testing/test_tolerances.h"
 #include "geapi.h"
 
-using getest::kRoundOff;
+using trlvhost::test::kRoundOff;
 constexpr double kPi = std::numbers::pi;
 
 namespace {

@@ -1,10 +1,10 @@
 // Planes, lines and segments: coefficients, intersections within the tolerance, degenerate input.
 #include <gtest/gtest.h>
 
-#include "ge/tests/test_tolerance.h"
+#include "testing/test_tolerances.h"
 #include "geapi.h"
 
-using getest::kRoundOff;
+using trlvhost::test::kRoundOff;
 
 TEST(GePlane, CoefficientsOfThreePoints) {
   AcGePlane plane({0, 0, 2}, {1, 0, 2}, {0, 1, 2});

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "ge/tests/test_tolerance.h"
+#include "testing/test_tolerances.h"
 #include "geapi.h"
 
-using getest::kRoundOff;
+using trlvhost::test::kRoundOff;
 constexpr double kPi = std::numbers::pi;
 
 TEST(GeTolerance, PointsEqualAtTheToleranceNotBeyond) {

@@ -8,26 +8,18 @@
 #include <filesystem>
 
 #include "io/atomic_file.h"
+#include "testing/temp_folder.h"
 
 using namespace trlvhost;
 namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("trlv_atomic_" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override {
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(m_dir);
-  }
-  std::string path(const char* name) const { return (m_dir / name).string(); }
+  std::string path(const char* name) const { return m_folder.file(name); }
   std::size_t entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), {}));
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_folder.path()), {}));
   }
-  fs::path m_dir;
+  trlvhost::test::TempFolder m_folder;
 };
 
 TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporary) {
@@ -42,9 +34,9 @@ TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporary) {
 TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   ASSERT_TRUE(writeFileAtomically(path("a.dxf"), "old").ok());
-  fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
   IoResult result = writeFileAtomically(path("a.dxf"), "new");
-  fs::permissions(m_dir, fs::perms::owner_all);
+  fs::permissions(m_folder.path(), fs::perms::owner_all);
   EXPECT_FALSE(result.ok());
   EXPECT_NE(result.message.find("a.dxf"), std::string::npos) << result.message;
   std::string bytes;

@@ -4,10 +4,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "drawing_samples.h"
 #include "io/atomic_file.h"
+#include "testing/temp_folder.h"
 #include "transcript.h"
 
 namespace {
@@ -93,13 +95,13 @@ class BadFiles : public ::testing::Test {
     m_db.setFilename("current.dxf");
   }
   AcDbDatabase m_db{true};
-  trlvtest::TempFolder m_folder;
+  trlvhost::test::TempFolder m_folder;
 };
 
 TEST_F(BadFiles, AreRefusedNamingTheSpotAndLeaveTheDrawing) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    std::string path = m_folder.path(c.file);
+    std::string path = m_folder.file(c.file);
     AcDbDatabase source(true);
     trlvtest::fillWithEveryKind(source);
     ASSERT_EQ(source.saveAs(path.c_str()), Acad::eOk);
@@ -122,7 +124,7 @@ TEST_F(BadFiles, AreRefusedNamingTheSpotAndLeaveTheDrawing) {
 TEST_F(BadFiles, AFailedSaveKeepsTheOldFile) {
   // The file size limit cuts the write short, as a full disk or a quota would (even for root,
   // who writes into read-only folders).
-  std::string path = m_folder.path("kept.dxf");
+  std::string path = m_folder.file("kept.dxf");
   AcDbDatabase small(true);
   ASSERT_EQ(small.saveAs(path.c_str()), Acad::eOk);
   std::string old;
@@ -142,27 +144,27 @@ TEST_F(BadFiles, AFailedSaveKeepsTheOldFile) {
   std::string now;
   ASSERT_TRUE(trlvhost::readWholeFile(path, now).ok());
   EXPECT_EQ(now, old);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.folder()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.path()), {}), 1);
 }
 
 TEST_F(BadFiles, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  std::string path = m_folder.path("kept.dwg");
+  std::string path = m_folder.file("kept.dwg");
   AcDbDatabase small(true);
   ASSERT_EQ(small.saveAs(path.c_str()), Acad::eOk);
   std::string old;
   ASSERT_TRUE(trlvhost::readWholeFile(path, old).ok());
-  std::filesystem::permissions(m_folder.folder(), std::filesystem::perms::owner_read |
+  std::filesystem::permissions(m_folder.path(), std::filesystem::perms::owner_read |
                                                       std::filesystem::perms::owner_exec);
   EXPECT_NE(m_db.saveAs(path.c_str()), Acad::eOk);
-  std::filesystem::permissions(m_folder.folder(), std::filesystem::perms::owner_all);
+  std::filesystem::permissions(m_folder.path(), std::filesystem::perms::owner_all);
   std::string now;
   ASSERT_TRUE(trlvhost::readWholeFile(path, now).ok());
   EXPECT_EQ(now, old);
 }
 
 TEST_F(BadFiles, UnknownExtensionsAreRefused) {
-  EXPECT_EQ(m_db.saveAs(m_folder.path("drawing.txt").c_str()), Acad::eInvalidInput);
+  EXPECT_EQ(m_db.saveAs(m_folder.file("drawing.txt").c_str()), Acad::eInvalidInput);
   EXPECT_NE(trlvhost::transcript().text().find("neither a .dxf nor a .dwg"), std::string::npos);
 }
 

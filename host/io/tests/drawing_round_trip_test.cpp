@@ -4,6 +4,7 @@
 
 #include "drawing_samples.h"
 #include "io/drawing_files.h"
+#include "testing/temp_folder.h"
 #include "transcript.h"
 
 namespace {
@@ -40,7 +41,7 @@ class DrawingRoundTrip : public ::testing::Test {
   // Saves db under name, reads it into a new drawing and expects the same snapshot.
   void expectRoundTrip(AcDbDatabase& db, const char* name) {
     auto before = snapshot(db);
-    std::string path = m_folder.path(name);
+    std::string path = m_folder.file(name);
     ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
     AcDbDatabase back(true);
     ASSERT_EQ(back.readDwgFile(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
@@ -48,7 +49,7 @@ class DrawingRoundTrip : public ::testing::Test {
     EXPECT_EQ(trlvhost::transcript().text(), "") << "nothing may be skipped in our own files";
     EXPECT_STREQ(back.filename(), path.c_str());
   }
-  trlvtest::TempFolder m_folder;
+  trlvhost::test::TempFolder m_folder;
 };
 
 TEST_F(DrawingRoundTrip, EmptyDrawing) {
@@ -74,7 +75,7 @@ TEST_F(DrawingRoundTrip, ReadingTwiceGivesTheSameDrawing) {
     SCOPED_TRACE(format.name);
     AcDbDatabase db(true);
     trlvtest::fillWithEveryKind(db);
-    std::string first = m_folder.path(std::string("first_") + format.file);
+    std::string first = m_folder.file(std::string("first_") + format.file);
     ASSERT_EQ(db.saveAs(first.c_str()), Acad::eOk);
     AcDbDatabase back(false);
     ASSERT_EQ(back.readDwgFile(first.c_str()), Acad::eOk) << trlvhost::transcript().text();

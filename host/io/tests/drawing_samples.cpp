@@ -2,9 +2,7 @@
 #include "drawing_samples.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -444,21 +442,6 @@ std::map<std::string, std::string> snapshot(AcDbDatabase& db) {
     if (db.getHeaderVar(name.c_str(), value)) out["$" + name] = headerText(value);
   }
   return out;
-}
-
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  m_path = std::filesystem::temp_directory_path() /
-           ("trlv_io_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::remove_all(m_path);
-  std::filesystem::create_directories(m_path);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;  // a test that left the folder read-only must not throw here
-  std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(m_path, ignored);
 }
 
 }  // namespace trlvtest

@@ -2,9 +2,9 @@
 // and a snapshot of a drawing as the entity API sees it (every object's DXF groups).
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dbapi.h"
 
@@ -21,17 +21,5 @@ const std::vector<std::string>& everyModelSpaceType();
 // Every object (by handle) with its groups, and the header variables, as text. Handle seeds
 // are left out: a file may reserve handles, so the seed may grow.
 std::map<std::string, std::string> snapshot(AcDbDatabase& db);
-
-// A fresh folder under the temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  std::string path(const std::string& name) const { return (m_path / name).string(); }
-  const std::filesystem::path& folder() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
 
 }  // namespace trlvtest

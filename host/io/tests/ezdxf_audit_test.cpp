@@ -7,6 +7,7 @@
 
 #include "drawing_samples.h"
 #include "testing/dxf_audit.h"
+#include "testing/temp_folder.h"
 #include "transcript.h"
 
 namespace {
@@ -21,12 +22,12 @@ struct Case {
 
 TEST(EzdxfAudit, OpensAndAuditsWithoutErrors) {
   const Case cases[] = {{"empty drawing", false}, {"every kind of entity", true}};
-  trlvtest::TempFolder folder;
+  trlvhost::test::TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AcDbDatabase db(true);
     if (c.everyKind) trlvtest::fillWithEveryKind(db);
-    std::string path = folder.path(std::string(c.name) + ".dxf");
+    std::string path = folder.file(std::string(c.name) + ".dxf");
     ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
     std::vector<std::string> types;
     if (c.everyKind) types = trlvtest::everyModelSpaceType();
@@ -37,13 +38,13 @@ TEST(EzdxfAudit, OpensAndAuditsWithoutErrors) {
 }
 
 TEST(EzdxfAudit, ForeignFilesSavedAgainAuditWithoutErrors) {
-  trlvtest::TempFolder folder;
+  trlvhost::test::TempFolder folder;
   for (const char* name : {"r12_sample.dxf", "r2018_sample.dxf"}) {
     SCOPED_TRACE(name);
     AcDbDatabase db(true);
     std::string source = std::string(TRLV_TEST_DATA_DIR) + "/" + name;
     ASSERT_EQ(db.readDwgFile(source.c_str()), Acad::eOk) << trlvhost::transcript().text();
-    std::string path = folder.path(name);
+    std::string path = folder.file(name);
     ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
     AuditRun run = auditDxf(path, {"LINE", "CIRCLE"});
     EXPECT_EQ(run.status, 0) << run.output;

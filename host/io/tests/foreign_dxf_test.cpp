@@ -5,6 +5,7 @@
 
 #include "drawing_samples.h"
 #include "io/drawing_files.h"
+#include "testing/temp_folder.h"
 #include "transcript.h"
 
 namespace {
@@ -123,8 +124,8 @@ TEST_F(ForeignDxf, WhatWasReadIsWrittenAgainWithoutNotes) {
     SCOPED_TRACE(name);
     AcDbDatabase db(true);
     ASSERT_EQ(db.readDwgFile(dataFile(name).c_str()), Acad::eOk);
-    trlvtest::TempFolder folder;
-    std::string saved = folder.path("saved.dxf");
+    trlvhost::test::TempFolder folder;
+    std::string saved = folder.file("saved.dxf");
     ASSERT_EQ(db.saveAs(saved.c_str()), Acad::eOk) << trlvhost::transcript().text();
     trlvhost::transcript().clear();
     AcDbDatabase back(true);

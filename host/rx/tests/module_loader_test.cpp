@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "docapi.h"
 #include "testing/host_fixture.h"
 #include "transcript.h"
 
@@ -55,6 +56,9 @@ TEST_F(ModuleLoaderTest, EachModuleLoadsUnloadsAndLoadsAgain) {
       {"trlvlt2013", trlvhost::kApiVersionRelease19},
       {"trlvlt2010", trlvhost::kApiVersionRelease18},
   };
+  // The modules show their start-up notice only where VERSION can be read: a quiet load
+  // leaves the transcript empty.
+  trlvhost::setSysVarAvailable("VERSION", false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = trlvhost::modulePath(c.name);
@@ -74,6 +78,7 @@ TEST_F(ModuleLoaderTest, EachModuleLoadsUnloadsAndLoadsAgain) {
       EXPECT_FALSE(isMapped(path)) << "the library stays mapped after unload";
     }
   }
+  trlvhost::setSysVarAvailable("VERSION", true);
   EXPECT_EQ(transcriptText(), "");
 }
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <deque>
-#include <optional>
 
 #include "platform/resource_library.h"
+#include "templates_fixture.h"
 #include "test_dialog.h"
 #include "testing/ui_dialog_script.h"
 
@@ -17,20 +17,7 @@ bool contains(const std::vector<std::string>& events, const std::string& event) 
 }
 
 // Dialog tests load the templates of the test data folder.
-class DialogTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    m_resources.emplace(resourceInstanceForFolder(TRLV_TEST_DATA_DIR));
-  }
-  void TearDown() override {
-    m_resources.reset();
-    UiTest::TearDown();
-  }
-
- private:
-  std::optional<ResourceScope> m_resources;
-};
+class DialogTest : public TemplatesTest {};
 
 // One scenario, fed either from C++ or as the '>' lines of a script: both must play alike.
 struct FeedCase {

@@ -1,8 +1,7 @@
 // Property sheets: pages made when first shown, activation, apply of shown pages only.
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "templates_fixture.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlvhost {
@@ -48,20 +47,7 @@ class TestPage : public CPropertyPage {
   bool m_refuseEmpty;
 };
 
-class PropertySheetTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    m_resources.emplace(resourceInstanceForFolder(TRLV_TEST_DATA_DIR));
-  }
-  void TearDown() override {
-    m_resources.reset();
-    UiTest::TearDown();
-  }
-
- private:
-  std::optional<ResourceScope> m_resources;
-};
+class PropertySheetTest : public TemplatesTest {};
 
 TEST_F(PropertySheetTest, OkAppliesOnlyThePagesThatWereShown) {
   PageLog log;

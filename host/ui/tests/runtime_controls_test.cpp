@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
+#include "templates_fixture.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlvhost {
@@ -94,20 +94,7 @@ BEGIN_MESSAGE_MAP(RuntimeControlsDialog, CDialog)
   ON_LBN_DBLCLK(1452, &RuntimeControlsDialog::OnPick)
 END_MESSAGE_MAP()
 
-class RuntimeControlsTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    m_resources.emplace(resourceInstanceForFolder(TRLV_TEST_DATA_DIR));
-  }
-  void TearDown() override {
-    m_resources.reset();
-    UiTest::TearDown();
-  }
-
- private:
-  std::optional<ResourceScope> m_resources;
-};
+class RuntimeControlsTest : public TemplatesTest {};
 
 TEST_F(RuntimeControlsTest, NotificationsOfEveryKindReachTheirHandlers) {
   for (const char* line : {"> scroll 136 linedown", "> scroll 136 pagedown", "> set 136 2", "> select 1021 Walls",

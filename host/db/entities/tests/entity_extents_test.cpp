@@ -3,16 +3,15 @@
 
 #include "entity_samples.h"
 #include "entity_test_support.h"
+#include "testing/test_tolerances.h"
 
 namespace enttest {
 namespace {
 
 // Extremes of arcs come through sines and cosines.
-constexpr double kTol = 1e-9;
-
 AcGeTol tol() {
   AcGeTol t;
-  t.setEqualPoint(kTol);
+  t.setEqualPoint(trlvhost::test::kEntityRoundOff);
   return t;
 }
 

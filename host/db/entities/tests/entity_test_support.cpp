@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "db/resbuf_dxf_filer.h"
+#include "testing/test_tolerances.h"
 
 namespace enttest {
 
@@ -49,7 +50,7 @@ std::string describe(const resbuf* groups) {
       case RT3DPOINT:
         for (double c : rb->resval.rpoint) {
           // Exact zero avoids "-0" against "0" after a round trip through another frame.
-          std::snprintf(number, sizeof number, "%.9g ", std::fabs(c) < 1e-12 ? 0.0 : c);
+          std::snprintf(number, sizeof number, "%.9g ", std::fabs(c) < trlvhost::test::kRoundOff ? 0.0 : c);
           out << number;
         }
         break;

@@ -5,12 +5,13 @@
 
 #include "entity_samples.h"
 #include "entity_test_support.h"
+#include "testing/test_tolerances.h"
 
 namespace enttest {
 namespace {
 
 // Coordinates computed through sines and cosines agree to this.
-constexpr double kTol = 1e-9;
+constexpr double kTol = trlvhost::test::kEntityRoundOff;
 
 const AcGeMatrix3d kMove = AcGeMatrix3d::translation({10, 20, 0});
 const AcGeMatrix3d kQuarterTurn = AcGeMatrix3d::rotation(kHalfPi, AcGeVector3d::kZAxis);

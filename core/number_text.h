@@ -1,0 +1,22 @@
+// Reading numbers from the beginning of texts, as the platform's C routines read them
+// (scanf's %d and %lf, atoi, atof): leading blanks skipped, an optional sign, the longest
+// number that follows. Always in the C locale.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace trlv {
+
+// The real at the start of text, consumed from it; none (text untouched) when it does not
+// begin with one. A number too large for a real gives an infinity, one too small 0.
+std::optional<double> scanReal(std::string_view& text);
+// The integer at the start of text, consumed from it; none (text untouched) when it does not
+// begin with one. Values beyond the range of int are held at its ends.
+std::optional<int> scanInt(std::string_view& text);
+
+// The number at the start of the text, 0 when there is none (atof, atoi).
+double textToReal(std::string_view text);
+int textToInt(std::string_view text);
+
+}  // namespace trlv

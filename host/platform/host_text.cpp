@@ -1,0 +1,49 @@
+// Case, trimming and buffer copies of text.
+#include "platform/host_text.h"
+
+#include <algorithm>
+
+namespace trlvhost {
+
+std::string lowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         equalsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+std::string_view trimStart(std::string_view text, std::string_view chars) {
+  std::size_t first = text.find_first_not_of(chars);
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view trimEnd(std::string_view text, std::string_view chars) {
+  std::size_t last = text.find_last_not_of(chars);
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view trimmedOf(std::string_view text, std::string_view chars) {
+  return trimEnd(trimStart(text, chars), chars);
+}
+
+std::string_view trimBlanks(std::string_view text) { return trimmedOf(text, " \t\r\n"); }
+
+int copyToBuffer(std::string_view text, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));
+  text.copy(buffer, count);
+  buffer[count] = '\0';
+  return static_cast<int>(count);
+}
+
+}  // namespace trlvhost

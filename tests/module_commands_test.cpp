@@ -1,0 +1,140 @@
+// The commands of the four modules: every name of the table starts its command under its
+// global name, the global name with the underscore and its local name; the light edition
+// lacks the commands of the full edition only; unload removes them all and a new load brings
+// them back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "docapi.h"
+#include "edapi.h"
+#include "module_support.h"
+#include "rx/exit_status.h"
+#include "rx/module_loader.h"
+#include "testing/editor_input.h"
+#include "testing/host_fixture.h"
+
+namespace trlvtest {
+namespace {
+
+// What the transcript shows for one typed name of the command global.
+std::string expectedRun(const std::string& typed, const std::string& global, bool& menuLoaded,
+                        const char* menuGroup) {
+  std::string shown = "Command: " + typed + "\n";
+  if (global == "TRLVSETVAR") return shown + "Variable name:\n";
+  if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
+  if (menuLoaded) return shown;
+  menuLoaded = true;
+  return shown + "Customization file loaded successfully. Customization Group: " + menuGroup +
+         "\nMenu loaded\n";
+}
+
+TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
+  for (const ModuleCase& module : kModules) {
+    SCOPED_TRACE(module.name);
+    std::string script;
+    std::string expected;
+    bool menuLoaded = false;
+    const char* group = module.light ? "TralvoLT" : "Tralvo";
+    for (const CommandEntry& row : commandTable(module.light)) {
+      for (const std::string& typed : {row.globalName, "_" + row.globalName, row.localName}) {
+        script += typed + "\n";
+        // The variable prompt of TRLVSETVAR is answered with Enter, which ends it.
+        if (row.globalName == "TRLVSETVAR") script += "\n";
+        expected += expectedRun(typed, row.globalName, menuLoaded, group);
+      }
+    }
+    const auto run = trlvhost::test::runShellScript(script, {"--module", module.name});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+    EXPECT_EQ(afterNotice(run.out), expected);
+  }
+}
+
+TEST(ModuleCommands, TheLightEditionDoesNotKnowTheFullEditionsCommands) {
+  for (const char* module : {"trlvlt2013", "trlvlt2010"}) {
+    SCOPED_TRACE(module);
+    const auto run = trlvhost::test::runShellScript("TRLVDTMPNT\nDTMPNT\n", {"--module", module});
+    EXPECT_EQ(afterNotice(run.out),
+              "Command: TRLVDTMPNT\nUnknown command \"TRLVDTMPNT\".  Press F1 for help.\n"
+              "Command: DTMPNT\nUnknown command \"DTMPNT\".  Press F1 for help.\n");
+  }
+}
+
+class LoadedModuleTest : public trlvhost::test::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    m_input = std::make_unique<EditorInput>();
+    // Without VERSION the modules load without their start-up notice.
+    trlvhost::setSysVarAvailable("VERSION", false);
+  }
+  void TearDown() override {
+    trlvhost::unloadAllModules();
+    trlvhost::closeAllDocuments();
+    trlvhost::setSysVarAvailable("VERSION", true);
+    m_input.reset();
+  }
+  static void load(const char* name) {
+    const trlvhost::ModuleStatus status = trlvhost::loadModule(name);
+    ASSERT_TRUE(status.ok()) << status.reason;
+  }
+  static void unload(const char* name) {
+    const trlvhost::ModuleStatus status = trlvhost::unloadModule(name);
+    ASSERT_TRUE(status.ok()) << status.reason;
+  }
+  // Every row is registered in the group TRLV7 with its names and flags; with present false,
+  // none of its names is known.
+  static void expectRegistered(const std::vector<CommandEntry>& rows, bool present) {
+    AcEdCommandStack* stack = acedRegCmds;
+    ASSERT_NE(stack, nullptr);
+    for (const CommandEntry& row : rows) {
+      SCOPED_TRACE(row.globalName);
+      AcEdCommand* command = stack->lookupGlobalCmd(row.globalName.c_str());
+      if (!present) {
+        EXPECT_EQ(command, nullptr);
+        EXPECT_EQ(stack->lookupLocalCmd(row.localName.c_str()), nullptr);
+        continue;
+      }
+      ASSERT_NE(command, nullptr);
+      EXPECT_STREQ(command->groupName(), "TRLV7");
+      EXPECT_EQ(command->localName(), row.localName);
+      EXPECT_EQ(command->commandFlags(), row.flags);
+      EXPECT_EQ(command->functionCode(), -1);
+      EXPECT_EQ(stack->lookupLocalCmd(row.localName.c_str()), command);
+    }
+  }
+
+ private:
+  std::unique_ptr<EditorInput> m_input;
+};
+
+TEST_F(LoadedModuleTest, EachModuleRegistersItsEditionsTableAndUnloadRemovesIt) {
+  for (const ModuleCase& module : kModules) {
+    SCOPED_TRACE(module.name);
+    const std::vector<CommandEntry> all = commandTable(false);
+    std::vector<CommandEntry> fullOnly;
+    for (const CommandEntry& row : all) {
+      if (row.position >= kFirstFullOnly && row.position <= kLastFullOnly) fullOnly.push_back(row);
+    }
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round == 0 ? "first load" : "load after unload");
+      load(module.name);
+      expectRegistered(commandTable(module.light), true);
+      if (module.light) expectRegistered(fullOnly, false);
+      unload(module.name);
+      expectRegistered(all, false);
+    }
+  }
+}
+
+TEST_F(LoadedModuleTest, DistanceHasOneHandlerUnderBothNames) {
+  load("trlv2013");
+  AcEdCommandStack* stack = acedRegCmds;
+  AcEdCommand* global = stack->lookupGlobalCmd("TRLVDISTANCE");
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(stack->lookupCmd("ADISTANCE", false), global);
+  EXPECT_EQ(stack->lookupGlobalCmd("DISTANCE"), nullptr);
+}
+
+}  // namespace
+}  // namespace trlvtest

@@ -17,11 +17,35 @@
 namespace trlvtest {
 namespace {
 
+// The commands that are built and ask first, with what they ask; the script cancels them.
+struct AskingCommand {
+  const char* global;
+  const char* firstPrompt;
+};
+constexpr AskingCommand kAskingCommands[] = {
+    {"TRLVVXD", "View [2D/3D/Both]:"},
+    {"TRLVFLOORV", "Floor slabs [On oFf]<oFf>:"},
+    {"TRLVROOFV", "Roof slabs [On oFf]<oFf>:"},
+    {"TRLVCFLOOR", "Select an object that belongs to the floor you want set current:"},
+    {"TRLVFLOOROFF", "Select the object that belongs to a floor to turn off:"},
+    {"TRLVFLOORSEL", "Select an object of that floor that you want specify:"},
+    {"TRLVFLOORTRANS", "Enter to traslate a whole floor or\nSelect objects: "},
+};
+
+const AskingCommand* askingCommand(const std::string& global) {
+  for (const AskingCommand& command : kAskingCommands) {
+    if (global == command.global) return &command;
+  }
+  return nullptr;
+}
+
 // What the transcript shows for one typed name of the command global.
 std::string expectedRun(const std::string& typed, const std::string& global, bool& menuLoaded,
                         const char* menuGroup) {
   std::string shown = "Command: " + typed + "\n";
   if (global == "TRLVSETVAR") return shown + "Variable name:\n";
+  if (const AskingCommand* asking = askingCommand(global))
+    return shown + asking->firstPrompt + "*Cancel*\n";
   if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
   if (menuLoaded) return shown;
   menuLoaded = true;
@@ -41,6 +65,7 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
         script += typed + "\n";
         // The variable prompt of TRLVSETVAR is answered with Enter, which ends it.
         if (row.globalName == "TRLVSETVAR") script += "\n";
+        if (askingCommand(row.globalName) != nullptr) script += "*cancel*\n";
         expected += expectedRun(typed, row.globalName, menuLoaded, group);
       }
     }

@@ -22,9 +22,13 @@ std::string escapeWildcards(std::string_view text) {
   return pattern;
 }
 
-bool selectOnExactLayer(std::string_view layer, ads_name selection) {
+ResbufPtr exactLayerFilter(std::string_view layer) {
   std::string pattern = escapeWildcards(layer);
-  ResbufPtr filter(acutBuildList(8, pattern.c_str(), 0));
+  return ResbufPtr(acutBuildList(8, pattern.c_str(), 0));
+}
+
+bool selectOnExactLayer(std::string_view layer, ads_name selection) {
+  ResbufPtr filter = exactLayerFilter(layer);
   return acedSSGet("X", nullptr, nullptr, filter.get(), selection) == RTNORM;
 }
 

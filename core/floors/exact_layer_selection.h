@@ -14,6 +14,9 @@ namespace trlv {
 // host's wildcards read specially.
 std::string escapeWildcards(std::string_view text);
 
+// The selection filter of the entities on the layer of exactly that name.
+ResbufPtr exactLayerFilter(std::string_view layer);
+
 // [working drawing] Every main entity of model and paper space on the layer of that name
 // (letter case ignored, as layer names are). False, and no set, when there is none; the
 // caller frees the set.

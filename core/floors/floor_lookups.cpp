@@ -25,8 +25,10 @@ TRLV_PIANI* openExistingFloors() {
   Acad::ErrorStatus es = named->getAt(kRecordDictionaryName, records, AcDb::kForRead);
   named->close();
   if (es != Acad::eOk) return nullptr;
+  AcRxClass* recordClass = TRLV_PIANI::desc();
   AcDbObject* object = nullptr;
-  es = records->getAt(TRLV_PIANI::desc()->name(), object, AcDb::kForRead);
+  es = recordClass == nullptr ? Acad::eKeyNotFound
+                              : records->getAt(recordClass->name(), object, AcDb::kForRead);
   records->close();
   if (es != Acad::eOk) return nullptr;
   TRLV_PIANI* table = TRLV_PIANI::cast(object);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/display/display_reactor.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/tolerance.h"
 #include "core/lifecycle/host_binding.h"
@@ -86,8 +87,10 @@ void trlvPrmtReactorDB::objectErased(const AcDbDatabase*, const AcDbObject*, boo
 void trlvPrmtReactorED::commandWillStart(const char*) {}
 void trlvPrmtReactorED::commandEnded(const char*) {}
 // The display modes follow TILEMODE from here.
-void trlvPrmtReactorED::sysVarChanged(const char*, bool) {}
-void trlvPrmtReactorED::sysVarWillChange(const char*) {}
+void trlvPrmtReactorED::sysVarChanged(const char* varName, bool success) {
+  onSysVarChanged(varName, success);
+}
+void trlvPrmtReactorED::sysVarWillChange(const char* varName) { onSysVarWillChange(varName); }
 // The open 3D wall settings dialog is refreshed from here.
 void trlvPrmtReactorED::pickfirstModified() {}
 

@@ -16,10 +16,14 @@ using RecordMaker = AcDbObject* (*)();
 // the drawing cannot be opened as needed; nothing is created then. Caller closes.
 AcDbObject* openDrawingRecord(const char* className, AcDb::OpenMode mode, RecordMaker makeRecord);
 
-// The record of class T (T::desc() registered, T::makeDefault() its defaults), or null.
+// The record of class T (T::makeDefault() its defaults), or null; null also while T is not
+// registered.
 template <class T>
 T* openRecordOf(AcDb::OpenMode mode = AcDb::kForWrite) {
-  AcDbObject* object = openDrawingRecord(T::desc()->name(), mode, &T::makeDefault);
+  // A class the host has not learnt has no record to open.
+  AcRxClass* recordClass = T::desc();
+  if (recordClass == nullptr) return nullptr;
+  AcDbObject* object = openDrawingRecord(recordClass->name(), mode, &T::makeDefault);
   if (object == nullptr) return nullptr;
   T* record = T::cast(object);
   if (record == nullptr) object->close();

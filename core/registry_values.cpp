@@ -14,8 +14,11 @@ namespace {
 
 constexpr const char* kKey = "Software\\QuendaSoftware\\Variabili";
 // The values were always read into 260 bytes of wide characters: 129 characters and the
-// terminator. A longer value counts as unreadable and leaves the default.
-constexpr DWORD kValueBuffer = 130;
+// terminator. A longer value counts as unreadable and leaves the default. The texts here are
+// UTF-8, so the buffer holds 129 characters of up to four bytes each and the length is
+// counted in characters.
+constexpr std::size_t kMaxValueCharacters = 129;
+constexpr DWORD kValueBuffer = 4 * kMaxValueCharacters + 1;
 
 enum class Kind { Text, Integer, Real };
 
@@ -48,6 +51,15 @@ void putDefault(const KnownValue& known, int* integer, double* real, std::string
   if (known.kind == Kind::Text && text != nullptr) text->clear();
 }
 
+// The characters of the UTF-8 text: every byte that does not continue a character.
+std::size_t characterCount(const char* text) {
+  std::size_t count = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
 // The stored text, or false when the key or value is missing, too long or empty.
 bool readStored(const char* name, char (&buffer)[kValueBuffer]) {
   HKEY key = nullptr;
@@ -58,7 +70,7 @@ bool readStored(const char* name, char (&buffer)[kValueBuffer]) {
   RegCloseKey(key);
   if (status != ERROR_SUCCESS || size == 0) return false;
   buffer[std::min<DWORD>(size, kValueBuffer - 1)] = '\0';
-  return true;
+  return characterCount(buffer) <= kMaxValueCharacters;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <strings.h>
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "core/geometry/support_files.h"
+#include "core/number_text.h"
 #include "core/text_file.h"
 
 namespace trlv {
@@ -37,15 +37,12 @@ class FieldReader {
     return field == kBlankField ? std::string() : field;
   }
 
-  // A decimal integer after optional white space, within [low, high].
+  // A decimal integer as "%d" reads it (white space and a sign allowed), within [low, high].
   std::optional<int> integer(int low, int high) {
-    std::size_t start = m_rest.find_first_not_of(" \t\n\v\f\r");
-    if (start == std::string_view::npos) return std::nullopt;
-    std::string_view digits = m_rest.substr(start);
-    int value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || value < low || value > high) return std::nullopt;
-    m_rest.remove_prefix(start + static_cast<std::size_t>(end - digits.data()));
+    std::string_view rest = m_rest;
+    std::optional<int> value = scanInt(rest);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    m_rest = rest;
     return value;
   }
 

@@ -11,6 +11,12 @@
 namespace trlv {
 namespace {
 
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
 class RegistryValues : public ::testing::Test {
  protected:
   void SetUp() override { trlvhost::setConfigFolder(m_folder.path()); }
@@ -63,6 +69,26 @@ TEST_F(RegistryValues, UnreadableValuesKeepTheDefault) {
   writeRegistryVariable("povDirSupporto", nullptr, nullptr, std::string(129, 'y').c_str());
   readRegistryVariable("povDirSupporto", nullptr, nullptr, &folder);
   EXPECT_EQ(folder, std::string(129, 'y'));
+}
+
+TEST_F(RegistryValues, TheLimitCountsCharactersNotBytes) {
+  struct Case {
+    const char* what;
+    std::string value;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"129 characters, nine of two bytes", std::string(120, 'a') + repeated("\xC3\xA8", 9), true},
+      {"130 characters, ten of two bytes", std::string(120, 'a') + repeated("\xC3\xA8", 10), false},
+      {"130 characters of one byte", std::string(130, 'a'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeRegistryVariable("povDirSupporto", nullptr, nullptr, c.value.c_str());
+    std::string folder = "(none)";
+    readRegistryVariable("povDirSupporto", nullptr, nullptr, &folder);
+    EXPECT_EQ(folder, c.kept ? c.value : std::string());
+  }
 }
 
 }  // namespace

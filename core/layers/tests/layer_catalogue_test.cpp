@@ -34,6 +34,8 @@ TEST(CatalogueRow, ReadsUpToFirstFieldThatFails) {
       {"KEY,LAYER,x,D,DASHED,30", "KEY", "LAYER", 256, "", "Continuous", -3},
       {"KEY,LAYER, 3,D,DASHED,30", "KEY", "LAYER", 3, "D", "DASHED", 30},
       {"KEY,LAYER,3 ,D,DASHED,30", "KEY", "LAYER", 3, "", "Continuous", -3},
+      {"KEY,LAYER,+3,D,DASHED,+30", "KEY", "LAYER", 3, "D", "DASHED", 30},
+      {"KEY,LAYER,-3,D,DASHED,-1", "KEY", "LAYER", -3, "D", "DASHED", -1},
       {"KEY,LAYER,3,D,DASHED,99999", "KEY", "LAYER", 3, "D", "DASHED", -3},
       {"KEY,LAYER,3, ,DASHED,30", "KEY", "LAYER", 3, "", "DASHED", 30},
       {"", "", "", 256, "", "Continuous", -3},

@@ -24,9 +24,6 @@ namespace {
 
 constexpr int kFloorElevationIndex = 0;  // SQPAV
 constexpr int kMultiFloorOffIndex = 129;
-constexpr const char* kStairBlock = "STAIR1";
-constexpr double kStairStart = 300.0;
-constexpr double kStairArrival = 580.0;
 
 class FloorCommandsTest : public FloorsTest {
  protected:
@@ -43,7 +40,7 @@ class FloorCommandsTest : public FloorsTest {
     userLine = addToModelSpace(new AcDbLine({0, 140, 300}, {10, 140, 300}), "MYLAYER$300");
     furniture = addToModelSpace(new AcDbLine({0, 160, 300}, {10, 160, 300}), "FURNITURE.300");
     lookAlike = addToModelSpace(new AcDbLine({0, 180, 300}, {10, 180, 300}), "FURNITURE-300");
-    makeStair();
+    makeStair(stair);
     setSetupReal(kFloorElevationIndex, 300.0);
     // The command table registers these; here a group of the test's own does.
     for (const auto& [name, handler] : kCommands)
@@ -68,34 +65,6 @@ class FloorCommandsTest : public FloorsTest {
     input << name;
     for (const char* answer : answers) input << answer;
     trlvtest::runCommands();
-  }
-
-  // A stair block (a plan line on the stair layer of floor 300) inserted with its data.
-  void makeStair() {
-    ads_point origin = {0, 0, 0}, east = {20, 0, 0};
-    resbuf* parts[] = {
-        acutBuildList(RTDXF0, "BLOCK", 2, kStairBlock, 70, 0, 10, origin, 0),
-        acutBuildList(RTDXF0, "LINE", 8, "TRLV2DSTAIRS$300", 10, origin, 11, east, 0),
-        acutBuildList(RTDXF0, "ENDBLK", 0)};
-    for (resbuf* part : parts) {
-      ResbufPtr owned(part);
-      ASSERT_EQ(acdbEntMake(owned.get()), RTNORM);
-    }
-    input << "-INSERT" << kStairBlock << "50,100,300" << "" << "" << "";
-    trlvtest::runCommands();
-    ASSERT_EQ(acdbEntLast(stair), RTNORM);
-    xdata::registerApplication(xdata::kStair);
-    ResbufPtr data(acdbEntGet(stair));
-    resbuf* tail = data.get();
-    while (tail->rbnext != nullptr) tail = tail->rbnext;
-    tail->rbnext = acutBuildList(-3, 1001, xdata::kStair, 1000, "STAIR", 0);
-    while (tail->rbnext != nullptr) tail = tail->rbnext;
-    for (int item = 3; item <= 14; ++item) {
-      tail->rbnext = acutBuildList(1040, 1.0 * item, 0);
-      tail = tail->rbnext;
-    }
-    tail->rbnext = acutBuildList(1040, kStairStart, 1040, kStairArrival, 1070, 7, 0);
-    ASSERT_EQ(acdbEntMod(data.get()), RTNORM);
   }
 
   double currentFloor() {

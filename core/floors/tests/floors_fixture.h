@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/floors/floor_table.h"
+#include "core/geometry/xdata_names.h"
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "core/geometry/tolerance.h"
 #include "core/records/record_classes.h"
@@ -20,6 +21,10 @@ namespace trlv::test {
 
 class FloorsTest : public ModuleDrawingTest {
  protected:
+  static constexpr const char* kStairBlock = "STAIR1";
+  static constexpr double kStairStart = 300.0;
+  static constexpr double kStairArrival = 580.0;
+
   static constexpr double kUnitTolerance = 0.001;  // unit factor 1 x 0.001
   static constexpr int kViewportNumber = 2;
 
@@ -156,6 +161,35 @@ class FloorsTest : public ModuleDrawingTest {
     for (const char* layer : layers) ids.push_back(layerId(layer));
     ASSERT_EQ(viewport->freezeLayersInViewport(ids), Acad::eOk);
     viewport->close();
+  }
+
+  // A stair of floor 300: a block holding a plan line on the stair layer of the floor,
+  // inserted at 50,100,300 with its data, start and arrival elevations 300 and 580.
+  void makeStair(ads_name stair) {
+    ads_point origin = {0, 0, 0}, east = {20, 0, 0};
+    resbuf* parts[] = {
+        acutBuildList(RTDXF0, "BLOCK", 2, kStairBlock, 70, 0, 10, origin, 0),
+        acutBuildList(RTDXF0, "LINE", 8, "TRLV2DSTAIRS$300", 10, origin, 11, east, 0),
+        acutBuildList(RTDXF0, "ENDBLK", 0)};
+    for (resbuf* part : parts) {
+      ResbufPtr owned(part);
+      ASSERT_EQ(acdbEntMake(owned.get()), RTNORM);
+    }
+    input << "-INSERT" << kStairBlock << "50,100,300" << "" << "" << "";
+    trlvtest::runCommands();
+    ASSERT_EQ(acdbEntLast(stair), RTNORM);
+    xdata::registerApplication(xdata::kStair);
+    ResbufPtr data(acdbEntGet(stair));
+    resbuf* tail = data.get();
+    while (tail->rbnext != nullptr) tail = tail->rbnext;
+    tail->rbnext = acutBuildList(-3, 1001, xdata::kStair, 1000, "STAIR", 0);
+    while (tail->rbnext != nullptr) tail = tail->rbnext;
+    for (int item = 3; item <= 14; ++item) {
+      tail->rbnext = acutBuildList(1040, 1.0 * item, 0);
+      tail = tail->rbnext;
+    }
+    tail->rbnext = acutBuildList(1040, kStairStart, 1040, kStairArrival, 1070, 7, 0);
+    ASSERT_EQ(acdbEntMod(data.get()), RTNORM);
   }
 
   AcDbObjectId viewportId() const { return m_viewport; }

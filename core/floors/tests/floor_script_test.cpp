@@ -1,0 +1,197 @@
+// The floor commands through the shell on a two-floor drawing (300 and 900) with a stair: the refusal with
+// the multi-floor system off, the floor table rebuilt on entering a layout, the current
+// floor, the current floor switched off, a floor selected and moved, and the whole floor 300
+// transferred to 600 with Yes (moved) and with No (copied).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/floors/floor_table.h"
+#include "core/geometry/entity_access.h"
+#include "core/geometry/resbuf_helpers.h"
+#include "core/geometry/xdata_names.h"
+#include "core/records/setup_record.h"
+#include "floors_fixture.h"
+#include "rx/exit_status.h"
+
+namespace trlv::test {
+namespace {
+
+// Every step before the transfer; the transfer's answers follow it.
+constexpr const char* kScriptStart =
+    "TRLVSETVAR\nTRLVLAYERQP\n1\n"
+    "TRLVCFLOOR\nTRLVFLOOROFF\nTRLVFLOORSEL\nTRLVFLOORTRANS\n"
+    "TRLVSETVAR\nTRLVLAYERQP\n0\n"
+    "; entering a layout and back records the floors of the layers\n"
+    "SETVAR\nTILEMODE\n0\nSETVAR\nTILEMODE\n1\n"
+    "TRLVCFLOOR\n5,0\n"
+    "TRLVFLOOROFF\n5,0\n"
+    "TRLVFLOORSEL\n5,100\nMove\n0,0\n1000,0\n"
+    "; the floor choice opens with its first floor, 300, selected and is accepted\n"
+    "TRLVFLOORTRANS\n\n"
+    "600\n";
+
+class FloorScriptTest : public FloorsTest {
+ protected:
+  void SetUp() override {
+    FloorsTest::SetUp();
+    addLayers({"TRLV2DWALLS$900", "TRLV2DWALLS$300", "TRLV3DWALLS$300", "MYLAYER$300",
+               "TRLV2DSTAIRS$300"});
+    addToModelSpace(new AcDbLine({0, 0, 900}, {10, 0, 900}), "TRLV2DWALLS$900");
+    addToModelSpace(new AcDbLine({0, 100, 300}, {10, 100, 300}), "TRLV2DWALLS$300");
+    addToModelSpace(
+        new AcDb3dPolyline(AcDb::k3dSimplePoly, {{0, 120, 300}, {10, 120, 300}, {10, 130, 300}}),
+        "TRLV3DWALLS$300");
+    addToModelSpace(new AcDbLine({0, 140, 300}, {10, 140, 300}), "MYLAYER$300");
+    ads_name stair;
+    makeStair(stair);
+    drawing = folder.path() + "/two_floors.dxf";
+    ASSERT_EQ(db().saveAs(drawing.c_str()), Acad::eOk);
+  }
+
+  // Runs the script on the drawing and opens the saved result as the working drawing.
+  std::string runAndOpen(const std::string& answers) {
+    std::string saved = folder.path() + "/saved.dxf";
+    auto run = trlvhost::test::runShellScript(kScriptStart + answers, {drawing, "--save", saved});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+    m_saved = std::make_unique<AcDbDatabase>(false);
+    EXPECT_EQ(m_saved->readDwgFile(saved.c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(m_saved.get());
+    return run.out;
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(&db());
+    m_saved.reset();
+    FloorsTest::TearDown();
+  }
+
+  // The elevations of the lines on the layer, and of the stair reference.
+  std::vector<double> zOn(const char* layer) {
+    std::vector<double> found;
+    ResbufPtr filter(acutBuildList(8, layer, 0));
+    ads_name set;
+    if (acedSSGet("X", nullptr, nullptr, filter.get(), set) != RTNORM) return found;
+    std::int32_t length = 0;
+    acedSSLength(set, &length);
+    for (std::int32_t i = 0; i < length; ++i) {
+      ads_name entity;
+      acedSSName(set, i, entity);
+      // A polyline is placed by its vertices.
+      ResbufPtr data(acdbEntGet(entity));
+      if (std::string(findGroup(data.get(), 0)->resval.rstring) == "POLYLINE") {
+        ads_name vertex;
+        acdbEntNext(entity, vertex);
+        data.reset(acdbEntGet(vertex));
+      }
+      found.push_back(findGroup(data.get(), 10)->resval.rpoint[2]);
+    }
+    acedSSFree(set);
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  struct Stair {
+    double z = 0;
+    std::vector<double> stored;
+    std::string blockLayer;
+  };
+  std::vector<Stair> stairs() {
+    std::vector<Stair> found;
+    ResbufPtr filter(acutBuildList(-3, 1001, xdata::kStair, 0));
+    ads_name set;
+    if (acedSSGet("X", nullptr, nullptr, filter.get(), set) != RTNORM) return found;
+    std::int32_t length = 0;
+    acedSSLength(set, &length);
+    for (std::int32_t i = 0; i < length; ++i) {
+      ads_name entity;
+      acedSSName(set, i, entity);
+      ResbufPtr data = getAppXData(entity, xdata::kStair);
+      Stair stair;
+      stair.z = findGroup(data.get(), 10)->resval.rpoint[2];
+      for (resbuf* node = findXDataApp(data.get(), xdata::kStair); node; node = node->rbnext)
+        if (node->restype == 1040) stair.stored.push_back(node->resval.rreal);
+      stair.stored = {stair.stored[12], stair.stored[13]};
+      ResbufPtr block(acdbTblSearch("BLOCK", findGroup(data.get(), 2)->resval.rstring, 0));
+      ResbufPtr part(acdbEntGet(findGroup(block.get(), -2)->resval.rlname));
+      stair.blockLayer = findGroup(part.get(), 8)->resval.rstring;
+      found.push_back(stair);
+    }
+    acedSSFree(set);
+    std::sort(found.begin(), found.end(), [](const Stair& a, const Stair& b) { return a.z < b.z; });
+    return found;
+  }
+
+  double currentFloor() {
+    double elevation = -1;
+    getSetupReal(0, elevation);
+    return elevation;
+  }
+
+  trlvhost::test::TempFolder folder;
+  std::string drawing;
+
+ private:
+  std::unique_ptr<AcDbDatabase> m_saved;
+};
+
+void expectShown(const std::string& out, const char* text) {
+  EXPECT_NE(out.find(text), std::string::npos) << text;
+}
+
+TEST_F(FloorScriptTest, MovingTheWholeFloor) {
+  std::string out = runAndOpen("Yes\n");
+  for (const char* command : {"TRLVCFLOOR", "TRLVFLOOROFF", "TRLVFLOORSEL", "TRLVFLOORTRANS"}) {
+    std::string refused = std::string("Command: ") + command +
+                          "\nThis command cannot be used if the multifloor system is disabled";
+    expectShown(out, refused.c_str());
+  }
+  expectShown(out, "Warning: the current floor will be turned off");
+  expectShown(out, "[dialog 203 \"Change elevation\"]");
+  expectShown(out, "I cannot delete the layer MYLAYER$300, erase or modify the connected object");
+  EXPECT_EQ(zOn("TRLV2DWALLS$600"), std::vector<double>{600});
+  EXPECT_EQ(zOn("TRLV3DWALLS$600"), std::vector<double>{600});
+  EXPECT_EQ(zOn("MYLAYER$300"), std::vector<double>{300});
+  EXPECT_EQ(zOn("TRLV2DWALLS$900"), std::vector<double>{900});
+  TRLV_PIANI* table = openFloors(true);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->findFloor(300), nullptr);
+  ASSERT_NE(table->findFloor(600), nullptr);
+  ASSERT_NE(table->findFloor(900), nullptr);
+  EXPECT_FALSE(table->findFloor(900)->visible);  // switched off
+  table->close();
+  EXPECT_EQ(ResbufPtr(acdbTblSearch("LAYER", "TRLV2DWALLS$300", 0)), nullptr);
+  EXPECT_EQ(ResbufPtr(acdbTblSearch("LAYER", "TRLV3DWALLS$300", 0)), nullptr);
+  std::vector<Stair> moved = stairs();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].z, 600);
+  EXPECT_EQ(moved[0].stored, (std::vector<double>{600, 880}));
+  EXPECT_EQ(moved[0].blockLayer, "TRLV2DSTAIRS$600");
+  EXPECT_EQ(currentFloor(), 600);
+}
+
+TEST_F(FloorScriptTest, CopyingTheWholeFloor) {
+  std::string out = runAndOpen("No\n\n");
+  expectShown(out, "Do you want change the current floor? <N>");
+  EXPECT_EQ(zOn("TRLV2DWALLS$300"), std::vector<double>{300});
+  EXPECT_EQ(zOn("TRLV2DWALLS$600"), std::vector<double>{600});
+  EXPECT_EQ(zOn("TRLV3DWALLS$300"), std::vector<double>{300});
+  EXPECT_EQ(zOn("MYLAYER$300"), std::vector<double>{300});
+  TRLV_PIANI* table = openFloors(true);
+  ASSERT_NE(table, nullptr);
+  EXPECT_NE(table->findFloor(300), nullptr);
+  table->close();
+  std::vector<Stair> both = stairs();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].z, 300);
+  EXPECT_EQ(both[0].stored, (std::vector<double>{300, 580}));
+  EXPECT_EQ(both[0].blockLayer, "TRLV2DSTAIRS$300");
+  EXPECT_EQ(both[1].z, 600);
+  EXPECT_EQ(both[1].stored, (std::vector<double>{600, 880}));
+  EXPECT_EQ(both[1].blockLayer, "TRLV2DSTAIRS$600");
+  EXPECT_EQ(currentFloor(), 900);  // set by TRLVCFLOOR, kept on No
+}
+
+}  // namespace
+}  // namespace trlv::test

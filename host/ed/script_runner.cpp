@@ -4,6 +4,7 @@
 #include "ed/command_dispatch.h"
 #include "ed/command_line.h"
 #include "ed/editor.h"
+#include "ui/dialog_driver.h"
 
 namespace trlvhost {
 
@@ -12,9 +13,12 @@ ScriptOutcome runInput(InputFeed& feed) {
   const bool pushed = ed.topFeed() != &feed;
   if (pushed) ed.pushFeed(&feed);
   ed.clearInputEnded();
-  while (runCommandPrompt()) {
+  const std::size_t failuresBefore = dialogDriver().failures().size();
+  while (runCommandPrompt() && dialogDriver().failures().size() == failuresBefore) {
   }
   ScriptOutcome outcome;
+  if (dialogDriver().failures().size() > failuresBefore)
+    outcome.dialogFailure = dialogDriver().failures().back();
   outcome.endedInsideCommand = ed.inputEndedIn();
   ed.clearInputEnded();
   if (pushed) ed.popFeed(&feed);
@@ -29,6 +33,7 @@ ScriptOutcome runScript(std::string_view scriptText) {
 
 std::string describeScriptEnd(const ScriptOutcome& outcome) {
   if (outcome.ok()) return {};
+  if (outcome.dialogFailure) return "The dialog script failed: " + *outcome.dialogFailure;
   return "The input script ended inside the command " + *outcome.endedInsideCommand +
          "; the command was cancelled.";
 }

@@ -13,7 +13,9 @@ namespace trlvhost {
 struct ScriptOutcome {
   // The input ended while this command was running: it was cancelled.
   std::optional<std::string> endedInsideCommand;
-  bool ok() const { return !endedInsideCommand; }
+  // The '>' lines got out of step with the dialogs: the script stopped at that command.
+  std::optional<std::string> dialogFailure;
+  bool ok() const { return !endedInsideCommand && !dialogFailure; }
 };
 
 // Runs the input of the feed (the bottom feed of the editor while it runs).

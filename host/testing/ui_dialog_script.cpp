@@ -104,6 +104,7 @@ void UiTest::SetUp() {
   transcript().clear();
   dialogDriver().clearQueue();
   dialogDriver().clearFailures();
+  m_lineSource = dialogDriver().lineSource();
   dialogDriver().setLineSource(nullptr);
   setHelpOpener("");
   setProcessRecording(false);
@@ -113,6 +114,7 @@ void UiTest::SetUp() {
 }
 
 void UiTest::TearDown() {
+  dialogDriver().setLineSource(m_lineSource);
   EXPECT_TRUE(dialogDriver().failures().empty())
       << "dialog script failures:\n" << ::testing::PrintToString(dialogDriver().failures())
       << "\ntranscript:\n" << transcript().text();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -67,6 +69,7 @@ class UiTest : public ::testing::Test {
 
  private:
   std::optional<test::TempFolder> m_temp;
+  std::function<bool(std::string& line)> m_lineSource;  // the editor's, put back after the test
 };
 
 // Selects resources for a scope and puts the previous ones back, as the module does.

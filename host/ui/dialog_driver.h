@@ -52,6 +52,7 @@ class DialogDriver {
   // returns true with the line when the script's next line starts with '>' (and consumes
   // it), false otherwise (leaving it). Null: no source.
   void setLineSource(std::function<bool(std::string& line)> source) { m_source = std::move(source); }
+  const std::function<bool(std::string& line)>& lineSource() const { return m_source; }
 
   std::size_t pending() const { return m_queue.size(); }
   void clearQueue() { m_queue.clear(); }

@@ -131,8 +131,6 @@ class FloorScriptTest : public FloorsTest {
 
   trlvhost::test::TempFolder folder;
   std::string drawing;
-
- private:
   std::unique_ptr<AcDbDatabase> m_saved;
 };
 
@@ -191,6 +189,21 @@ TEST_F(FloorScriptTest, CopyingTheWholeFloor) {
   EXPECT_EQ(both[1].stored, (std::vector<double>{600, 880}));
   EXPECT_EQ(both[1].blockLayer, "TRLV2DSTAIRS$600");
   EXPECT_EQ(currentFloor(), 900);  // set by TRLVCFLOOR, kept on No
+}
+
+TEST_F(FloorScriptTest, TheFloorChoiceIsDrivenByDialogLines) {
+  std::string saved = folder.path() + "/chosen.dxf";
+  auto run = trlvhost::test::runShellScript(
+      "TRLVSETVAR\nTRLVLAYERQP\n0\nSETVAR\nTILEMODE\n0\nSETVAR\nTILEMODE\n1\n"
+      "TRLVFLOORTRANS\n\n> select 1078 1\n> ok\n1200\nYes\n",
+      {drawing, "--save", saved});
+  ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+  expectShown(run.out, "[dialog 203 \"Change elevation\"]");
+  m_saved = std::make_unique<AcDbDatabase>(false);
+  ASSERT_EQ(m_saved->readDwgFile(saved.c_str()), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(m_saved.get());
+  EXPECT_EQ(zOn("TRLV2DWALLS$1200"), std::vector<double>{1200});
+  EXPECT_EQ(zOn("TRLV2DWALLS$300"), std::vector<double>{300});
 }
 
 }  // namespace

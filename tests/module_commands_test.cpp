@@ -21,7 +21,8 @@ namespace {
 std::string expectedRun(const std::string& typed, const std::string& global, bool& menuLoaded,
                         const char* menuGroup) {
   std::string shown = "Command: " + typed + "\n";
-  if (global == "TRLVSETVAR") return shown + "Variable name:\n";
+  if (global == "TRLVSETVAR")
+    return shown + "Variable name:\nDoesn't exist a variable with this name \n";
   if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
   if (menuLoaded) return shown;
   menuLoaded = true;
@@ -39,7 +40,7 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
     for (const CommandEntry& row : commandTable(module.light)) {
       for (const std::string& typed : {row.globalName, "_" + row.globalName, row.localName}) {
         script += typed + "\n";
-        // The variable prompt of TRLVSETVAR is answered with Enter, which ends it.
+        // The variable prompt of TRLVSETVAR is answered with Enter: no variable has that name.
         if (row.globalName == "TRLVSETVAR") script += "\n";
         expected += expectedRun(typed, row.globalName, menuLoaded, group);
       }

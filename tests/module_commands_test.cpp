@@ -43,9 +43,13 @@ const AskingCommand* askingCommand(const std::string& global) {
 std::string expectedRun(const std::string& typed, const std::string& global, bool& menuLoaded,
                         const char* menuGroup) {
   std::string shown = "Command: " + typed + "\n";
-  if (global == "TRLVSETVAR") return shown + "Variable name:\n";
+  if (global == "TRLVSETVAR")
+    return shown + "Variable name:
+Doesn't exist a variable with this name 
+";
   if (const AskingCommand* asking = askingCommand(global))
-    return shown + asking->firstPrompt + "*Cancel*\n";
+    return shown + asking->firstPrompt + "*Cancel*
+";
   if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
   if (menuLoaded) return shown;
   menuLoaded = true;
@@ -63,7 +67,7 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
     for (const CommandEntry& row : commandTable(module.light)) {
       for (const std::string& typed : {row.globalName, "_" + row.globalName, row.localName}) {
         script += typed + "\n";
-        // The variable prompt of TRLVSETVAR is answered with Enter, which ends it.
+        // The variable prompt of TRLVSETVAR is answered with Enter: no variable has that name.
         if (row.globalName == "TRLVSETVAR") script += "\n";
         if (askingCommand(row.globalName) != nullptr) script += "*cancel*\n";
         expected += expectedRun(typed, row.globalName, menuLoaded, group);

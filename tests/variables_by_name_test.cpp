@@ -104,6 +104,8 @@ TEST(VariablesByName, LispFunctionsAndTheCommandGiveTheirValuesAndMessages) {
       {"Enter keeps the value", "TRLVSETVAR\nSFATSCALA\n\n(trlvgetvar \"SFATSCALA\")\n",
        "Command: TRLVSETVAR\nVariable name:SFATSCALA\nNew value for variable SFATSCALA <50>:\n"
        "Command: (trlvgetvar \"SFATSCALA\")\n50\n"},
+      {"the command given no name", "TRLVSETVAR\n\n",
+       "Command: TRLVSETVAR\nVariable name:\nDoesn't exist a variable with this name \n"},
       {"the command on a point variable ends silently", "TRLVSETVAR\nQUOTE_PRIFZERO\n",
        "Command: TRLVSETVAR\nVariable name:QUOTE_PRIFZERO\n"},
       {"the command cannot reach scale values", "TRLVSETVAR\nSCALE$50\n",

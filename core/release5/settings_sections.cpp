@@ -105,7 +105,9 @@ class SectionScanner {
     }
     record.values[kDimensionScale] = m_scale.unitFactor;
     m_found.scales.push_back(record);
-    return at + 1 + kScaleRealValues.size();
+    // The section stops at its last real, so a scale marker right after it starts a section
+    // of its own.
+    return at + kScaleRealValues.size();
   }
 
   // The floor of a line "elevation height"; none when the line does not hold two reals.

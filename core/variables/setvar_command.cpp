@@ -42,7 +42,7 @@ bool parseAnswer(int type, const char* answer, int& integer, double& real) {
 
 void cmd_TRLVSETVAR() {
   char name[kAnswerSize];
-  if (acedGetString(0, "\nVariable name:", name, sizeof name) != RTNORM || name[0] == '\0') return;
+  if (acedGetString(0, "\nVariable name:", name, sizeof name) != RTNORM) return;
   std::string text;
   int integer = 0;
   double real = 0.0;

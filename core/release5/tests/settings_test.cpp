@@ -161,6 +161,19 @@ TEST(SettingsSections, ScaleRecordFollowsTheUnitFactor) {
   EXPECT_EQ(found.scales[0].values[3], 20.0);
 }
 
+TEST(SettingsSections, ScaleRecordsOneAfterTheOther) {
+  SettingsSections found = scan({text("___FFSS_INIT50"), real(3), real(3.5), real(40), real(2), real(0), real(2),
+                                 real(15), text("___FFSS_INIT100"), real(3), real(3.5), real(80), real(4), real(99),
+                                 real(4), real(15), text("___FFSS_INIT200"), real(3), real(3.5), real(160), real(8),
+                                 real(0), real(8), real(15)});
+  ASSERT_EQ(found.scales.size(), 3u);
+  EXPECT_EQ(found.scales[0].scale, 50);
+  EXPECT_EQ(found.scales[1].scale, 100);
+  EXPECT_EQ(found.scales[1].values[5], 80.0);
+  EXPECT_EQ(found.scales[2].scale, 200);
+  EXPECT_EQ(found.scales[2].values[5], 160.0);
+}
+
 struct DroppedScale {
   const char* name;
   DataItems items;

@@ -44,12 +44,9 @@ std::string expectedRun(const std::string& typed, const std::string& global, boo
                         const char* menuGroup) {
   std::string shown = "Command: " + typed + "\n";
   if (global == "TRLVSETVAR")
-    return shown + "Variable name:
-Doesn't exist a variable with this name 
-";
+    return shown + "Variable name:\nDoesn't exist a variable with this name \n";
   if (const AskingCommand* asking = askingCommand(global))
-    return shown + asking->firstPrompt + "*Cancel*
-";
+    return shown + asking->firstPrompt + "*Cancel*\n";
   if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
   if (menuLoaded) return shown;
   menuLoaded = true;

@@ -1,9 +1,12 @@
 // The module's reactors and their life from initialisation to unload.
 #include "core/lifecycle/module_reactors.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <memory>
 
+#include "core/display/display_commands.h"
 #include "core/display/display_reactor.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/tolerance.h"
@@ -85,7 +88,17 @@ void TRLVDocReactor::documentBecameCurrent(AcApDocument* doc) {
 void trlvPrmtReactorDB::objectModified(const AcDbDatabase*, const AcDbObject*) {}
 void trlvPrmtReactorDB::objectErased(const AcDbDatabase*, const AcDbObject*, bool) {}
 void trlvPrmtReactorED::commandWillStart(const char*) {}
-void trlvPrmtReactorED::commandEnded(const char*) {}
+// After a view command the display mode follows the new view; the object engine's repairs
+// hook in here too.
+void trlvPrmtReactorED::commandEnded(const char* cmdStr) {
+  if (cmdStr == nullptr) return;
+  for (const char* viewCommand : {"VIEW", "-VIEW", "VPOINT"}) {
+    if (strcasecmp(cmdStr, viewCommand) == 0) {
+      autoSwitchViewMode();
+      return;
+    }
+  }
+}
 // The display modes follow TILEMODE from here.
 void trlvPrmtReactorED::sysVarChanged(const char* varName, bool success) {
   onSysVarChanged(varName, success);

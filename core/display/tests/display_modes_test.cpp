@@ -9,6 +9,7 @@
 #include "core/display/display_reactor.h"
 #include "core/display/view_mode.h"
 #include "core/floors/tests/floors_fixture.h"
+#include "core/lifecycle/module_reactors.h"
 #include "platform/support_path.h"
 
 namespace trlv::test {
@@ -224,6 +225,18 @@ TEST_F(DisplayModesTest, TheModeFollowsTheViewDirection) {
   trlvtest::runCommands();
   autoSwitchViewMode();
   EXPECT_EQ(viewMode(), kViewMode3d);  // the option is off
+}
+
+TEST_F(DisplayModesTest, TheEditorReactorSwitchesAfterViewCommandsOnly) {
+  setSetupInt(kFollowViewIndex, 1);
+  input << "VPOINT" << "0,0,1";
+  trlvtest::runCommands();
+  const int before = viewMode();
+  trlvPrmtReactorED reactor;
+  reactor.commandEnded("LINE");
+  EXPECT_EQ(viewMode(), before);
+  reactor.commandEnded("VPOINT");
+  EXPECT_EQ(viewMode(), kViewMode2d);
 }
 
 TEST_F(DisplayModesTest, SlabListsSwitchTheirLayers) {

@@ -19,7 +19,8 @@ TEST_F(RuntimeClassesTest, TheRecordsAndPreviewEntitiesRegisterAndLeave) {
   const Case cases[] = {
       {"TRLV_SETUP", AcDbObject::desc()},        {"TRLV_LIBOBJOPT", AcDbObject::desc()},
       {"TRLV_FSCALA", AcDbObject::desc()},       {"TRLV_GENGRUPPO", AcDbObject::desc()},
-      {"TRLV_LAYEROMBRA", AcDbObject::desc()},   {"TRLV_LAYERMURI", AcDbObject::desc()},
+      {"TRLV_LAYEROMBRA", AcDbObject::desc()},   {"TRLV_PIANI", AcDbObject::desc()},
+      {"TRLV_LAYERMURI", AcDbObject::desc()},
       {"TRLV_SPESSMURI", AcDbObject::desc()},    {"TRLV_MATPOV", AcDbObject::desc()},
       {"TRLV_MUROESTERNO", AcDbEntity::desc()},  {"TRLV_PRJTRAVE", AcDbEntity::desc()},
       {"TRLV_PRJ", AcDbEntity::desc()},          {"TRLV_SQUOTAENT", AcDbEntity::desc()},

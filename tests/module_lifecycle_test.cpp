@@ -87,6 +87,20 @@ TEST_F(ModuleLifecycleTest, ADrawingOpenBeforeTheLoadIsSetUpAsANewOne) {
   EXPECT_EQ(reactorsOf(before), 1u) << "a drawing got the database reactor twice";
 }
 
+TEST_F(ModuleLifecycleTest, DrawingsOpenBeforeTheLoadGetTheLispFunctions) {
+  AcApDocument* first = trlvhost::openDocument();
+  AcApDocument* second = trlvhost::openDocument();
+  load();
+  EXPECT_EQ(acDocManagerPtr()->curDocument(), second) << "the current drawing changed";
+  for (AcApDocument* doc : {first, second}) {
+    ASSERT_EQ(acDocManagerPtr()->setCurDocument(doc), Acad::eOk);
+    trlvhost::transcript().clear();
+    input() << "(trlvgetvar \"SFTMTCM\")";
+    runCommands();
+    EXPECT_NE(transcriptText().find("\n1.0\n"), std::string::npos) << transcriptText();
+  }
+}
+
 TEST_F(ModuleLifecycleTest, UnloadLeavesNoReactorAndANewLoadAttachesThemOnce) {
   AcApDocument* first = trlvhost::openDocument();
   load();

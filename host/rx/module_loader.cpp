@@ -23,6 +23,7 @@ struct LoadedModule {
 struct LoaderState {
   std::vector<LoadedModule> modules;  // in load order
   std::vector<AppId> running;         // modules whose code is on the call stack, innermost last
+  ModuleLoadedHook loadedHook = nullptr;
 };
 
 LoaderState& state() {
@@ -174,8 +175,11 @@ ModuleStatus loadModule(std::string_view nameOrPath) {
     release(info);
     return failure(ModuleError::InitFailed, "Module " + info.name + " failed to initialise");
   }
+  if (state().loadedHook != nullptr) state().loadedHook(info.appId);
   return {};
 }
+
+void setModuleLoadedHook(ModuleLoadedHook hook) { state().loadedHook = hook; }
 
 ModuleStatus unloadModule(std::string_view nameOrPath) {
   const std::string name = moduleName(nameOrPath);

@@ -78,6 +78,10 @@ void unloadAllModules();
 // kInvkSubrMsg has no target, or for any other message (the loader alone sends kInitAppMsg
 // and kUnloadAppMsg).
 AcRx::AppRetCode deliverAppMessage(AcRx::AppMsgCode msg, AppId target = nullptr);
+// What runs after a module initialised: the documents send it kLoadDwgMsg for every drawing
+// already open, as the platform does for a module loaded into a running session.
+using ModuleLoadedHook = void (*)(AppId appId);
+void setModuleLoadedHook(ModuleLoadedHook hook);
 
 // The module whose code the host is running (the innermost one): its acrxEntryPoint, or a
 // command handler, reactor or LISP function the host calls inside a ModuleCallScope. Null

@@ -33,7 +33,7 @@ Acad::ErrorStatus setCurrentRecord(AcDbDatabase& db, const char* name, AcDbObjec
 }  // namespace
 
 AcDbObjectId AcDbDatabase::currentSpaceId() const {
-  return tilemode() ? modelSpaceId() : paperSpaceId();
+  return tilemode() || m_store->layoutModelSpace ? modelSpaceId() : paperSpaceId();
 }
 
 AcDbObjectId AcDbDatabase::clayer() const { return value(*this, "CLAYER").record; }

@@ -33,6 +33,9 @@ struct AcDbDatabase::Store {
   trlvhost::StandardIds ids;
   AcDbExtents extents;
   trlvhost::HeaderVars header;
+  // In a layout (TILEMODE 0), whether a viewport's model space is active (CVPORT above 1):
+  // then new entities and picks go to model space. Kept by the system variables.
+  bool layoutModelSpace = false;
   // The next number of an anonymous block name; only grows.
   std::uint64_t anonymousCounter = 1;
   // Told before objects change (the undo layer); last, so that it goes before the slots.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "docapi.h"
+#include "db/database_store.h"
 #include "ed/sysvars.h"
 
 namespace trlvhost {
@@ -121,6 +122,14 @@ resbuf toResbuf(const SysVarRow& row, const SysVarValue& value) {
   return rb;
 }
 
+// The drawing's current space follows CVPORT: in a layout, a viewport above 1 is its model
+// space.
+void followActiveSpace() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return;
+  db->store().layoutModelSpace = currentInt("CVPORT") != kPaperSpaceViewport;
+}
+
 // Stores the value where the variable lives and applies the row's rule.
 int store(const SysVarRow& row, const SysVarValue& value) {
   if (holdsHeader(row)) {
@@ -133,6 +142,7 @@ int store(const SysVarRow& row, const SysVarValue& value) {
     const SysVarRow* cvport = findSysVarRow("CVPORT");
     storedValue(*cvport, drawingKey()).number = value.number != 0.0 ? kModelSpaceViewport : kPaperSpaceViewport;
   }
+  if (row.rule == SysVarRule::TileMode || row.rule == SysVarRule::Cvport) followActiveSpace();
   return RTNORM;
 }
 

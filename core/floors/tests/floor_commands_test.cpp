@@ -168,15 +168,15 @@ TEST_F(FloorCommandsTest, SwitchingOffTheCurrentFloorWarnsAndHidesIt) {
 
 TEST_F(FloorCommandsTest, SwitchingOffInALayoutFreezesInTheViewportOnly) {
   enterLayoutViewport();
-  // The host picks in paper space while a layout is shown: an object there on a layer of
-  // floor 0 names the floor.
-  auto* onSheet = new AcDbLine({0, -50, 0}, {10, -50, 0});
-  ASSERT_EQ(onSheet->setLayer("TRLV2DWALLS$0"), Acad::eOk);
-  AcDbBlockTableRecord* paper = nullptr;
-  ASSERT_EQ(acdbOpenObject(paper, db().paperSpaceId(), AcDb::kForWrite), Acad::eOk);
-  ASSERT_EQ(paper->appendAcDbEntity(onSheet), Acad::eOk);
-  onSheet->close();
-  paper->close();
+  // With the viewport's model space active the pick finds the model's objects: this one, on
+  // a layer of floor 0, names the floor.
+  auto* inModel = new AcDbLine({0, -50, 0}, {10, -50, 0});
+  ASSERT_EQ(inModel->setLayer("TRLV2DWALLS$0"), Acad::eOk);
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(acdbOpenObject(model, db().modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(model->appendAcDbEntity(inModel), Acad::eOk);
+  inModel->close();
+  model->close();
   runCommand("TRLVFLOOROFF", {"5,-50"});
   EXPECT_EQ(trlvtest::transcriptText().find("Warning"), std::string::npos);
   EXPECT_FALSE(floors()[0].visible) << trlvtest::transcriptText();

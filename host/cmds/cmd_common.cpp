@@ -1,7 +1,6 @@
 // Shared pieces of the host's commands.
 #include "cmds/cmd_common.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -51,13 +50,6 @@ std::string promptNumber(double value) {
 std::string promptDegrees(double radians) {
   char text[64];
   std::snprintf(text, sizeof text, "%.10g", radians * 180.0 / std::numbers::pi);
-  return text;
-}
-
-AcGePoint3d toPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
-
-std::string upperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 

@@ -25,7 +25,4 @@ std::string promptNumber(double value);
 // An angle in radians as degrees, as prompts show it ("0", "45").
 std::string promptDegrees(double radians);
 
-AcGePoint3d toPoint(const ads_point p);
-std::string upperCase(std::string text);
-
 }  // namespace trlvhost

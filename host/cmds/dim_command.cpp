@@ -9,8 +9,10 @@
 
 #include "cmds/cmd_common.h"
 #include "cmds/dim_block.h"
+#include "ed/ads_points.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -23,7 +25,7 @@ enum class DimOp { Horizontal, Vertical, Aligned, Angular, TextEdit, Exit, Unkno
 // global "_" in front is taken off.
 DimOp parseOp(std::string word) {
   if (!word.empty() && word[0] == '_') word.erase(0, 1);
-  word = upperCase(word);
+  word = upperAscii(word);
   if (word == "E") return DimOp::Exit;
   struct Row {
     const char* name;

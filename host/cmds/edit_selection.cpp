@@ -11,6 +11,7 @@
 #include "cmds/edit_hit_test.h"
 #include "ads/pick_selection.h"
 #include "ads/selection_sets.h"
+#include "ed/ads_points.h"
 #include "ed/editor_vars.h"
 #include "ed/prompt_engine.h"
 #include "ed/prompt_values.h"
@@ -44,8 +45,6 @@ Mode modeOf(std::string text) {
   }
   return Mode::None;
 }
-
-AcGePoint3d toPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
 
 bool layerSelectable(AcDbObjectId layerId, bool skipLocked, bool& locked) {
   AcDbLayerTableRecord* layer = nullptr;

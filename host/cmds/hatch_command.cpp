@@ -12,6 +12,7 @@
 #include "cmds/hatch_evaluation.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -52,7 +53,7 @@ bool askPattern(HatchChoice& choice) {
     char answer[kAnswer];
     std::string prompt = "\nEnter a pattern name or [?/Solid/User defined] <" + choice.pattern + ">: ";
     if (acedGetString(0, prompt.c_str(), answer, sizeof answer) != RTNORM) return false;
-    std::string name = upperCase(answer);
+    std::string name = upperAscii(answer);
     if (name.empty()) name = choice.pattern;
     if (name == "?") {
       listPatterns();

@@ -10,6 +10,7 @@
 #include "cmds/insert_block.h"
 #include "db/symbol_lookup.h"
 #include "docapi.h"
+#include "ed/ads_points.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
 

@@ -10,6 +10,7 @@
 #include "cmds/edit_selection.h"
 #include "cmds/layer_table.h"
 #include "cmds/layer_values.h"
+#include "cmds/symbol_records.h"
 #include "ed/editor_vars.h"
 #include "ed/host_commands.h"
 
@@ -165,26 +166,11 @@ bool optionColor(AcDbDatabase* db) {
 }
 
 AcDbObjectId findLinetype(AcDbDatabase* db, const std::string& name) {
-  AcDbLinetypeTable* table = nullptr;
-  AcDbObjectId id;
-  if (db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk) return id;
-  if (table->getAt(name.c_str(), id) != Acad::eOk) id = AcDbObjectId::kNull;
-  table->close();
-  return id;
+  return findRecordInTable(db, &AcDbDatabase::getLinetypeTable, name.c_str());
 }
 
 void listLinetypes(AcDbDatabase* db) {
-  AcDbLinetypeTable* table = nullptr;
-  if (db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk) return;
-  const AcDbObjectIdArray ids = table->recordIds();
-  table->close();
-  acutPrintf("\nLoaded linetypes:");
-  for (const AcDbObjectId& id : ids) {
-    AcDbLinetypeTableRecord* r = nullptr;
-    if (id.isErased() || acdbOpenObject(r, id, AcDb::kForRead) != Acad::eOk) continue;
-    acutPrintf("\n  %s", r->name().c_str());
-    r->close();
-  }
+  listTableNames(db, &AcDbDatabase::getLinetypeTable, "\nLoaded linetypes:");
 }
 
 // A linetype must be loaded: an unknown name is reported and asked for again.

@@ -9,6 +9,7 @@
 #include "cmds/edit_memory.h"
 #include "cmds/wblock_write.h"
 #include "docapi.h"
+#include "ed/ads_points.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
 

@@ -3,12 +3,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <numbers>
 
+#include "docapi.h"
 #include "ed/command_line.h"
 #include "edapi.h"
 
 namespace trlvhost {
+namespace {
+
+// Room for a keyword answer.
+constexpr std::size_t kAnswerBuffer = 1024;
+
+}  // namespace
 
 void commandMessage(const std::string& text) { commandLineWrite(text); }
 
@@ -39,6 +47,28 @@ bool selectObjects(std::vector<AcDbObjectId>& ids) {
   }
   acedSSFree(ss);  // a set that was just made: it frees
   return !ids.empty();
+}
+
+int intVar(const char* name, int fallback) {
+  resbuf value{};
+  if (acedGetVar(name, &value) != RTNORM || value.restype != RTSHORT) return fallback;
+  return value.resval.rint;
+}
+
+std::string drawingPath(std::string name) {
+  if (!std::filesystem::path(name).has_extension()) name += ".dwg";
+  return name;
+}
+
+bool mayReplaceDrawing(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) || intVar("EXPERT", 0) >= 2) return true;
+  acedInitGet(0, "Yes No");
+  char answer[kAnswerBuffer] = "";
+  const int status = acedGetKword(
+      "\nA drawing with this name already exists.\nDo you want to replace it? [Yes/No] <N>: ", answer,
+      sizeof answer);
+  return status == RTNORM && std::string(answer) == "Yes";
 }
 
 std::string promptNumber(double value) {

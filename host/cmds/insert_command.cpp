@@ -24,12 +24,6 @@ std::string& lastBlockName() {
   return name;
 }
 
-int intVar(const char* name, int fallback) {
-  resbuf value{};
-  if (acedGetVar(name, &value) != RTNORM || value.restype != RTSHORT) return fallback;
-  return value.resval.rint;
-}
-
 void listBlocks(AcDbDatabase& db) {
   AcDbBlockTable* table = nullptr;
   if (db.getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;

@@ -1,5 +1,5 @@
-// Records of the drawing's symbol tables (layers, linetypes, views, viewports) found by name
-// and listed by name, whichever table holds them.
+// Records of the drawing's symbol tables (layers, linetypes, views, viewports, blocks, dimension
+// styles) found, added and listed by name, whichever table holds them.
 #pragma once
 
 #include <string>
@@ -23,6 +23,27 @@ AcDbObjectId findRecordInTable(AcDbDatabase* db, TableOpener<Table> open, const 
   if (table->getAt(name, id) != Acad::eOk) id = AcDbObjectId::kNull;
   table->close();
   return id;
+}
+
+// Adds a new record of that name to the table, opened for write and closed again. On success
+// record is the new record, open for write (the caller closes it), and id is its id; on
+// failure nothing is added, record is null and the status says why.
+template <class Table, class Record>
+Acad::ErrorStatus addRecord(AcDbDatabase& db, TableOpener<Table> open, const char* name,
+                            Record*& record, AcDbObjectId& id) {
+  record = nullptr;
+  Table* table = nullptr;
+  Acad::ErrorStatus es = (db.*open)(table, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  record = new Record();
+  es = record->setName(name);
+  if (es == Acad::eOk) es = table->add(id, record);
+  table->close();
+  if (es != Acad::eOk) {
+    delete record;
+    record = nullptr;
+  }
+  return es;
 }
 
 // Writes heading, then the name of each record not erased, a line each.

@@ -41,7 +41,7 @@ void cmdRotate() {
              editorInt("ANGDIR") == 0 ? "counterclockwise" : "clockwise",
              shownReal(editorReal("ANGBASE")).c_str());
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   AcGePoint3d base;
   if (askPoint("\nSpecify base point: ", base, {RSG_NONULL}) != RTNORM) return;
   const AmountPrompt prompt{

@@ -42,7 +42,7 @@ int askReference(const AcGePoint3d& base, double& factor) {
 void cmdScale() {
   AcDbDatabase* db = commandDatabase();
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   AcGePoint3d base;
   if (askPoint("\nSpecify base point: ", base, {RSG_NONULL}) != RTNORM) return;
   const AmountPrompt prompt{

@@ -314,6 +314,10 @@ SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, S
   return out.ids.empty() ? SelectOutcome::Nothing : SelectOutcome::Selected;
 }
 
+bool selectForEditing(AcDbDatabase* db, Selection& out) {
+  return selectObjects(db, {}, out) == SelectOutcome::Selected;
+}
+
 PickOutcome pickObject(AcDbDatabase* db, const char* prompt, Pick& out) {
   for (;;) {
     const Answer a = readAnswer(prompt);

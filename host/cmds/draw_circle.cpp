@@ -76,7 +76,7 @@ void cmdCircle() {
   } else if (answer == RTNONE) {
     size = lastRadius();
   }
-  if (answer != RTNORM && answer != RTNONE) return;
+  if (!givenOrDefault(answer)) return;
   makeCircle(center, size);
 }
 

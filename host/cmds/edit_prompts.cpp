@@ -34,6 +34,8 @@ int askPointPair(const char* firstPrompt, const char* secondPrompt, AcGePoint3d&
   return askPoint(secondPrompt, second, {RSG_NONULL, nullptr, &first});
 }
 
+bool givenOrDefault(int status) { return status == RTNORM || status == RTNONE; }
+
 int askAngle(const char* prompt, double& angle, const Ask& ask) {
   ads_point base;
   acedInitGet(ask.flags, ask.keywords);

@@ -24,6 +24,9 @@ int askAngle(const char* prompt, double& angle, const Ask& ask = {});
 int askDistance(const char* prompt, double& distance, const Ask& ask = {});
 int askKeyword(const char* prompt, std::string& keyword, const Ask& ask = {});
 int askText(const char* prompt, std::string& text, bool spaces = false);
+// A value, or Enter where the prompt shows the default it keeps: the answers that let a
+// command go on after a prompt with a default.
+bool givenOrDefault(int status);
 // The keyword of the last RTKWORD answer (its global name).
 std::string lastKeyword();
 

@@ -17,7 +17,7 @@ int askReference(const AcGePoint3d& base, double& rotation) {
   double reference = 0.0;
   int status = askAngle("\nSpecify the reference angle <0>: ", reference);
   if (status == RTNONE) reference = 0.0;
-  if (status != RTNORM && status != RTNONE) return RTCAN;
+  if (!givenOrDefault(status)) return RTCAN;
   double target = 0.0;
   status = askAngle("\nSpecify the new angle or [Points] <0>: ", target, {0, "Points", &base});
   if (status == RTKWORD) {

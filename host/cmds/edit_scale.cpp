@@ -16,7 +16,7 @@ int askReference(const AcGePoint3d& base, double& factor) {
   double reference = 1.0;
   int status = askDistance("\nSpecify reference length <1.0000>: ", reference, {kPositive});
   if (status == RTNONE) reference = 1.0;
-  if (status != RTNORM && status != RTNONE) return RTCAN;
+  if (!givenOrDefault(status)) return RTCAN;
   double target = 1.0;
   status = askDistance("\nSpecify new length or [Points] <1.0000>: ", target,
                        {kPositive, "Points", &base});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmds/cmd_common.h"
+#include "cmds/edit_prompts.h"
 #include "cmds/insert_block.h"
 #include "db/symbol_lookup.h"
 #include "docapi.h"
@@ -49,7 +50,7 @@ bool askFactor(const std::string& prompt, double& value, bool enterKeeps = true)
   acedInitGet(RSG_NOZERO | (enterKeeps ? 0 : RSG_NONULL), nullptr);
   double read = value;
   int status = acedGetReal(prompt.c_str(), &read);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   value = read;
   return true;
 }
@@ -58,7 +59,7 @@ bool askRotation(const AcGePoint3d& at, double& rotation) {
   ads_point base = {at.x, at.y, at.z};
   double read = rotation;
   int status = acedGetAngle(base, ("\nSpecify rotation angle <" + promptDegrees(rotation) + ">: ").c_str(), &read);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   rotation = read;
   return true;
 }
@@ -119,7 +120,7 @@ bool askScales(bool exploded, Presets& presets, AcGeScale3d& scale) {
       xyz = true;  // Corner asks the factors the same way: the host draws no rubber box
       read = 1.0;
       if (!askFactor("\nSpecify X scale factor <1>: ", read)) return false;
-    } else if (status != RTNORM && status != RTNONE) {
+    } else if (!givenOrDefault(status)) {
       return false;
     }
     x = read;

@@ -165,9 +165,7 @@ bool askWindow(const AcGePoint3d* first, PlanWindow& window, AcGePoint3d& a, AcG
     a = toPoint(p1);
   } else {
     a = *first;
-    p1[0] = a.x;
-    p1[1] = a.y;
-    p1[2] = a.z;
+    toAds(a, p1);
   }
   acedInitGet(RSG_NONULL, nullptr);
   if (acedGetCorner(p1, "\nSpecify opposite corner: ", p2) != RTNORM) return false;

@@ -1,15 +1,22 @@
 // Shared pieces of the host's commands.
 #include "cmds/cmd_common.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <numbers>
 
+#include "docapi.h"
 #include "ed/command_line.h"
 #include "edapi.h"
 
 namespace trlvhost {
+namespace {
+
+// Room for a keyword answer.
+constexpr std::size_t kAnswerBuffer = 1024;
+
+}  // namespace
 
 void commandMessage(const std::string& text) { commandLineWrite(text); }
 
@@ -42,6 +49,28 @@ bool selectObjects(std::vector<AcDbObjectId>& ids) {
   return !ids.empty();
 }
 
+int intVar(const char* name, int fallback) {
+  resbuf value{};
+  if (acedGetVar(name, &value) != RTNORM || value.restype != RTSHORT) return fallback;
+  return value.resval.rint;
+}
+
+std::string drawingPath(std::string name) {
+  if (!std::filesystem::path(name).has_extension()) name += ".dwg";
+  return name;
+}
+
+bool mayReplaceDrawing(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) || intVar("EXPERT", 0) >= 2) return true;
+  acedInitGet(0, "Yes No");
+  char answer[kAnswerBuffer] = "";
+  const int status = acedGetKword(
+      "\nA drawing with this name already exists.\nDo you want to replace it? [Yes/No] <N>: ", answer,
+      sizeof answer);
+  return status == RTNORM && std::string(answer) == "Yes";
+}
+
 std::string promptNumber(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.4f", value);
@@ -51,13 +80,6 @@ std::string promptNumber(double value) {
 std::string promptDegrees(double radians) {
   char text[64];
   std::snprintf(text, sizeof text, "%.10g", radians * 180.0 / std::numbers::pi);
-  return text;
-}
-
-AcGePoint3d toPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
-
-std::string upperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 

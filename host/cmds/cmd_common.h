@@ -1,5 +1,6 @@
 // What the host's commands share: messages on the command line, entities added to the current
-// space, selections as object ids, numbers written as the command line shows them.
+// space, selections as object ids, system variables read, drawing files named and replaced,
+// numbers written as the command line shows them.
 #pragma once
 
 #include <string>
@@ -20,12 +21,18 @@ Acad::ErrorStatus appendToCurrentSpace(AcDbDatabase& db, AcDbEntity* entity, AcD
 // or the user cancelled.
 bool selectObjects(std::vector<AcDbObjectId>& ids);
 
+// The system variable's short value; fallback when it is unset or of another type.
+int intVar(const char* name, int fallback);
+
+// A drawing file name: ".dwg" added when it has no extension.
+std::string drawingPath(std::string name);
+// False when the drawing file exists and the user keeps it; EXPERT 2 and above replace it
+// without asking.
+bool mayReplaceDrawing(const std::string& path);
+
 // A number as default prompts show it: "%.4f" ("1.0000").
 std::string promptNumber(double value);
 // An angle in radians as degrees, as prompts show it ("0", "45").
 std::string promptDegrees(double radians);
-
-AcGePoint3d toPoint(const ads_point p);
-std::string upperCase(std::string text);
 
 }  // namespace trlvhost

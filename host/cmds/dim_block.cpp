@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cmds/dim_text.h"
+#include "cmds/edit_tolerance.h"
 #include "db/symbol_lookup.h"
 #include "db/symbol_name.h"
 
@@ -16,8 +17,6 @@ namespace trlvhost {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// Origins closer than this (drawing units, along the dimension line) measure nothing.
-constexpr double kMinMeasured = 1e-9;
 // A solid arrow is this many times longer than wide.
 constexpr double kArrowLengthToWidth = 3.0;
 

@@ -9,8 +9,11 @@
 
 #include "cmds/cmd_common.h"
 #include "cmds/dim_block.h"
+#include "cmds/edit_prompts.h"
+#include "ed/ads_points.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -23,7 +26,7 @@ enum class DimOp { Horizontal, Vertical, Aligned, Angular, TextEdit, Exit, Unkno
 // global "_" in front is taken off.
 DimOp parseOp(std::string word) {
   if (!word.empty() && word[0] == '_') word.erase(0, 1);
-  word = upperCase(word);
+  word = upperAscii(word);
   if (word == "E") return DimOp::Exit;
   struct Row {
     const char* name;
@@ -39,17 +42,9 @@ DimOp parseOp(std::string word) {
   return DimOp::Unknown;
 }
 
-bool askPoint(const char* prompt, AcGePoint3d& point, const AcGePoint3d* base = nullptr) {
-  ads_point p, from;
-  if (base != nullptr) {
-    from[0] = base->x;
-    from[1] = base->y;
-    from[2] = base->z;
-  }
-  acedInitGet(RSG_NONULL, nullptr);
-  if (acedGetPoint(base != nullptr ? from : nullptr, prompt, p) != RTNORM) return false;
-  point = toPoint(p);
-  return true;
+// A point that must be given, rubber-banded from base when there is one; false otherwise.
+bool givenPoint(const char* prompt, AcGePoint3d& point, const AcGePoint3d* base = nullptr) {
+  return askPoint(prompt, point, {RSG_NONULL, nullptr, base}) == RTNORM;
 }
 
 // "Dimension text <measured>:"; Enter keeps the measured text (the override stays empty).
@@ -74,9 +69,9 @@ void reportFailure(DimensionError why) {
 
 void linear(AcDbDatabase& db, DimOp op) {
   LinearDimension dim;
-  if (!askPoint("\nSpecify first extension line origin or <select object>: ", dim.origin1)) return;
-  if (!askPoint("\nSpecify second extension line origin: ", dim.origin2, &dim.origin1)) return;
-  if (!askPoint("\nSpecify dimension line location: ", dim.linePoint)) return;
+  if (!givenPoint("\nSpecify first extension line origin or <select object>: ", dim.origin1)) return;
+  if (!givenPoint("\nSpecify second extension line origin: ", dim.origin2, &dim.origin1)) return;
+  if (!givenPoint("\nSpecify dimension line location: ", dim.linePoint)) return;
   dim.aligned = op == DimOp::Aligned;
   dim.rotation = op == DimOp::Vertical ? std::numbers::pi / 2.0 : 0.0;
   std::string measured = measuredLinearText(db, dim);
@@ -91,10 +86,10 @@ void angular(AcDbDatabase& db) {
     return;
   }
   AngularDimension dim;
-  if (!askPoint("\nSpecify angle vertex: ", dim.vertex)) return;
-  if (!askPoint("\nSpecify first angle endpoint: ", dim.end1, &dim.vertex)) return;
-  if (!askPoint("\nSpecify second angle endpoint: ", dim.end2, &dim.vertex)) return;
-  if (!askPoint("\nSpecify dimension arc line location: ", dim.arcPoint, &dim.vertex)) return;
+  if (!givenPoint("\nSpecify angle vertex: ", dim.vertex)) return;
+  if (!givenPoint("\nSpecify first angle endpoint: ", dim.end1, &dim.vertex)) return;
+  if (!givenPoint("\nSpecify second angle endpoint: ", dim.end2, &dim.vertex)) return;
+  if (!givenPoint("\nSpecify dimension arc line location: ", dim.arcPoint, &dim.vertex)) return;
   if (!askText(measuredAngularText(db, dim), dim.text)) return;
   ads_point at;
   int status = acedGetPoint(nullptr, "\nEnter text location (or press ENTER): ", at);
@@ -111,7 +106,7 @@ void textEdit(AcDbDatabase& db) {
   AcDbObjectId id;
   acdbGetObjectId(id, ent);  // a name the pick gave: it names an entity
   AcGePoint3d to;
-  if (!askPoint("\nSpecify new location for dimension text: ", to)) return;
+  if (!givenPoint("\nSpecify new location for dimension text: ", to)) return;
   if (moveDimensionText(db, id, to) != Acad::eOk) commandMessage("\nThe object is no dimension.\n");
 }
 

@@ -1,6 +1,7 @@
 // Dimension variables between the drawing's header and its dimension styles.
 #include "cmds/dim_vars.h"
 
+#include "cmds/symbol_records.h"
 #include "db/symbol_lookup.h"
 #include "db/symbol_name.h"
 
@@ -67,14 +68,7 @@ DimStyleError saveDimStyle(AcDbDatabase& db, const std::string& name) {
   AcDbObjectId id = styleId(db, name);
   AcDbDimStyleTableRecord* style = nullptr;
   if (id.isNull()) {
-    AcDbDimStyleTable* table = nullptr;
-    if (db.getDimStyleTable(table, AcDb::kForWrite) != Acad::eOk) return DimStyleError::TableRefused;
-    style = new AcDbDimStyleTableRecord();
-    Acad::ErrorStatus es = style->setName(name.c_str());
-    if (es == Acad::eOk) es = table->add(id, style);
-    table->close();
-    if (es != Acad::eOk) {
-      delete style;
+    if (addRecord(db, &AcDbDatabase::getDimStyleTable, name.c_str(), style, id) != Acad::eOk) {
       return DimStyleError::TableRefused;
     }
   } else if (acdbOpenObject(style, id, AcDb::kForWrite) != Acad::eOk) {

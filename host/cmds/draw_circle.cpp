@@ -23,8 +23,10 @@ void makeCircle(const AcGePoint3d& center, double radius) {
 
 void byThreePoints() {
   AcGePoint3d p1, p2, p3;
-  if (askPoint("\nSpecify first point on circle: ", p1, {RSG_NONULL}) != RTNORM) return;
-  if (askPoint("\nSpecify second point on circle: ", p2, {RSG_NONULL, nullptr, &p1}) != RTNORM) return;
+  if (askPointPair("\nSpecify first point on circle: ", "\nSpecify second point on circle: ", p1,
+                   p2) != RTNORM) {
+    return;
+  }
   if (askPoint("\nSpecify third point on circle: ", p3, {RSG_NONULL, nullptr, &p2}) != RTNORM) return;
   const AcGeCircArc3d arc(p1, p2, p3);
   if (!arc.isValid()) {
@@ -74,7 +76,7 @@ void cmdCircle() {
   } else if (answer == RTNONE) {
     size = lastRadius();
   }
-  if (answer != RTNORM && answer != RTNONE) return;
+  if (!givenOrDefault(answer)) return;
   makeCircle(center, size);
 }
 

@@ -66,13 +66,13 @@ bool askWidths(Pline& pl, bool half) {
   double start = shown;
   int status = askDistance(first.c_str(), start, {RSG_NONEG, nullptr, nullptr});
   if (status == RTNONE) start = shown;
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   const std::string second = std::string(half ? "\nSpecify ending half-width <" : "\nSpecify ending width <") +
                              shownReal(start) + ">: ";
   double end = start;
   status = askDistance(second.c_str(), end, {RSG_NONEG, nullptr, nullptr});
   if (status == RTNONE) end = start;
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   pl.startWidth = half ? 2 * start : start;
   pl.endWidth = half ? 2 * end : end;
   return true;

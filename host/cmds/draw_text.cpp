@@ -70,7 +70,7 @@ void cmdText() {
   }
   const std::string hPrompt = "\nSpecify height <" + shownReal(height) + ">: ";
   int status = askDistance(hPrompt.c_str(), height, {RSG_NOZERO | RSG_NONEG, nullptr, &at});
-  if (status != RTNORM && status != RTNONE) return;
+  if (!givenOrDefault(status)) return;
   resbuf size{};
   size.restype = RTREAL;
   size.resval.rreal = height;
@@ -79,7 +79,7 @@ void cmdText() {
   double rotation = 0.0;
   status = askAngle("\nSpecify rotation angle of text <0>: ", rotation, {0, nullptr, &at});
   if (status == RTNONE) rotation = 0.0;
-  if (status != RTNORM && status != RTNONE) return;
+  if (!givenOrDefault(status)) return;
   for (;;) {
     std::string line;
     if (askText("\nEnter text: ", line, true) != RTNORM || line.empty()) return;

@@ -15,7 +15,7 @@ int askBasePoint(AcGePoint3d& base, bool& displacement) {
   AcGePoint3d typed;
   const int d = askPoint("\nSpecify displacement <0.0000, 0.0000, 0.0000>: ", typed);
   if (d == RTNONE) typed = AcGePoint3d::kOrigin;
-  if (d != RTNORM && d != RTNONE) return RTCAN;
+  if (!givenOrDefault(d)) return RTCAN;
   base = typed;
   return RTNORM;
 }

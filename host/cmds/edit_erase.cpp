@@ -12,7 +12,7 @@ namespace {
 void cmdErase() {
   AcDbDatabase* db = commandDatabase();
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   editMemory(db).lastErased = eraseEntities(selection.ids);
 }
 

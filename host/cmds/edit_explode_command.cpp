@@ -10,7 +10,7 @@ namespace {
 void cmdExplode() {
   AcDbDatabase* db = commandDatabase();
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   int refused = 0;
   bool lostWidth = false;
   for (const AcDbObjectId& id : selection.ids) {

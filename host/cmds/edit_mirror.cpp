@@ -12,7 +12,7 @@ namespace {
 void cmdMirror() {
   AcDbDatabase* db = commandDatabase();
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   AcGePoint3d p1, p2;
   if (askPoint("\nSpecify first point of mirror line: ", p1, {RSG_NONULL}) != RTNORM) return;
   for (;;) {

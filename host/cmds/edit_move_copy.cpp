@@ -12,7 +12,7 @@ namespace {
 void cmdMove() {
   AcDbDatabase* db = commandDatabase();
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   AcGeVector3d move;
   if (askDisplacement(move) != RTNORM) return;
   reportRefused(transformEntities(selection.ids, AcGeMatrix3d::translation(move)));
@@ -49,7 +49,7 @@ void copyRepeatedly(const AcDbObjectIdArray& ids, const AcGePoint3d& base) {
 void cmdCopy() {
   AcDbDatabase* db = commandDatabase();
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   acutPrintf("\nCurrent settings:  Copy mode = Multiple");
   AcGePoint3d base;
   bool displacement = false;

@@ -3,16 +3,12 @@
 
 #include <cstdio>
 
+#include "ed/ads_points.h"
+
 namespace trlvhost {
 namespace {
 
 constexpr std::size_t kAnswerBuffer = 512;
-
-void toAds(const AcGePoint3d& p, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = p.z;
-}
 
 // The base point of ask as an ads_point, or null.
 const ads_real* basePoint(const Ask& ask, ads_point storage) {
@@ -30,6 +26,15 @@ int askPoint(const char* prompt, AcGePoint3d& point, const Ask& ask) {
   if (status == RTNORM) point = AcGePoint3d(result[0], result[1], result[2]);
   return status;
 }
+
+int askPointPair(const char* firstPrompt, const char* secondPrompt, AcGePoint3d& first,
+                 AcGePoint3d& second) {
+  const int status = askPoint(firstPrompt, first, {RSG_NONULL});
+  if (status != RTNORM) return status;
+  return askPoint(secondPrompt, second, {RSG_NONULL, nullptr, &first});
+}
+
+bool givenOrDefault(int status) { return status == RTNORM || status == RTNONE; }
 
 int askAngle(const char* prompt, double& angle, const Ask& ask) {
   ads_point base;

@@ -16,10 +16,17 @@ struct Ask {
 };
 
 int askPoint(const char* prompt, AcGePoint3d& point, const Ask& ask = {});
+// Two points that must be given, the second rubber-banded from the first: RTNORM when both
+// are, else the status of the prompt that was not answered with a point.
+int askPointPair(const char* firstPrompt, const char* secondPrompt, AcGePoint3d& first,
+                 AcGePoint3d& second);
 int askAngle(const char* prompt, double& angle, const Ask& ask = {});
 int askDistance(const char* prompt, double& distance, const Ask& ask = {});
 int askKeyword(const char* prompt, std::string& keyword, const Ask& ask = {});
 int askText(const char* prompt, std::string& text, bool spaces = false);
+// A value, or Enter where the prompt shows the default it keeps: the answers that let a
+// command go on after a prompt with a default.
+bool givenOrDefault(int status);
 // The keyword of the last RTKWORD answer (its global name).
 std::string lastKeyword();
 

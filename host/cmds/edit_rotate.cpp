@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "cmds/draw_space.h"
+#include "cmds/edit_amount_prompt.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/edit_selection.h"
 #include "cmds/edit_transform.h"
@@ -16,13 +17,14 @@ int askReference(const AcGePoint3d& base, double& rotation) {
   double reference = 0.0;
   int status = askAngle("\nSpecify the reference angle <0>: ", reference);
   if (status == RTNONE) reference = 0.0;
-  if (status != RTNORM && status != RTNONE) return RTCAN;
+  if (!givenOrDefault(status)) return RTCAN;
   double target = 0.0;
   status = askAngle("\nSpecify the new angle or [Points] <0>: ", target, {0, "Points", &base});
   if (status == RTKWORD) {
     AcGePoint3d p1, p2;
-    if (askPoint("\nSpecify first point: ", p1, {RSG_NONULL}) != RTNORM) return RTCAN;
-    if (askPoint("\nSpecify second point: ", p2, {RSG_NONULL, nullptr, &p1}) != RTNORM) return RTCAN;
+    if (askPointPair("\nSpecify first point: ", "\nSpecify second point: ", p1, p2) != RTNORM) {
+      return RTCAN;
+    }
     target = std::atan2(p2.y - p1.y, p2.x - p1.x);
   } else if (status == RTNONE) {
     target = 0.0;
@@ -39,24 +41,19 @@ void cmdRotate() {
              editorInt("ANGDIR") == 0 ? "counterclockwise" : "clockwise",
              shownReal(editorReal("ANGBASE")).c_str());
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   AcGePoint3d base;
   if (askPoint("\nSpecify base point: ", base, {RSG_NONULL}) != RTNORM) return;
+  const AmountPrompt prompt{
+      [&base](double& rotation) {
+        return askAngle("\nSpecify rotation angle or [Copy/Reference] <0>: ", rotation,
+                        {0, "Copy Reference", &base});
+      },
+      0.0, "\nRotating a copy of the selected objects.",
+      [&base](double& rotation) { return askReference(base, rotation); }};
   bool copy = false;
   double rotation = 0.0;
-  for (;;) {
-    const int status = askAngle("\nSpecify rotation angle or [Copy/Reference] <0>: ", rotation,
-                                {0, "Copy Reference", &base});
-    if (status == RTNONE) rotation = 0.0;
-    if (status == RTKWORD && lastKeyword() == "Copy") {
-      copy = true;
-      acutPrintf("\nRotating a copy of the selected objects.");
-      continue;
-    }
-    if (status == RTKWORD && askReference(base, rotation) != RTNORM) return;
-    if (status == RTCAN) return;
-    break;
-  }
+  if (askAmount(prompt, rotation, copy) != RTNORM) return;
   const AcGeMatrix3d xform = AcGeMatrix3d::rotation(rotation, AcGeVector3d::kZAxis, base);
   reportRefused(copy ? copyEntities(selection.ids, xform) : transformEntities(selection.ids, xform));
 }

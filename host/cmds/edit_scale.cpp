@@ -1,5 +1,6 @@
 // The host command SCALE, with its Copy and Reference options.
 #include "cmds/draw_space.h"
+#include "cmds/edit_amount_prompt.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/edit_selection.h"
 #include "cmds/edit_transform.h"
@@ -15,14 +16,15 @@ int askReference(const AcGePoint3d& base, double& factor) {
   double reference = 1.0;
   int status = askDistance("\nSpecify reference length <1.0000>: ", reference, {kPositive});
   if (status == RTNONE) reference = 1.0;
-  if (status != RTNORM && status != RTNONE) return RTCAN;
+  if (!givenOrDefault(status)) return RTCAN;
   double target = 1.0;
   status = askDistance("\nSpecify new length or [Points] <1.0000>: ", target,
                        {kPositive, "Points", &base});
   if (status == RTKWORD) {
     AcGePoint3d p1, p2;
-    if (askPoint("\nSpecify first point: ", p1, {RSG_NONULL}) != RTNORM) return RTCAN;
-    if (askPoint("\nSpecify second point: ", p2, {RSG_NONULL, nullptr, &p1}) != RTNORM) return RTCAN;
+    if (askPointPair("\nSpecify first point: ", "\nSpecify second point: ", p1, p2) != RTNORM) {
+      return RTCAN;
+    }
     target = p1.distanceTo(p2);
   } else if (status == RTNONE) {
     target = 1.0;
@@ -40,24 +42,19 @@ int askReference(const AcGePoint3d& base, double& factor) {
 void cmdScale() {
   AcDbDatabase* db = commandDatabase();
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   AcGePoint3d base;
   if (askPoint("\nSpecify base point: ", base, {RSG_NONULL}) != RTNORM) return;
+  const AmountPrompt prompt{
+      [&base](double& factor) {
+        return askDistance("\nSpecify scale factor or [Copy/Reference] <1.0000>: ", factor,
+                           {kPositive, "Copy Reference", &base});
+      },
+      1.0, "\nScaling a copy of the selected objects.",
+      [&base](double& factor) { return askReference(base, factor); }};
   bool copy = false;
   double factor = 1.0;
-  for (;;) {
-    const int status = askDistance("\nSpecify scale factor or [Copy/Reference] <1.0000>: ", factor,
-                                   {kPositive, "Copy Reference", &base});
-    if (status == RTNONE) factor = 1.0;
-    if (status == RTKWORD && lastKeyword() == "Copy") {
-      copy = true;
-      acutPrintf("\nScaling a copy of the selected objects.");
-      continue;
-    }
-    if (status == RTKWORD && askReference(base, factor) != RTNORM) return;
-    if (status == RTCAN) return;
-    break;
-  }
+  if (askAmount(prompt, factor, copy) != RTNORM) return;
   const AcGeMatrix3d xform = AcGeMatrix3d::scaling(factor, base);
   reportRefused(copy ? copyEntities(selection.ids, xform) : transformEntities(selection.ids, xform));
 }

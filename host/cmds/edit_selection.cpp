@@ -11,6 +11,7 @@
 #include "cmds/edit_hit_test.h"
 #include "ads/pick_selection.h"
 #include "ads/selection_sets.h"
+#include "ed/ads_points.h"
 #include "ed/editor_vars.h"
 #include "ed/prompt_engine.h"
 #include "ed/prompt_values.h"
@@ -44,8 +45,6 @@ Mode modeOf(std::string text) {
   }
   return Mode::None;
 }
-
-AcGePoint3d toPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
 
 bool layerSelectable(AcDbObjectId layerId, bool skipLocked, bool& locked) {
   AcDbLayerTableRecord* layer = nullptr;
@@ -166,9 +165,7 @@ bool askWindow(const AcGePoint3d* first, PlanWindow& window, AcGePoint3d& a, AcG
     a = toPoint(p1);
   } else {
     a = *first;
-    p1[0] = a.x;
-    p1[1] = a.y;
-    p1[2] = a.z;
+    toAds(a, p1);
   }
   acedInitGet(RSG_NONULL, nullptr);
   if (acedGetCorner(p1, "\nSpecify opposite corner: ", p2) != RTNORM) return false;
@@ -313,6 +310,10 @@ SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, S
   }
   setPreviousSelection(out.ids);
   return out.ids.empty() ? SelectOutcome::Nothing : SelectOutcome::Selected;
+}
+
+bool selectForEditing(AcDbDatabase* db, Selection& out) {
+  return selectObjects(db, {}, out) == SelectOutcome::Selected;
 }
 
 PickOutcome pickObject(AcDbDatabase* db, const char* prompt, Pick& out) {

@@ -31,6 +31,9 @@ enum class SelectOutcome { Selected, Nothing, Cancelled };
 // [in a command] Asks until Enter; the result becomes the previous selection ("P" here and
 // in acedSSGet).
 SelectOutcome selectObjects(AcDbDatabase* db, const SelectionRequest& request, Selection& out);
+// [in a command] The editing commands' selection, with the default request: true when
+// something was selected, false when nothing was or the user cancelled.
+bool selectForEditing(AcDbDatabase* db, Selection& out);
 
 // One object picked for a command that works on one ("Select object:"): a point picks the
 // nearest visible object within PICKBOX (a miss asks again); an entity name given by code is

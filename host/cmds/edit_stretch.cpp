@@ -82,21 +82,7 @@ Acad::ErrorStatus stretchOne(AcDbEntity& e, const PlanWindow& w, const AcGeVecto
 
 EditCount stretchEntities(const AcDbObjectIdArray& ids, const PlanWindow& window,
                           const AcGeVector3d& move) {
-  EditCount count;
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) {
-      ++count.refused;
-      continue;
-    }
-    if (stretchOne(*entity, window, move) == Acad::eOk) {
-      ++count.changed;
-    } else {
-      ++count.refused;
-    }
-    entity->close();
-  }
-  return count;
+  return changeEntities(ids, [&](AcDbEntity& entity) { return stretchOne(entity, window, move); });
 }
 
 }  // namespace trlvhost

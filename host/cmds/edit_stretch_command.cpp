@@ -12,7 +12,7 @@ void cmdStretch() {
   AcDbDatabase* db = commandDatabase();
   acutPrintf("\nSelect objects to stretch by crossing-window or crossing-polygon...");
   Selection selection;
-  if (selectObjects(db, {}, selection) != SelectOutcome::Selected) return;
+  if (!selectForEditing(db, selection)) return;
   AcGeVector3d move;
   if (askDisplacement(move) != RTNORM) return;
   // Without a crossing window nothing is stretched, as on the platform.

@@ -7,7 +7,8 @@
 
 namespace trlvhost {
 
-EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform) {
+EditCount changeEntities(const AcDbObjectIdArray& ids,
+                         const std::function<Acad::ErrorStatus(AcDbEntity&)>& change) {
   EditCount count;
   for (const AcDbObjectId& id : ids) {
     AcDbEntity* entity = nullptr;
@@ -15,7 +16,7 @@ EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xf
       ++count.refused;
       continue;
     }
-    if (entity->transformBy(xform) == Acad::eOk) {
+    if (change(*entity) == Acad::eOk) {
       ++count.changed;
     } else {
       ++count.refused;
@@ -23,6 +24,10 @@ EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xf
     entity->close();
   }
   return count;
+}
+
+EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform) {
+  return changeEntities(ids, [&xform](AcDbEntity& entity) { return entity.transformBy(xform); });
 }
 
 EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,

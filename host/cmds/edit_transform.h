@@ -2,6 +2,8 @@
 // entity's own transformBy, so that the database records every change.
 #pragma once
 
+#include <functional>
+
 #include "dbapi.h"
 
 namespace trlvhost {
@@ -11,6 +13,10 @@ struct EditCount {
   int refused = 0;  // entities that cannot take the transform (or could not be opened)
 };
 
+// Opens each entity for write and applies change to it: changed counts those it took, refused
+// those it failed on and those that could not be opened.
+EditCount changeEntities(const AcDbObjectIdArray& ids,
+                         const std::function<Acad::ErrorStatus(AcDbEntity&)>& change);
 // Transforms each entity in place.
 EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
 // Appends a transformed copy of each entity to the block that holds it; copies gets their ids

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "cmds/cmd_common.h"
+#include "cmds/edit_prompts.h"
 #include "cmds/hatch_evaluation.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -52,7 +54,7 @@ bool askPattern(HatchChoice& choice) {
     char answer[kAnswer];
     std::string prompt = "\nEnter a pattern name or [?/Solid/User defined] <" + choice.pattern + ">: ";
     if (acedGetString(0, prompt.c_str(), answer, sizeof answer) != RTNORM) return false;
-    std::string name = upperCase(answer);
+    std::string name = upperAscii(answer);
     if (name.empty()) name = choice.pattern;
     if (name == "?") {
       listPatterns();
@@ -72,10 +74,10 @@ bool askPattern(HatchChoice& choice) {
 bool askUserLines(HatchChoice& choice) {
   double angle = choice.angle, spacing = choice.spacing;
   int status = acedGetAngle(nullptr, ("\nSpecify angle for crosshatch lines <" + promptDegrees(angle) + ">: ").c_str(), &angle);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
   status = acedGetDist(nullptr, ("\nSpecify spacing between the lines <" + promptNumber(spacing) + ">: ").c_str(), &spacing);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   acedInitGet(0, "Yes No");
   char answer[kAnswer] = "";
   status = acedGetKword("\nDouble hatch area? [Yes/No] <N>: ", answer, sizeof answer);
@@ -90,9 +92,9 @@ bool askScaleAndAngle(HatchChoice& choice) {
   double scale = choice.scale, angle = choice.angle;
   acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
   int status = acedGetReal(("\nSpecify a scale for the pattern <" + promptNumber(scale) + ">: ").c_str(), &scale);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   status = acedGetAngle(nullptr, ("\nSpecify an angle for the pattern <" + promptDegrees(angle) + ">: ").c_str(), &angle);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   choice.scale = scale;
   choice.angle = angle;
   return true;

@@ -6,15 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "cmds/edit_tolerance.h"
+
 namespace trlvhost {
 namespace {
-
-// Largest distance of a chord from its arc, as a fraction of the radius (about 220 chords a
-// full circle): pattern lines end within it of a curved boundary.
-constexpr double kArcChordDeviation = 1e-4;
-// A family whose offset crosses its lines by less than this fraction of the offset's length
-// runs along them (rounding of the angle only): its lines never advance.
-constexpr double kParallelOffset = 1e-12;
 
 void appendArc(std::vector<AcGePoint2d>& polygon, AcGePoint2d center, double radius,
                double start, double sweep) {

@@ -5,6 +5,7 @@
 
 #include "cmds/cmd_common.h"
 #include "cmds/insert_copy.h"
+#include "cmds/symbol_records.h"
 #include "db/symbol_lookup.h"
 #include "db/symbol_name.h"
 
@@ -55,14 +56,7 @@ InsertError defineBlockFromFile(AcDbDatabase& db, const std::string& name, const
   block = findRecord(db.blockTableId(), name.c_str());
   AcDbBlockTableRecord* record = nullptr;
   if (block.isNull()) {
-    AcDbBlockTable* table = nullptr;
-    if (db.getBlockTable(table, AcDb::kForWrite) != Acad::eOk) return InsertError::DatabaseRefused;
-    record = new AcDbBlockTableRecord();
-    Acad::ErrorStatus es = record->setName(name.c_str());
-    if (es == Acad::eOk) es = table->add(block, record);
-    table->close();
-    if (es != Acad::eOk) {
-      delete record;
+    if (addRecord(db, &AcDbDatabase::getBlockTable, name.c_str(), record, block) != Acad::eOk) {
       return InsertError::DatabaseRefused;
     }
   } else {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "cmds/cmd_common.h"
+#include "cmds/edit_prompts.h"
 #include "cmds/insert_block.h"
 #include "db/symbol_lookup.h"
 #include "docapi.h"
+#include "ed/ads_points.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
 
@@ -21,12 +23,6 @@ constexpr std::size_t kAnswer = 512;
 std::string& lastBlockName() {
   static std::string name;
   return name;
-}
-
-int intVar(const char* name, int fallback) {
-  resbuf value{};
-  if (acedGetVar(name, &value) != RTNORM || value.restype != RTSHORT) return fallback;
-  return value.resval.rint;
 }
 
 void listBlocks(AcDbDatabase& db) {
@@ -54,7 +50,7 @@ bool askFactor(const std::string& prompt, double& value, bool enterKeeps = true)
   acedInitGet(RSG_NOZERO | (enterKeeps ? 0 : RSG_NONULL), nullptr);
   double read = value;
   int status = acedGetReal(prompt.c_str(), &read);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   value = read;
   return true;
 }
@@ -63,7 +59,7 @@ bool askRotation(const AcGePoint3d& at, double& rotation) {
   ads_point base = {at.x, at.y, at.z};
   double read = rotation;
   int status = acedGetAngle(base, ("\nSpecify rotation angle <" + promptDegrees(rotation) + ">: ").c_str(), &read);
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   rotation = read;
   return true;
 }
@@ -124,7 +120,7 @@ bool askScales(bool exploded, Presets& presets, AcGeScale3d& scale) {
       xyz = true;  // Corner asks the factors the same way: the host draws no rubber box
       read = 1.0;
       if (!askFactor("\nSpecify X scale factor <1>: ", read)) return false;
-    } else if (status != RTNORM && status != RTNONE) {
+    } else if (!givenOrDefault(status)) {
       return false;
     }
     x = read;

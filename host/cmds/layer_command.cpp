@@ -10,6 +10,7 @@
 #include "cmds/edit_selection.h"
 #include "cmds/layer_table.h"
 #include "cmds/layer_values.h"
+#include "cmds/symbol_records.h"
 #include "ed/editor_vars.h"
 #include "ed/host_commands.h"
 
@@ -121,11 +122,19 @@ bool optionNew(AcDbDatabase* db) {
   return true;
 }
 
-bool optionOn(AcDbDatabase* db) {
+// The options that ask for layers and change each the same way, without asking more.
+bool askAndChangeLayers(AcDbDatabase* db, const char* prompt, bool selectOnEnter,
+                        void (*change)(AcDbLayerTableRecord&)) {
   AcDbObjectIdArray layers;
-  if (!askLayers(db, "\nEnter name list of layer(s) to turn On: ", false, layers)) return false;
-  changeLayers(layers, [](AcDbLayerTableRecord& r) { r.setIsOff(false); });
+  if (!askLayers(db, prompt, selectOnEnter, layers)) return false;
+  // A layer that cannot be opened keeps its state; the command goes on with the next option.
+  (void)changeLayers(layers, change);
   return true;
+}
+
+bool optionOn(AcDbDatabase* db) {
+  return askAndChangeLayers(db, "\nEnter name list of layer(s) to turn On: ", false,
+                            [](AcDbLayerTableRecord& r) { r.setIsOff(false); });
 }
 
 // Turning the current layer off asks first, unless EXPERT says not to.
@@ -165,26 +174,11 @@ bool optionColor(AcDbDatabase* db) {
 }
 
 AcDbObjectId findLinetype(AcDbDatabase* db, const std::string& name) {
-  AcDbLinetypeTable* table = nullptr;
-  AcDbObjectId id;
-  if (db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk) return id;
-  if (table->getAt(name.c_str(), id) != Acad::eOk) id = AcDbObjectId::kNull;
-  table->close();
-  return id;
+  return findRecordInTable(db, &AcDbDatabase::getLinetypeTable, name.c_str());
 }
 
 void listLinetypes(AcDbDatabase* db) {
-  AcDbLinetypeTable* table = nullptr;
-  if (db->getLinetypeTable(table, AcDb::kForRead) != Acad::eOk) return;
-  const AcDbObjectIdArray ids = table->recordIds();
-  table->close();
-  acutPrintf("\nLoaded linetypes:");
-  for (const AcDbObjectId& id : ids) {
-    AcDbLinetypeTableRecord* r = nullptr;
-    if (id.isErased() || acdbOpenObject(r, id, AcDb::kForRead) != Acad::eOk) continue;
-    acutPrintf("\n  %s", r->name().c_str());
-    r->close();
-  }
+  listTableNames(db, &AcDbDatabase::getLinetypeTable, "\nLoaded linetypes:");
 }
 
 // A linetype must be loaded: an unknown name is reported and asked for again.
@@ -244,28 +238,18 @@ bool optionFreeze(AcDbDatabase* db) {
 }
 
 bool optionThaw(AcDbDatabase* db) {
-  AcDbObjectIdArray layers;
-  if (!askLayers(db, "\nEnter name list of layer(s) to thaw: ", false, layers)) return false;
-  changeLayers(layers, [](AcDbLayerTableRecord& r) { r.setIsFrozen(false); });
-  return true;
+  return askAndChangeLayers(db, "\nEnter name list of layer(s) to thaw: ", false,
+                            [](AcDbLayerTableRecord& r) { r.setIsFrozen(false); });
 }
 
 bool optionLock(AcDbDatabase* db) {
-  AcDbObjectIdArray layers;
-  if (!askLayers(db, "\nEnter name list of layer(s) to lock or <select objects>: ", true, layers)) {
-    return false;
-  }
-  changeLayers(layers, [](AcDbLayerTableRecord& r) { r.setIsLocked(true); });
-  return true;
+  return askAndChangeLayers(db, "\nEnter name list of layer(s) to lock or <select objects>: ", true,
+                            [](AcDbLayerTableRecord& r) { r.setIsLocked(true); });
 }
 
 bool optionUnlock(AcDbDatabase* db) {
-  AcDbObjectIdArray layers;
-  if (!askLayers(db, "\nEnter name list of layer(s) to unlock or <select object>: ", true, layers)) {
-    return false;
-  }
-  changeLayers(layers, [](AcDbLayerTableRecord& r) { r.setIsLocked(false); });
-  return true;
+  return askAndChangeLayers(db, "\nEnter name list of layer(s) to unlock or <select object>: ",
+                            true, [](AcDbLayerTableRecord& r) { r.setIsLocked(false); });
 }
 
 struct Option {

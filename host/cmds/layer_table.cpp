@@ -1,27 +1,15 @@
 // Layer records by name and by name list.
 #include "cmds/layer_table.h"
 
-#include <strings.h>
-
+#include "cmds/symbol_records.h"
 #include "edapi.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
 
 bool hasWildcard(const std::string& item) {
   return item.find_first_of("*?#@[~") != std::string::npos;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -31,8 +19,8 @@ std::vector<std::string> splitNameList(const std::string& list) {
   std::string::size_type start = 0;
   for (;;) {
     const auto comma = list.find(',', start);
-    const std::string item = trimmed(list.substr(start, comma == std::string::npos ? std::string::npos
-                                                                                    : comma - start));
+    const auto end = comma == std::string::npos ? list.size() : comma;
+    const std::string item(trimmedOf(std::string_view(list).substr(start, end - start), " \t"));
     if (!item.empty()) items.push_back(item);
     if (comma == std::string::npos) return items;
     start = comma + 1;
@@ -40,12 +28,7 @@ std::vector<std::string> splitNameList(const std::string& list) {
 }
 
 AcDbObjectId findLayer(AcDbDatabase* db, const std::string& name) {
-  AcDbLayerTable* table = nullptr;
-  AcDbObjectId id;
-  if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return id;
-  if (table->getAt(name.c_str(), id) != Acad::eOk) id = AcDbObjectId::kNull;
-  table->close();
-  return id;
+  return findRecordInTable(db, &AcDbDatabase::getLayerTable, name.c_str());
 }
 
 AcDbObjectId findOrMakeLayer(AcDbDatabase* db, const std::string& name) {
@@ -98,7 +81,7 @@ AcDbObjectIdArray resolveLayerList(AcDbDatabase* db, const std::string& list) {
     }
     bool any = false;
     for (const AcDbObjectId& id : all) {
-      if (acutWcMatch(upper(layerName(id)).c_str(), upper(item).c_str()) == RTNORM) {
+      if (acutWcMatch(upperAscii(layerName(id)).c_str(), upperAscii(item).c_str()) == RTNORM) {
         addOnce(id);
         any = true;
       }

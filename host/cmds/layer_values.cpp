@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cmds/edit_tolerance.h"
 #include "ed/input_parse.h"
 
 namespace trlvhost {
@@ -25,8 +26,6 @@ constexpr AcDb::LineWeight kLineweights[] = {
     AcDb::kLnWt080, AcDb::kLnWt090, AcDb::kLnWt100, AcDb::kLnWt106, AcDb::kLnWt120,
     AcDb::kLnWt140, AcDb::kLnWt158, AcDb::kLnWt200, AcDb::kLnWt211};
 constexpr double kMaxLineweightMm = 2.11;
-// Hundredths of a millimetre closer than this to a platform value are that value exactly.
-constexpr double kLineweightMatch = 1e-6;
 
 }  // namespace
 

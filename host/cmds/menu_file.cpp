@@ -3,14 +3,14 @@
 
 #include <sstream>
 
+#include "platform/host_text.h"
+
 namespace trlvhost {
 namespace {
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+// Blanks around a line, a header's words or an item's label and macro; a line read from a file
+// written on Windows keeps its carriage return until it is trimmed.
+std::string trimmed(std::string_view text) { return std::string(trimmedOf(text, " \t\r")); }
 
 MenuParse fault(int line, std::string reason) {
   MenuParse p;

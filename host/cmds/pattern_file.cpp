@@ -9,6 +9,8 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/host_text.h"
+
 namespace trlvhost {
 namespace {
 
@@ -16,12 +18,7 @@ constexpr const char* kDefaultPatternFile = "acadiso.pat";
 // Numbers of a family line before its dashes: angle, origin x and y, the two deltas.
 constexpr std::size_t kFamilyFields = 5;
 
-std::string trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
+std::string trimmed(std::string_view text) { return std::string(trimBlanks(text)); }
 
 std::optional<double> parseNumber(std::string field) {
   field = trimmed(field);

@@ -26,12 +26,6 @@ bool hasOwnFile(const AcDbDatabase& db) {
   return *db.filename() != '\0' && std::filesystem::exists(db.filename(), ec);
 }
 
-int intVar(const char* name, int fallback) {
-  resbuf value{};
-  if (acedGetVar(name, &value) != RTNORM || value.restype != RTSHORT) return fallback;
-  return value.resval.rint;
-}
-
 // Writes the drawing; SAVEAS makes the file the document's.
 void write(AcDbDatabase& db, const std::string& path, bool becomesOwn) {
   std::string kept = db.filename();
@@ -54,16 +48,8 @@ void askAndWrite(bool becomesOwn) {
   char answer[kAnswer];
   std::string prompt = "\nSave drawing as <" + current + ">: ";
   if (acedGetString(1, prompt.c_str(), answer, sizeof answer) != RTNORM) return;
-  std::string path = *answer != '\0' ? answer : current;
-  if (!std::filesystem::path(path).has_extension()) path += ".dwg";
-  std::error_code ec;
-  if (path != db->filename() && std::filesystem::exists(path, ec) && intVar("EXPERT", 0) < 2) {
-    acedInitGet(0, "Yes No");
-    char yes[kAnswer] = "";
-    int status = acedGetKword("\nA drawing with this name already exists.\nDo you want to replace it? [Yes/No] <N>: ",
-                              yes, sizeof yes);
-    if (status != RTNORM || std::string(yes) != "Yes") return;
-  }
+  const std::string path = drawingPath(*answer != '\0' ? answer : current);
+  if (path != db->filename() && !mayReplaceDrawing(path)) return;
   write(*db, path, becomesOwn);
 }
 

@@ -6,6 +6,7 @@
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/layer_table.h"
+#include "cmds/symbol_records.h"
 #include "cmds/view_state.h"
 #include "ed/host_commands.h"
 
@@ -13,12 +14,7 @@ namespace trlvhost {
 namespace {
 
 AcDbObjectId findView(AcDbDatabase* db, const std::string& name) {
-  AcDbViewTable* table = nullptr;
-  AcDbObjectId id;
-  if (db->getViewTable(table, AcDb::kForRead) != Acad::eOk) return id;
-  if (table->getAt(name.c_str(), id) != Acad::eOk) id = AcDbObjectId::kNull;
-  table->close();
-  return id;
+  return findRecordInTable(db, &AcDbDatabase::getViewTable, name.c_str());
 }
 
 // Saves the view under name, replacing a view of that name.
@@ -71,17 +67,7 @@ void deleteViews(AcDbDatabase* db, const std::string& list) {
 }
 
 void listViews(AcDbDatabase* db) {
-  AcDbViewTable* table = nullptr;
-  if (db->getViewTable(table, AcDb::kForRead) != Acad::eOk) return;
-  const AcDbObjectIdArray ids = table->recordIds();
-  table->close();
-  acutPrintf("\nSaved views:");
-  for (const AcDbObjectId& id : ids) {
-    AcDbViewTableRecord* r = nullptr;
-    if (id.isErased() || acdbOpenObject(r, id, AcDb::kForRead) != Acad::eOk) continue;
-    acutPrintf("\n  %s", r->name().c_str());
-    r->close();
-  }
+  listTableNames(db, &AcDbDatabase::getViewTable, "\nSaved views:");
 }
 
 void cmdView() {

@@ -1,6 +1,7 @@
 // Reading and writing the current viewport's view.
 #include "cmds/view_state.h"
 
+#include "cmds/symbol_records.h"
 #include "docapi.h"
 #include "ed/editor_vars.h"
 #include "edapi.h"
@@ -29,12 +30,7 @@ void publish(const ViewState& v) {
 }
 
 AcDbObjectId activeViewportRecord(AcDbDatabase* db) {
-  AcDbViewportTable* table = nullptr;
-  AcDbObjectId id;
-  if (db->getViewportTable(table, AcDb::kForRead) != Acad::eOk) return id;
-  if (table->getAt("*ACTIVE", id) != Acad::eOk) id = AcDbObjectId::kNull;
-  table->close();
-  return id;
+  return findRecordInTable(db, &AcDbDatabase::getViewportTable, "*ACTIVE");
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ bool askRotation(AcGeVector3d& direction) {
   double inPlane = 270.0, fromPlane = 90.0;
   int status = acedGetReal("\nEnter angle in XY plane from X axis <270>: ", &inPlane);
   if (status == RTNONE) inPlane = 270.0;
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   status = acedGetReal("\nEnter angle from XY plane <90>: ", &fromPlane);
   if (status == RTNONE) fromPlane = 90.0;
-  if (status != RTNORM && status != RTNONE) return false;
+  if (!givenOrDefault(status)) return false;
   const double a = inPlane * kDegree, b = fromPlane * kDegree;
   direction = AcGeVector3d(std::cos(b) * std::cos(a), std::cos(b) * std::sin(a), std::sin(b));
   return true;

@@ -9,6 +9,7 @@
 #include "cmds/edit_memory.h"
 #include "cmds/wblock_write.h"
 #include "docapi.h"
+#include "ed/ads_points.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
 
@@ -16,29 +17,6 @@ namespace trlvhost {
 namespace {
 
 constexpr std::size_t kAnswer = 1024;
-
-// A drawing file name: ".dwg" added when it has no extension.
-std::string drawingPath(std::string name) {
-  if (!std::filesystem::path(name).has_extension()) name += ".dwg";
-  return name;
-}
-
-int intVar(const char* name, int fallback) {
-  resbuf value{};
-  if (acedGetVar(name, &value) != RTNORM || value.restype != RTSHORT) return fallback;
-  return value.resval.rint;
-}
-
-// False when the file exists and the user keeps it (EXPERT 2 and above replace it silently).
-bool mayReplace(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) || intVar("EXPERT", 0) >= 2) return true;
-  acedInitGet(0, "Yes No");
-  char answer[kAnswer] = "";
-  int status = acedGetKword("\nA drawing with this name already exists.\nDo you want to replace it? [Yes/No] <N>: ",
-                            answer, sizeof answer);
-  return status == RTNORM && std::string(answer) == "Yes";
-}
 
 // Erased as ERASE does, so that OOPS brings them back.
 void eraseAll(AcDbDatabase& db, const AcDbObjectIdArray& ids) {
@@ -83,7 +61,7 @@ void cmdWblock() {
     return;
   }
   const std::string path = drawingPath(answer);
-  if (!mayReplace(path)) return;
+  if (!mayReplaceDrawing(path)) return;
   if (acedGetString(1, "\nEnter name of existing block or\n[= (block=output file)/* (whole drawing)] <define new drawing>: ",
                     answer, sizeof answer) != RTNORM) {
     return;

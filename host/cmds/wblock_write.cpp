@@ -3,6 +3,7 @@
 
 #include "cmds/insert_copy.h"
 #include "db/symbol_lookup.h"
+#include "ed/ads_points.h"
 
 namespace trlvhost {
 namespace {
@@ -14,9 +15,7 @@ WblockError save(AcDbDatabase& out, const std::string& path) {
 void setInsertionBase(AcDbDatabase& out, const AcGePoint3d& base) {
   resbuf value{};
   value.restype = RT3DPOINT;
-  value.resval.rpoint[0] = base.x;
-  value.resval.rpoint[1] = base.y;
-  value.resval.rpoint[2] = base.z;
+  toAds(base, value.resval.rpoint);
   out.setHeaderVar("INSBASE", value);  // a header variable of every drawing: it takes a point
 }
 

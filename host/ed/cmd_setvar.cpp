@@ -1,6 +1,5 @@
 // The host command SETVAR: a system variable by name, its new value typed as the variable's
 // type wants it.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,16 +8,12 @@
 #include "ed/host_commands.h"
 #include "ed/input_parse.h"
 #include "ed/prompt_values.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
 
 constexpr std::size_t kValueBuffer = 512;
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::string shownValue(const resbuf& value) {
   char buffer[128];
@@ -81,7 +76,7 @@ void cmdSetvar() {
   if (acedGetString(0, "\nEnter variable name: ", name, sizeof name) != RTNORM || *name == '\0') {
     return;
   }
-  const std::string variable = upper(name);
+  const std::string variable = upperAscii(name);
   HeldValue held;
   const resbuf& current = held.rb;
   if (acedGetVar(variable.c_str(), &held.rb) != RTNORM) {

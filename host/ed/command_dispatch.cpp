@@ -1,8 +1,6 @@
 // The command line's commands.
 #include "ed/command_dispatch.h"
 
-#include <cctype>
-
 #include "cmds/undo_history.h"
 #include "ed/command_line.h"
 #include "ed/command_stack.h"
@@ -11,15 +9,11 @@
 #include "ed/lisp.h"
 #include "ed/pickfirst.h"
 #include "ed/prompt_engine.h"
+#include "platform/host_text.h"
 #include "rx/module_loader.h"
 
 namespace trlvhost {
 namespace {
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // Runs body as the command name: CMDNAMES and the notifications around it.
 bool runAsCommand(const std::string& globalName, int flags, bool transparent,
@@ -46,7 +40,7 @@ bool runAsCommand(const std::string& globalName, int flags, bool transparent,
 }  // namespace
 
 void printUnknownCommand(const std::string& typedWord) {
-  commandLineWrite("\nUnknown command \"" + upper(typedWord) + "\".  Press F1 for help.\n");
+  commandLineWrite("\nUnknown command \"" + upperAscii(typedWord) + "\".  Press F1 for help.\n");
 }
 
 bool runCommand(const AcEdCommand& command, bool transparent) {
@@ -66,7 +60,7 @@ bool runNamedCommand(const std::string& typedWord) {
   if (const AcEdCommand* command = findCommand(word)) return runCommand(*command);
   const std::string lispName = "c:" + word.name;
   if (!word.name.empty() && isLispFunctionDefined(lispName)) {
-    return runAsCommand(upper(word.name), ACRX_CMD_MODAL, false,
+    return runAsCommand(upperAscii(word.name), ACRX_CMD_MODAL, false,
                         [&lispName] { callLispCommand(lispName); });
   }
   printUnknownCommand(typedWord);

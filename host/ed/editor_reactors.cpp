@@ -5,6 +5,7 @@
 
 #include "docapi.h"
 #include "ed/reactor_list.h"
+#include "platform/host_text.h"
 #include "rx/host_class.h"
 
 TRLV_HOST_CLASS(AcEditorReactor, AcRxObject, "", nullptr)
@@ -29,13 +30,7 @@ std::vector<std::string>& runningCommands() {
   return names;
 }
 
-std::string upperCase(const char* name) {
-  std::string s = name != nullptr ? name : "";
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
+std::string upperCase(const char* name) { return upperAscii(name != nullptr ? name : ""); }
 
 void publishCommandNames() {
   std::string joined;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "docapi.h"
+#include "ed/ads_points.h"
 
 namespace trlvhost {
 namespace {
@@ -56,9 +57,7 @@ void setEditorInt(const char* name, int value) {
 void setEditorPoint(const char* name, const AcGePoint3d& value) {
   resbuf v{};
   v.restype = RT3DPOINT;
-  v.resval.rpoint[0] = value.x;
-  v.resval.rpoint[1] = value.y;
-  v.resval.rpoint[2] = value.z;
+  toAds(value, v.resval.rpoint);
   // As for setEditorInt: a known point variable takes any point.
   setSysVarInternal(name, v);
 }

@@ -1,36 +1,43 @@
 // Typed numbers, points and angles.
 #include "ed/input_parse.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "ads/units.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
 
-std::string_view trimmed(std::string_view t) {
-  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-  return t;
-}
+// The white space of the C locale: typed input may carry any of it around its words.
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 }  // namespace
 
 std::optional<double> parseAngle(std::string_view text, const PointContext& context) {
   const std::optional<double> typed = parseAngle(text, context.angleUnits);
   if (!typed) return std::nullopt;
-  return context.angBase + (context.clockwise ? -*typed : *typed);
+  return directionOf(*typed, context);
+}
+
+double directionOf(double angle, const PointContext& context) {
+  return context.angBase + (context.clockwise ? -angle : angle);
+}
+
+double directionOfDegrees(double degrees, const PointContext& context) {
+  return directionOf(degrees * kRadiansPerDegree, context);
 }
 
 std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext& context) {
-  text = trimmed(text);
+  text = trimmedOf(text, kWhiteSpace);
   const bool relative = !text.empty() && text.front() == '@';
   if (relative) text.remove_prefix(1);
   const AcGePoint3d origin = relative ? context.lastPoint : AcGePoint3d(0, 0, 0);
-  if (relative && trimmed(text).empty()) return context.lastPoint;
+  if (relative && trimmedOf(text, kWhiteSpace).empty()) return context.lastPoint;
 
   const auto lessThan = text.find('<');
   if (lessThan != std::string_view::npos) {

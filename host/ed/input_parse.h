@@ -26,5 +26,10 @@ std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext&
 // ANGBASE and ANGDIR.
 std::optional<double> parseAngle(std::string_view text, const PointContext& context);
 
+// The absolute direction in radians of an angle (radians) measured from ANGBASE in ANGDIR's
+// sense; of a number answered to an angle prompt, which is degrees whatever AUNITS says.
+double directionOf(double angle, const PointContext& context);
+double directionOfDegrees(double degrees, const PointContext& context);
+
 
 }  // namespace trlvhost

@@ -13,7 +13,6 @@
 #include "edapi.h"
 
 namespace {
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr const char* kMoveMarker = "~";
 }  // namespace
 
@@ -175,7 +174,7 @@ AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle, const AcGePoint3d& base
                                                         : std::nullopt) {
       direction = *typed;
     } else if (a.kind == Answer::Kind::Real || a.kind == Answer::Kind::Integer) {
-      direction = context.angBase + (context.clockwise ? -1 : 1) * *trlvhost::numberOfAnswer(a) * kDegree;
+      direction = trlvhost::directionOfDegrees(*trlvhost::numberOfAnswer(a), context);
     } else if (const auto p = trlvhost::pointOfAnswer(a)) {
       direction = std::atan2(p->y - basePoint.y, p->x - basePoint.x);
     } else {

@@ -2,7 +2,8 @@
 #include "ed/keywords.h"
 
 #include <cctype>
-#include <strings.h>
+
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -18,12 +19,6 @@ std::vector<std::string> splitWords(std::string_view list) {
     i = j;
   }
   return words;
-}
-
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
 }
 
 std::string capitals(std::string_view keyword) {
@@ -45,7 +40,7 @@ enum class Fit { None, Partial, Whole };
 
 // How input (upper case) answers one keyword.
 Fit fits(const std::string& input, std::string_view keyword) {
-  const std::string whole = upper(keyword);
+  const std::string whole = upperAscii(keyword);
   if (input == whole) return Fit::Whole;
   if (!hasLowerCase(keyword)) return Fit::None;
   const std::string abbreviation = capitals(keyword);
@@ -81,7 +76,7 @@ KeywordList::KeywordList(std::string_view list) {
 KeywordList::Outcome KeywordList::match(std::string_view input, Match& result) const {
   const bool byGlobal = !input.empty() && input.front() == '_';
   if (byGlobal) input.remove_prefix(1);
-  const std::string typed = upper(input);
+  const std::string typed = upperAscii(input);
   if (typed.empty()) return Outcome::NoMatch;
   const std::vector<std::string>& names = byGlobal ? m_global : m_local;
   int found = -1;

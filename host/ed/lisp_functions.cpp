@@ -2,7 +2,6 @@
 // line (kInvkSubrMsg to the defining module), and the results they give (acedRet*).
 #include <strings.h>
 
-#include <cctype>
 #include <map>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "ed/command_line.h"
 #include "ed/lisp.h"
 #include "edapi.h"
+#include "platform/host_text.h"
 #include "rx/module_loader.h"
 
 namespace trlvhost {
@@ -49,11 +49,6 @@ Definition* findDefinition(const std::string& name) {
     if (strcasecmp(d.name.c_str(), name.c_str()) == 0) return &d;
   }
   return nullptr;
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 resbuf* resbufsOf(const LispValue& value);
@@ -149,7 +144,7 @@ bool evaluateLisp(const LispValue& form, LispValue& result, std::string& error) 
       head.type == LispValue::Type::Symbol ? findDefinition(head.text) : nullptr;
   if (definition == nullptr) {
     error = "no function definition: " +
-            (head.type == LispValue::Type::Symbol ? upper(head.text) : printLisp(head));
+            (head.type == LispValue::Type::Symbol ? upperAscii(head.text) : printLisp(head));
     return false;
   }
   result = callDefinition(*definition, args);

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "docapi.h"
+#include "ed/ads_points.h"
 #include "ed/editor_vars.h"
 #include "ed/pick_geometry.h"
 #include "ed/pick_scene.h"
@@ -58,12 +59,6 @@ PickAnswer readPick(const char* prompt, AcGePoint3d& point, ads_name entity, int
     status = RTERROR;
   }
   return status == RTNORM ? kind : PickAnswer::Status;
-}
-
-void toAds(const AcGePoint3d& p, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = p.z;
 }
 
 int missed() {

@@ -2,6 +2,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ed/ads_points.h"
 #include "ed/editor_vars.h"
 #include "db/entities/entity_geometry.h"
 #include "ed/prompt_values.h"
@@ -13,15 +14,6 @@ namespace {
 
 constexpr std::size_t kPlatformStringBuffer = 133;
 constexpr std::size_t kPlatformInputBuffer = 512;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
-
-AcGePoint3d toPoint(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
-
-void toAds(const AcGePoint3d& p, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = p.z;
-}
 
 ValuePrompt makePrompt(const char* prompt, std::string plain, std::string withKeyword) {
   ValuePrompt p;
@@ -75,7 +67,7 @@ int getDirection(const ads_point pt, const char* prompt, bool relativeToBase, ad
     if (a.kind == Answer::Kind::Angle) {
       direction = a.real;
     } else if (a.kind == Answer::Kind::Real || a.kind == Answer::Kind::Integer) {
-      direction = context.angBase + (context.clockwise ? -1 : 1) * *numberOfAnswer(a) * kDegree;
+      direction = directionOfDegrees(*numberOfAnswer(a), context);
     } else if (const auto typed = a.kind == Answer::Kind::Text ? parseAngle(a.text, context)
                                                                 : std::nullopt) {
       direction = *typed;

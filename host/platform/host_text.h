@@ -7,8 +7,9 @@
 
 namespace trlvhost {
 
-// Lower-cased copy (ASCII letters only).
+// Lower-cased and upper-cased copies (ASCII letters only; other bytes, UTF-8 ones too, kept).
 std::string lowerAscii(std::string_view text);
+std::string upperAscii(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // True when text ends with suffix, ASCII letters compared without regard to case.
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix);

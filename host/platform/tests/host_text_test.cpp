@@ -32,6 +32,14 @@ TEST(HostText, TrimsOnlyTheGivenCharactersAtTheGivenEnds) {
   EXPECT_EQ(trimBlanks(" \t\r\n 12 \r\n"), "12");
 }
 
+TEST(HostText, CaseChangesOnlyAsciiLetters) {
+  EXPECT_EQ(upperAscii("Line_2d-x"), "LINE_2D-X");
+  EXPECT_EQ(lowerAscii("Line_2D-X"), "line_2d-x");
+  // Bytes of a UTF-8 name stay as they are.
+  EXPECT_EQ(upperAscii("w\xc3\xa4nde"), "W\xc3\xa4NDE");
+  EXPECT_EQ(upperAscii(""), "");
+}
+
 TEST(HostText, SuffixesAndExtensionsMatchInAnyCase) {
   EXPECT_TRUE(endsWithIgnoringCase("trlvObjBmp.DLL", ".dll"));
   EXPECT_TRUE(endsWithIgnoringCase(".dll", ".dll"));

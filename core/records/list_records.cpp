@@ -8,6 +8,7 @@ namespace trlv {
 namespace {
 
 constexpr const char* kDefaultWallLayer = "2DWALLS";
+constexpr std::int16_t kFiledVersion = 7;  // the shadow list writes 9
 constexpr int kThicknessGroup = 140;
 
 }  // namespace
@@ -19,9 +20,7 @@ TRLV_DEFINE_MODULE_CLASS(TRLV_GENGRUPPO, AcDbObject)
 TRLV_DEFINE_MODULE_CLASS(TRLV_SPESSMURI, AcDbObject)
 
 Acad::ErrorStatus TextListRecord::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(versionWritten());
+  if (Acad::ErrorStatus es = startDwgOut(*this, filer, versionWritten()); es != Acad::eOk) return es;
   return writeTextList(filer, m_items);
 }
 
@@ -34,16 +33,12 @@ Acad::ErrorStatus TextListRecord::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus TextListRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(100, isA()->name());
+  if (Acad::ErrorStatus es = startDxfOut(*this, filer, isA()->name()); es != Acad::eOk) return es;
   return writeTextList(filer, m_items);
 }
 
 Acad::ErrorStatus TextListRecord::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData(isA()->name())) return filer->filerStatus();
+  if (Acad::ErrorStatus es; !startDxfIn(*this, filer, isA()->name(), es)) return es;
   readTextList(
       filer, [this] { resetForRead(); },
       [this](const std::string& text) { appendRead(text); });
@@ -79,9 +74,7 @@ AcDbObject* TRLV_GENGRUPPO::makeDefault() {
 }
 
 Acad::ErrorStatus TRLV_GENGRUPPO::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(7);
+  if (Acad::ErrorStatus es = startDwgOut(*this, filer, kFiledVersion); es != Acad::eOk) return es;
   writeTextList(filer, m_generate);
   return writeTextList(filer, m_dontGenerate);
 }
@@ -97,17 +90,13 @@ Acad::ErrorStatus TRLV_GENGRUPPO::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus TRLV_GENGRUPPO::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(100, "TRLV_GENGRUPPO");
+  if (Acad::ErrorStatus es = startDxfOut(*this, filer, "TRLV_GENGRUPPO"); es != Acad::eOk) return es;
   writeTextList(filer, m_generate);
   return writeTextList(filer, m_dontGenerate);
 }
 
 Acad::ErrorStatus TRLV_GENGRUPPO::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData("TRLV_GENGRUPPO")) return filer->filerStatus();
+  if (Acad::ErrorStatus es; !startDxfIn(*this, filer, "TRLV_GENGRUPPO", es)) return es;
   auto intoGenerate = [this](const std::string& text) { m_generate.push_back(text); };
   auto intoDont = [this](const std::string& text) { m_dontGenerate.push_back(text); };
   // A missing second count leaves the second list as it was.
@@ -117,9 +106,7 @@ Acad::ErrorStatus TRLV_GENGRUPPO::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus TRLV_SPESSMURI::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(7);
+  if (Acad::ErrorStatus es = startDwgOut(*this, filer, kFiledVersion); es != Acad::eOk) return es;
   for (double thickness : m_thicknesses) filer->writeDouble(thickness);
   return filer->filerStatus();
 }
@@ -135,17 +122,13 @@ Acad::ErrorStatus TRLV_SPESSMURI::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus TRLV_SPESSMURI::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(100, "TRLV_SPESSMURI");
+  if (Acad::ErrorStatus es = startDxfOut(*this, filer, "TRLV_SPESSMURI"); es != Acad::eOk) return es;
   for (double thickness : m_thicknesses) filer->writeDouble(kThicknessGroup, thickness);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus TRLV_SPESSMURI::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData("TRLV_SPESSMURI")) return filer->filerStatus();
+  if (Acad::ErrorStatus es; !startDxfIn(*this, filer, "TRLV_SPESSMURI", es)) return es;
   for (double& thickness : m_thicknesses) {
     resbuf item{};
     if (!readExpectedGroup(filer, kThicknessGroup, item)) break;

@@ -69,9 +69,7 @@ AcDbObject* TRLV_MATPOV::makeDefault() {
 }
 
 Acad::ErrorStatus TRLV_MATPOV::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kFiledVersion);
+  if (Acad::ErrorStatus es = startDwgOut(*this, filer, kFiledVersion); es != Acad::eOk) return es;
   filer->writeInt16(static_cast<std::int16_t>(m_materials.rows.size()));
   for (const PX_LAYERPOV& row : m_materials.rows) {
     filer->writeString(row.group);
@@ -98,9 +96,7 @@ Acad::ErrorStatus TRLV_MATPOV::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus TRLV_MATPOV::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(100, "TRLV_MATPOV");
+  if (Acad::ErrorStatus es = startDxfOut(*this, filer, "TRLV_MATPOV"); es != Acad::eOk) return es;
   filer->writeInt16(kCountGroup, static_cast<std::int16_t>(m_materials.rows.size()));
   for (const PX_LAYERPOV& row : m_materials.rows) {
     filer->writeString(kTextGroup, row.group);
@@ -113,9 +109,7 @@ Acad::ErrorStatus TRLV_MATPOV::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus TRLV_MATPOV::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData("TRLV_MATPOV")) return filer->filerStatus();
+  if (Acad::ErrorStatus es; !startDxfIn(*this, filer, "TRLV_MATPOV", es)) return es;
   m_materials.load();
   resbuf item{};
   if (!readExpectedGroup(filer, kCountGroup, item)) return filer->filerStatus();

@@ -3,6 +3,28 @@
 
 namespace trlv {
 
+Acad::ErrorStatus startDxfOut(const AcDbObject& record, AcDbDxfFiler* filer, const char* marker) {
+  record.assertReadEnabled();
+  if (Acad::ErrorStatus es = record.AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
+  return filer->writeString(100, marker);
+}
+
+Acad::ErrorStatus startDwgOut(const AcDbObject& record, AcDbDwgFiler* filer, std::int16_t version) {
+  record.assertReadEnabled();
+  if (Acad::ErrorStatus es = record.AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
+  return filer->writeInt16(version);
+}
+
+bool startDxfIn(AcDbObject& record, AcDbDxfFiler* filer, const char* marker,
+                Acad::ErrorStatus& es) {
+  record.assertWriteEnabled();
+  es = record.AcDbObject::dxfInFields(filer);
+  if (es != Acad::eOk) return false;
+  if (filer->atSubclassData(marker)) return true;
+  es = filer->filerStatus();
+  return false;
+}
+
 bool readExpectedGroup(AcDbDxfFiler* filer, int code, resbuf& item) {
   if (filer->readItem(&item) != Acad::eOk) return false;
   if (item.restype == code) return true;

@@ -51,9 +51,7 @@ void TRLV_FSCALA::setDefaults() {
 }
 
 Acad::ErrorStatus TRLV_FSCALA::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kFiledVersion);
+  if (Acad::ErrorStatus es = startDwgOut(*this, filer, kFiledVersion); es != Acad::eOk) return es;
   filer->writeInt16(static_cast<std::int16_t>(m_records.size()));
   for (const PX_FSCALA& record : m_records) {
     filer->writeInt16(static_cast<std::int16_t>(record.scale));
@@ -81,9 +79,7 @@ Acad::ErrorStatus TRLV_FSCALA::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus TRLV_FSCALA::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(100, "TRLV_FSCALA");
+  if (Acad::ErrorStatus es = startDxfOut(*this, filer, "TRLV_FSCALA"); es != Acad::eOk) return es;
   filer->writeInt16(kCountGroup, static_cast<std::int16_t>(m_records.size()));
   for (const PX_FSCALA& record : m_records) {
     filer->writeInt16(kCountGroup, static_cast<std::int16_t>(record.scale));
@@ -93,9 +89,7 @@ Acad::ErrorStatus TRLV_FSCALA::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus TRLV_FSCALA::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData("TRLV_FSCALA")) return filer->filerStatus();
+  if (Acad::ErrorStatus es; !startDxfIn(*this, filer, "TRLV_FSCALA", es)) return es;
   resbuf item{};
   if (!readExpectedGroup(filer, kCountGroup, item)) return filer->filerStatus();
   m_records.clear();

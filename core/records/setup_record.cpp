@@ -148,9 +148,7 @@ void TRLV_SETUP::scaleMissingReals(int firstMissing) {
 }
 
 Acad::ErrorStatus TRLV_SETUP::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kFiledVersion);
+  if (Acad::ErrorStatus es = startDwgOut(*this, filer, kFiledVersion); es != Acad::eOk) return es;
   filer->writeInt16(kSetupVariableCount);
   for (const SetupVariable& entry : m_entries) {
     filer->writeInt16(entry.code);
@@ -175,17 +173,13 @@ Acad::ErrorStatus TRLV_SETUP::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus TRLV_SETUP::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(100, "TRLV_SETUP");
+  if (Acad::ErrorStatus es = startDxfOut(*this, filer, "TRLV_SETUP"); es != Acad::eOk) return es;
   for (const SetupVariable& entry : m_entries) writeDxfValue(filer, entry);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus TRLV_SETUP::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData("TRLV_SETUP")) return filer->filerStatus();
+  if (Acad::ErrorStatus es; !startDxfIn(*this, filer, "TRLV_SETUP", es)) return es;
   resetDefaults();
   for (int i = 0; i < kSetupVariableCount; ++i) {
     resbuf item{};

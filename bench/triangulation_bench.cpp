@@ -10,6 +10,7 @@
 #include "core/geometry/tolerance.h"
 #include "core/geometry/triangulate.h"
 
+namespace trlv {
 namespace {
 
 constexpr double kDocTolerance = 0.001;  // a drawing in metres
@@ -58,8 +59,9 @@ void BM_TriangulateWithHole(benchmark::State& state) {
 }
 
 }  // namespace
+}  // namespace trlv
 
-BENCHMARK(BM_TriangulateWithHole)
+BENCHMARK(trlv::BM_TriangulateWithHole)
     ->Arg(10)
     ->Arg(100)
     ->Arg(1000)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dbapi.h"
+#include "docapi.h"
 #include "ed/graphics_log.h"
 #include "edapi.h"
 #include "testing/editor_input.h"
@@ -84,6 +85,30 @@ TEST(TextBox, MetricsFollowHeightAndWidthFactor) {
   }
   ads_point low, high;
   EXPECT_EQ(acedTextBox(nullptr, low, high), RTERROR);
+}
+
+TEST(TextBox, TheStyleGivesWhatTheListLeavesOut) {
+  EditorInput input;
+  trlvhost::openDocument();
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbTextStyleTable* table = nullptr;
+  ASSERT_EQ(db->getTextStyleTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* narrow = new AcDbTextStyleTableRecord();
+  narrow->setName("NARROW");
+  narrow->setXScale(0.5);
+  narrow->setTextSize(4.0);
+  ASSERT_EQ(table->add(narrow), Acad::eOk);
+  narrow->close();
+  table->close();
+  ResbufPtr styled(acutBuildList(1, "AB", 7, "narrow", 0));
+  ads_point low, high;
+  ASSERT_EQ(acedTextBox(styled.get(), low, high), RTNORM);
+  EXPECT_DOUBLE_EQ(high[0], 4.0);  // 2 characters x height 4 x width 0.5
+  EXPECT_DOUBLE_EQ(high[1], 4.0);
+  ResbufPtr given(acutBuildList(1, "AB", 7, "NARROW", 40, 1.0, 41, 1.0, 0));
+  ASSERT_EQ(acedTextBox(given.get(), low, high), RTNORM);
+  EXPECT_DOUBLE_EQ(high[0], 2.0);  // the list's own height and width factor win
+  trlvhost::closeAllDocuments();
 }
 
 TEST(FileDialog, TakesTheNextAnswerOrTheDefault) {

@@ -1,6 +1,9 @@
 // The graphics log and the status line.
 #include "ed/graphics_log.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <optional>
 
 #include "ed/editor_vars.h"
@@ -13,11 +16,36 @@ std::optional<std::string>& statusText() {
 }
 }  // namespace
 
+namespace {
+
+// Colour -1 draws in XOR ink: the same vector drawn again in it takes the first one off.
+constexpr int kXorInk = -1;
+
+bool sameVector(const GraphicsEntry& a, const GraphicsEntry& b) {
+  // Exact: an erasing vector repeats the coordinates it erases.
+  return a.from == b.from && a.to == b.to;
+}
+
+void drawVector(std::vector<GraphicsEntry>& shown, const GraphicsEntry& e) {
+  if (e.color == kXorInk) {
+    auto drawn = std::find_if(shown.rbegin(), shown.rend(), [&](const GraphicsEntry& on) {
+      return on.color == kXorInk && sameVector(on, e);
+    });
+    if (drawn != shown.rend()) {
+      shown.erase(std::next(drawn).base());
+      return;
+    }
+  }
+  shown.push_back(e);
+}
+
+}  // namespace
+
 std::vector<GraphicsEntry> GraphicsLog::vectorsOnScreen() const {
   std::vector<GraphicsEntry> shown;
   for (const GraphicsEntry& e : m_entries) {
     if (e.kind == GraphicsEntry::Kind::Redraw || e.kind == GraphicsEntry::Kind::Regen) shown.clear();
-    if (e.kind == GraphicsEntry::Kind::Vector) shown.push_back(e);
+    if (e.kind == GraphicsEntry::Kind::Vector) drawVector(shown, e);
   }
   return shown;
 }

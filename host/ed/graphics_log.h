@@ -25,7 +25,8 @@ class GraphicsLog {
  public:
   void add(GraphicsEntry entry) { m_entries.push_back(std::move(entry)); }
   const std::vector<GraphicsEntry>& entries() const { return m_entries; }
-  // The temporary vectors drawn since the last redraw.
+  // The temporary vectors drawn since the last redraw; one drawn twice in XOR ink (colour -1)
+  // is gone again.
   std::vector<GraphicsEntry> vectorsOnScreen() const;
   // The previews drawn so far.
   std::vector<GraphicsEntry> previews() const;

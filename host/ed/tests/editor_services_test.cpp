@@ -111,6 +111,18 @@ TEST(TextBox, TheStyleGivesWhatTheListLeavesOut) {
   trlvhost::closeAllDocuments();
 }
 
+TEST(Vectors, OneDrawnTwiceInXorInkIsGone) {
+  EditorInput input;
+  ads_point a{0, 0, 0}, b{10, 0, 0};
+  acedGrDraw(a, b, -1, 0);
+  acedGrDraw(a, b, 1, 0);
+  EXPECT_EQ(trlvhost::graphicsLog().vectorsOnScreen().size(), 2u);
+  acedGrDraw(a, b, -1, 0);  // erases the XOR one, not the coloured one
+  const auto shown = trlvhost::graphicsLog().vectorsOnScreen();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].color, 1);
+}
+
 TEST(FileDialog, TakesTheNextAnswerOrTheDefault) {
   EditorInput input;
   input << "plans/ground floor" << "" << "*cancel*";

@@ -60,9 +60,7 @@ bool readDxfFloorLayers(AcDbDxfFiler* filer, int layerCount, PX_PIANO& floor) {
 }  // namespace
 
 Acad::ErrorStatus TRLV_PIANI::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeInt16(kFiledVersion);
+  if (Acad::ErrorStatus es = startDwgOut(*this, filer, kFiledVersion); es != Acad::eOk) return es;
   filer->writeInt16(static_cast<std::int16_t>(m_floors.size()));
   for (const PX_PIANO& floor : m_floors) {
     filer->writeDouble(floor.elevation);
@@ -92,9 +90,7 @@ Acad::ErrorStatus TRLV_PIANI::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus TRLV_PIANI::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(100, kSubclass);
+  if (Acad::ErrorStatus es = startDxfOut(*this, filer, kSubclass); es != Acad::eOk) return es;
   filer->writeInt16(kIntGroup, static_cast<std::int16_t>(m_floors.size()));
   for (const PX_PIANO& floor : m_floors) {
     filer->writeDouble(kRealGroup, floor.elevation);
@@ -108,9 +104,7 @@ Acad::ErrorStatus TRLV_PIANI::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus TRLV_PIANI::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData(kSubclass)) return filer->filerStatus();
+  if (Acad::ErrorStatus es; !startDxfIn(*this, filer, kSubclass, es)) return es;
   resbuf item{};
   if (!readExpectedGroup(filer, kIntGroup, item)) return filer->filerStatus();
   m_floors.clear();

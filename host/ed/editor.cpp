@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ads/pending_input.h"
 #include "ed/editor_fault.h"
 
 namespace trlvhost {
@@ -57,6 +58,11 @@ void Editor::notePromptWithoutInput(std::string_view prompt) {
   if (++m_promptsWithoutInput < kMaxPromptsWithoutInput) return;
   editorFault("a command keeps asking after its input ended, at the prompt \"" +
               std::string(prompt) + "\"");
+}
+
+void Editor::setLastInput(std::string text) {
+  takePendingInputAnswer();
+  m_lastInput = std::move(text);
 }
 
 void Editor::reset() {

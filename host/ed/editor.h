@@ -40,7 +40,9 @@ class Editor {
   // The flags and keywords for this prompt; the next prompt has none unless set again.
   InitGetState takeInitGet();
 
-  void setLastInput(std::string text) { m_lastInput = std::move(text); }
+  // The answer acedGetInput gives from now on; it replaces a block name left by acdbEntMake,
+  // since the latest input wins.
+  void setLastInput(std::string text);
   const std::optional<std::string>& lastInput() const { return m_lastInput; }
 
   std::vector<RunningCommand>& commands() { return m_commands; }

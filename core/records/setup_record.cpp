@@ -164,9 +164,9 @@ Acad::ErrorStatus TRLV_SETUP::dwgInFields(AcDbDwgFiler* filer) {
   int filed = 0;
   if (!readVersionAndCount(filer, filed)) return filer->filerStatus();
   for (int i = 0; i < filed; ++i) {
-    SetupVariable dropped;
-    SetupVariable& entry = i < kSetupVariableCount ? m_entries[i] : dropped;
-    if (readEntry(filer, entry) != Acad::eOk) return filer->filerStatus();
+    SetupVariable dropped;  // entries of a newer module are read and left out
+    SetupVariable* entry = i < kSetupVariableCount ? &m_entries[i] : &dropped;
+    if (readEntry(filer, *entry) != Acad::eOk) return filer->filerStatus();
   }
   if (filed < kSetupVariableCount) scaleMissingReals(filed);
   return filer->filerStatus();

@@ -67,14 +67,9 @@ class CollectingWorldDraw::Geometry : public AcGiWorldGeometry {
 };
 
 CollectingWorldDraw::CollectingWorldDraw()
-    : m_geometry(nullptr), m_traits(new Traits()) {
-  m_geometry = new Geometry(*m_traits);
-}
+    : m_traits(std::make_unique<Traits>()), m_geometry(std::make_unique<Geometry>(*m_traits)) {}
 
-CollectingWorldDraw::~CollectingWorldDraw() {
-  delete m_geometry;
-  delete m_traits;
-}
+CollectingWorldDraw::~CollectingWorldDraw() = default;
 
 AcGiWorldGeometry& CollectingWorldDraw::geometry() const { return *m_geometry; }
 AcGiSubEntityTraits& CollectingWorldDraw::subEntityTraits() const { return *m_traits; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class CollectingWorldDraw : public AcGiWorldDraw {
  public:
   CollectingWorldDraw();
   ~CollectingWorldDraw() override;
+  CollectingWorldDraw(const CollectingWorldDraw&) = delete;
+  CollectingWorldDraw& operator=(const CollectingWorldDraw&) = delete;
   AcGiWorldGeometry& geometry() const override;
   AcGiSubEntityTraits& subEntityTraits() const override;
   const std::vector<DrawnPrimitive>& primitives() const;
@@ -37,8 +40,8 @@ class CollectingWorldDraw : public AcGiWorldDraw {
  private:
   class Geometry;
   class Traits;
-  Geometry* m_geometry;
-  Traits* m_traits;
+  std::unique_ptr<Traits> m_traits;      // the geometry refers to the traits: made first
+  std::unique_ptr<Geometry> m_geometry;
 };
 
 }  // namespace trlvhost

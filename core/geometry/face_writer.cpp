@@ -1,8 +1,6 @@
 // The writing of a triangle list as 3DFACE entities.
 #include "core/geometry/face_writer.h"
 
-#include <utility>
-
 #include "core/geometry/host_services.h"
 
 namespace trlv {
@@ -10,34 +8,6 @@ namespace trlv {
 namespace {
 
 constexpr int kColourByLayer = 256;
-
-// Appends result buffers of one group code each to a list.
-class ListBuilder {
- public:
-  void text(int code, const char* value) { add(code)->resval.rstring = acutNewString(value); }
-  void integer(int code, int value) { add(code)->resval.rint = static_cast<short>(value); }
-  void point(int code, const Point3& p) {
-    resbuf* rb = add(code);
-    rb->resval.rpoint[0] = p.x;
-    rb->resval.rpoint[1] = p.y;
-    rb->resval.rpoint[2] = p.z;
-  }
-  ResbufPtr take() { return std::move(m_head); }
-
- private:
-  resbuf* add(int code) {
-    resbuf* rb = acutNewRb(code);
-    if (m_tail == nullptr) {
-      m_head.reset(rb);
-    } else {
-      m_tail->rbnext = rb;
-    }
-    m_tail = rb;
-    return rb;
-  }
-  ResbufPtr m_head;
-  resbuf* m_tail = nullptr;
-};
 
 }  // namespace
 
@@ -48,13 +18,16 @@ ResbufPtr faceEntityList(const char* layer, const ContourNode& triangle) {
     if (n == nullptr) return nullptr;
     c[i] = n;
   }
-  ListBuilder list;
-  list.text(0, "3DFACE");
-  list.text(8, layer);
-  list.integer(62, kColourByLayer);
-  for (int i = 0; i < 4; ++i) list.point(10 + i, c[i]->point);
-  list.integer(70, c[0]->edgeCode + 2 * c[1]->edgeCode + 4 * c[2]->edgeCode + 8 * c[3]->edgeCode);
-  return list.take();
+  ads_point corner[4];
+  for (int i = 0; i < 4; ++i) {
+    corner[i][0] = c[i]->point.x;
+    corner[i][1] = c[i]->point.y;
+    corner[i][2] = c[i]->point.z;
+  }
+  const int invisible =
+      c[0]->edgeCode + 2 * c[1]->edgeCode + 4 * c[2]->edgeCode + 8 * c[3]->edgeCode;
+  return ResbufPtr(acutBuildList(RTDXF0, "3DFACE", 8, layer, 62, kColourByLayer, 10, corner[0],
+                                 11, corner[1], 12, corner[2], 13, corner[3], 70, invisible, 0));
 }
 
 bool writeFaces(const char* layer, ContourNode* triangles) {

@@ -124,63 +124,12 @@ void addBlock(AcDbDatabase& db) {
   }
 }
 
-// A list of groups built one by one, each a code and its value.
-class ListBuilder {
- public:
-  ListBuilder& text(int code, const char* value) {
-    add(code)->resval.rstring = acutNewString(value);
-    return *this;
-  }
-  ListBuilder& real(int code, double value) {
-    add(code)->resval.rreal = value;
-    return *this;
-  }
-  ListBuilder& integer(int code, int value) {
-    resbuf* rb = add(code);
-    if (acdbGroupCodeToType(code) == RTLONG) {
-      rb->resval.rlong = value;
-    } else {
-      rb->resval.rint = static_cast<short>(value);
-    }
-    return *this;
-  }
-  ListBuilder& point(int code, double x, double y, double z) {
-    resbuf* rb = add(code);
-    rb->resval.rpoint[0] = x;
-    rb->resval.rpoint[1] = y;
-    rb->resval.rpoint[2] = z;
-    return *this;
-  }
-  ResbufPtr take() { return std::move(m_head); }
-
- private:
-  resbuf* add(int code) {
-    resbuf* rb = acutNewRb(code);
-    if (m_tail == nullptr) {
-      m_head.reset(rb);
-    } else {
-      m_tail->rbnext = rb;
-    }
-    m_tail = rb;
-    return rb;
-  }
-  ResbufPtr m_head;
-  resbuf* m_tail = nullptr;
-};
-
 void addXData(AcDbObjectId id) {
   AcDbObject* obj = nullptr;
   ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
-  ResbufPtr xdata = ListBuilder()
-                        .text(1001, "TRLVTEST")
-                        .text(1000, "wall side")
-                        .integer(1070, 3)
-                        .real(1040, 0.1)
-                        .point(1010, 1.5, 2.5, 0.1)
-                        .text(1002, "{")
-                        .integer(1071, 70000)
-                        .text(1002, "}")
-                        .take();
+  const ads_point at = {1.5, 2.5, 0.1};
+  ResbufPtr xdata(acutBuildList(1001, "TRLVTEST", 1000, "wall side", 1070, 3, 1040, 0.1, 1010,
+                                at, 1002, "{", 1071, 70000, 1002, "}", 0));
   EXPECT_EQ(obj->setXData(xdata.get()), Acad::eOk);
   obj->close();
 }
@@ -330,8 +279,8 @@ void addDictionaryWithXrecord(AcDbDatabase& db) {
   ASSERT_EQ(nod->setAt("TRLV_TEST", dict, dictId), Acad::eOk);
   nod->close();
   auto* record = new AcDbXrecord();
-  ResbufPtr data =
-      ListBuilder().text(1, "walls").real(40, 2.75).integer(70, 3).point(10, 1, 2, 3).take();
+  const ads_point corner = {1, 2, 3};
+  ResbufPtr data(acutBuildList(1, "walls", 40, 2.75, 70, 3, 10, corner, 0));
   record->setFromRbChain(*data);
   AcDbObjectId recordId;
   ASSERT_EQ(dict->setAt("SETTINGS", record, recordId), Acad::eOk);

@@ -8,10 +8,10 @@
 
 #include "docapi.h"
 #include "edapi.h"
+#include "loaded_module_fixture.h"
 #include "module_support.h"
 #include "rx/exit_status.h"
 #include "rx/module_loader.h"
-#include "testing/editor_input.h"
 #include "testing/host_fixture.h"
 
 namespace trlvtest {
@@ -86,28 +86,8 @@ TEST(ModuleCommands, TheLightEditionDoesNotKnowTheFullEditionsCommands) {
   }
 }
 
-class LoadedModuleTest : public trlvhost::test::HostFixture {
+class LoadedModuleTest : public LoadedModuleFixture {
  protected:
-  void SetUp() override {
-    HostFixture::SetUp();
-    m_input = std::make_unique<EditorInput>();
-    // Without VERSION the modules load without their start-up notice.
-    trlvhost::setSysVarAvailable("VERSION", false);
-  }
-  void TearDown() override {
-    trlvhost::unloadAllModules();
-    trlvhost::closeAllDocuments();
-    trlvhost::setSysVarAvailable("VERSION", true);
-    m_input.reset();
-  }
-  static void load(const char* name) {
-    const trlvhost::ModuleStatus status = trlvhost::loadModule(name);
-    ASSERT_TRUE(status.ok()) << status.reason;
-  }
-  static void unload(const char* name) {
-    const trlvhost::ModuleStatus status = trlvhost::unloadModule(name);
-    ASSERT_TRUE(status.ok()) << status.reason;
-  }
   // Every row is registered in the group TRLV7 with its names and flags; with present false,
   // none of its names is known.
   static void expectRegistered(const std::vector<CommandEntry>& rows, bool present) {
@@ -129,9 +109,6 @@ class LoadedModuleTest : public trlvhost::test::HostFixture {
       EXPECT_EQ(stack->lookupLocalCmd(row.localName.c_str()), command);
     }
   }
-
- private:
-  std::unique_ptr<EditorInput> m_input;
 };
 
 TEST_F(LoadedModuleTest, EachModuleRegistersItsEditionsTableAndUnloadRemovesIt) {

@@ -12,8 +12,7 @@
 #include "ed/undo_groups.h"
 #include "edapi.h"
 #include "rx/module_loader.h"
-#include "testing/editor_input.h"
-#include "testing/host_fixture.h"
+#include "loaded_module_fixture.h"
 #include "transcript.h"
 
 namespace trlvtest {
@@ -25,30 +24,8 @@ int intVar(const char* name) {
   return value.resval.rint;
 }
 
-class ModuleLifecycleTest : public trlvhost::test::HostFixture {
+class ModuleLifecycleTest : public LoadedModuleFixture {
  protected:
-  void SetUp() override {
-    HostFixture::SetUp();
-    m_input = std::make_unique<EditorInput>();
-    // Without VERSION the module loads without its start-up notice.
-    trlvhost::setSysVarAvailable("VERSION", false);
-  }
-  void TearDown() override {
-    // The drawings go first: their records are objects of the module's classes.
-    trlvhost::closeAllDocuments();
-    trlvhost::unloadAllModules();
-    trlvhost::setSysVarAvailable("VERSION", true);
-    m_input.reset();
-  }
-  EditorInput& input() { return *m_input; }
-  static void load() {
-    const trlvhost::ModuleStatus status = trlvhost::loadModule("trlv2013");
-    ASSERT_TRUE(status.ok()) << status.reason;
-  }
-  static void unload() {
-    const trlvhost::ModuleStatus status = trlvhost::unloadModule("trlv2013");
-    ASSERT_TRUE(status.ok()) << status.reason;
-  }
   static std::size_t reactorsOf(AcApDocument* doc) { return doc->database()->reactors().size(); }
   // Every notification a reactor of the module would hear.
   static void notifyEverything(AcApDocument* doc) {
@@ -71,8 +48,6 @@ class ModuleLifecycleTest : public trlvhost::test::HostFixture {
     entity->close();
   }
 
- private:
-  std::unique_ptr<EditorInput> m_input;
 };
 
 TEST_F(ModuleLifecycleTest, ADrawingOpenBeforeTheLoadIsSetUpAsANewOne) {

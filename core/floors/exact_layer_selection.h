@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "adsapi.h"
+#include "core/geometry/selection_helpers.h"
 
 namespace trlv {
-
-// The pattern that matches exactly the text: a backquote before every character the
-// host's wildcards read specially.
-std::string escapeWildcards(std::string_view text);
 
 // The selection filter of the entities on the layer of exactly that name.
 ResbufPtr exactLayerFilter(std::string_view layer);

@@ -36,17 +36,6 @@ void addAll(const ads_name from, ads_name into) {
   }
 }
 
-// The layer name as a filter pattern that matches that name only: the characters a layer
-// name may hold that the wildcards give a meaning are quoted.
-std::string literalPattern(const std::string& name) {
-  std::string pattern;
-  for (char c : name) {
-    if (std::string_view("#@.~[]-").find(c) != std::string_view::npos) pattern.push_back('`');
-    pattern.push_back(c);
-  }
-  return pattern;
-}
-
 }  // namespace
 
 bool selectAllOfType(const char* type, bool print, ads_name selection) {
@@ -76,7 +65,7 @@ bool selectOnWallLayers(const char* type, ads_name selection, double elevation, 
   for (std::string layer : wallLayerNames()) {
     floorLayerName(layer, elevation);
     ads_name found;
-    if (!selectOnLayer(type, literalPattern(layer).c_str(), false, found, false)) continue;
+    if (!selectOnLayer(type, escapeWildcards(layer).c_str(), false, found, false)) continue;
     addAll(found, selection);
     // The set was just made; freeing it cannot fail.
     (void)acedSSFree(found);
@@ -91,6 +80,10 @@ bool selectOnWallLayers(const char* type, ads_name selection, double elevation, 
 void eraseOnLayer(const char* type, const char* layer) {
   ads_name selection;
   if (!selectOnLayer(type, layer, false, selection, false)) return;
+  eraseSelected(selection);
+}
+
+void eraseSelected(const ads_name selection) {
   std::int32_t length = 0;
   if (acedSSLength(selection, &length) == RTNORM) {
     for (std::int32_t i = 0; i < length; ++i) {
@@ -99,7 +92,18 @@ void eraseOnLayer(const char* type, const char* layer) {
       if (acedSSName(selection, i, entity) == RTNORM) (void)acdbEntDel(entity);
     }
   }
-  (void)acedSSFree(selection);  // the set selected above
+  (void)acedSSFree(selection);  // the caller's set, done with
+}
+
+std::string escapeWildcards(std::string_view text) {
+  constexpr std::string_view kWildcardCharacters = "#@.*?~[]-,`";
+  std::string pattern;
+  pattern.reserve(text.size() * 2);
+  for (char c : text) {
+    if (kWildcardCharacters.find(c) != std::string_view::npos) pattern += '`';
+    pattern += c;
+  }
+  return pattern;
 }
 
 }  // namespace trlv

@@ -3,6 +3,9 @@
 // none.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "adsapi.h"
 
 namespace trlv {
@@ -24,5 +27,14 @@ bool selectOnWallLayers(const char* type, ads_name selection, double elevation, 
 
 // [working drawing] Erases every entity of the type on the layer.
 void eraseOnLayer(const char* type, const char* layer);
+
+// Erases every entity of the set (one the host refuses stays; the others go all the same)
+// and frees the set.
+void eraseSelected(const ads_name selection);
+
+// The pattern that matches exactly the text: a backquote before every character the
+// host's wildcards read specially. Selection filters read layer names as patterns, and
+// floor layer names hold '.', user layer names anything.
+std::string escapeWildcards(std::string_view text);
 
 }  // namespace trlv

@@ -7,6 +7,7 @@
 #include "adsapi.h"
 #include "edapi.h"
 #include "core/floors/floor_table.h"
+#include "core/geometry/selection_helpers.h"
 #include "core/records/list_records.h"
 #include "core/records/setup_entry_values.h"
 #include "core/records/setup_record.h"
@@ -35,16 +36,11 @@ bool selectSettingsInserts(ads_name found) {
 SettingsList takeSettings(const ads_name found) {
   SettingsList items;
   std::int32_t length = 0;
-  if (acedSSLength(found, &length) == RTNORM && length > 0) {
-    ads_name last;
-    if (acedSSName(found, length - 1, last) == RTNORM) items = readSettingsList(last);
-    for (std::int32_t i = 0; i < length; ++i) {
-      ads_name insert;
-      // A name of a live set always deletes; nothing else could fail here.
-      if (acedSSName(found, i, insert) == RTNORM) (void)acdbEntDel(insert);
-    }
-  }
-  acedSSFree(found);
+  ads_name last;
+  if (acedSSLength(found, &length) == RTNORM && length > 0 &&
+      acedSSName(found, length - 1, last) == RTNORM)
+    items = readSettingsList(last);
+  eraseSelected(found);
   return items;
 }
 

@@ -165,6 +165,10 @@ void reportResolution(const InsertResolution& r) {
     case InsertError::NoSuchBlock:
       commandMessage("\nBlock \"" + r.detail + "\" not found.\n");
       return;
+    case InsertError::HoldsItself:
+      commandMessage("\nBlock \"" + r.source.blockName + "\" references itself: \"" + r.detail +
+                     "\" inserts it. Nothing was inserted.\n");
+      return;
     case InsertError::DatabaseRefused:
       commandMessage("\nThe block \"" + r.detail + "\" cannot be defined.\n");
       return;

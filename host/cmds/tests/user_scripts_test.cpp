@@ -1,0 +1,120 @@
+// Scripts a user would run through the shell, each with the fault it once showed: the
+// transcript is checked, and the saved drawing is read back by ezdxf value by value.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rx/exit_status.h"
+#include "testing/dxf_audit.h"
+#include "testing/host_fixture.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using trlvhost::test::TempFolder;
+
+constexpr const char* kValues = "host/cmds/tests/data/dxf_values.py";
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What ezdxf reads in the drawing: model space entities, then the active view.
+std::vector<std::string> drawingValues(const std::string& path) {
+  const trlvhost::test::AuditRun run = trlvhost::test::runEzdxfScript(kValues, {"dump", path});
+  EXPECT_EQ(run.status, 0) << run.output;
+  return linesOf(run.output);
+}
+
+struct Case {
+  const char* name;
+  std::string script;                   // @DIR@ is the case's own folder
+  std::vector<std::string> said;        // parts of the transcript, in any order
+  std::vector<std::string> entities;    // ezdxf's lines for model space, in order
+  std::string view;                     // ezdxf's line for the active view; empty: not checked
+};
+
+// Runs the script in a fresh folder (the drawing given opened first) and saves it as DXF.
+void runCase(const Case& c, const std::string& drawing = "") {
+  SCOPED_TRACE(c.name);
+  TempFolder folder;
+  const std::string saved = folder.file("out.dxf");
+  std::vector<std::string> args{"--module", "none", "--support", folder.path(), "--save", saved};
+  if (!drawing.empty()) args.push_back(drawing);
+  const auto run = trlvhost::test::runShellScript(replaceAll(c.script, "@DIR@", folder.path()), args);
+  ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.out << run.err;
+  for (const std::string& part : c.said) EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+  std::vector<std::string> values = drawingValues(saved);
+  ASSERT_FALSE(values.empty());
+  const std::string view = values.back();
+  values.pop_back();
+  EXPECT_EQ(values, c.entities) << run.out;
+  if (!c.view.empty()) {
+    EXPECT_EQ(view, c.view) << run.out;
+  }
+}
+
+TEST(UserScripts, BlocksArePlacedByTheirBasePoint) {
+  const Case cases[] = {
+      {"exploded insert of a block based at 10,10",
+       "LINE 10,10 20,10\n\nWBLOCK @DIR@/door.dxf\n\n10,10\nALL\n\n"
+       "-INSERT door\n200,0\n\n\n0\nEXPLODE L\n\n",
+       {},
+       {"LINE 200,0 210,0"},
+       ""},
+      {"zoom to an insert of a block based at 10,10",
+       "LINE 10,10 20,10\n\nWBLOCK @DIR@/door.dxf\n\n10,10\nALL\n\n"
+       "-INSERT door\n200,0\n\n\n0\nZOOM E\n",
+       {},
+       {"INSERT door at 200,0"},
+       "VIEW 205,0 height 7.07143"},
+  };
+  for (const Case& c : cases) runCase(c);
+}
+
+TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
+  const std::string rewritten = "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n"
+                                "-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"
+                                "WBLOCK @DIR@/door.dxf\nY\n*\n";
+  const std::string refusal = "Block \"door\" references itself";
+  const Case cases[] = {
+      {"the drawing written over the file it inserted",
+       rewritten + "-INSERT @DIR@/door.dxf\nZOOM E\n",
+       {refusal, "Nothing was inserted."},
+       {"INSERT door at 0,0"},
+       "VIEW 5,0 height 7.07143"},
+      {"that file as another block, which holds the first",
+       rewritten + "-INSERT newdoor=@DIR@/door.dxf\n3,3\n\n\n0\n",
+       {},
+       {"INSERT door at 0,0", "INSERT newdoor at 3,3"},
+       ""},
+  };
+  for (const Case& c : cases) runCase(c);
+}
+
+TEST(UserScripts, ADrawingWhoseBlockInsertsItselfIsReadWithoutFollowingIt) {
+  TempFolder folder;
+  const std::string drawing = folder.file("self.dxf");
+  const auto made = trlvhost::test::runEzdxfScript(kValues, {"selfblock", drawing});
+  ASSERT_EQ(made.status, 0) << made.output;
+  const Case c{"zoom to the block drawn once",
+               "ZOOM E\n",
+               {"reference of block \"SELF\" within itself (not followed)"},
+               {"INSERT SELF at 0,0"},
+               "VIEW 0.5,0 height 0.746269"};
+  runCase(c, drawing);
+}
+
+}  // namespace

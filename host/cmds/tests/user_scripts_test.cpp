@@ -84,6 +84,16 @@ TEST(UserScripts, BlocksArePlacedByTheirBasePoint) {
   for (const Case& c : cases) runCase(c);
 }
 
+TEST(UserScripts, RelativePointsStartFromThePointNowLast) {
+  const Case cases[] = {
+      {"PLINE Length goes on along the last segment", "PLINE 0,0 10,0 L 20 @0,10\n\n", {},
+       {"LWPOLYLINE 0,0 10,0 30,0 30,10"}, ""},
+      {"PLINE after Undo", "PLINE 0,0 10,0 20,0 U @0,10\n\n", {}, {"LWPOLYLINE 0,0 10,0 10,10"}, ""},
+      {"LINE after Undo", "LINE 0,0 10,0 20,0 U @0,10\n\n", {}, {"LINE 0,0 10,0", "LINE 10,0 10,10"}, ""},
+  };
+  for (const Case& c : cases) runCase(c);
+}
+
 TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
   const std::string rewritten = "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n"
                                 "-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"

@@ -41,8 +41,9 @@ EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
     }
     AcDbEntity* copy = cloneEntity(*source);
     const AcDbObjectId owner = source->blockId();
+    AcDbDatabase* db = source->database();
     source->close();
-    if (copy == nullptr || copy->transformBy(xform) != Acad::eOk) {
+    if (copy == nullptr || transformCopy(*db, *copy, xform) != Acad::eOk) {
       delete copy;
       ++count.refused;
       continue;

@@ -94,6 +94,15 @@ TEST(UserScripts, RelativePointsStartFromThePointNowLast) {
   for (const Case& c : cases) runCase(c);
 }
 
+TEST(UserScripts, ACopiedDimensionDrawsWithABlockOfItsOwn) {
+  const Case c{"COPY of a dimension, then the original moved",
+               "DIM1\n_HOR\n0,0\n100,0\n50,20\n\nCOPY L\n\n0,0\n0,100\n\nMOVE\n50,20\n\n0,0\n10,0\n",
+               {},
+               {"DIMENSION *D1 lines 10,0.625 to 110,21.25", "DIMENSION *D2 lines 0,100.625 to 100,121.25"},
+               ""};
+  runCase(c);
+}
+
 TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
   const std::string rewritten = "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n"
                                 "-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"

@@ -19,6 +19,14 @@ def point(p):
     return ",".join(num(c) for c in coords)
 
 
+def box(block):
+    """The corners of the box about a block's lines."""
+    points = [p for line in block.query("LINE") for p in (line.dxf.start, line.dxf.end)]
+    low = [min(p[i] for p in points) for i in (0, 1)]
+    high = [max(p[i] for p in points) for i in (0, 1)]
+    return f"{point(low)} to {point(high)}"
+
+
 def entity_line(e):
     kind = e.dxftype()
     if kind == "LINE":
@@ -31,7 +39,7 @@ def entity_line(e):
     if kind == "INSERT":
         return f"INSERT {e.dxf.name} at {point(e.dxf.insert)}"
     if kind == "DIMENSION":
-        return f"DIMENSION {e.dxf.geometry}"
+        return f"DIMENSION {e.dxf.geometry} lines {box(e.doc.blocks.get(e.dxf.geometry))}"
     return kind
 
 

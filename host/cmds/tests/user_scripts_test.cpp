@@ -103,6 +103,24 @@ TEST(UserScripts, ACopiedDimensionDrawsWithABlockOfItsOwn) {
   runCase(c);
 }
 
+// "AB" 2 high runs from 10,0 to 14,0 (a character as wide as it is high); the mirror lines
+// are x = 20 and y = -5.
+TEST(UserScripts, MirrorKeepsTextReadableUnlessMirrtextIsOne) {
+  const std::string mirrors = "TEXT 10,0 2 0\nAB\n\nMIRROR L\n\n20,0 20,10 N\nMIRROR L\n\n20,-5 25,-5 N\n"
+                              "MIRROR 11,1\n\n20,-5 25,-5 N\n";
+  const Case cases[] = {
+      {"MIRRTEXT 0 (the default)", mirrors, {},
+       {"TEXT 'AB' at 10,0 rotation 0 mirror 0", "TEXT 'AB' at 26,0 rotation 0 mirror 0",
+        "TEXT 'AB' at 26,-12 rotation 0 mirror 0", "TEXT 'AB' at 10,-12 rotation 0 mirror 0"},
+       ""},
+      {"MIRRTEXT 1", "SETVAR MIRRTEXT 1\n" + mirrors, {},
+       {"TEXT 'AB' at 10,0 rotation 0 mirror 0", "TEXT 'AB' at 30,0 rotation 0 mirror 2",
+        "TEXT 'AB' at 30,-10 rotation 0 mirror 6", "TEXT 'AB' at 10,-10 rotation 0 mirror 4"},
+       ""},
+  };
+  for (const Case& c : cases) runCase(c);
+}
+
 TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
   const std::string rewritten = "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n"
                                 "-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"

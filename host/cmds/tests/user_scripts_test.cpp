@@ -121,6 +121,24 @@ TEST(UserScripts, MirrorKeepsTextReadableUnlessMirrtextIsOne) {
   for (const Case& c : cases) runCase(c);
 }
 
+TEST(UserScripts, NoCommandLeavesANumberThatIsNotFinite) {
+  const std::string wide = "LINE 1e308,0 -1e308,0\n\n";
+  const Case cases[] = {
+      {"ZOOM Extents of a drawing wider than the range of numbers", wide + "ZOOM E\n",
+       {"The view would lie beyond the range of coordinates; the view is kept."},
+       {"LINE 1e+308,0 -1e+308,0"},
+       "VIEW 210,148.5 height 297"},
+      {"SCALE beyond the range", wide + "SCALE ALL\n\n0,0 1e155\nCOPY ALL\n\n0,0 1e308,0\n\n",
+       {"1 object was left as it was: the result would lie beyond the range of coordinates."},
+       {"LINE 1e+308,0 -1e+308,0"},
+       ""},
+      {"SCALE to a large but finite size keeps the normal", "LINE 0,0 1,0\n\nSCALE ALL\n\n0,0 1e155\n", {},
+       {"LINE 0,0 1e+155,0"},
+       ""},
+  };
+  for (const Case& c : cases) runCase(c);
+}
+
 TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
   const std::string rewritten = "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n"
                                 "-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"

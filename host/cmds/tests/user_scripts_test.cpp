@@ -139,6 +139,26 @@ TEST(UserScripts, NoCommandLeavesANumberThatIsNotFinite) {
   for (const Case& c : cases) runCase(c);
 }
 
+TEST(UserScripts, PromptsOfferWhatTheCommandTakesAndEnterLeavesAnOption) {
+  const Case cases[] = {
+      {"-INSERT scales by XYZ, and offers no corner",
+       "LINE 0,0 1,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n-INSERT door\n5,5\nXYZ\n2\n3\n4\n0\n",
+       {"Enter X scale factor or [XYZ] <1>: XYZ\nSpecify X scale factor <1>: 2"},
+       {"INSERT door at 5,5 scale 2,3,4"},
+       ""},
+      {"-LAYER Color and LWeight given up with Enter", "-LAYER\nC\n\nLW\n\n\n",
+       {"Enter color name or number (1-255): \nCurrent layer:",
+        "Enter lineweight (0.0mm - 2.11mm): \nCurrent layer:"},
+       {},
+       ""},
+      {"-LAYER Ltype names no command the host lacks", "-LAYER\nL\nDASHED\n\n\n\n",
+       {"Linetype \"DASHED\" is not loaded in this drawing.  Enter a loaded one (? lists them)."},
+       {},
+       ""},
+  };
+  for (const Case& c : cases) runCase(c);
+}
+
 TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
   const std::string rewritten = "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n"
                                 "-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"

@@ -37,7 +37,9 @@ def entity_line(e):
         return (f"TEXT '{e.dxf.text}' at {point(e.dxf.insert)} rotation {num(e.dxf.rotation)}"
                 f" mirror {e.dxf.text_generation_flag}")
     if kind == "INSERT":
-        return f"INSERT {e.dxf.name} at {point(e.dxf.insert)}"
+        scale = (e.dxf.xscale, e.dxf.yscale, e.dxf.zscale)
+        scaled = "" if scale == (1, 1, 1) else " scale " + ",".join(num(f) for f in scale)
+        return f"INSERT {e.dxf.name} at {point(e.dxf.insert)}{scaled}"
     if kind == "DIMENSION":
         return f"DIMENSION {e.dxf.geometry} lines {box(e.doc.blocks.get(e.dxf.geometry))}"
     return kind

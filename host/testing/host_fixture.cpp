@@ -97,6 +97,13 @@ std::string readFile(const std::string& path) {
   return content.str();
 }
 
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 void expectMatchesGolden(const std::string& text, const std::string& goldenPath) {
   if (!std::filesystem::exists(goldenPath)) {
     ADD_FAILURE() << "no golden file " << goldenPath;

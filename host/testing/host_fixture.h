@@ -31,6 +31,8 @@ ShellResult runShell(const ShellCall& call);
 ShellResult runShellScript(std::string_view script, std::vector<std::string> args = {});
 
 std::string readFile(const std::string& path);
+// The text with every from replaced by to (a script's placeholder by a test folder).
+std::string replaceAll(std::string text, const std::string& from, const std::string& to);
 
 // Compares text with the golden file. On a mismatch writes the text to "<goldenPath>.out"
 // for diffing and fails the test.

@@ -134,6 +134,28 @@ TEST_F(InsertWblock, InsertOptionsAndSources) {
   EXPECT_TRUE(hasBlock("D2"));
 }
 
+// The attribute "D7" 2.5 high runs from 0,2 to 5,2; mirrored about x = 20 it reads from 35,2.
+TEST_F(InsertWblock, MirrorKeepsTheAttributesOfABlockReadable) {
+  writeDoorFile();
+  setShort("ATTDIA", 0);
+  setShort("ATTREQ", 1);
+  ASSERT_TRUE(run("-INSERT\ndoor\n0,0\n\n\n0\nD7\nMIRROR\nL\n\n20,0\n20,10\nN\n").ok()) << transcript();
+  AcDbBlockReference* insert = nullptr;
+  ASSERT_EQ(acdbOpenObject(insert, lastEntity(), AcDb::kForRead), Acad::eOk);
+  std::unique_ptr<AcDbObjectIterator> it(insert->attributeIterator());
+  insert->close();
+  it->start();
+  ASSERT_FALSE(it->done());
+  AcDbAttribute* attribute = nullptr;
+  ASSERT_EQ(acdbOpenObject(attribute, it->objectId(), AcDb::kForRead), Acad::eOk);
+  EXPECT_STREQ(attribute->textString(), "D7");
+  EXPECT_NEAR(attribute->position().distanceTo({35, 2, 0}), 0.0, kExact);
+  EXPECT_FALSE(attribute->isMirroredInX());
+  EXPECT_FALSE(attribute->isMirroredInY());
+  EXPECT_NEAR(attribute->rotation(), 0.0, kExact);
+  attribute->close();
+}
+
 TEST_F(InsertWblock, InsertRefusalsAddNothing) {
   struct Case {
     const char* name;

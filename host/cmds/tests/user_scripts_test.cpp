@@ -17,13 +17,6 @@ using trlvhost::test::TempFolder;
 
 constexpr const char* kValues = "host/cmds/tests/data/dxf_values.py";
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -53,7 +46,7 @@ void runCase(const Case& c, const std::string& drawing = "") {
   const std::string saved = folder.file("out.dxf");
   std::vector<std::string> args{"--module", "none", "--support", folder.path(), "--save", saved};
   if (!drawing.empty()) args.push_back(drawing);
-  const auto run = trlvhost::test::runShellScript(replaceAll(c.script, "@DIR@", folder.path()), args);
+  const auto run = trlvhost::test::runShellScript(trlvhost::test::replaceAll(c.script, "@DIR@", folder.path()), args);
   ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.out << run.err;
   for (const std::string& part : c.said) EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
   std::vector<std::string> values = drawingValues(saved);

@@ -90,4 +90,6 @@ if(TARGET core_geometry_tests)
   gtest_discover_tests(core_geometry_tests TEST_SUFFIX ".atDrawingTolerance"
                        DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300 ENVIRONMENT "TRLV_HOST_TOLERANCE=drawing")
+  find_library(GEOS_C_LIBRARY geos_c REQUIRED)
+  target_link_libraries(core_geometry_tests PRIVATE ${GEOS_C_LIBRARY})
 endif()

@@ -2,6 +2,7 @@
 #include "core/geometry/polygon_crossings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/geometry/host_points.h"
 #include "core/geometry/plan_orientation.h"
@@ -55,15 +56,6 @@ Point3 crossingPoint(const Point3& a1, const Point3& a2, const Point3& b1, const
   return {a1.x + s * ux, a1.y + s * uy, a1.z};
 }
 
-// The plan distance from the point to the segment a-b.
-double distanceToSegment(const Point3& p, const Point3& a, const Point3& b) {
-  double ux = b.x - a.x, uy = b.y - a.y;
-  double length2 = ux * ux + uy * uy;
-  double s = length2 > 0.0 ? ((p.x - a.x) * ux + (p.y - a.y) * uy) / length2 : 0.0;
-  s = std::clamp(s, 0.0, 1.0);
-  return distance2d(p, {a.x + s * ux, a.y + s * uy, a.z});
-}
-
 bool atAnEnd(const Point3& x, const Point3& e1, const Point3& e2) {
   return samePoint(x, e1, false) || samePoint(x, e2, false);
 }
@@ -80,7 +72,7 @@ bool planMeetings(const Point3& a1, const Point3& a2, const Point3& b1, const Po
     const Point3& e = *ends[i];
     const Point3& s1 = i < 2 ? a1 : b1;
     const Point3& s2 = i < 2 ? a2 : b2;
-    if (distanceToSegment(e, s1, s2) <= drawingTolerance && visit(e)) return true;
+    if (planDistanceToSegment(e, s1, s2) <= drawingTolerance && visit(e)) return true;
   }
   return false;
 }
@@ -112,7 +104,49 @@ bool touches(const PointNode* p, const PointNode* q, const PointNode* u, const P
   return p == u || p == t || p == w || q == u || q == t || q == w;
 }
 
+struct Edge {
+  const Point3* from;
+  const Point3* to;
+  double minX() const { return std::min(from->x, to->x); }
+  double maxX() const { return std::max(from->x, to->x); }
+};
+
+// A proper crossing where no end of either edge lies within drawingTolerance of the other: a
+// vertex snapped onto an edge, a little beyond it by round-off, touches.
+bool crossBeyondTolerance(const Edge& a, const Edge& b) {
+  if (!properlyCross(*a.from, *a.to, *b.from, *b.to)) return false;
+  return planDistanceToSegment(*a.from, *b.from, *b.to) > drawingTolerance &&
+         planDistanceToSegment(*a.to, *b.from, *b.to) > drawingTolerance &&
+         planDistanceToSegment(*b.from, *a.from, *a.to) > drawingTolerance &&
+         planDistanceToSegment(*b.to, *a.from, *a.to) > drawingTolerance;
+}
+
 }  // namespace
+
+double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b) {
+  double ux = b.x - a.x, uy = b.y - a.y;
+  double length2 = ux * ux + uy * uy;
+  double s = length2 > 0.0 ? ((p.x - a.x) * ux + (p.y - a.y) * uy) / length2 : 0.0;
+  s = std::clamp(s, 0.0, 1.0);
+  return distance2d(p, {a.x + s * ux, a.y + s * uy, a.z});
+}
+
+// A sweep over the edges sorted by their least x: each edge is compared only with the edges
+// whose x range reaches it.
+bool contoursCross(ContourNode* contours) {
+  std::vector<Edge> edges;
+  for (ContourNode* c = contours; c != nullptr; c = c->next)
+    for (PointNode* p = c->head; p != nullptr; p = p->next)
+      edges.push_back({&p->point, &nextVertex(c->head, p)->point});
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& a, const Edge& b) { return a.minX() < b.minX(); });
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    for (std::size_t j = i + 1; j < edges.size() && edges[j].minX() <= edges[i].maxX(); ++j) {
+      if (crossBeyondTolerance(edges[i], edges[j])) return true;
+    }
+  }
+  return false;
+}
 
 bool isSimplePolygon(PointNode* polygon) {
   for (PointNode* p = polygon; p != nullptr; p = p->next) {

@@ -21,17 +21,10 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUserLibFolder = "\\USERLIB\\";
 constexpr std::size_t kUserLibShortestName = 9;
 
-// The name with every '/' written as '\', the separator the naming rules speak of.
-std::string backslashed(std::string name) {
+// The name with every separator written as one: the rules speak of '\', files open with '/'.
+std::string withSeparator(std::string name, char separator) {
   for (char& c : name) {
-    if (c == '/') c = '\\';
-  }
-  return name;
-}
-
-std::string slashed(std::string name) {
-  for (char& c : name) {
-    if (c == '\\') c = '/';
+    if (c == '/' || c == '\\') c = separator;
   }
   return name;
 }
@@ -58,11 +51,11 @@ bool hasParentStep(const std::string& path) {
 // the opening definition command writes them, and nowhere else.
 bool isUserDefinition(const std::string& name) {
   if (name.size() < kUserLibShortestName) return false;
-  if (backslashed(name).find(kUserLibFolder) == std::string::npos) return false;
+  if (withSeparator(name, '\\').find(kUserLibFolder) == std::string::npos) return false;
   std::string config;
   if (!configDir(config)) return false;
-  std::string path = slashed(name);
-  std::string folder = slashed(config) + "USERLIB/";
+  std::string path = withSeparator(name, '/');
+  std::string folder = withSeparator(config, '/') + "USERLIB/";
   return path.compare(0, folder.size(), folder) == 0 && !hasParentStep(path);
 }
 

@@ -66,7 +66,9 @@ IoResult writeFileAtomically(const std::string& path, std::string_view bytes) {
   if (!followLinks(path, resolved)) return systemFailure(Acad::eFileSystemErr, "cannot write", path);
   std::filesystem::path target(resolved);
   std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = target.filename().string();
+  hidden.insert(0, 1, '.');
+  std::string temporary = (folder / (hidden + ".XXXXXX")).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return systemFailure(Acad::eFileAccessErr, "cannot write beside", path);
   bool ok = writeAll(fd, bytes) && ::fchmod(fd, targetMode(resolved)) == 0 && ::fsync(fd) == 0;

@@ -26,7 +26,7 @@ class DwgStringTable {
   std::uint64_t enter(const std::string& text);
   // Appends text (a table being read), even when it is there already (enter then gives the
   // first index).
-  void append(std::string text);
+  void append(std::string text) { m_texts.push_back(std::move(text)); }
   // Null when index is out of the table.
   const std::string* at(std::uint64_t index) const {
     return index < m_texts.size() ? &m_texts[index] : nullptr;
@@ -36,6 +36,7 @@ class DwgStringTable {
  private:
   std::vector<std::string> m_texts;
   std::unordered_map<std::string, std::uint64_t> m_index;
+  std::size_t m_indexed = 0;  // m_texts before this are in m_index
 };
 
 class DwgStreamFiler : public AcDbDwgFiler {

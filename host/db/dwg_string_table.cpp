@@ -3,15 +3,18 @@
 
 namespace trlvhost {
 
+// A table being read is indexed only when a string is entered (readers never do).
 std::uint64_t DwgStringTable::enter(const std::string& text) {
+  while (m_indexed < m_texts.size()) {
+    m_index.try_emplace(m_texts[m_indexed], m_indexed);
+    ++m_indexed;
+  }
   auto [at, added] = m_index.try_emplace(text, m_texts.size());
-  if (added) m_texts.push_back(text);
+  if (added) {
+    m_texts.push_back(text);
+    m_indexed = m_texts.size();
+  }
   return at->second;
-}
-
-void DwgStringTable::append(std::string text) {
-  m_index.try_emplace(text, m_texts.size());
-  m_texts.push_back(std::move(text));
 }
 
 }  // namespace trlvhost

@@ -104,32 +104,32 @@ std::string shapeOf(const resbuf* list) {
   return shape;
 }
 
-// False when shape is no list of codes.
-bool codesOf(const std::string& shape, std::vector<short>& codes) {
+// The next code of shape from at (which moves past it); false when shape is no list of codes.
+bool nextCode(const std::string& shape, std::size_t& at, short& code) {
   std::uint32_t bits = 0;
-  int shift = 0;
-  for (char c : shape) {
-    auto byte = static_cast<std::uint8_t>(c);
+  for (int shift = 0; at < shape.size(); shift += 7) {
+    auto byte = static_cast<std::uint8_t>(shape[at++]);
     bits |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-    shift += 7;
     if (bits > 0xFFFF) return false;
-    if (byte & 0x80) continue;
-    codes.push_back(static_cast<short>((bits >> 1) ^ -(bits & 1)));
-    bits = 0;
-    shift = 0;
+    if ((byte & 0x80) == 0) {
+      code = static_cast<short>((bits >> 1) ^ -(bits & 1));
+      return true;
+    }
   }
-  return shift == 0;
+  return false;
 }
 
+// The codes are decoded as the values are read; a shape has at least a byte per code, which
+// bounds the room the block reserves.
 Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
-  std::string shape;
-  std::vector<short> codes;
+  thread_local std::string shape;  // no value read below reads a group list
   Acad::ErrorStatus es = filer->readString(&shape);
   if (es != Acad::eOk) return es;
-  if (!codesOf(shape, codes)) return Acad::eFilerError;
-  block.nodes.reserve(codes.size());
-  block.texts.reserve(codes.size());
-  for (short code : codes) {
+  block.nodes.reserve(shape.size());
+  block.texts.reserve(shape.size());
+  for (std::size_t at = 0; at < shape.size();) {
+    short code = 0;
+    if (!nextCode(shape, at, code)) return Acad::eFilerError;
     resbuf& rb = block.nodes.emplace_back();
     rb = resbuf{};
     rb.restype = code;

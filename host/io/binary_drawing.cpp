@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "db/dwg_stream_filer.h"
@@ -65,24 +67,30 @@ Acad::ErrorStatus writeHeaderValue(DwgStreamFiler& out, const resbuf& value) {
 class BinaryDrawingWriter {
  public:
   explicit BinaryDrawingWriter(AcDbDatabase& db)
-      : m_db(db), m_body(&db, AcDb::kFileFiler), m_object(&db, AcDb::kFileFiler) {
-    for (DwgStreamFiler* filer : {static_cast<DwgStreamFiler*>(&m_body), static_cast<DwgStreamFiler*>(&m_object)}) {
+      : m_db(db), m_body(&db, AcDb::kFileFiler), m_objects(&db, AcDb::kFileFiler),
+        m_object(&db, AcDb::kFileFiler) {
+    for (DwgStreamFiler* filer : {&m_body, &m_objects, &m_object}) {
       filer->shareStrings(&m_strings);
       filer->refuseNonFiniteNumbers(true);
     }
   }
 
+  // The objects are written first, as the DXF writer does, so that both refuse the same value
+  // first; the header goes before them in the file.
   IoResult write(std::string& bytes) {
+    IoResult result = writeObjects();
+    if (!result.ok()) return result;
     m_body.writeDbHandle(m_db.handseed());
     for (AcDbObjectId StandardIds::*member : kStandardIds) {
       m_body.writeDbHandle((m_db.store().ids.*member).handle());
     }
-    IoResult result = writeHeaderVars();
-    if (result.ok()) result = writeObjects();
+    result = writeHeaderVars();
     if (!result.ok()) return result;
+    m_body.writeBytes(m_objects.bytes().data(), m_objects.bytes().size());
     m_body.writeString(kEndMarker);
-    if (m_body.filerStatus() != Acad::eOk) {
-      return IoResult::failure(m_body.filerStatus(), "cannot write the drawing's data");
+    Acad::ErrorStatus es = m_objects.filerStatus() != Acad::eOk ? m_objects.filerStatus() : m_body.filerStatus();
+    if (es != Acad::eOk) {
+      return IoResult::failure(es, "cannot write the drawing's data");
     }
     assemble(bytes);
     return IoResult::success();
@@ -96,8 +104,9 @@ class BinaryDrawingWriter {
 
   AcDbDatabase& m_db;
   DwgStringTable m_strings;
-  MemoryDwgFiler m_body;    // everything after the string table
-  MemoryDwgFiler m_object;  // one object's data at a time
+  MemoryDwgFiler m_body;     // everything after the string table
+  MemoryDwgFiler m_objects;  // the objects' records, which end the body
+  MemoryDwgFiler m_object;   // one object's data at a time
 };
 
 IoResult BinaryDrawingWriter::writeHeaderVars() {
@@ -121,7 +130,7 @@ IoResult BinaryDrawingWriter::writeHeaderVars() {
 IoResult BinaryDrawingWriter::writeObjects() {
   AcDbObjectIdArray ids = m_db.allObjectIds();
   std::erase_if(ids, [](AcDbObjectId id) { return id.isErased(); });
-  m_body.writeUInt32(static_cast<std::uint32_t>(ids.size()));
+  m_objects.writeUInt32(static_cast<std::uint32_t>(ids.size()));
   for (AcDbObjectId id : ids) {
     IoResult result = writeObject(id);
     if (!result.ok()) return result;
@@ -144,10 +153,10 @@ IoResult BinaryDrawingWriter::writeObject(AcDbObjectId id) {
   if (es != Acad::eOk) return objectFailure("write", id, es);
   const std::vector<std::uint8_t>& data = m_object.bytes();
   if (data.size() > UINT32_MAX) return objectFailure("write", id, Acad::eOutOfMemory);
-  m_body.writeString(className);
-  m_body.writeDbHandle(id.handle());
-  m_body.writeUInt32(static_cast<std::uint32_t>(data.size()));
-  m_body.writeBytes(data.data(), data.size());
+  m_objects.writeString(className);
+  m_objects.writeDbHandle(id.handle());
+  m_objects.writeUInt32(static_cast<std::uint32_t>(data.size()));
+  m_objects.writeBytes(data.data(), data.size());
   return IoResult::success();
 }
 
@@ -224,6 +233,8 @@ class BinaryDrawingReader {
   SkipLog& m_skipped;
   MemoryDwgFiler m_in;
   DwgStringTable m_strings;
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;  // in file order
+  std::set<AcDbObjectId> m_complexIds;
   std::vector<HeaderVar> m_header;
   FileExtents m_extents;
 };
@@ -365,6 +376,10 @@ IoResult BinaryDrawingReader::readObject() {
   if (m_db.addAcDbObject(id, obj, handle) != Acad::eOk) {
     return failure("handle " + handle.toString() + " used twice", at);
   }
+  if (const auto* entity = AcDbEntity::cast(obj)) {
+    if (dynamic_cast<const ComplexEntity*>(entity) != nullptr) m_complexIds.insert(id);
+    if (!entity->ownerId().isNull()) m_entityOwners.emplace_back(id, entity->ownerId());
+  }
   made.release();
   obj->close();
   return IoResult::success();
@@ -380,19 +395,20 @@ IoResult BinaryDrawingReader::readEnd() {
   return IoResult::success();
 }
 
-// Sub-entities file their owner; their parents learn them again, in handle order.
+// Sub-entities file their owner; their parents learn them again, in file (handle) order.
+// Only entities owned by a complex entity are opened: closing the others for write would
+// measure every entity's extents once more.
 IoResult BinaryDrawingReader::linkSubEntities() {
-  for (AcDbObjectId id : m_db.allObjectIds()) {
+  for (const auto& [id, ownerId] : m_entityOwners) {
+    if (!m_complexIds.contains(ownerId)) continue;
     AcDbEntity* sub = nullptr;
     if (acdbOpenObject(sub, id, AcDb::kForWrite, true) != Acad::eOk) continue;
-    AcDbObjectId ownerId = sub->ownerId();
     AcDbEntity* parent = nullptr;
     Acad::ErrorStatus es = Acad::eOk;
-    if (!ownerId.isNull() && acdbOpenObject(parent, ownerId, AcDb::kForWrite, true) == Acad::eOk) {
-      if (auto* complex = dynamic_cast<ComplexEntity*>(parent)) {
-        auto* seqend = AcDbSequenceEnd::cast(sub);
-        es = seqend ? complex->setSequenceEnd(seqend) : complex->appendSubEntity(sub);
-      }
+    if (acdbOpenObject(parent, ownerId, AcDb::kForWrite, true) == Acad::eOk) {
+      auto* complex = dynamic_cast<ComplexEntity*>(parent);
+      auto* seqend = AcDbSequenceEnd::cast(sub);
+      es = seqend ? complex->setSequenceEnd(seqend) : complex->appendSubEntity(sub);
       parent->close();
     }
     sub->close();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "db/dwg_stream_filer.h"
 #include "drawing_samples.h"
@@ -226,6 +228,65 @@ TEST_F(BadFiles, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
 TEST_F(BadFiles, UnknownExtensionsAreRefused) {
   EXPECT_EQ(m_db.saveAs(m_folder.file("drawing.txt").c_str()), Acad::eInvalidInput);
   EXPECT_NE(trlvhost::transcript().text().find("neither a .dxf nor a .dwg"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+void appendLine(AcDbDatabase& db, const AcGePoint3d& start, const AcGePoint3d& end = AcGePoint3d(1, 1, 0)) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* line = new AcDbLine(start, end);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+  line->close();
+  space->close();
+}
+
+// What the refusal says after "cannot write "path": ".
+std::string refusalOfSave(AcDbDatabase& db, const std::string& path) {
+  trlvhost::transcript().clear();
+  EXPECT_NE(db.saveAs(path.c_str()), Acad::eOk);
+  EXPECT_FALSE(std::filesystem::exists(path)) << "no file is left behind";
+  const std::string& text = trlvhost::transcript().text();
+  std::size_t after = text.find("\": ");
+  return after == std::string::npos ? text : text.substr(after + 3);
+}
+
+TEST(NonFiniteNumbers, AreRefusedByBothWritersAlike) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(AcDbDatabase&)> spoil;
+    std::string reason;  // the start of the refusal
+  };
+  const Case cases[] = {
+      {"a line's start",
+       [](AcDbDatabase& db) { appendLine(db, AcGePoint3d(std::nan(""), 0, 0)); },
+       "cannot write a number that is not finite in group 10 of object "},
+      {"a line's end y",
+       [inf](AcDbDatabase& db) { appendLine(db, AcGePoint3d(1, 2, 0), AcGePoint3d(3, -inf, 0)); },
+       "cannot write a number that is not finite in group 21 of object "},
+      {"a header variable",
+       [inf](AcDbDatabase& db) {
+         resbuf value{};
+         value.restype = RTREAL;
+         value.resval.rreal = inf;
+         ASSERT_TRUE(db.setHeaderVar("TEXTSIZE", value));
+       },
+       "cannot write a number that is not finite in group 40 of header variable $TEXTSIZE"},
+  };
+  trlvhost::test::TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbDatabase db(true);
+    c.spoil(db);
+    std::string dxf = refusalOfSave(db, folder.file("spoilt.dxf"));
+    std::string binary = refusalOfSave(db, folder.file("spoilt.dwg"));
+    EXPECT_EQ(dxf.rfind(c.reason, 0), 0u) << dxf;
+    EXPECT_EQ(binary, dxf);
+  }
 }
 
 }  // namespace

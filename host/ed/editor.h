@@ -27,14 +27,19 @@ struct RunningCommand {
 
 class Editor {
  public:
-  // Feeds: prompts read from the top one. The editor does not own them.
-  void pushFeed(InputFeed* feed) { m_feeds.push_back(feed); }
-  void popFeed(InputFeed* feed);
+  // Feeds: prompts read from the top one. The editor does not own them: a FeedScope puts one
+  // on the stack for as long as it lives, so none stays on it after its owner is gone.
   InputFeed* topFeed() const { return m_feeds.empty() ? nullptr : m_feeds.back(); }
   // The feed under the given one (the user's input below acedCommand's arguments).
   InputFeed* feedBelow(const InputFeed* feed) const;
   // The bottom feed: the input script or the queue of a test.
   InputFeed* userFeed() const { return m_feeds.empty() ? nullptr : m_feeds.front(); }
+
+  // The feed the last answer came from, and whether it was the user's: where a refused answer
+  // is reported. Forgotten when that feed leaves the stack.
+  void noteRead(InputFeed* feed, bool fromUser) { m_lastRead = {feed, fromUser}; }
+  InputFeed* lastReadFeed() const { return m_lastRead.feed; }
+  bool lastReadFromUser() const { return m_lastRead.fromUser; }
 
   void setInitGet(int flags, const char* keywordList);
   // The flags and keywords for this prompt; the next prompt has none unless set again.
@@ -72,7 +77,16 @@ class Editor {
   void reset();
 
  private:
+  friend class FeedScope;
+  struct LastRead {
+    InputFeed* feed = nullptr;
+    bool fromUser = true;
+  };
+  void pushFeed(InputFeed* feed) { m_feeds.push_back(feed); }
+  void popFeed(InputFeed* feed);
+
   std::vector<InputFeed*> m_feeds;
+  LastRead m_lastRead;
   InitGetState m_initGet;
   std::optional<std::string> m_lastInput;
   std::vector<RunningCommand> m_commands;
@@ -83,6 +97,18 @@ class Editor {
 };
 
 Editor& editor();
+
+// The feed on top of the editor's stack while the scope lives.
+class FeedScope {
+ public:
+  explicit FeedScope(InputFeed& feed) : m_feed(feed) { editor().pushFeed(&feed); }
+  ~FeedScope() { editor().popFeed(&m_feed); }
+  FeedScope(const FeedScope&) = delete;
+  FeedScope& operator=(const FeedScope&) = delete;
+
+ private:
+  InputFeed& m_feed;
+};
 
 // Host-internal: the next line of the input when it starts with the marker (">" for the
 // dialog driver's actions while a dialog runs), taken from the input; nothing otherwise.

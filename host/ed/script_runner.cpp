@@ -10,8 +10,8 @@ namespace trlvhost {
 
 ScriptOutcome runInput(InputFeed& feed) {
   Editor& ed = editor();
-  const bool pushed = ed.topFeed() != &feed;
-  if (pushed) ed.pushFeed(&feed);
+  std::optional<FeedScope> scope;
+  if (ed.topFeed() != &feed) scope.emplace(feed);
   ed.clearInputEnded();
   const std::size_t failuresBefore = dialogDriver().failures().size();
   while (runCommandPrompt() && dialogDriver().failures().size() == failuresBefore) {
@@ -21,7 +21,6 @@ ScriptOutcome runInput(InputFeed& feed) {
     outcome.dialogFailure = dialogDriver().failures().back();
   outcome.endedInsideCommand = ed.inputEndedIn();
   ed.clearInputEnded();
-  if (pushed) ed.popFeed(&feed);
   endCommandLine();
   return outcome;
 }

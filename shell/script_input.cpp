@@ -2,7 +2,6 @@
 #include "script_input.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,14 +9,14 @@
 #include <sstream>
 
 #include "ed/script_runner.h"
+#include "shell_error.h"
 #include "transcript.h"
 
 namespace trlvhost::shell {
 namespace {
 
 bool fail(const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "tralvo: cannot read script %s: %s\n", path.c_str(), why.c_str());
-  return false;
+  return shellError("cannot read script " + path + ": " + why);
 }
 
 // Runs the whole text through the editor. A script that ends inside a command cancels it,
@@ -27,8 +26,7 @@ bool runText(const std::string& text) {
   if (outcome.ok()) return true;
   std::string why = describeScriptEnd(outcome);
   transcript().write("\n" + why + "\n");
-  std::fprintf(stderr, "tralvo: %s\n", why.c_str());
-  return false;
+  return shellError(why);
 }
 
 bool runStream(std::istream& in, const std::string& name) {

@@ -1,7 +1,6 @@
 // One run of the shell.
 #include "session.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "drawing_files.h"
@@ -10,6 +9,7 @@
 #include "rx/module_loader.h"
 #include "platform/support_path.h"
 #include "script_input.h"
+#include "shell_error.h"
 
 namespace trlvhost::shell {
 namespace {
@@ -22,7 +22,8 @@ std::string absolute(const std::string& folder) {
   return (error ? fs::path(folder) : full).lexically_normal().string();
 }
 
-// The folders go to the host before the module loads, so that it finds its support files.
+// The folders go to the host before the module loads, so that it finds its support files;
+// the save target is checked before any work is done that it would lose.
 std::string configureHost(const ShellOptions& o) {
   for (const std::string& folder : o.supportFolders) {
     std::error_code error;
@@ -36,14 +37,17 @@ std::string configureHost(const ShellOptions& o) {
     }
     setConfigFolder(absolute(*o.configFolder));
   }
+  if (o.save) {
+    std::string problem = saveTargetProblem(*o.save);
+    if (!problem.empty()) return "--save: " + problem;
+  }
   return {};
 }
 
 bool loadTheModule(const std::string& name) {
   if (name == kNoModule) return true;
   ModuleStatus status = loadModule(name);
-  if (!status.ok()) std::fprintf(stderr, "tralvo: %s\n", status.reason.c_str());
-  return status.ok();
+  return status.ok() || shellError(status.reason);
 }
 
 // The drawing, the script and the save, each only when the one before succeeded.
@@ -52,8 +56,7 @@ bool workOnTheDrawing(const ShellOptions& o) {
   const bool ran = opened && (!o.script || runScript(*o.script));
   if (!o.save) return ran;
   if (!ran) {
-    std::fprintf(stderr, "tralvo: %s not saved: an earlier step failed\n", o.save->c_str());
-    return false;
+    return shellError(*o.save + " not saved: an earlier step failed");
   }
   return saveDrawing(*o.save);
 }
@@ -62,7 +65,7 @@ bool workOnTheDrawing(const ShellOptions& o) {
 
 int runSession(const ShellOptions& options) {
   if (std::string error = configureHost(options); !error.empty()) {
-    std::fprintf(stderr, "tralvo: %s\n", error.c_str());
+    shellError(error);
     return kExitUsage;
   }
   if (!loadTheModule(options.module)) return kExitFailure;

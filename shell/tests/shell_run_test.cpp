@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "rx/exit_status.h"
 #include "testing/host_fixture.h"
@@ -124,6 +125,57 @@ TEST(ShellRun, AFailedStepGivesFailureAndSkipsTheSave) {
     EXPECT_FALSE(contains(run.out, "LINE")) << "the script ran after a failed step";
   }
   EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellRun, ASaveTargetThatCannotBeWrittenFailsBeforeTheScriptRuns) {
+  TempFolder folder;
+  const std::string file = folder.write("plain.txt", "");
+  struct Case {
+    const char* name;
+    std::string save;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"folder missing", folder.path() + "/out/plan.dxf",
+       "tralvo: --save: no such folder: " + folder.path() + "/out\n"},
+      {"a folder", folder.path() + "/sub.dxf", "tralvo: --save: " + folder.path() + "/sub.dxf is a folder\n"},
+      {"under a file", file + "/plan.dxf", "tralvo: --save: " + file + " is not a folder\n"},
+      {"no name", ".dwg", "tralvo: --save: '.dwg' has no name before its extension\n"},
+      {"no name in a folder", folder.path() + "/.dxf", "has no name before its extension\n"},
+  };
+  std::filesystem::create_directory(folder.path() + "/sub.dxf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = runShell({{"--module", "none", "--script", "-", "--save", c.save}, "LINE\n", {}});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitUsage);
+    EXPECT_TRUE(contains(run.err, c.error)) << run.err;
+    EXPECT_FALSE(contains(run.out, "LINE")) << "the script ran before the save target was checked";
+  }
+}
+
+// The first command of the README, as a fresh clone runs it: its save folder is in the tree.
+TEST(ShellRun, TheReadmeFirstCommandRuns) {
+  const std::string root = TRLV_SOURCE_DIR;
+  const std::string readme = trlvhost::test::readFile(root + "/README.md");
+  const auto start = readme.find("./run ");
+  ASSERT_NE(start, std::string::npos);
+  std::istringstream line(readme.substr(start, readme.find('\n', start) - start));
+  std::string run, script, option, save;
+  line >> run >> script >> option >> save;
+  ASSERT_EQ(option, "--save");
+  const std::filesystem::path target(save);
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/" + target.parent_path().string()))
+      << "a fresh clone has no folder for " << save;
+  TempFolder folder;
+  const std::string saved = folder.path() + "/" + target.filename().string();
+  const auto result = runShell({{"--script", root + "/" + script, "--save", saved}, "", {}});
+  EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(saved));
 }
 
 }  // namespace

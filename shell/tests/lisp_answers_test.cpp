@@ -9,6 +9,7 @@
 namespace {
 
 using trlvhost::test::runShell;
+using trlvhost::test::runShellScript;
 using trlvhost::test::ShellCall;
 using trlvhost::test::TempFolder;
 
@@ -46,6 +47,23 @@ TEST(LispAnswers, ARefusedLispAnswerIsAskedAgainFromTheScript) {
     EXPECT_NE(run.exitStatus, -1);
     EXPECT_GE(count(run.out, c.prompt), 2u) << run.out;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string nested(int depth) {
+  return "(quote " + std::string(depth, '(') + "1" + std::string(depth, ')') + ")";
+}
+
+TEST(LispLines, NestingIsLimitedWithALispError) {
+  const auto run = runShellScript(nested(40000) + "\n" + nested(200) + "\n", {"--module", "none"});
+  EXPECT_NE(run.exitStatus, -1) << "the shell died";
+  EXPECT_NE(run.out.find("; error: too deeply nested list on input\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n" + std::string(200, '(') + "1" + std::string(200, ')') + "\n"),
+            std::string::npos)
+      << "a list nested 200 deep is read and printed";
 }
 
 }  // namespace

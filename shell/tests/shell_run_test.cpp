@@ -86,6 +86,13 @@ TEST(ShellRun, AScriptFromAFileOrStandardInputRunsThroughTheEditor) {
   EXPECT_EQ(fromInput.out, transcript);
 }
 
+TEST(ShellRun, AByteOrderMarkAtTheStartOfAScriptIsNoInput) {
+  const auto run = runShellScript("\xEF\xBB\xBFSETVAR\nPICKBOX\n4\n", {"--module", "none"});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+  EXPECT_EQ(run.out, "Command: SETVAR\nEnter variable name: PICKBOX\n"
+                     "Enter new value for PICKBOX <3>: 4\n");
+}
+
 TEST(ShellRun, AScriptEndingInsideACommandCancelsItAndFails) {
   const auto run = runShellScript("SETVAR\nPICKBOX\n", {"--module", "none"});
   EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);

@@ -23,6 +23,7 @@ bool newDrawing() { return openDocument() != nullptr; }
 
 bool openDrawing(const std::string& path) {
   std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return fail("open", path, "it is a folder");
   if (!std::filesystem::is_regular_file(path, error)) return fail("open", path, "no such file");
   auto db = std::make_unique<AcDbDatabase>(false);
   // The reader has said in the transcript what is wrong with the file.

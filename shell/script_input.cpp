@@ -1,6 +1,8 @@
 // The input script of a shell session.
 #include "script_input.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,36 +17,39 @@
 namespace trlvhost::shell {
 namespace {
 
-bool fail(const std::string& path, const std::string& why) {
-  return shellError("cannot read script " + path + ": " + why);
+std::nullopt_t fail(const std::string& path, const std::string& why) {
+  shellError("cannot read script " + path + ": " + why);
+  return std::nullopt;
 }
 
-// Runs the whole text through the editor. A script that ends inside a command cancels it,
-// and the session fails, saying so.
-bool runText(const std::string& text) {
-  ScriptOutcome outcome = trlvhost::runScript(text);
-  if (outcome.ok()) return true;
-  std::string why = describeScriptEnd(outcome);
-  transcript().write("\n" + why + "\n");
-  return shellError(why);
-}
-
-bool runStream(std::istream& in, const std::string& name) {
+std::optional<std::string> readStream(std::istream& in, const std::string& name) {
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) return fail(name, "read error");
-  return runText(text.str());
+  return text.str();
 }
 
 }  // namespace
 
-bool runScript(const std::string& path) {
-  if (path == "-") return runStream(std::cin, "from standard input");
+std::optional<std::string> readScript(const std::string& path) {
+  if (path == "-") {
+    const std::string name = "from standard input";
+    if (fcntl(0, F_GETFD) < 0) return fail(name, "standard input is closed");
+    return readStream(std::cin, name);
+  }
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return fail(path, "it is a folder");
   std::ifstream file(path, std::ios::binary);
   if (!file) return fail(path, std::strerror(errno));
-  return runStream(file, path);
+  return readStream(file, path);
+}
+
+bool runScriptFeed(ScriptFeed& feed) {
+  ScriptOutcome outcome = runInput(feed);
+  if (outcome.ok()) return true;
+  std::string why = describeScriptEnd(outcome);
+  transcript().write("\n" + why + "\n");
+  return shellError(why);
 }
 
 }  // namespace trlvhost::shell

@@ -68,8 +68,9 @@ class Editor {
   void notePromptWithoutInput(std::string_view prompt);
   void noteInput() { m_promptsWithoutInput = 0; }
 
-  // The host's dialog driver receives lines starting with '>' that meet a prompt.
-  using DialogLineHandler = std::function<void(const std::string& line)>;
+  // The host's dialog driver receives lines starting with '>' that meet a prompt; false when
+  // the line failed the dialog script.
+  using DialogLineHandler = std::function<bool(const std::string& line)>;
   void setDialogLineHandler(DialogLineHandler handler) { m_dialogLines = std::move(handler); }
   const DialogLineHandler& dialogLineHandler() const { return m_dialogLines; }
 

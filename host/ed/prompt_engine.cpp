@@ -31,13 +31,14 @@ void showPrompt(std::string_view prompt) {
   commandLineWrite(shown);
 }
 
-void handDialogLine(const std::string& line) {
+// False when the line failed the dialog script: the input stops being read.
+bool handDialogLine(const std::string& line) {
   const auto& handler = editor().dialogLineHandler();
-  if (handler) {
-    handler(line);
-  } else {
+  if (!handler) {
     commandLineWrite("\nNo dialog is open for \"" + line + "\".\n");
+    return true;
   }
+  return handler(line);
 }
 
 // The answer, noted as the last read of its feed: a LISP expression or a transparent command
@@ -84,8 +85,9 @@ Answer readAnswer(std::string_view prompt, const ReadOptions& options) {
     const char first = a.text.front();
     if (first == '>') {
       echoAnswer(a.text);
-      handDialogLine(a.text);
-      continue;
+      if (handDialogLine(a.text)) continue;
+      editor().noteCancel();
+      return answered(feed, fromUser, Answer::of(Answer::Kind::Cancel));
     }
     if (first == '(') {
       echoAnswer(a.text);

@@ -17,8 +17,12 @@ ScriptOutcome runInput(InputFeed& feed) {
   while (runCommandPrompt() && dialogDriver().failures().size() == failuresBefore) {
   }
   ScriptOutcome outcome;
-  if (dialogDriver().failures().size() > failuresBefore)
+  if (dialogDriver().failures().size() > failuresBefore) {
     outcome.dialogFailure = dialogDriver().failures().back();
+  } else if (const DialogAction* left = dialogDriver().firstPending()) {
+    dialogDriver().fail("'" + describeAction(*left) + "' was never played: no dialog took it");
+    outcome.dialogFailure = dialogDriver().failures().back();
+  }
   outcome.endedInsideCommand = ed.inputEndedIn();
   ed.clearInputEnded();
   endCommandLine();

@@ -123,7 +123,11 @@ TEST(ShellRun, AFailedStepGivesFailureAndSkipsTheSave) {
       {"drawing missing",
        {"--script", "-", folder.path() + "/gone.dxf", "--save", saved},
        "cannot open " + folder.path() + "/gone.dxf: no such file"},
+      {"drawing is a folder",
+       {"--script", "-", folder.path() + "/plan.dxf", "--save", saved},
+       "cannot open " + folder.path() + "/plan.dxf: it is a folder"},
   };
+  std::filesystem::create_directory(folder.path() + "/plan.dxf");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto run = runShell({c.args, "LINE\n", {}});
@@ -132,6 +136,14 @@ TEST(ShellRun, AFailedStepGivesFailureAndSkipsTheSave) {
     EXPECT_FALSE(contains(run.out, "LINE")) << "the script ran after a failed step";
   }
   EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
+TEST(ShellRun, AScriptFromAClosedStandardInputFails) {
+  trlvhost::test::ShellCall call{{"--module", "none", "--script", "-"}, "", {}};
+  call.inputClosed = true;
+  const auto run = runShell(call);
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
+  EXPECT_EQ(run.err, "tralvo: cannot read script from standard input: standard input is closed\n");
 }
 
 }  // namespace

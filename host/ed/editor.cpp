@@ -73,6 +73,7 @@ void Editor::reset() {
   m_lastInput.reset();
   m_commands.clear();
   m_inputEndedIn.reset();
+  m_failedSteps.clear();
   m_breakPressed = false;
   m_promptsWithoutInput = 0;
 }

@@ -60,6 +60,11 @@ class Editor {
   void clearInputEnded() { m_inputEndedIn.reset(); }
   bool inTransparentCommand() const;
 
+  // A step of the user's input failed and said so (an unknown command, a LISP error, a
+  // command that could not do its work): the run of the input fails, naming the first.
+  void noteFailedStep(std::string what) { m_failedSteps.push_back(std::move(what)); }
+  const std::vector<std::string>& failedSteps() const { return m_failedSteps; }
+
   void pressBreak() { m_breakPressed = true; }
   // True once after the break key was pressed.
   bool takeBreak();
@@ -92,6 +97,7 @@ class Editor {
   std::optional<std::string> m_lastInput;
   std::vector<RunningCommand> m_commands;
   std::optional<std::string> m_inputEndedIn;
+  std::vector<std::string> m_failedSteps;
   bool m_breakPressed = false;
   int m_promptsWithoutInput = 0;
   DialogLineHandler m_dialogLines;

@@ -93,6 +93,31 @@ TEST(ShellRun, AByteOrderMarkAtTheStartOfAScriptIsNoInput) {
                      "Enter new value for PICKBOX <3>: 4\n");
 }
 
+TEST(ShellRun, AStepThatPrintedAnErrorFailsTheRun) {
+  TempFolder folder;
+  const std::string saved = folder.path() + "/out.dxf";
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"FROBNICATE\nSETVAR\nPICKBOX\n4\n",
+       "A step of the input script failed; the first: Unknown command \"FROBNICATE\"."},
+      {"(nosuchfunction 1)\n(quote (1\n",
+       "2 steps of the input script failed; the first: LISP error: no function definition: "
+       "NOSUCHFUNCTION."},
+      {"SETVAR\nPICKBOX\n'NOSUCH\n4\n", "the first: Unknown command \"NOSUCH\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto run = runShellScript(c.script, {"--module", "none", "--save", saved});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
+    EXPECT_TRUE(contains(run.err, std::string(c.error) + "\n")) << run.err;
+    EXPECT_TRUE(contains(run.out, c.error)) << run.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(saved)) << "a run with a failed step saved the drawing";
+}
+
 TEST(ShellRun, AScriptEndingInsideACommandCancelsItAndFails) {
   const auto run = runShellScript("SETVAR\nPICKBOX\n", {"--module", "none"});
   EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);

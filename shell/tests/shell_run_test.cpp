@@ -118,6 +118,15 @@ TEST(ShellRun, AStepThatPrintedAnErrorFailsTheRun) {
   EXPECT_FALSE(std::filesystem::exists(saved)) << "a run with a failed step saved the drawing";
 }
 
+TEST(ShellRun, AnAnswerTooLongForItsPromptIsRefusedNotCut) {
+  const std::string name(600, 'P');
+  const auto run = runShellScript("SETVAR\n" + name + "\nPICKBOX\n4\n", {"--module", "none"});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+  EXPECT_EQ(run.out, "Command: SETVAR\nEnter variable name: " + name +
+                         "\nThe answer is longer than 511 characters.\n"
+                         "Enter variable name: PICKBOX\nEnter new value for PICKBOX <3>: 4\n");
+}
+
 TEST(ShellRun, AScriptEndingInsideACommandCancelsItAndFails) {
   const auto run = runShellScript("SETVAR\nPICKBOX\n", {"--module", "none"});
   EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);

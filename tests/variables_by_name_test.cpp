@@ -98,6 +98,16 @@ TEST(VariablesByName, LispFunctionsAndTheCommandGiveTheirValuesAndMessages) {
       {"the command refuses a value that is no number", "TRLVSETVAR\nSFATSCALA\nabc\n",
        "Command: TRLVSETVAR\nVariable name:SFATSCALA\nNew value for variable SFATSCALA <50>:abc\n"
        "This value <abc> is not a valid value for variable <SFATSCALA>:\n"},
+      {"the command refuses numbers that are not finite",
+       "TRLVSETVAR\nDISCMURO\nnan\nTRLVSETVAR\nDISCMURO\ninf\nTRLVSETVAR\nSFTMTCM\n1e400\n"
+       "(trlvgetvar \"DISCMURO\")\n(trlvgetvar \"SFTMTCM\")\n",
+       "Command: TRLVSETVAR\nVariable name:DISCMURO\nNew value for variable DISCMURO <60>:nan\n"
+       "This value <nan> is not a valid value for variable <DISCMURO>:\n"
+       "Command: TRLVSETVAR\nVariable name:DISCMURO\nNew value for variable DISCMURO <60>:inf\n"
+       "This value <inf> is not a valid value for variable <DISCMURO>:\n"
+       "Command: TRLVSETVAR\nVariable name:SFTMTCM\nNew value for variable SFTMTCM <1>:1e400\n"
+       "This value <1e400> is not a valid value for variable <SFTMTCM>:\n"
+       "Command: (trlvgetvar \"DISCMURO\")\n60.0\nCommand: (trlvgetvar \"SFTMTCM\")\n1.0\n"},
       {"the command refuses an integer beyond 16 bits", "TRLVSETVAR\nSFATSCALA\n40000\n",
        "Command: TRLVSETVAR\nVariable name:SFATSCALA\nNew value for variable SFATSCALA "
        "<50>:40000\nThis value <40000> is not a valid value for variable <SFATSCALA>:\n"},

@@ -3,9 +3,7 @@
 
 #include <strings.h>
 
-#include <array>
 #include <string>
-#include <vector>
 
 #include "core/geometry/entity_access.h"
 #include "core/geometry/quiet_command.h"
@@ -23,9 +21,6 @@ constexpr int kReactorsGroup = 102;
 constexpr int kSoftOwnerGroup = 330;
 constexpr int kHardOwnerGroup = 360;
 constexpr int kFollowFlagGroup = 66;
-constexpr std::size_t kBlockNameSize = 256;
-// Of the stair's block only its first entities make its copy.
-constexpr std::size_t kStairBlockEntitiesCopied = 2;
 
 bool namesThisEntity(int code) {
   return code == kNameGroup || code == kHandleGroup || code == kReactorsGroup ||
@@ -62,15 +57,6 @@ bool isComplex(const resbuf* data) {
   if (strcasecmp(type.c_str(), "POLYLINE") == 0) return true;
   const resbuf* follows = findGroup(const_cast<resbuf*>(data), kFollowFlagGroup);
   return strcasecmp(type.c_str(), "INSERT") == 0 && follows != nullptr && follows->resval.rint != 0;
-}
-
-bool isSubEntity(const ads_name entity) {
-  ResbufPtr data(acdbEntGet(entity));
-  std::string type = data ? typeOf(data.get()) : "";
-  for (const char* sub : {"VERTEX", "ATTRIB", "SEQEND"}) {
-    if (strcasecmp(type.c_str(), sub) == 0) return true;
-  }
-  return false;
 }
 
 // Copies the sub-entities after the parent up to its SEQEND. A part that is refused still
@@ -117,39 +103,6 @@ bool duplicateEntity(const ads_name entity, ads_name copy, ResbufPtr data) {
   if (acdbEntMake(own.get()) != RTNORM) return false;
   if (isComplex(own.get()) && !copySubEntities(entity)) return false;
   return acdbEntLast(copy) == RTNORM;
-}
-
-bool rebuildModeScaleBlock(const ads_name entity) {
-  ResbufPtr stair = getAppXData(entity, xdata::kStair);
-  if (!stair) return false;
-  resbuf* name = findGroup(stair.get(), 2);
-  if (name == nullptr || name->resval.rstring == nullptr) return false;
-  ResbufPtr block(acdbTblSearch("BLOCK", name->resval.rstring, 0));
-  resbuf* first = block ? findGroup(block.get(), -2) : nullptr;
-  std::vector<std::array<std::int64_t, 2>> parts;
-  if (first != nullptr) {
-    ads_name part = {first->resval.rlname[0], first->resval.rlname[1]};
-    do {
-      if (!isSubEntity(part)) parts.push_back({part[0], part[1]});
-    } while (parts.size() < kStairBlockEntitiesCopied && acdbEntNext(part, part) == RTNORM);
-  }
-  ads_point origin = {0.0, 0.0, 0.0};
-  ResbufPtr header(acutBuildList(RTDXF0, "BLOCK", 8, "0", 70, 65, 2, "*U", 10, origin, 0));
-  bool made = acdbEntMake(header.get()) == RTNORM;
-  for (const auto& part : parts) {
-    ads_name source = {part[0], part[1]};
-    ads_name ignored;
-    made = duplicateEntity(source, ignored) && made;
-  }
-  ResbufPtr end(acutBuildList(RTDXF0, "ENDBLK", 0));
-  made = acdbEntMake(end.get()) == RTNORM && made;
-  char newName[kBlockNameSize] = {};
-  if (!made || acedGetInput(newName, sizeof newName) != RTNORM) return false;
-  ResbufPtr reference = copyableEntityData(entity);
-  if (!reference) return false;
-  reference.reset(replaceGroup(reference.release(), 2, newName));
-  ads_name copy;
-  return duplicateEntity(entity, copy, std::move(reference));
 }
 
 }  // namespace trlv

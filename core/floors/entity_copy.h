@@ -19,10 +19,4 @@ ResbufPtr copyableEntityData(const ads_name entity);
 // refused half-way is ended so that the entity maker is left outside any sequence.
 bool duplicateEntity(const ads_name entity, ads_name copy, ResbufPtr data = nullptr);
 
-// [in a command] For a stair block reference (extended data "TRLV6$_$MODE_SCALE-"): a new
-// anonymous block is made of copies of the first two entities of the stair's block, and a
-// new reference to it with the stair's data and extended data. False when the entity is no
-// stair or a part was refused.
-bool rebuildModeScaleBlock(const ads_name entity);
-
 }  // namespace trlv

@@ -1,32 +1,19 @@
 // Removing a floor with its layers.
-#include <strings.h>
-
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "core/floors/exact_layer_selection.h"
+#include "core/floors/floor_layer_match.h"
 #include "core/floors/floor_table.h"
 #include "core/floors/layer_walk.h"
 #include "core/geometry/layer_helpers.h"
-#include "core/geometry/tolerance.h"
 #include "core/geometry/working_database.h"
-#include "core/layers/floor_layer_names.h"
 #include "uiapi.h"
 
 namespace trlv {
 namespace {
-
-bool isFloorLayerAt(const std::string& name, double elevation) {
-  double suffix = 0.0;
-  return layerFloorElevation(name, suffix) && std::fabs(suffix - elevation) < EPS;
-}
-
-bool hasProgramPrefix(const std::string& name) {
-  return strncasecmp(name.c_str(), kFloorLayerPrefix, std::strlen(kFloorLayerPrefix)) == 0;
-}
 
 void eraseObjects(const AcDbObjectIdArray& ids) {
   for (AcDbObjectId id : ids) {
@@ -93,7 +80,7 @@ void TRLV_PIANI::deleteFloor(double elevation) {
     int count = 0;
     bool alone = floor->hasLayer(name) && (!findFloorOfLayer(name, listedAt, count) ||
                                            std::abs(count) <= 1);
-    if (alone || (hasProgramPrefix(name) && isFloorLayerAt(name, elevation)))
+    if (alone || isProgramFloorLayerAt(name, elevation))
       eraseOnExactLayer(name);
   }
   m_floors.erase(floor);

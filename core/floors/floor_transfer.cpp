@@ -9,15 +9,16 @@
 #include <optional>
 #include <vector>
 
-#include "core/floors/entity_copy.h"
-#include "core/floors/exact_layer_selection.h"
+#include "core/floors/floor_layer_match.h"
 #include "core/floors/floor_table.h"
+#include "core/floors/layer_walk.h"
 #include "core/floors/transfer_steps.h"
 #include "core/geometry/entity_access.h"
 #include "core/geometry/prompt_helpers.h"
 #include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
 #include "core/layers/entity_floor.h"
+#include "core/layers/floor_layer_names.h"
 #include "core/layers/layer_catalogue.h"
 #include "docapi.h"
 #include "edapi.h"
@@ -63,18 +64,27 @@ void collectAssociated(double elevation, TransferSets& sets) {
       int count = 0;
       if (floors->findFloorOfLayer(layer, listedAt, count) && std::abs(count) > 1) continue;
       sets.associatedLayers.push_back(layer);
-      for (const EntityRef& entity : selectEntities(exactLayerFilter(layer).get()))
-        sets.associated.push_back(entity);
+      appendEntitiesOnLayer(layer, sets.associated);
     }
   }
   floors->close();
 }
 
+// Every entity of the program's layers of the floor, whatever text their names write the
+// elevation in: what deleting the floor erases.
+EntityRefs floorLayerEntities(double elevation) {
+  StringArray layers;
+  forEachLayer(AcDb::kForRead, [&](AcDbLayerTableRecord& layer) {
+    if (isProgramFloorLayerAt(layer.name(), elevation)) layers.push_back(layer.name());
+  });
+  EntityRefs entities;
+  for (const std::string& layer : layers) appendEntitiesOnLayer(layer, entities);
+  return entities;
+}
+
 std::optional<TransferSets> collectWholeFloor(const TransferRequest& request) {
   TransferSets sets;
-  std::string pattern = "*$" + escapeWildcards(request.floorText);
-  ResbufPtr onFloorLayers(acutBuildList(8, pattern.c_str(), 0));
-  sets.objects = selectEntities(onFloorLayers.get());
+  sets.objects = floorLayerEntities(request.oldElevation);
   ResbufPtr withStairData(acutBuildList(-3, 1001, xdata::kStair, 0));
   EntityRefs stairs = selectEntities(withStairData.get());
   if (sets.objects.empty() && stairs.empty()) return std::nullopt;
@@ -121,8 +131,32 @@ bool pickDestination(double& elevation) {
   }
 }
 
-// The destination and the mode asked of the user; false when the user cancelled.
-bool askDestination(double& elevation, TransferMode& mode) {
+bool isOnFloor(const EntityRef& entity, double elevation, bool stairAware) {
+  double floor = 0.0;
+  return entityFloorElevation(entity.data(), floor, nullptr, stairAware) &&
+         std::fabs(floor - elevation) <= EPS;
+}
+
+// Moving or copying onto the floor the objects lie on would change nothing (and a whole floor
+// would then be deleted with everything on it): refused with a message.
+bool refusesDestination(const TransferRequest& request, const TransferSets& sets,
+                        double elevation) {
+  bool same = request.wholeFloor
+                  ? std::fabs(elevation - request.oldElevation) <= EPS
+                  : std::ranges::all_of(sets.objects,
+                                        [&](const EntityRef& e) { return isOnFloor(e, elevation, false); }) &&
+                        std::ranges::all_of(sets.stairs,
+                                            [&](const EntityRef& e) { return isOnFloor(e, elevation, true); });
+  if (same)
+    acutPrintf("\nThe objects already lie on the floor at elevation %s: nothing is transferred",
+               formatRealTrim(elevation).c_str());
+  return same;
+}
+
+// The destination and the mode asked of the user; false when the user cancelled or the
+// destination was refused.
+bool askDestination(const TransferRequest& request, const TransferSets& sets, double& elevation,
+                    TransferMode& mode) {
   acedInitGet(0, nullptr);
   int status = acedGetReal(
       "\nSpecify floor elevation where to move/copy the objects or Enter to select a "
@@ -133,6 +167,7 @@ bool askDestination(double& elevation, TransferMode& mode) {
   } else if (status != RTNORM) {
     return false;
   }
+  if (refusesDestination(request, sets, elevation)) return false;
   bool deleteOld = askYesNo("Do you want delete the floor with the old elevation? <N>", 0) == 1;
   mode = deleteOld ? TransferMode::Move : TransferMode::Copy;
   return true;
@@ -156,12 +191,18 @@ void carryAssociation(TRLV_PIANI& floors, double oldElevation, double newElevati
   }
 }
 
+// The old floor is deleted only when everything on it went: deleting it would erase what
+// stayed behind.
 void deleteMovedFloor(const TransferRequest& request, double newElevation,
-                      const TransferSets& sets) {
+                      const TransferSets& sets, bool allMoved) {
   TRLV_PIANI* floors = openFloors(false);
   if (floors == nullptr) return;
   carryAssociation(*floors, request.oldElevation, newElevation, sets.associatedLayers);
-  floors->deleteFloor(request.oldElevation);
+  if (allMoved)
+    floors->deleteFloor(request.oldElevation);
+  else
+    acutPrintf("\nThe floor at elevation %s is kept: not all of its objects could be moved",
+               formatRealTrim(request.oldElevation).c_str());
   floors->close();
 }
 
@@ -176,18 +217,25 @@ void transferObjectsToFloor(const TransferRequest& request) {
   }
   TransferMode mode = request.mode;
   double newElevation = request.newElevation;
-  if (mode == TransferMode::Ask && !askDestination(newElevation, mode)) return;
+  if (mode == TransferMode::Ask) {
+    if (!askDestination(request, *sets, newElevation, mode)) return;
+  } else if (refusesDestination(request, *sets, newElevation)) {
+    return;
+  }
   bool copy = mode == TransferMode::Copy;
   PXR_LAYERC catalogue;
   // Without the catalogue the layers are made with the default properties.
   (void)catalogue.load(kLayerCatalogueFile);
+  bool allMoved = true;
   for (const EntityRef& entity : sets->objects)
-    transferObject(entity, newElevation, copy, catalogue);
-  for (const EntityRef& stair : sets->stairs) transferStair(stair, newElevation, copy);
+    allMoved = transferObject(entity, newElevation, copy, catalogue) && allMoved;
+  for (const EntityRef& stair : sets->stairs)
+    allMoved = transferStair(stair, newElevation, copy, catalogue) && allMoved;
   if (request.wholeFloor && !copy) {
     double shift = newElevation - request.oldElevation;
-    for (const EntityRef& entity : sets->associated) moveOnItsLayer(entity, shift);
-    deleteMovedFloor(request, newElevation, *sets);
+    for (const EntityRef& entity : sets->associated)
+      allMoved = moveOnItsLayer(entity, shift) && allMoved;
+    deleteMovedFloor(request, newElevation, *sets, allMoved);
   }
   if (request.mode != TransferMode::Ask) return;
   if (!copy || askYesNo("Do you want change the current floor? <N>", 0) == 1)

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/floors/entity_copy.h"
+#include "core/floors/exact_layer_selection.h"
+#include "core/floors/stair_blocks.h"
 #include "core/geometry/entity_access.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/status_line.h"
@@ -34,9 +36,11 @@ std::string layerOf(const EntityRef& entity) {
   return layer != nullptr && layer->resval.rstring != nullptr ? layer->resval.rstring : "";
 }
 
-void reportUnchanged(const EntityRef& entity) {
+// Always false: the entity was not transferred.
+bool reportUnchanged(const EntityRef& entity) {
   acutPrintf("\nAn object on layer %s cannot be changed: it stays where it is",
              layerOf(entity).c_str());
+  return false;
 }
 
 AcDbEntity* openForWrite(const EntityRef& entity) {
@@ -100,6 +104,17 @@ void relayerSubEntities(const EntityRef& parent, const std::string& oldLayer,
   }
 }
 
+// A program floor layer (as the stair's own) goes with the stair: the layer of the same base
+// on its floor raised by shift, made from the catalogue. Empty for any other layer.
+std::string layerOnShiftedFloor(const std::string& layer, double shift,
+                                const PXR_LAYERC& catalogue) {
+  std::string base;
+  double floor = 0.0;
+  if (!layerBaseName(layer, base) || !layerFloorElevation(layer, floor)) return "";
+  makeCatalogueLayer(base, catalogue, true, floor + shift, true, nullptr);
+  return base;
+}
+
 void eraseCopy(const ads_name copy) {
   // The copy was just made as a main entity: its erase cannot be refused.
   (void)acdbEntDel(copy);
@@ -130,6 +145,11 @@ EntityRefs selectEntities(const resbuf* filter) {
   return entities;
 }
 
+void appendEntitiesOnLayer(const std::string& layer, EntityRefs& entities) {
+  for (const EntityRef& entity : selectEntities(exactLayerFilter(layer).get()))
+    entities.push_back(entity);
+}
+
 EntityRefs selectionEntities(const ads_name selection) {
   EntityRefs entities;
   std::int32_t length = 0;
@@ -141,49 +161,50 @@ EntityRefs selectionEntities(const ads_name selection) {
   return entities;
 }
 
-void transferObject(const EntityRef& entity, double newElevation, bool copy,
+bool transferObject(const EntityRef& entity, double newElevation, bool copy,
                     const PXR_LAYERC& catalogue) {
   double oldElevation = 0.0;
-  if (!entityFloorElevation(entity.data(), oldElevation, nullptr, false)) return;
+  if (!entityFloorElevation(entity.data(), oldElevation, nullptr, false)) return true;
   std::string oldLayer = layerOf(entity);
   std::string layer;
-  if (!layerBaseName(oldLayer, layer)) return;
-  if (!isWritable(entity)) {
-    reportUnchanged(entity);
-    return;
-  }
+  if (!layerBaseName(oldLayer, layer)) return true;
+  if (!isWritable(entity)) return reportUnchanged(entity);
   EntityRef duplicate{};
-  if (copy && !duplicateEntity(entity.data(), duplicate.data())) {
-    reportUnchanged(entity);
-    return;
-  }
+  if (copy && !duplicateEntity(entity.data(), duplicate.data())) return reportUnchanged(entity);
   makeCatalogueLayer(layer, catalogue, true, newElevation, true, nullptr);
   if (!relayerAndLift(entity, layer.c_str(), newElevation - oldElevation)) {
     if (copy) eraseCopy(duplicate.data());
-    reportUnchanged(entity);
-    return;
+    return reportUnchanged(entity);
   }
   relayerSubEntities(entity, oldLayer, layer);
+  return true;
 }
 
-void transferStair(const EntityRef& stair, double newElevation, bool copy) {
+bool transferStair(const EntityRef& stair, double newElevation, bool copy,
+                   const PXR_LAYERC& catalogue) {
   double oldElevation = 0.0;
-  if (!entityFloorElevation(stair.data(), oldElevation, nullptr, true)) return;
+  if (!entityFloorElevation(stair.data(), oldElevation, nullptr, true)) return true;
+  // The block is made the stair's own before anything is copied from it or moved in it.
+  if (!isWritable(stair) || !giveStairItsOwnBlock(stair.data()) ||
+      (copy && !rebuildModeScaleBlock(stair.data())))
+    return reportUnchanged(stair);
   ResbufPtr data = getAppXData(stair.data(), xdata::kStair);
-  if (!data || !isWritable(stair) || (copy && !rebuildModeScaleBlock(stair.data()))) {
-    reportUnchanged(stair);
-    return;
-  }
+  if (!data) return reportUnchanged(stair);
   double shift = newElevation - oldElevation;
   // A block that cannot be opened leaves its entities where they are; the stair moves.
   (void)stairBlockFloor(stair.data(), oldElevation, true, newElevation);
   raiseStoredElevations(data.get(), shift);
-  if (acdbEntMod(data.get()) != RTNORM || !relayerAndLift(stair, nullptr, shift))
-    reportUnchanged(stair);
+  std::string oldLayer = layerOf(stair);
+  std::string layer = layerOnShiftedFloor(oldLayer, shift, catalogue);
+  if (acdbEntMod(data.get()) != RTNORM ||
+      !relayerAndLift(stair, layer.empty() ? nullptr : layer.c_str(), shift))
+    return reportUnchanged(stair);
+  if (!layer.empty()) relayerSubEntities(stair, oldLayer, layer);
+  return true;
 }
 
-void moveOnItsLayer(const EntityRef& entity, double shift) {
-  if (!relayerAndLift(entity, nullptr, shift)) reportUnchanged(entity);
+bool moveOnItsLayer(const EntityRef& entity, double shift) {
+  return relayerAndLift(entity, nullptr, shift) || reportUnchanged(entity);
 }
 
 void makeCurrentFloor(double elevation) {

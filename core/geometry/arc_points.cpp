@@ -52,11 +52,23 @@ double segmentArea(const std::vector<double>& angles, double radius) {
   return area;
 }
 
+// An angle more than one turn out of [0, 2pi] (beyond what angleSweep's single turn brings
+// back) taken into [0, 2pi) (fmod is exact), so that the steps below work on small reals:
+// beyond 2^53 adding a step changes nothing and the points would never end. Angles within
+// reach keep their value, and so their aligned intermediate angles.
+double reducedAngle(double angle) {
+  if (angle >= -2.0 * piValue && angle <= 4.0 * piValue) return angle;
+  double reduced = std::fmod(angle, 2.0 * piValue);
+  return reduced < 0.0 ? reduced + 2.0 * piValue : reduced;
+}
+
 }  // namespace
 
 PointNode* arcToPoints(double maxChord, const Point3& centre, double radius, double startAngle,
                        double endAngle, double* area, bool fromStart, const Point3* normal) {
-  if (radius < EPS) return nullptr;
+  if (radius < EPS || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return nullptr;
+  startAngle = reducedAngle(startAngle);
+  endAngle = reducedAngle(endAngle);
   Point3 planeCentre = centre;
   if (normal != nullptr && !worldToEntity(centre, *normal, planeCentre)) return nullptr;
   double sweep = angleSweep(startAngle, endAngle);

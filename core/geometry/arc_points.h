@@ -13,8 +13,9 @@ namespace trlv {
 // else from the first multiple of the step (counted from angle 0) at least drawingTolerance
 // beyond the start, so that arcs of one circle share their vertices. With a normal the arc
 // lies in the plane of that normal around the world centre. area, when given, receives the
-// area between the arc and the polyline. Null when the radius or the step is below EPS, or
-// the normal is zero.
+// area between the arc and the polyline. Angles beyond [-2pi, 4pi] are first taken into
+// [0, 2pi). Null when the radius or the step is below EPS, an angle is not finite, or the
+// normal is zero.
 PointNode* arcToPoints(double maxChord, const Point3& centre, double radius, double startAngle,
                        double endAngle, double* area, bool fromStart, const Point3* normal);
 

@@ -2,6 +2,7 @@
 #include "core/geometry/bridge_holes.h"
 
 #include <set>
+#include <vector>
 
 #include "core/geometry/angles.h"
 #include "core/geometry/points.h"
@@ -58,22 +59,69 @@ Bridge nearestBridge(ContourNode* ring, ContourNode* contours,
   return best;
 }
 
-// After R: P, the hole walked clockwise back to P's predecessor, P again, R again.
-void insertHole(const Bridge& bridge) {
-  PointNode* hole = bridge.hole->head;
+// Where a hole is joined to the ring, and how: after the ring node R come the hole's vertices
+// walked clockwise from `first` once around, then the extra references (none, P, or P and R).
+struct Join {
+  ContourNode* ringNode = nullptr;
+  ContourNode* hole = nullptr;
+  PointNode* first = nullptr;
+  std::vector<PointNode*> extra;
+};
+
+// The hole's next vertex on its clockwise walk.
+PointNode* clockwiseStep(PointNode* hole, PointNode* v, bool forward) {
+  return forward ? nextVertex(hole, v) : prevVertex(hole, v);
+}
+
+void insertJoin(const Join& join) {
+  PointNode* hole = join.hole->head;
   bool forward = isClockwise(hole);
-  ContourNode* after = bridge.ringNode;
+  ContourNode* after = join.ringNode;
   auto add = [&after](PointNode* v) {
     after->next = newRingNode(v, after->next);
     after = after->next;
   };
-  PointNode* v = bridge.vertex;
+  PointNode* v = join.first;
   do {
     add(v);
-    v = forward ? nextVertex(hole, v) : prevVertex(hole, v);
-  } while (v != bridge.vertex);
-  add(bridge.vertex);
-  add(bridge.ringNode->head);
+    v = clockwiseStep(hole, v, forward);
+  } while (v != join.first);
+  for (PointNode* e : join.extra) add(e);
+}
+
+// A hole that touches the ring within drawingTolerance is joined where it touches, without a
+// bridge, so that no bridge runs along an edge: a hole vertex P at the ring vertex R (R, the
+// walk after P, ending with P, then R's successor), a hole vertex P on the ring edge R->S
+// (R, P, the walk, P again, S), or the ring vertex R on a hole edge h->h' of the walk (R, h'
+// and the walk ending with h, R again). The first touch in ring order is taken.
+bool touchingJoin(ContourNode* ring, ContourNode* contours,
+                  const std::set<const ContourNode*>& merged, Join& join) {
+  for (ContourNode* r = ring; r != nullptr; r = r->next) {
+    const Point3& at = r->head->point;
+    const Point3& next = nextRingNode(ring, r)->head->point;
+    for (ContourNode* hole = contours->next; hole != nullptr; hole = hole->next) {
+      if (merged.count(hole) != 0) continue;
+      bool forward = isClockwise(hole->head);
+      for (PointNode* p = hole->head; p != nullptr; p = p->next) {
+        PointNode* q = clockwiseStep(hole->head, p, forward);
+        if (distance2d(at, p->point) <= drawingTolerance) {
+          join = {r, hole, q, {}};
+          return true;
+        }
+        if (planDistanceToSegment(p->point, at, next) <= drawingTolerance &&
+            distance2d(next, p->point) > drawingTolerance) {
+          join = {r, hole, p, {p}};
+          return true;
+        }
+        if (planDistanceToSegment(at, p->point, q->point) <= drawingTolerance &&
+            distance2d(at, q->point) > drawingTolerance) {
+          join = {r, hole, q, {r->head}};
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // Moves the hole to the front of the holes, right after the outer contour.
@@ -94,12 +142,17 @@ ContourNode* bridgeHoles(ContourNode* contours) {
   if (countNodes(contours->head) < 3) return nullptr;
   VertexRing ring(orientedRing(contours->head, false));
   std::set<const ContourNode*> merged;
+  if (contoursCross(contours)) return nullptr;
   for (;;) {
-    Bridge bridge = nearestBridge(ring.get(), contours, merged);
-    if (bridge.ringNode == nullptr) break;
-    insertHole(bridge);
-    merged.insert(bridge.hole);
-    moveHoleToFront(contours, bridge.hole);
+    Join join;
+    if (!touchingJoin(ring.get(), contours, merged, join)) {
+      Bridge bridge = nearestBridge(ring.get(), contours, merged);
+      if (bridge.ringNode == nullptr) break;
+      join = {bridge.ringNode, bridge.hole, bridge.vertex, {bridge.vertex, bridge.ringNode->head}};
+    }
+    insertJoin(join);
+    merged.insert(join.hole);
+    moveHoleToFront(contours, join.hole);
   }
   return ring.release();
 }

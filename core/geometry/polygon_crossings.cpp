@@ -2,8 +2,10 @@
 #include "core/geometry/polygon_crossings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/geometry/host_points.h"
+#include "core/geometry/plan_orientation.h"
 #include "core/geometry/points.h"
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
@@ -12,11 +14,17 @@ namespace trlv {
 
 namespace {
 
-// Boxes of two segments apart by more than the host's intersection tolerance cannot meet; the
-// host is asked only about the others. The margin keeps every answer the host would give.
+// The host lets two segments meet where their lines do, up to its tolerance beyond the ends of
+// both, so boxes within twice that tolerance of each other may hold a meeting the host finds;
+// the module's own touching rule reaches drawingTolerance. Only boxes farther apart are
+// skipped unasked.
+double meetingReach() {
+  return std::max(2.0 * AcGeContext::gTol.equalPoint(), drawingTolerance);
+}
+
 bool boxesApart(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2,
                 bool withZ = true) {
-  double margin = std::max(AcGeContext::gTol.equalPoint(), drawingGeTol.equalPoint());
+  double margin = std::max(meetingReach(), drawingGeTol.equalPoint());
   auto apart = [margin](double p1, double p2, double q1, double q2) {
     return std::max(p1, p2) + margin < std::min(q1, q2) ||
            std::max(q1, q2) + margin < std::min(p1, p2);
@@ -25,10 +33,70 @@ bool boxesApart(const Point3& a1, const Point3& a2, const Point3& b1, const Poin
          (withZ && apart(a1.z, a2.z, b1.z, b2.z));
 }
 
-bool segmentsMeet(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2,
-                  Point3& at) {
+// exact: the plan decision holds only for segments in one horizontal plane.
+bool inOnePlane(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
+  return a1.z == a2.z && a1.z == b1.z && a1.z == b2.z;
+}
+
+bool opposite(Side s, Side t) {
+  return (s == Side::Left && t == Side::Right) || (s == Side::Right && t == Side::Left);
+}
+
+// Each segment's ends lie strictly on the two sides of the other's line: decided by the exact
+// orientation signs, so no crossing is lost to round-off, however flat the angle.
+bool properlyCross(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
+  return opposite(planSide(a1, a2, b1), planSide(a1, a2, b2)) &&
+         opposite(planSide(b1, b2, a1), planSide(b1, b2, a2));
+}
+
+// Where the lines of two properly crossing segments meet, on the first one.
+Point3 crossingPoint(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
+  double ux = a2.x - a1.x, uy = a2.y - a1.y, vx = b2.x - b1.x, vy = b2.y - b1.y;
+  double s = ((b1.x - a1.x) * vy - (b1.y - a1.y) * vx) / (ux * vy - uy * vx);
+  return {a1.x + s * ux, a1.y + s * uy, a1.z};
+}
+
+bool atAnEnd(const Point3& x, const Point3& e1, const Point3& e2) {
+  return samePoint(x, e1, false) || samePoint(x, e2, false);
+}
+
+// The meetings of two segments in one plane that the module decides itself: a proper crossing,
+// and each end that lies within drawingTolerance (a distance) of the other segment. The
+// visitor sees each meeting point and stops the search by returning true.
+template <class Visit>
+bool planMeetings(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2,
+                  Visit visit) {
+  if (properlyCross(a1, a2, b1, b2) && visit(crossingPoint(a1, a2, b1, b2))) return true;
+  const Point3* ends[] = {&b1, &b2, &a1, &a2};
+  for (int i = 0; i < 4; ++i) {
+    const Point3& e = *ends[i];
+    const Point3& s1 = i < 2 ? a1 : b1;
+    const Point3& s2 = i < 2 ? a2 : b2;
+    if (planDistanceToSegment(e, s1, s2) <= drawingTolerance && visit(e)) return true;
+  }
+  return false;
+}
+
+// Whether the segments meet: the module's own plan decision, or else the host's answer
+// (acdbInters on segments), which it keeps in every case.
+bool segmentsMeet(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
   if (boxesApart(a1, a2, b1, b2)) return false;
+  if (inOnePlane(a1, a2, b1, b2) && planMeetings(a1, a2, b1, b2, [](const Point3&) {
+        return true;
+      }))
+    return true;
+  Point3 at;
   return intersectHostLines(a1, a2, b1, b2, true, at);
+}
+
+// Whether the segments meet at a point that is not at once an end of both (samePoint in plan).
+bool meetAwayFromSharedEnd(const Point3& a1, const Point3& a2, const Point3& b1,
+                           const Point3& b2) {
+  if (boxesApart(a1, a2, b1, b2)) return false;
+  auto away = [&](const Point3& x) { return !(atAnEnd(x, a1, a2) && atAnEnd(x, b1, b2)); };
+  if (inOnePlane(a1, a2, b1, b2) && planMeetings(a1, a2, b1, b2, away)) return true;
+  Point3 at;
+  return intersectHostLines(a1, a2, b1, b2, true, at) && away(at);
 }
 
 bool touches(const PointNode* p, const PointNode* q, const PointNode* u, const PointNode* t,
@@ -36,11 +104,49 @@ bool touches(const PointNode* p, const PointNode* q, const PointNode* u, const P
   return p == u || p == t || p == w || q == u || q == t || q == w;
 }
 
-bool atAnEnd(const Point3& x, const Point3& e1, const Point3& e2) {
-  return samePoint(x, e1, false) || samePoint(x, e2, false);
+struct Edge {
+  const Point3* from;
+  const Point3* to;
+  double minX() const { return std::min(from->x, to->x); }
+  double maxX() const { return std::max(from->x, to->x); }
+};
+
+// A proper crossing where no end of either edge lies within drawingTolerance of the other: a
+// vertex snapped onto an edge, a little beyond it by round-off, touches.
+bool crossBeyondTolerance(const Edge& a, const Edge& b) {
+  if (!properlyCross(*a.from, *a.to, *b.from, *b.to)) return false;
+  return planDistanceToSegment(*a.from, *b.from, *b.to) > drawingTolerance &&
+         planDistanceToSegment(*a.to, *b.from, *b.to) > drawingTolerance &&
+         planDistanceToSegment(*b.from, *a.from, *a.to) > drawingTolerance &&
+         planDistanceToSegment(*b.to, *a.from, *a.to) > drawingTolerance;
 }
 
 }  // namespace
+
+double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b) {
+  double ux = b.x - a.x, uy = b.y - a.y;
+  double length2 = ux * ux + uy * uy;
+  double s = length2 > 0.0 ? ((p.x - a.x) * ux + (p.y - a.y) * uy) / length2 : 0.0;
+  s = std::clamp(s, 0.0, 1.0);
+  return distance2d(p, {a.x + s * ux, a.y + s * uy, a.z});
+}
+
+// A sweep over the edges sorted by their least x: each edge is compared only with the edges
+// whose x range reaches it.
+bool contoursCross(ContourNode* contours) {
+  std::vector<Edge> edges;
+  for (ContourNode* c = contours; c != nullptr; c = c->next)
+    for (PointNode* p = c->head; p != nullptr; p = p->next)
+      edges.push_back({&p->point, &nextVertex(c->head, p)->point});
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& a, const Edge& b) { return a.minX() < b.minX(); });
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    for (std::size_t j = i + 1; j < edges.size() && edges[j].minX() <= edges[i].maxX(); ++j) {
+      if (crossBeyondTolerance(edges[i], edges[j])) return true;
+    }
+  }
+  return false;
+}
 
 bool isSimplePolygon(PointNode* polygon) {
   for (PointNode* p = polygon; p != nullptr; p = p->next) {
@@ -49,8 +155,12 @@ bool isSimplePolygon(PointNode* polygon) {
       const Point3& q2 = nextVertex(polygon, q)->point;
       if (boxesApart(p->point, p2, q->point, q2, false)) continue;
       Point3 x;
-      if (!intersectLines2d(p->point, p2, q->point, q2, x, drawingGeTol, true)) continue;
-      if (!atAnEnd(x, p->point, p2) && !atAnEnd(x, q->point, q2)) return false;
+      bool meet = intersectLines2d(p->point, p2, q->point, q2, x, drawingGeTol, true);
+      if (!meet && properlyCross(p->point, p2, q->point, q2)) {
+        x = crossingPoint(p->point, p2, q->point, q2);
+        meet = true;
+      }
+      if (meet && !atAnEnd(x, p->point, p2) && !atAnEnd(x, q->point, q2)) return false;
     }
   }
   return true;
@@ -61,9 +171,7 @@ bool diagonalCrossesEdges(PointNode* polygon, const PointNode* u, const PointNod
   for (PointNode* p = polygon; p != nullptr; p = p->next) {
     const PointNode* q = nextVertex(polygon, p);
     if (touches(p, q, u, t, w)) continue;
-    Point3 x;
-    if (!segmentsMeet(p->point, q->point, u->point, w->point, x)) continue;
-    if (!(atAnEnd(x, p->point, q->point) && atAnEnd(x, u->point, w->point))) return true;
+    if (meetAwayFromSharedEnd(p->point, q->point, u->point, w->point)) return true;
   }
   return false;
 }
@@ -72,8 +180,7 @@ bool diagonalCrossesPolygon(PointNode* polygon, const PointNode* u, const PointN
                             const PointNode* w) {
   for (PointNode* p = polygon; p != nullptr; p = p->next) {
     const PointNode* q = nextVertex(polygon, p);
-    Point3 x;
-    if (!touches(p, q, u, t, w) && segmentsMeet(u->point, w->point, p->point, q->point, x))
+    if (!touches(p, q, u, t, w) && segmentsMeet(u->point, w->point, p->point, q->point))
       return true;
   }
   return false;
@@ -84,8 +191,7 @@ bool segmentCrossesRing(ContourNode* ring, const PointNode* u, const PointNode* 
   for (ContourNode* n = ring; n != nullptr; n = n->next) {
     const PointNode* p = n->head;
     const PointNode* q = nextRingNode(ring, n)->head;
-    Point3 x;
-    if (!touches(p, q, u, t, w) && segmentsMeet(u->point, w->point, p->point, q->point, x))
+    if (!touches(p, q, u, t, w) && segmentsMeet(u->point, w->point, p->point, q->point))
       return true;
   }
   return false;
@@ -97,8 +203,7 @@ bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode*
     for (PointNode* p = c->head; p != nullptr; p = p->next) {
       const PointNode* q = nextVertex(c->head, p);
       if (p == a || p == b || q == a || q == b) continue;
-      Point3 x;
-      if (segmentsMeet(a->point, b->point, p->point, q->point, x)) return true;
+      if (segmentsMeet(a->point, b->point, p->point, q->point)) return true;
     }
   }
   return false;

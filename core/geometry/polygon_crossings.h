@@ -26,5 +26,11 @@ bool segmentCrossesRing(ContourNode* ring, const PointNode* u, const PointNode* 
 // True when the segment a-b meets an edge of any contour whose ends are neither a nor b;
 // false for a missing argument.
 bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode* contours);
+// True when two edges of the contours (of one contour or of two) cross properly, each one's
+// ends strictly on the two sides of the other (exact signs) and none of them within
+// drawingTolerance of the other edge; touching does not count.
+bool contoursCross(ContourNode* contours);
+// The plan distance from the point to the segment a-b.
+double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b);
 
 }  // namespace trlv

@@ -1,11 +1,15 @@
 // Ear-clipping triangulation of a planar polygon into a triangle list.
 #include "core/geometry/triangulate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/plan_orientation.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_crossings.h"
+#include "core/geometry/tolerance.h"
 
 namespace trlv {
 
@@ -40,11 +44,22 @@ ContourNode* addTriangle(ContourNode* triangles, const PointNode& u, const Point
   return triangle;
 }
 
+// The path folds back on itself at T: U and W lie on the same side of T within
+// drawingTolerance of one line. A hole joined along an outline edge leaves such spikes; cut as
+// a face of no area, each one leaves the polygon as it was.
+bool foldsBack(const Point3& u, const Point3& t, const Point3& w) {
+  double ux = u.x - t.x, uy = u.y - t.y, wx = w.x - t.x, wy = w.y - t.y;
+  if (ux * wx + uy * wy <= 0.0) return false;
+  double base = std::max(std::hypot(ux, uy), std::hypot(wx, wy));
+  return std::fabs(ux * wy - uy * wx) <= drawingTolerance * base;
+}
+
 bool isEarTip(PointNode* polygon, PointNode* p, PointNode* u) {
   PointNode* t = nextVertex(polygon, u);
   PointNode* w = nextVertex(polygon, t);
   PointNode* x = nextVertex(polygon, w);
   const Point3 &pu = u->point, &pt = t->point, &pw = w->point;
+  if (foldsBack(pu, pt, pw)) return true;
   if (!(angleBetween(pt, pw, pt, pu) < piValue)) return false;
   if (!(angleBetween(pu, pt, pu, pw) < angleBetween(pu, pt, pu, p->point))) return false;
   if (!(angleBetween(pw, pu, pw, pt) < angleBetween(pw, x->point, pw, pt))) return false;
@@ -66,6 +81,20 @@ bool clipEar(PointNode*& polygon, ContourNode*& triangles, int lastIndex, const 
   return false;
 }
 
+// The fan around the head covers the rest only when none of its triangles turns clockwise by
+// more than drawingTolerance (the height over the longer of its two sides from the head).
+bool fanCoversRest(PointNode* rest) {
+  const Point3& head = rest->point;
+  for (PointNode* b = rest->next; b != nullptr && b->next != nullptr; b = b->next) {
+    const Point3 &pb = b->point, &pc = b->next->point;
+    if (planSide(head, pb, pc) != Side::Right) continue;
+    double base = std::max(distance2d(head, pb), distance2d(head, pc));
+    double twiceArea = (pb.x - head.x) * (pc.y - head.y) - (pb.y - head.y) * (pc.x - head.x);
+    if (-twiceArea > drawingTolerance * base) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ContourNode* triangulatePolygon(PointNode* polygon, int lastIndex, const Matrix4& matrix) {
@@ -77,6 +106,11 @@ ContourNode* triangulatePolygon(PointNode* polygon, int lastIndex, const Matrix4
   ContourNode* triangles = nullptr;
   PointNode* rest = polygon;
   while (size >= 3 && clipEar(rest, triangles, lastIndex, matrix)) --size;
+  if (size >= 3 && !fanCoversRest(rest)) {
+    freePoints(rest);
+    freeContours(triangles);
+    return nullptr;
+  }
   for (; size >= 3; --size) {
     triangles = addTriangle(triangles, *rest, *rest->next, *rest->next->next, lastIndex, matrix);
     removePoint(&rest, rest->next);

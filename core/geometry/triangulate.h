@@ -19,7 +19,8 @@ constexpr double kLargestDiagonal = 3.4028234663852886e38;
 // W lies inside U's angle from T to P, U inside W's angle from X to T, and U-W crosses no
 // edge away from U, T and W. The first ear found becomes triangle U, T, W (corners mapped by
 // the matrix), T is removed and the scan starts again at the head; when no ear is found the
-// rest is cut as a fan around the head. An edge between two vertices of one contour is a
+// rest is cut as a fan around the head, or, when that fan would turn clockwise (the polygon
+// crosses itself), the result is null: no faces rather than wrong ones. An edge between two vertices of one contour is a
 // polygon edge when their indices differ by at most 1, or run from lastIndex to 0. Returns
 // the triangles, most recent first; null for fewer than three nodes. The polygon is consumed
 // (freed) in every case.

@@ -2,6 +2,7 @@
 #include "core/records/setup_by_name.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -107,11 +108,18 @@ ValueKind store(SetupVariable& entry, ValueKind kind, const char* text, int inte
   return kind;
 }
 
-// The unit factor divides lengths and gives the tolerance: only a positive one is valid.
+// A real variable holds a finite number: the drawing could not be saved with another, and
+// lengths computed from it would be lost. The unit factor divides lengths and gives the
+// tolerance: only a positive one is valid.
+bool isValidNumber(int index, double value) {
+  return std::isfinite(value) && (index != kUnitFactorIndex || value > 0.0);
+}
+
 bool refusesValue(int index, ValueKind kind, int integer, double real, const char* name) {
-  if (index != kUnitFactorIndex) return false;
+  if (setupVariableTable[index].type != SetupType::Real) return false;
+  if (kind != ValueKind::Integer && kind != ValueKind::Real) return false;
   double value = kind == ValueKind::Integer ? integer : real;
-  if ((kind != ValueKind::Integer && kind != ValueKind::Real) || value > 0.0) return false;
+  if (isValidNumber(index, value)) return false;
   acutPrintf("\nThis value <%s> is not a valid value for variable <%s>:",
                formatReal(value).c_str(), name);
   return true;

@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/records/list_records.h"
@@ -95,7 +96,8 @@ bool setScaleValueFromLisp(const resbuf* args) {
   const resbuf* value = index->rbnext;
   if (value == nullptr || (value->restype != RTSHORT && value->restype != RTREAL)) return false;
   double real = value->restype == RTSHORT ? value->resval.rint : value->resval.rreal;
-  return accessScaleValue(denominator, index->resval.rint, real, true);
+  // The record is saved with the drawing, which no number that is not finite survives.
+  return std::isfinite(real) && accessScaleValue(denominator, index->resval.rint, real, true);
 }
 
 void lispSetVar() {

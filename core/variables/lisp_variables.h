@@ -17,8 +17,8 @@ void lispGetVar();
 void lispSetVar();
 
 // The scale form of trlvsetvar: the name, the index k (a short integer) and the value (a
-// short integer or a real) in args. False when any of them is missing or wrong, or no scale
-// record has the denominator.
+// short integer or a real) in args. False when any of them is missing or wrong (a real that
+// is not finite included), or no scale record has the denominator.
 bool setScaleValueFromLisp(const resbuf* args);
 
 }  // namespace trlv

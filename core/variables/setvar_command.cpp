@@ -1,6 +1,7 @@
 // The command "TRLVSETVAR": shows a drawing variable or option flag by name and sets it.
 // It is transparent: it may run inside another command, which sees the new value at its
 // next access.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -28,11 +29,12 @@ std::string shownValue(int type, const std::string& text, int integer, double re
   return formatted;
 }
 
-// The answer read as the variable's type; false when it does not begin with such a value or
-// an integer falls outside the 16 bits a short variable holds.
+// The answer read as the variable's type; false when it does not begin with such a value, a
+// real is not finite ("nan", "inf", 1e400) or an integer falls outside the 16 bits a short
+// variable holds.
 bool parseAnswer(int type, const char* answer, int& integer, double& real) {
   if (type == kTextValue) return true;
-  if (type == kRealValue) return std::sscanf(answer, "%lf", &real) == 1;
+  if (type == kRealValue) return std::sscanf(answer, "%lf", &real) == 1 && std::isfinite(real);
   return std::sscanf(answer, "%d", &integer) == 1 &&
          integer >= std::numeric_limits<std::int16_t>::min() &&
          integer <= std::numeric_limits<std::int16_t>::max();

@@ -22,7 +22,7 @@ void UndoHistory::openStepIfNeeded(const std::string& name) {
 
 void UndoHistory::closeStepIfDone() {
   if (!m_open || m_commandDepth > 0 || m_groupDepth > 0) return;
-  if (m_open->changedAnything()) m_entries.push_back({std::move(m_open)});
+  if (m_open->close()) m_entries.push_back({std::move(m_open)});
   m_open.reset();
 }
 

@@ -15,17 +15,10 @@ bool sameValue(const HeaderValue& a, const HeaderValue& b) {
 
 }  // namespace
 
-bool sameHeaderValues(const HeaderVars& a, const HeaderVars& b) {
-  if (a.values.size() != b.values.size()) return false;
-  for (const auto& [name, value] : a.values) {
-    auto other = b.values.find(name);
-    if (other == b.values.end() || !sameValue(value, other->second)) return false;
-  }
-  return true;
-}
-
 UndoStep::UndoStep(AcDbDatabase& db, std::string name)
-    : m_db(&db), m_name(std::move(name)), m_headerBefore(db.store().header) {}
+    : m_db(&db),
+      m_name(std::move(name)),
+      m_headerBefore(std::make_unique<HeaderVars>(db.store().header)) {}
 
 void UndoStep::noteWillWrite(ObjectSlot& slot) {
   if (!m_seen.insert(slot.handle.value()).second) return;
@@ -47,8 +40,17 @@ void UndoStep::noteAppended(ObjectSlot& slot) {
   m_records.push_back(std::move(record));
 }
 
-bool UndoStep::changedAnything() const {
-  return !m_records.empty() || !sameHeaderValues(m_headerBefore, m_db->store().header);
+bool UndoStep::close() {
+  const auto& now = m_db->store().header.values;
+  for (const auto& [name, value] : m_headerBefore->values) {
+    auto current = now.find(name);
+    if (current == now.end() || !sameValue(value, current->second)) m_headerChanges.push_back({name, value});
+  }
+  for (const auto& [name, value] : now) {
+    if (m_headerBefore->values.count(name) == 0) m_headerChanges.push_back({name, std::nullopt});
+  }
+  m_headerBefore.reset();
+  return !m_records.empty() || !m_headerChanges.empty();
 }
 
 Acad::ErrorStatus UndoStep::restore(const Record& record) {
@@ -75,7 +77,14 @@ UndoFailure UndoStep::undo() const {
     Acad::ErrorStatus es = restore(*it);
     if (es != Acad::eOk && failure.ok()) failure = {es, it->id.handle()};
   }
-  m_db->store().header.values = m_headerBefore.values;
+  auto& values = m_db->store().header.values;
+  for (const HeaderChange& change : m_headerChanges) {
+    if (change.before) {
+      values[change.name] = *change.before;
+    } else {
+      values.erase(change.name);
+    }
+  }
   return failure;
 }
 

@@ -3,6 +3,7 @@
 
 #include "db/dxf_groups_dwg.h"
 #include "db/id_cursor.h"
+#include "db/member_ids.h"
 #include "db/open_protocol.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/symbol_name.h"
@@ -93,9 +94,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
   filer->writePoint3d(m_origin);
   filer->writeString(m_pathName);
   filer->writeString(m_comments);
-  filer->writeUInt32(static_cast<std::uint32_t>(m_entities.size()));
-  for (AcDbObjectId id : m_entities) filer->writeHardOwnershipId(id);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return trlvhost::writeMemberIds(filer, m_entities);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
@@ -104,16 +104,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   filer->readPoint3d(&m_origin);
   filer->readString(&m_pathName);
   filer->readString(&m_comments);
-  std::uint32_t count = 0;
-  if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
-  AcDbObjectIdArray entities;
-  for (std::uint32_t i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    AcDbObjectId id;
-    filer->readHardOwnershipId(&id);
-    entities.push_back(id);
-  }
-  if (filer->filerStatus() == Acad::eOk) m_entities = std::move(entities);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  return trlvhost::readMemberIds(filer, m_entities);
 }
 
 // The record's table entry; the BLOCK and ENDBLK of the file carry origin and flags.

@@ -1,7 +1,9 @@
-// The typed binary stream behind the DWG filers.
+// The compact typed binary stream behind the DWG filers.
 #include "db/dwg_stream_filer.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "db/database_store.h"
@@ -15,6 +17,11 @@ enum class DwgStreamFiler::Tag : std::uint8_t {
 
 namespace {
 
+constexpr std::uint8_t kTypeBits = 0x1F;
+constexpr int kVariantShift = 5;
+constexpr std::uint8_t kStringByIndex = 1;  // the variant of a string given by its table index
+constexpr int kMaxVarintBytes = 10;
+
 std::uint64_t doubleBits(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
@@ -27,75 +34,151 @@ double bitsDouble(std::uint64_t bits) {
   return value;
 }
 
-void storeLittleEndian(std::uint8_t* out, std::uint64_t bits, int bytes) {
-  for (int i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+void storeLittleEndian(std::uint8_t* out, std::uint64_t bits) {
+  for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
-std::uint64_t loadLittleEndian(const std::uint8_t* in, int bytes) {
+std::uint64_t loadLittleEndian(const std::uint8_t* in) {
   std::uint64_t bits = 0;
-  for (int i = 0; i < bytes; ++i) bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+  for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
   return bits;
+}
+
+std::size_t storeVarint(std::uint8_t* out, std::uint64_t value) {
+  std::size_t size = 0;
+  while (value >= 0x80) {
+    out[size++] = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  out[size++] = static_cast<std::uint8_t>(value);
+  return size;
+}
+
+// Signed integers zigzag-coded, so that small negative values stay short.
+template <class Int>
+std::uint64_t zigzag(Int value) {
+  auto wide = static_cast<std::int64_t>(value);
+  return (static_cast<std::uint64_t>(wide) << 1) ^ static_cast<std::uint64_t>(wide >> 63);
+}
+
+std::int64_t unzigzag(std::uint64_t bits) {
+  return static_cast<std::int64_t>(bits >> 1) ^ -static_cast<std::int64_t>(bits & 1);
+}
+
+// The decoded bits fit Int (a wider value is damage, not a value to cut).
+template <class Int>
+bool decodeInteger(std::uint64_t bits, Int& value) {
+  if constexpr (std::is_signed_v<Int>) {
+    std::int64_t wide = unzigzag(bits);
+    if (wide < std::numeric_limits<Int>::min() || wide > std::numeric_limits<Int>::max()) return false;
+    value = static_cast<Int>(wide);
+  } else {
+    if (bits > std::numeric_limits<Int>::max()) return false;
+    value = static_cast<Int>(bits);
+  }
+  return true;
 }
 
 }  // namespace
 
-Acad::ErrorStatus DwgStreamFiler::put(Tag tag, std::uint64_t bits, int bytes) {
+Acad::ErrorStatus DwgStreamFiler::putTagged(Tag tag, std::uint8_t variant,
+                                            const std::uint8_t* payload, std::size_t size) {
   if (m_status != Acad::eOk) return m_status;
-  std::uint8_t buffer[9];
-  buffer[0] = static_cast<std::uint8_t>(tag);
-  storeLittleEndian(buffer + 1, bits, bytes);
-  return putBytes(buffer, 1 + bytes) ? Acad::eOk : fail(Acad::eFilerError);
+  std::uint8_t buffer[1 + 3 * 8];
+  buffer[0] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(tag) | variant << kVariantShift);
+  if (size > 0) std::memcpy(buffer + 1, payload, size);
+  return putBytes(buffer, 1 + size) ? Acad::eOk : fail(Acad::eFilerError);
 }
 
-Acad::ErrorStatus DwgStreamFiler::expectTag(Tag tag) {
+Acad::ErrorStatus DwgStreamFiler::putVarint(Tag tag, std::uint64_t value) {
+  std::uint8_t buffer[kMaxVarintBytes];
+  return putTagged(tag, 0, buffer, storeVarint(buffer, value));
+}
+
+Acad::ErrorStatus DwgStreamFiler::expectTag(Tag tag, std::uint8_t& variant) {
+  variant = 0;
   if (m_status != Acad::eOk) return m_status;
+  m_valueStart = position();
   std::uint8_t found;
   if (!getBytes(&found, 1)) return fail(Acad::eEndOfFile);
-  return found == static_cast<std::uint8_t>(tag) ? Acad::eOk : fail(Acad::eFilerError);
-}
-
-Acad::ErrorStatus DwgStreamFiler::get(Tag tag, std::uint64_t& bits, int bytes) {
-  bits = 0;
-  if (expectTag(tag) != Acad::eOk) return m_status;
-  std::uint8_t buffer[8];
-  if (!getBytes(buffer, bytes)) return fail(Acad::eEndOfFile);
-  bits = loadLittleEndian(buffer, bytes);
+  if ((found & kTypeBits) != static_cast<std::uint8_t>(tag)) return fail(Acad::eFilerError);
+  variant = found >> kVariantShift;
   return Acad::eOk;
 }
 
+Acad::ErrorStatus DwgStreamFiler::readVarint(std::uint64_t& value) {
+  value = 0;
+  for (int i = 0; i < kMaxVarintBytes; ++i) {
+    std::uint8_t byte;
+    if (!getBytes(&byte, 1)) return fail(Acad::eEndOfFile);
+    std::uint64_t part = byte & 0x7F;
+    if (i == kMaxVarintBytes - 1 && part > 1) return fail(Acad::eFilerError);
+    value |= part << (7 * i);
+    if ((byte & 0x80) == 0) return Acad::eOk;
+  }
+  return fail(Acad::eFilerError);
+}
+
+Acad::ErrorStatus DwgStreamFiler::getVarint(Tag tag, std::uint64_t& value) {
+  value = 0;
+  std::uint8_t variant;
+  if (expectTag(tag, variant) != Acad::eOk) return m_status;
+  if (variant != 0) return fail(Acad::eFilerError);
+  return readVarint(value);
+}
+
+// The variant bits say which values are +0.0: those are left out of the payload.
 Acad::ErrorStatus DwgStreamFiler::putDoubles(Tag tag, const double* values, int count) {
   if (m_status != Acad::eOk) return m_status;
-  std::uint8_t buffer[1 + 3 * 8];
-  buffer[0] = static_cast<std::uint8_t>(tag);
-  for (int v = 0; v < count; ++v) storeLittleEndian(buffer + 1 + 8 * v, doubleBits(values[v]), 8);
-  return putBytes(buffer, 1 + 8 * count) ? Acad::eOk : fail(Acad::eFilerError);
+  std::uint8_t payload[3 * 8];
+  std::size_t size = 0;
+  std::uint8_t zeros = 0;
+  for (int v = 0; v < count; ++v) {
+    if (m_refuseNonFinite && !std::isfinite(values[v])) {
+      m_refusedNonFinite = true;
+      return fail(Acad::eInvalidInput);
+    }
+    std::uint64_t bits = doubleBits(values[v]);
+    if (bits == 0) {
+      zeros |= static_cast<std::uint8_t>(1 << v);
+    } else {
+      storeLittleEndian(payload + size, bits);
+      size += 8;
+    }
+  }
+  return putTagged(tag, zeros, payload, size);
 }
 
 Acad::ErrorStatus DwgStreamFiler::getDoubles(Tag tag, double* values, int count) {
   for (int v = 0; v < count; ++v) values[v] = 0.0;
-  if (expectTag(tag) != Acad::eOk) return m_status;
-  std::uint8_t buffer[3 * 8];
-  if (!getBytes(buffer, 8 * count)) return fail(Acad::eEndOfFile);
-  for (int v = 0; v < count; ++v) values[v] = bitsDouble(loadLittleEndian(buffer + 8 * v, 8));
+  std::uint8_t zeros;
+  if (expectTag(tag, zeros) != Acad::eOk) return m_status;
+  if (zeros >> count != 0) return fail(Acad::eFilerError);
+  for (int v = 0; v < count; ++v) {
+    if (zeros & (1 << v)) continue;
+    std::uint8_t buffer[8];
+    if (!getBytes(buffer, 8)) return fail(Acad::eEndOfFile);
+    values[v] = bitsDouble(loadLittleEndian(buffer));
+  }
   return Acad::eOk;
 }
 
-// Integers travel as their two's-complement bits, sizeof(Int) bytes of them.
 template <class Int>
 Acad::ErrorStatus DwgStreamFiler::putInteger(Tag tag, Int value) {
-  return put(tag, static_cast<std::make_unsigned_t<Int>>(value), sizeof(Int));
+  if constexpr (std::is_signed_v<Int>) return putVarint(tag, zigzag(value));
+  return putVarint(tag, value);
 }
 
 template <class Int>
 Acad::ErrorStatus DwgStreamFiler::getInteger(Tag tag, Int* value) {
+  *value = 0;
   std::uint64_t bits;
-  get(tag, bits, sizeof(Int));
-  *value = static_cast<Int>(static_cast<std::make_unsigned_t<Int>>(bits));
-  return m_status;
+  if (getVarint(tag, bits) != Acad::eOk) return m_status;
+  return decodeInteger(bits, *value) ? Acad::eOk : fail(Acad::eFilerError);
 }
 
 Acad::ErrorStatus DwgStreamFiler::putId(Tag tag, const AcDbObjectId& id) {
-  return put(tag, id.handle().value(), 8);
+  return putVarint(tag, id.handle().value());
 }
 
 // Ids are resolved in the filer's database; a handle not seen yet becomes a forward
@@ -103,17 +186,35 @@ Acad::ErrorStatus DwgStreamFiler::putId(Tag tag, const AcDbObjectId& id) {
 Acad::ErrorStatus DwgStreamFiler::getId(Tag tag, AcDbObjectId* id) {
   *id = AcDbObjectId();
   std::uint64_t bits;
-  if (get(tag, bits, 8) != Acad::eOk) return m_status;
+  if (getVarint(tag, bits) != Acad::eOk) return m_status;
   if (bits == 0) return Acad::eOk;
   if (m_db == nullptr) return fail(Acad::eNoDatabase);
   *id = AcDbObjectId(m_db->store().slotFor(AcDbHandle(bits)));
   return Acad::eOk;
 }
 
+Acad::ErrorStatus DwgStreamFiler::writeBytes(const void* data, std::size_t size) {
+  if (m_status != Acad::eOk) return m_status;
+  return putBytes(data, size) ? Acad::eOk : fail(Acad::eFilerError);
+}
+
+Acad::ErrorStatus DwgStreamFiler::skipBytes(std::uint64_t size) {
+  if (m_status != Acad::eOk) return m_status;
+  if (size > remaining()) return fail(Acad::eEndOfFile);
+  std::uint8_t buffer[256];
+  while (size > 0) {
+    std::size_t part = size < sizeof buffer ? static_cast<std::size_t>(size) : sizeof buffer;
+    if (!getBytes(buffer, part)) return fail(Acad::eEndOfFile);
+    size -= part;
+  }
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus DwgStreamFiler::readBool(bool* value) {
-  std::uint64_t bits;
-  get(Tag::Bool, bits, 1);
-  *value = bits != 0;
+  std::uint8_t variant;
+  expectTag(Tag::Bool, variant);
+  if (variant > 1) return fail(Acad::eFilerError);
+  *value = variant != 0;
   return m_status;
 }
 
@@ -128,11 +229,19 @@ Acad::ErrorStatus DwgStreamFiler::readDouble(double* value) { return getDoubles(
 
 Acad::ErrorStatus DwgStreamFiler::readString(std::string* value) {
   value->clear();
-  std::uint64_t size;
-  if (get(Tag::String, size, 4) != Acad::eOk) return m_status;
-  if (size > remaining()) return fail(Acad::eEndOfFile);
-  value->resize(size);
-  if (size > 0 && !getBytes(value->data(), size)) return fail(Acad::eEndOfFile);
+  std::uint8_t variant;
+  std::uint64_t number;
+  if (expectTag(Tag::String, variant) != Acad::eOk || readVarint(number) != Acad::eOk) return m_status;
+  if (variant == kStringByIndex) {
+    const std::string* text = m_strings != nullptr ? m_strings->at(number) : nullptr;
+    if (text == nullptr) return fail(Acad::eFilerError);
+    *value = *text;
+    return Acad::eOk;
+  }
+  if (variant != 0) return fail(Acad::eFilerError);
+  if (number > remaining()) return fail(Acad::eEndOfFile);
+  value->resize(number);
+  if (number > 0 && !getBytes(value->data(), number)) return fail(Acad::eEndOfFile);
   return Acad::eOk;
 }
 
@@ -159,7 +268,7 @@ Acad::ErrorStatus DwgStreamFiler::readVector3d(AcGeVector3d* value) {
 
 Acad::ErrorStatus DwgStreamFiler::readDbHandle(AcDbHandle* value) {
   std::uint64_t bits;
-  get(Tag::Handle, bits, 8);
+  getVarint(Tag::Handle, bits);
   *value = AcDbHandle(bits);
   return m_status;
 }
@@ -177,7 +286,9 @@ Acad::ErrorStatus DwgStreamFiler::readSoftPointerId(AcDbObjectId* value) {
   return getId(Tag::SoftPointer, value);
 }
 
-Acad::ErrorStatus DwgStreamFiler::writeBool(bool value) { return put(Tag::Bool, value ? 1 : 0, 1); }
+Acad::ErrorStatus DwgStreamFiler::writeBool(bool value) {
+  return putTagged(Tag::Bool, value ? 1 : 0, nullptr, 0);
+}
 Acad::ErrorStatus DwgStreamFiler::writeInt8(std::int8_t value) { return putInteger(Tag::Int8, value); }
 Acad::ErrorStatus DwgStreamFiler::writeInt16(std::int16_t value) { return putInteger(Tag::Int16, value); }
 Acad::ErrorStatus DwgStreamFiler::writeInt32(std::int32_t value) { return putInteger(Tag::Int32, value); }
@@ -187,10 +298,12 @@ Acad::ErrorStatus DwgStreamFiler::writeUInt32(std::uint32_t value) { return putI
 Acad::ErrorStatus DwgStreamFiler::writeDouble(double value) { return putDoubles(Tag::Double, &value, 1); }
 
 Acad::ErrorStatus DwgStreamFiler::writeString(const std::string& value) {
-  if (value.size() > UINT32_MAX) return fail(Acad::eInvalidInput);
-  if (put(Tag::String, value.size(), 4) != Acad::eOk) return m_status;
-  if (!value.empty() && !putBytes(value.data(), value.size())) return fail(Acad::eFilerError);
-  return Acad::eOk;
+  std::uint8_t buffer[kMaxVarintBytes];
+  if (m_strings != nullptr) {
+    return putTagged(Tag::String, kStringByIndex, buffer, storeVarint(buffer, m_strings->enter(value)));
+  }
+  if (putTagged(Tag::String, 0, buffer, storeVarint(buffer, value.size())) != Acad::eOk) return m_status;
+  return writeBytes(value.data(), value.size());
 }
 
 Acad::ErrorStatus DwgStreamFiler::writePoint2d(const AcGePoint2d& value) {
@@ -206,7 +319,7 @@ Acad::ErrorStatus DwgStreamFiler::writeVector3d(const AcGeVector3d& value) {
   return putDoubles(Tag::Vector3d, xyz, 3);
 }
 Acad::ErrorStatus DwgStreamFiler::writeDbHandle(const AcDbHandle& value) {
-  return put(Tag::Handle, value.value(), 8);
+  return putVarint(Tag::Handle, value.value());
 }
 Acad::ErrorStatus DwgStreamFiler::writeHardOwnershipId(const AcDbObjectId& value) {
   return putId(Tag::HardOwnership, value);

@@ -1,17 +1,43 @@
-// DWG filers over a typed binary stream: every value is a one-byte type tag and its
-// little-endian payload (strings: a 32-bit byte count and UTF-8 bytes; ids: their 64-bit
-// handle). A read past the end sets eEndOfFile, a tag of another type eFilerError; the first
-// failure sticks, later reads return it and writes write nothing.
+// DWG filers over a compact typed binary stream. Every value starts with a tag byte: its type
+// in the low five bits and, in the high three, what lets the payload be short (a bool's
+// value, which coordinates of a point are zero, a zero double, a string given by its index).
+// Integers, handles and ids are LEB128 varints (signed ones zigzag-coded), doubles their
+// eight little-endian bytes, strings a varint byte count and their UTF-8 bytes, or their
+// index in a shared string table. A read past the end sets eEndOfFile, a tag of another type
+// or a value out of range eFilerError; the first failure sticks, later reads return it and
+// writes write nothing.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dbapi.h"
 
 namespace trlvhost {
+
+// The strings of a whole file, each kept once: writers enter them and write their index,
+// readers are given the table the file starts with.
+class DwgStringTable {
+ public:
+  // The index of text, entered at the end when it is new.
+  std::uint64_t enter(const std::string& text);
+  // Appends text (a table being read), even when it is there already (enter then gives the
+  // first index).
+  void append(std::string text) { m_texts.push_back(std::move(text)); }
+  // Null when index is out of the table.
+  const std::string* at(std::uint64_t index) const {
+    return index < m_texts.size() ? &m_texts[index] : nullptr;
+  }
+  const std::vector<std::string>& texts() const { return m_texts; }
+
+ private:
+  std::vector<std::string> m_texts;
+  std::unordered_map<std::string, std::uint64_t> m_index;
+  std::size_t m_indexed = 0;  // m_texts before this are in m_index
+};
 
 class DwgStreamFiler : public AcDbDwgFiler {
  public:
@@ -21,8 +47,21 @@ class DwgStreamFiler : public AcDbDwgFiler {
   AcDbDatabase* database() const override { return m_db; }
   // Where the next read or write happens, in bytes from the start of the stream.
   virtual std::uint64_t position() const = 0;
+  // Where the value last read starts (after a failed read: the value at fault).
+  std::uint64_t valueStart() const { return m_valueStart; }
   // Forget a failure (a caller that handled it and goes on).
   void resetStatus() { m_status = Acad::eOk; }
+  // [table outlives the filer] Strings go through table from now on: written as their index,
+  // read from an index. A filer without a table writes them out and refuses an index.
+  void shareStrings(DwgStringTable* table) { m_strings = table; }
+  // A file does not take numbers that are not finite: with refuse set, writing one fails
+  // with eInvalidInput and refusedNonFinite() answers true (snapshots keep every value).
+  void refuseNonFiniteNumbers(bool refuse) { m_refuseNonFinite = refuse; }
+  bool refusedNonFinite() const { return m_refusedNonFinite; }
+  // Raw bytes in the stream, outside of any value (a record of known length); skipBytes
+  // passes over them when reading.
+  Acad::ErrorStatus writeBytes(const void* data, std::size_t size);
+  Acad::ErrorStatus skipBytes(std::uint64_t size);
 
   Acad::ErrorStatus readBool(bool* value) override;
   Acad::ErrorStatus readInt8(std::int8_t* value) override;
@@ -69,11 +108,15 @@ class DwgStreamFiler : public AcDbDwgFiler {
 
  private:
   enum class Tag : std::uint8_t;
-  Acad::ErrorStatus put(Tag tag, std::uint64_t bits, int bytes);
-  Acad::ErrorStatus get(Tag tag, std::uint64_t& bits, int bytes);
+  Acad::ErrorStatus putTagged(Tag tag, std::uint8_t variant, const std::uint8_t* payload,
+                              std::size_t size);
+  Acad::ErrorStatus putVarint(Tag tag, std::uint64_t value);
+  Acad::ErrorStatus getVarint(Tag tag, std::uint64_t& value);
+  Acad::ErrorStatus readVarint(std::uint64_t& value);
   Acad::ErrorStatus putDoubles(Tag tag, const double* values, int count);
   Acad::ErrorStatus getDoubles(Tag tag, double* values, int count);
-  Acad::ErrorStatus expectTag(Tag tag);
+  // The variant bits of the next tag, which must be of type tag.
+  Acad::ErrorStatus expectTag(Tag tag, std::uint8_t& variant);
   template <class Int>
   Acad::ErrorStatus putInteger(Tag tag, Int value);
   template <class Int>
@@ -85,6 +128,10 @@ class DwgStreamFiler : public AcDbDwgFiler {
   AcDbDatabase* m_db;
   AcDb::FilerType m_type;
   Acad::ErrorStatus m_status = Acad::eOk;
+  DwgStringTable* m_strings = nullptr;
+  std::uint64_t m_valueStart = 0;
+  bool m_refuseNonFinite = false;
+  bool m_refusedNonFinite = false;
 };
 
 // A DWG filer over a growing byte buffer: write, rewind, read back (undo snapshots, copies).
@@ -98,6 +145,8 @@ class MemoryDwgFiler : public DwgStreamFiler {
   const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
   // Replaces the content (to read bytes kept elsewhere) and rewinds.
   void setBytes(std::vector<std::uint8_t> bytes);
+  // Empties the stream for new writes, keeping its memory; the status is cleared.
+  void clear();
 
  protected:
   bool putBytes(const void* data, std::size_t size) override;

@@ -2,8 +2,10 @@
 #include "db/dxf_groups_dwg.h"
 
 #include <string>
+#include <vector>
 
 #include "db/resbuf_dxf_filer.h"
+#include "db/xdata_store.h"
 
 namespace trlvhost {
 namespace {
@@ -56,12 +58,20 @@ Acad::ErrorStatus writeValue(AcDbDwgFiler* filer, const resbuf& rb) {
   }
 }
 
-Acad::ErrorStatus readValue(AcDbDwgFiler* filer, resbuf& rb) {
+// Groups read from a DWG filer, held in one block: the nodes are linked in order and their
+// strings point into texts, which never grows past the room reserved for it.
+struct GroupBlock {
+  std::vector<resbuf> nodes;
+  std::vector<std::string> texts;
+  const resbuf* head() const { return nodes.empty() ? nullptr : nodes.data(); }
+};
+
+Acad::ErrorStatus readValue(AcDbDwgFiler* filer, resbuf& rb, std::vector<std::string>& texts) {
   switch (acdbGroupCodeToType(rb.restype)) {
     case RTSTR: {
-      std::string text;
+      std::string& text = texts.emplace_back();
       Acad::ErrorStatus es = filer->readString(&text);
-      rb.resval.rstring = acutNewString(text.c_str());
+      rb.resval.rstring = text.data();
       return es;
     }
     case RTREAL: return filer->readDouble(&rb.resval.rreal);
@@ -80,38 +90,71 @@ Acad::ErrorStatus readValue(AcDbDwgFiler* filer, resbuf& rb) {
   }
 }
 
+// The codes of a list, each a zigzag LEB128 varint: one string per shape of list, which a
+// filer with a string table writes once for the whole file.
+std::string shapeOf(const resbuf* list) {
+  std::string shape;
+  for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) {
+    auto bits = static_cast<std::uint32_t>((rb->restype << 1) ^ (rb->restype >> 15)) & 0xFFFF;
+    do {
+      shape.push_back(static_cast<char>(bits >= 0x80 ? (bits & 0x7F) | 0x80 : bits));
+      bits >>= 7;
+    } while (bits != 0);
+  }
+  return shape;
+}
+
+// The next code of shape from at (which moves past it); false when shape is no list of codes.
+bool nextCode(const std::string& shape, std::size_t& at, short& code) {
+  std::uint32_t bits = 0;
+  for (int shift = 0; at < shape.size(); shift += 7) {
+    auto byte = static_cast<std::uint8_t>(shape[at++]);
+    bits |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+    if (bits > 0xFFFF) return false;
+    if ((byte & 0x80) == 0) {
+      code = static_cast<short>((bits >> 1) ^ -(bits & 1));
+      return true;
+    }
+  }
+  return false;
+}
+
+// The codes are decoded as the values are read; a shape has at least a byte per code, which
+// bounds the room the block reserves.
+Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
+  thread_local std::string shape;  // no value read below reads a group list
+  Acad::ErrorStatus es = filer->readString(&shape);
+  if (es != Acad::eOk) return es;
+  block.nodes.reserve(shape.size());
+  block.texts.reserve(shape.size());
+  for (std::size_t at = 0; at < shape.size();) {
+    short code = 0;
+    if (!nextCode(shape, at, code)) return Acad::eFilerError;
+    resbuf& rb = block.nodes.emplace_back();
+    rb = resbuf{};
+    rb.restype = code;
+    if (block.nodes.size() > 1) block.nodes[block.nodes.size() - 2].rbnext = &rb;
+    es = readValue(filer, rb, block.texts);
+    if (es != Acad::eOk) return es;
+  }
+  return Acad::eOk;
+}
+
 }  // namespace
 
 Acad::ErrorStatus writeGroupsToDwg(AcDbDwgFiler* filer, const resbuf* list) {
-  std::uint32_t count = 0;
-  for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) ++count;
-  Acad::ErrorStatus es = filer->writeUInt32(count);
+  Acad::ErrorStatus es = filer->writeString(shapeOf(list));
   for (const resbuf* rb = list; rb != nullptr && es == Acad::eOk; rb = rb->rbnext) {
-    es = filer->writeInt16(rb->restype);
-    if (es == Acad::eOk) es = writeValue(filer, *rb);
+    es = writeValue(filer, *rb);
   }
   return es;
 }
 
 Acad::ErrorStatus readGroupsFromDwg(AcDbDwgFiler* filer, ResbufPtr& list) {
-  list.reset();
-  std::uint32_t count = 0;
-  Acad::ErrorStatus es = filer->readUInt32(&count);
-  resbuf** tail = nullptr;
-  for (std::uint32_t i = 0; i < count && es == Acad::eOk; ++i) {
-    std::int16_t code = 0;
-    es = filer->readInt16(&code);
-    if (es != Acad::eOk) break;
-    resbuf* rb = acutNewRb(code);
-    if (rb == nullptr) return Acad::eOutOfMemory;
-    if (tail == nullptr) {
-      list.reset(rb);
-    } else {
-      *tail = rb;
-    }
-    tail = &rb->rbnext;
-    es = readValue(filer, *rb);
-  }
+  GroupBlock block;
+  Acad::ErrorStatus es = readGroupBlock(filer, block);
+  list.reset(copyList(block.head()));
+  if (block.head() != nullptr && list == nullptr) return Acad::eOutOfMemory;
   return es;
 }
 
@@ -124,10 +167,10 @@ Acad::ErrorStatus dwgOutThroughDxf(const AcDbObject& object, AcDbDwgFiler* filer
 }
 
 Acad::ErrorStatus dwgInThroughDxf(AcDbObject& object, AcDbDwgFiler* filer) {
-  ResbufPtr groups;
-  Acad::ErrorStatus es = readGroupsFromDwg(filer, groups);
+  GroupBlock groups;
+  Acad::ErrorStatus es = readGroupBlock(filer, groups);
   if (es != Acad::eOk) return es;
-  ResbufDxfReader reader(groups.get(), filer->database(), filer->filerType());
+  ResbufDxfReader reader(groups.head(), filer->database(), filer->filerType());
   return object.dxfInFields(&reader);
 }
 

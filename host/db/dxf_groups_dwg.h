@@ -6,8 +6,9 @@
 
 namespace trlvhost {
 
-// A 32-bit count, then per group its Int16 code and its value typed by the code (ids as
-// pointer or ownership references by their code's range).
+// The list's shape (its codes, as one string: a filer sharing strings writes each shape of
+// list once), then the values typed by their codes (ids as pointer or ownership references
+// by their code's range).
 Acad::ErrorStatus writeGroupsToDwg(AcDbDwgFiler* filer, const resbuf* list);
 // The groups written by writeGroupsToDwg, as a new list; on failure what was read so far.
 Acad::ErrorStatus readGroupsFromDwg(AcDbDwgFiler* filer, ResbufPtr& list);

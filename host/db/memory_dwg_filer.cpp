@@ -10,6 +10,11 @@ void MemoryDwgFiler::rewind() {
   resetStatus();
 }
 
+void MemoryDwgFiler::clear() {
+  m_bytes.clear();
+  rewind();
+}
+
 void MemoryDwgFiler::setBytes(std::vector<std::uint8_t> bytes) {
   m_bytes = std::move(bytes);
   rewind();

@@ -4,6 +4,7 @@
 #include "db/database_store.h"
 #include "db/dxf_groups_dwg.h"
 #include "db/id_cursor.h"
+#include "db/member_ids.h"
 #include "db/open_protocol.h"
 #include "db/symbol_lookup.h"
 #include "db/symbol_name.h"
@@ -104,27 +105,13 @@ Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterato
 
 Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = trlvhost::dwgOutThroughDxf(*this, filer);
-  if (es != Acad::eOk) return es;
-  es = filer->writeUInt32(static_cast<std::uint32_t>(m_records.size()));
-  for (AcDbObjectId id : m_records) {
-    if (es == Acad::eOk) es = filer->writeHardOwnershipId(id);
-  }
-  return es;
+  return es == Acad::eOk ? trlvhost::writeMemberIds(filer, m_records) : es;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled(false, false);
   Acad::ErrorStatus es = trlvhost::dwgInThroughDxf(*this, filer);
-  std::uint32_t count = 0;
-  if (es == Acad::eOk) es = filer->readUInt32(&count);
-  AcDbObjectIdArray records;
-  for (std::uint32_t i = 0; i < count && es == Acad::eOk; ++i) {
-    AcDbObjectId id;
-    es = filer->readHardOwnershipId(&id);
-    records.push_back(id);
-  }
-  if (es == Acad::eOk) m_records = std::move(records);
-  return es;
+  return es == Acad::eOk ? trlvhost::readMemberIds(filer, m_records) : es;
 }
 
 // The count of 70 is the records not erased, as a file lists them.

@@ -55,7 +55,8 @@ int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2
   AcGePoint3d p, q;
   if (!trlvhost::closestPointsOfLines(a1, a2 - a1, b1, b2 - b1, AcGeContext::gTol, p, q))
     return RTNONE;
-  if (p.distanceTo(q) > AcGeContext::gTol.equalPoint()) return RTNONE;
+  if (trlvhost::distanceOfLines(a1, a2 - a1, b1, b2 - b1) > AcGeContext::gTol.equalPoint())
+    return RTNONE;
   store(p, result);
   return RTNORM;
 }

@@ -1,6 +1,8 @@
 // The closest points of two unbounded lines in space.
 #include "ge/closest_points.h"
 
+#include <cmath>
+
 namespace trlvhost {
 
 bool closestPointsOfLines(const AcGePoint3d& p, const AcGeVector3d& u, const AcGePoint3d& q,
@@ -14,6 +16,12 @@ bool closestPointsOfLines(const AcGePoint3d& p, const AcGeVector3d& u, const AcG
   onFirst = p + u * ((b * e - c * d) / denom);
   onSecond = q + v * ((a * e - b * d) / denom);
   return true;
+}
+
+double distanceOfLines(const AcGePoint3d& p, const AcGeVector3d& u, const AcGePoint3d& q,
+                       const AcGeVector3d& v) {
+  AcGeVector3d n = u.crossProduct(v);
+  return std::fabs((p - q).dotProduct(n)) / n.length();
 }
 
 }  // namespace trlvhost

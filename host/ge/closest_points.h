@@ -10,5 +10,10 @@ namespace trlvhost {
 bool closestPointsOfLines(const AcGePoint3d& p, const AcGeVector3d& u, const AcGePoint3d& q,
                           const AcGeVector3d& v, const AcGeTol& tol, AcGePoint3d& onFirst,
                           AcGePoint3d& onSecond);
+// The distance between the two lines, |(p - q) . (u x v)| / |u x v|: computed as one
+// distance rather than as the difference of two computed points, whose round-off grows as the
+// lines turn parallel. Only for directions that closestPointsOfLines accepts.
+double distanceOfLines(const AcGePoint3d& p, const AcGeVector3d& u, const AcGePoint3d& q,
+                       const AcGeVector3d& v);
 
 }  // namespace trlvhost

@@ -15,16 +15,16 @@ bool AcGeLineSeg3d::isOn(const AcGePoint3d& p, const AcGeTol& tol) const {
   return closestPointTo(p).distanceTo(p) <= tol.equalPoint();
 }
 
-// The two carrying lines' closest points must coincide within tol and lie on both segments;
-// parallel, overlapping or zero-length segments do not intersect.
+// The two carrying lines must lie within tol of each other and each one's closest point within
+// tol of its own segment; parallel, overlapping or zero-length segments do not intersect. Both
+// tests are distances, so that round-off in the closest points cannot hide a crossing.
 bool AcGeLineSeg3d::intersectWith(const AcGeLineSeg3d& other, AcGePoint3d& result,
                                   const AcGeTol& tol) const {
+  AcGeVector3d u = m_end - m_start, v = other.m_end - other.m_start;
   AcGePoint3d p, q;
-  if (!trlvhost::closestPointsOfLines(m_start, m_end - m_start, other.m_start,
-                                      other.m_end - other.m_start, tol, p, q))
-    return false;
-  if (p.distanceTo(q) > tol.equalPoint()) return false;
-  if (!isOn(p, tol) || !other.isOn(p, tol)) return false;
+  if (!trlvhost::closestPointsOfLines(m_start, u, other.m_start, v, tol, p, q)) return false;
+  if (trlvhost::distanceOfLines(m_start, u, other.m_start, v) > tol.equalPoint()) return false;
+  if (!isOn(p, tol) || !other.isOn(q, tol)) return false;
   result = p;
   return true;
 }

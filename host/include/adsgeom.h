@@ -2,8 +2,8 @@
 // the intersection of two lines, and the conversion between world and entity (object)
 // coordinates by the arbitrary-axis rule.
 //
-// Tolerance rule: acdbInters takes two lines as meeting when their closest points lie within
-// AcGeContext::gTol.equalPoint() of each other.
+// Tolerance rule: acdbInters takes two lines as meeting when the distance between them is
+// within AcGeContext::gTol.equalPoint().
 #pragma once
 
 #include "adsapi.h"

@@ -13,6 +13,7 @@ namespace trlvhost {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // before the umask, as a plain create would give
+constexpr int kMaxLinks = 40;          // links followed before giving up, as the kernel does
 
 IoResult systemFailure(Acad::ErrorStatus status, const std::string& what, const std::string& path) {
   return IoResult::failure(status, what + " \"" + path + "\": " + std::strerror(errno));
@@ -37,21 +38,46 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The file that path names once its symbolic links are followed (a chain of them, a relative
+// one from its own folder), so that a save through a link replaces the file it points to and
+// keeps the link. A path that is no link (or names nothing yet) is its own target.
+bool followLinks(const std::string& path, std::string& target) {
+  std::filesystem::path current(path);
+  for (int followed = 0; followed <= kMaxLinks; ++followed) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = current.string();
+      return true;
+    }
+    std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+    if (length < 0) return false;
+    link.resize(static_cast<std::size_t>(length));
+    current = current.parent_path() / link;  // an absolute link replaces the whole path
+  }
+  errno = ELOOP;
+  return false;
+}
+
 }  // namespace
 
 IoResult writeFileAtomically(const std::string& path, std::string_view bytes) {
-  std::filesystem::path target(path);
+  std::string resolved;
+  if (!followLinks(path, resolved)) return systemFailure(Acad::eFileSystemErr, "cannot write", path);
+  std::filesystem::path target(resolved);
   std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = target.filename().string();
+  hidden.insert(0, 1, '.');
+  std::string temporary = (folder / (hidden + ".XXXXXX")).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return systemFailure(Acad::eFileAccessErr, "cannot write beside", path);
-  bool ok = writeAll(fd, bytes) && ::fchmod(fd, targetMode(path)) == 0 && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && ::fchmod(fd, targetMode(resolved)) == 0 && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
   }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (ok && ::rename(temporary.c_str(), resolved.c_str()) != 0) {
     ok = false;
     error = errno;
   }

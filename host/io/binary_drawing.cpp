@@ -1,7 +1,11 @@
 // Writing and reading the host's binary drawing format.
 #include "io/binary_drawing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "db/dwg_stream_filer.h"
@@ -9,12 +13,16 @@
 #include "io/drawing_walk.h"
 #include "io/dxf_tables.h"
 #include "io/file_extents.h"
+#include "io/non_finite_refusal.h"
 
 namespace trlvhost {
 namespace {
 
 constexpr std::string_view kMagic = "TRLVDWG\n";
-constexpr std::uint32_t kFormatVersion = 1;
+// Version 1 tagged every value with fixed-size payloads and repeated each group code; its
+// files are refused by name (see readPreamble).
+constexpr std::uint32_t kFormatVersion = 2;
+constexpr std::uint32_t kFirstFormatVersion = 1;
 constexpr const char* kEndMarker = "EOF";
 
 // The standard ids in their fixed order in the file.
@@ -30,6 +38,15 @@ std::vector<std::uint8_t> toBytes(std::string_view text) {
 }
 
 // --- writing ---------------------------------------------------------------------------------
+
+// The first coordinate of value that is not finite: 0 for a real.
+int nonFiniteComponent(const resbuf& value) {
+  if (value.restype == RTREAL) return 0;
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(value.resval.rpoint[i])) return i;
+  }
+  return 0;
+}
 
 Acad::ErrorStatus writeHeaderValue(DwgStreamFiler& out, const resbuf& value) {
   out.writeInt16(value.restype);
@@ -47,20 +64,113 @@ Acad::ErrorStatus writeHeaderValue(DwgStreamFiler& out, const resbuf& value) {
   }
 }
 
-IoResult writeObjectRecord(DwgStreamFiler& out, AcDbObjectId id, AcDbDatabase* db) {
+class BinaryDrawingWriter {
+ public:
+  explicit BinaryDrawingWriter(AcDbDatabase& db)
+      : m_db(db), m_body(&db, AcDb::kFileFiler), m_objects(&db, AcDb::kFileFiler),
+        m_object(&db, AcDb::kFileFiler) {
+    for (DwgStreamFiler* filer : {&m_body, &m_objects, &m_object}) {
+      filer->shareStrings(&m_strings);
+      filer->refuseNonFiniteNumbers(true);
+    }
+  }
+
+  // The objects are written first, as the DXF writer does, so that both refuse the same value
+  // first; the header goes before them in the file.
+  IoResult write(std::string& bytes) {
+    IoResult result = writeObjects();
+    if (!result.ok()) return result;
+    m_body.writeDbHandle(m_db.handseed());
+    for (AcDbObjectId StandardIds::*member : kStandardIds) {
+      m_body.writeDbHandle((m_db.store().ids.*member).handle());
+    }
+    result = writeHeaderVars();
+    if (!result.ok()) return result;
+    m_body.writeBytes(m_objects.bytes().data(), m_objects.bytes().size());
+    m_body.writeString(kEndMarker);
+    Acad::ErrorStatus es = m_objects.filerStatus() != Acad::eOk ? m_objects.filerStatus() : m_body.filerStatus();
+    if (es != Acad::eOk) {
+      return IoResult::failure(es, "cannot write the drawing's data");
+    }
+    assemble(bytes);
+    return IoResult::success();
+  }
+
+ private:
+  IoResult writeHeaderVars();
+  IoResult writeObjects();
+  IoResult writeObject(AcDbObjectId id);
+  void assemble(std::string& bytes) const;
+
+  AcDbDatabase& m_db;
+  DwgStringTable m_strings;
+  MemoryDwgFiler m_body;     // everything after the string table
+  MemoryDwgFiler m_objects;  // the objects' records, which end the body
+  MemoryDwgFiler m_object;   // one object's data at a time
+};
+
+IoResult BinaryDrawingWriter::writeHeaderVars() {
+  std::vector<std::string> names;
+  for (const std::string& name : m_db.headerVarNames()) {
+    resbuf value{};
+    if (m_db.getHeaderVar(name.c_str(), value)) names.push_back(name);
+  }
+  m_body.writeUInt32(static_cast<std::uint32_t>(names.size()));
+  for (const std::string& name : names) {
+    resbuf value{};
+    m_db.getHeaderVar(name.c_str(), value);  // listed above: it answers
+    m_body.writeString(name);
+    if (writeHeaderValue(m_body, value) != Acad::eOk && m_body.refusedNonFinite()) {
+      return nonFiniteInHeaderVar(name, nonFiniteComponent(value));
+    }
+  }
+  return IoResult::success();
+}
+
+IoResult BinaryDrawingWriter::writeObjects() {
+  AcDbObjectIdArray ids = m_db.allObjectIds();
+  std::erase_if(ids, [](AcDbObjectId id) { return id.isErased(); });
+  m_objects.writeUInt32(static_cast<std::uint32_t>(ids.size()));
+  for (AcDbObjectId id : ids) {
+    IoResult result = writeObject(id);
+    if (!result.ok()) return result;
+  }
+  return IoResult::success();
+}
+
+// The class name, the handle, then the object's data as a run of bytes of known length, so
+// that a reader can pass over a class it does not know.
+IoResult BinaryDrawingWriter::writeObject(AcDbObjectId id) {
   AcDbObject* obj = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(obj, id, AcDb::kForRead);
   if (es != Acad::eOk) return objectFailure("write", id, es);
-  MemoryDwgFiler data(db, AcDb::kFileFiler);
-  es = obj->dwgOut(&data);
+  m_object.clear();
+  es = obj->dwgOut(&m_object);
+  IoResult refused = m_object.refusedNonFinite() ? nonFiniteInObject(*obj) : IoResult::success();
   std::string className = obj->isA()->name();
   obj->close();
+  if (!refused.ok()) return refused;
   if (es != Acad::eOk) return objectFailure("write", id, es);
-  out.writeString(className);
-  out.writeDbHandle(id.handle());
-  const std::vector<std::uint8_t>& bytes = data.bytes();
-  out.writeString(std::string(bytes.begin(), bytes.end()));
+  const std::vector<std::uint8_t>& data = m_object.bytes();
+  if (data.size() > UINT32_MAX) return objectFailure("write", id, Acad::eOutOfMemory);
+  m_objects.writeString(className);
+  m_objects.writeDbHandle(id.handle());
+  m_objects.writeUInt32(static_cast<std::uint32_t>(data.size()));
+  m_objects.writeBytes(data.data(), data.size());
   return IoResult::success();
+}
+
+// The magic, the version and the string table, then the body that refers to the table.
+void BinaryDrawingWriter::assemble(std::string& bytes) const {
+  MemoryDwgFiler head(&m_db, AcDb::kFileFiler);
+  head.writeUInt32(kFormatVersion);
+  head.writeUInt32(static_cast<std::uint32_t>(m_strings.texts().size()));
+  for (const std::string& text : m_strings.texts()) head.writeString(text);
+  bytes.clear();
+  bytes.reserve(kMagic.size() + head.bytes().size() + m_body.bytes().size());
+  bytes.assign(kMagic);
+  bytes.append(head.bytes().begin(), head.bytes().end());
+  bytes.append(m_body.bytes().begin(), m_body.bytes().end());
 }
 
 // --- reading ---------------------------------------------------------------------------------
@@ -74,6 +184,7 @@ class BinaryDrawingReader {
 
   IoResult read() {
     IoResult result = readPreamble();
+    if (result.ok()) result = readStrings();
     if (result.ok()) result = readHeaderVars();
     if (result.ok()) result = readObjects();
     if (result.ok()) result = readEnd();
@@ -100,9 +211,17 @@ class BinaryDrawingReader {
     std::string why = m_in.filerStatus() == Acad::eEndOfFile ? " (the file is truncated)" : "";
     return IoResult::failure(es, what + " at byte " + std::to_string(at) + why);
   }
-  IoResult streamFailure(const std::string& what) const { return failure(what, offset()); }
+  // Reads one value with read; a failure names the byte where the value starts.
+  template <class Read>
+  bool failed(Read read, const std::string& what, IoResult& result) const {
+    std::uint64_t at = offset();
+    if (read() == Acad::eOk) return false;
+    result = failure(what, at);
+    return true;
+  }
 
   IoResult readPreamble();
+  IoResult readStrings();
   IoResult readHeaderVars();
   IoResult readObjects();
   IoResult readObject();
@@ -113,23 +232,47 @@ class BinaryDrawingReader {
   AcDbDatabase& m_db;
   SkipLog& m_skipped;
   MemoryDwgFiler m_in;
+  DwgStringTable m_strings;
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;  // in file order
+  std::set<AcDbObjectId> m_complexIds;
   std::vector<HeaderVar> m_header;
   FileExtents m_extents;
 };
 
 IoResult BinaryDrawingReader::readPreamble() {
+  IoResult result;
   std::uint32_t version = 0;
-  if (m_in.readUInt32(&version) != Acad::eOk) return streamFailure("bad format version");
+  if (failed([&] { return m_in.readUInt32(&version); }, "bad format version", result)) return result;
+  if (version == kFirstFormatVersion) {
+    return IoResult::failure(Acad::eInvalidDwgVersion,
+                             "format version 1 of an earlier release of this host is no longer "
+                             "read (this release reads version " + std::to_string(kFormatVersion) +
+                                 "), at byte " + std::to_string(kMagic.size()));
+  }
   if (version != kFormatVersion) {
     return IoResult::failure(Acad::eInvalidDwgVersion,
                              "format version " + std::to_string(version) +
                                  " is not supported, at byte " + std::to_string(kMagic.size()));
   }
+  return IoResult::success();
+}
+
+// The strings of the file, each once; from here on strings are read by their index.
+IoResult BinaryDrawingReader::readStrings() {
+  IoResult result;
+  std::uint32_t count = 0;
+  if (failed([&] { return m_in.readUInt32(&count); }, "bad string table", result)) return result;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string text;
+    if (failed([&] { return m_in.readString(&text); }, "bad string table entry", result)) return result;
+    m_strings.append(std::move(text));
+  }
+  m_in.shareStrings(&m_strings);
   AcDbHandle seed;
-  if (m_in.readDbHandle(&seed) != Acad::eOk) return streamFailure("bad handle seed");
+  if (failed([&] { return m_in.readDbHandle(&seed); }, "bad handle seed", result)) return result;
   for (AcDbObjectId StandardIds::*member : kStandardIds) {
     AcDbHandle handle;
-    if (m_in.readDbHandle(&handle) != Acad::eOk) return streamFailure("bad standard object");
+    if (failed([&] { return m_in.readDbHandle(&handle); }, "bad standard object", result)) return result;
     if (!handle.isNull()) m_db.getAcDbObjectId(m_db.store().ids.*member, true, handle);
   }
   m_db.store().handseed = std::max(m_db.store().handseed, seed.value());
@@ -137,8 +280,9 @@ IoResult BinaryDrawingReader::readPreamble() {
 }
 
 IoResult BinaryDrawingReader::readHeaderVars() {
+  IoResult result;
   std::uint32_t count = 0;
-  if (m_in.readUInt32(&count) != Acad::eOk) return streamFailure("bad header");
+  if (failed([&] { return m_in.readUInt32(&count); }, "bad header", result)) return result;
   for (std::uint32_t i = 0; i < count; ++i) {
     HeaderVar var;
     std::uint64_t at = offset();
@@ -184,8 +328,9 @@ void BinaryDrawingReader::applyHeaderVars() {
 }
 
 IoResult BinaryDrawingReader::readObjects() {
+  IoResult result;
   std::uint32_t count = 0;
-  if (m_in.readUInt32(&count) != Acad::eOk) return streamFailure("bad object count");
+  if (failed([&] { return m_in.readUInt32(&count); }, "bad object count", result)) return result;
   for (std::uint32_t i = 0; i < count; ++i) {
     IoResult result = readObject();
     if (!result.ok()) return result;
@@ -197,12 +342,18 @@ IoResult BinaryDrawingReader::readObject() {
   std::uint64_t at = offset();
   std::string className;
   AcDbHandle handle;
-  std::string data;
+  std::uint32_t size = 0;
   if (m_in.readString(&className) != Acad::eOk || m_in.readDbHandle(&handle) != Acad::eOk ||
-      m_in.readString(&data) != Acad::eOk) {
-    return streamFailure("bad object record (from byte " + std::to_string(at) + ")");
+      m_in.readUInt32(&size) != Acad::eOk) {
+    return failure("bad object record", at);
   }
   if (handle.isNull()) return failure("object without a handle", at);
+  std::uint64_t dataStart = offset();
+  if (size > m_in.bytes().size() - m_in.position()) {
+    return IoResult::failure(Acad::eEndOfFile, "object " + handle.toString() + " ends past the end "
+                             "of the file, at byte " + std::to_string(dataStart) +
+                             " (the file is truncated)");
+  }
   AcRxObject* entry = acrxClassDictionary->at(className.c_str());
   auto* cls = entry != nullptr && entry->isKindOf(AcRxClass::desc()) ? static_cast<AcRxClass*>(entry)
                                                                       : nullptr;
@@ -210,20 +361,24 @@ IoResult BinaryDrawingReader::readObject() {
   auto* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {
     m_skipped.skip(className + " object");
+    m_in.skipBytes(size);
     return IoResult::success();
   }
-  std::uint64_t dataStart = offset() - data.size();
-  MemoryDwgFiler in(&m_db, AcDb::kFileFiler);
-  in.setBytes(toBytes(data));
-  Acad::ErrorStatus es = obj->dwgIn(&in);
-  if (es != Acad::eOk || in.position() != data.size()) {
+  Acad::ErrorStatus es = obj->dwgIn(&m_in);
+  if (es != Acad::eOk || m_in.filerStatus() != Acad::eOk || offset() != dataStart + size) {
+    std::uint64_t where = m_in.filerStatus() != Acad::eOk ? kMagic.size() + m_in.valueStart()
+                                                          : std::min(offset(), dataStart + size);
     return IoResult::failure(Acad::eBadDwgHeader, "bad data of " + className + " object " +
                                                       handle.toString() + " at byte " +
-                                                      std::to_string(dataStart + in.position()));
+                                                      std::to_string(where));
   }
   AcDbObjectId id;
   if (m_db.addAcDbObject(id, obj, handle) != Acad::eOk) {
     return failure("handle " + handle.toString() + " used twice", at);
+  }
+  if (const auto* entity = AcDbEntity::cast(obj)) {
+    if (dynamic_cast<const ComplexEntity*>(entity) != nullptr) m_complexIds.insert(id);
+    if (!entity->ownerId().isNull()) m_entityOwners.emplace_back(id, entity->ownerId());
   }
   made.release();
   obj->close();
@@ -231,27 +386,29 @@ IoResult BinaryDrawingReader::readObject() {
 }
 
 IoResult BinaryDrawingReader::readEnd() {
+  std::uint64_t at = offset();
   std::string marker;
   if (m_in.readString(&marker) != Acad::eOk || marker != kEndMarker) {
-    return streamFailure("missing end marker");
+    return failure("missing end marker", at);
   }
-  if (m_in.position() != m_in.bytes().size()) return streamFailure("unexpected data after the end");
+  if (m_in.position() != m_in.bytes().size()) return failure("unexpected data after the end", offset());
   return IoResult::success();
 }
 
-// Sub-entities file their owner; their parents learn them again, in handle order.
+// Sub-entities file their owner; their parents learn them again, in file (handle) order.
+// Only entities owned by a complex entity are opened: closing the others for write would
+// measure every entity's extents once more.
 IoResult BinaryDrawingReader::linkSubEntities() {
-  for (AcDbObjectId id : m_db.allObjectIds()) {
+  for (const auto& [id, ownerId] : m_entityOwners) {
+    if (!m_complexIds.contains(ownerId)) continue;
     AcDbEntity* sub = nullptr;
     if (acdbOpenObject(sub, id, AcDb::kForWrite, true) != Acad::eOk) continue;
-    AcDbObjectId ownerId = sub->ownerId();
     AcDbEntity* parent = nullptr;
     Acad::ErrorStatus es = Acad::eOk;
-    if (!ownerId.isNull() && acdbOpenObject(parent, ownerId, AcDb::kForWrite, true) == Acad::eOk) {
-      if (auto* complex = dynamic_cast<ComplexEntity*>(parent)) {
-        auto* seqend = AcDbSequenceEnd::cast(sub);
-        es = seqend ? complex->setSequenceEnd(seqend) : complex->appendSubEntity(sub);
-      }
+    if (acdbOpenObject(parent, ownerId, AcDb::kForWrite, true) == Acad::eOk) {
+      auto* complex = dynamic_cast<ComplexEntity*>(parent);
+      auto* seqend = AcDbSequenceEnd::cast(sub);
+      es = seqend ? complex->setSequenceEnd(seqend) : complex->appendSubEntity(sub);
       parent->close();
     }
     sub->close();
@@ -279,37 +436,8 @@ IoResult readBinaryDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog&
 }
 
 IoResult writeBinaryDrawing(const AcDbDatabase& constDb, std::string& bytes) {
-  auto& db = const_cast<AcDbDatabase&>(constDb);  // objects are only opened for read
-  MemoryDwgFiler out(&db, AcDb::kFileFiler);
-  out.writeUInt32(kFormatVersion);
-  out.writeDbHandle(db.handseed());
-  for (AcDbObjectId StandardIds::*member : kStandardIds) out.writeDbHandle((db.store().ids.*member).handle());
-  std::vector<std::string> names;
-  for (const std::string& name : db.headerVarNames()) {
-    resbuf value{};
-    if (db.getHeaderVar(name.c_str(), value)) names.push_back(name);
-  }
-  out.writeUInt32(static_cast<std::uint32_t>(names.size()));
-  for (const std::string& name : names) {
-    resbuf value{};
-    db.getHeaderVar(name.c_str(), value);  // listed above: it answers
-    out.writeString(name);
-    writeHeaderValue(out, value);
-  }
-  AcDbObjectIdArray ids = db.allObjectIds();
-  std::erase_if(ids, [](AcDbObjectId id) { return id.isErased(); });
-  out.writeUInt32(static_cast<std::uint32_t>(ids.size()));
-  for (AcDbObjectId id : ids) {
-    IoResult result = writeObjectRecord(out, id, &db);
-    if (!result.ok()) return result;
-  }
-  out.writeString(kEndMarker);
-  if (out.filerStatus() != Acad::eOk) {
-    return IoResult::failure(out.filerStatus(), "cannot write the drawing's data");
-  }
-  bytes.assign(kMagic);
-  bytes.append(out.bytes().begin(), out.bytes().end());
-  return IoResult::success();
+  BinaryDrawingWriter writer(const_cast<AcDbDatabase&>(constDb));  // objects are only opened for read
+  return writer.write(bytes);
 }
 
 }  // namespace trlvhost

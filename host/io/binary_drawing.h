@@ -1,11 +1,14 @@
 // The host's own binary drawing format (.dwg names). It is not the proprietary DWG format:
-// it is the host's DWG filer stream of every object.
+// it is the host's compact DWG filer stream of every object.
 //
-// Layout: the magic "TRLVDWG\n", then through the DWG filer: the format version, the handle
-// seed, the handles of the standard objects, the header variables (name, kind, value), the
-// number of objects and each object in handle order (class name, handle, and its dwgOut data,
-// owner first, carried as one byte string so that a reader can pass over a class it does not
-// know), and the end marker "EOF".
+// Layout: the magic "TRLVDWG\n", then through the DWG filer: the format version (2), the
+// string table (every string of the file once; from there on strings are given by their
+// index, the shapes of DXF group lists among them), the handle seed, the handles of the
+// standard objects, the header variables (name, kind, value), the number of objects and each
+// object in handle order (class name, handle, the byte length of its dwgOut data, owner
+// first, and those bytes, so that a reader can pass over a class it does not know), and the
+// end marker "EOF". Files of version 1 (earlier releases) are refused with a message that
+// says so.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,8 @@
 
 namespace trlvhost {
 
-// [no object of db open for write] The bytes of the file.
+// [no object of db open for write] The bytes of the file. A number that is not finite is
+// refused as the DXF writer refuses it.
 IoResult writeBinaryDrawing(const AcDbDatabase& db, std::string& bytes);
 
 // [fresh is an empty database] Refuses a file that is truncated or damaged, naming the byte

@@ -2,6 +2,7 @@
 // answers itself: the installed renderer's folder and the user's shell folders.
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -105,6 +106,19 @@ LONG copyText(const std::string& text, DWORD* typeOut, BYTE* data, DWORD* size) 
                  static_cast<DWORD>(text.size() + 1), typeOut, data, size);
 }
 
+// One change of the registry file, with the platform's status: not found when the edit
+// changed nothing, access denied (and the reason in the transcript) when it cannot be written.
+LONG changeRegistry(const std::function<bool()>& edit) {
+  std::string why;
+  switch (registryStore().change(edit, &why)) {
+    case RegistryStore::Change::Written: return ERROR_SUCCESS;
+    case RegistryStore::Change::Unchanged: return ERROR_FILE_NOT_FOUND;
+    case RegistryStore::Change::Failed: break;
+  }
+  trlvhost::transcript().write("\nregistry: " + why + "\n");
+  return ERROR_ACCESS_DENIED;
+}
+
 }  // namespace
 
 HKEY const HKEY_CURRENT_USER = &currentUserRoot;
@@ -168,28 +182,19 @@ LONG RegSetValueEx(HKEY key, const char* valueName, DWORD /*reserved*/, DWORD ty
     const char* text = reinterpret_cast<const char*>(data);
     value.text.assign(text, strnlen(text, size));
   }
-  bool created = false;
-  registryStore().create(key->path, &created).values[trlvhost::lowerAscii(value.name)] = value;
-  std::string why;
-  if (!registryStore().save(&why)) {
-    trlvhost::transcript().write("\nregistry: " + why + "\n");
-    return ERROR_ACCESS_DENIED;
-  }
-  return ERROR_SUCCESS;
+  return changeRegistry([&] {
+    bool created = false;
+    registryStore().create(key->path, &created).values[trlvhost::lowerAscii(value.name)] = value;
+    return true;
+  });
 }
 
 LONG RegDeleteValue(HKEY key, const char* valueName) {
   if (!isValid(key)) return ERROR_INVALID_HANDLE;
-  trlvhost::RegistryKey* stored = registryStore().find(key->path);
-  if (stored == nullptr || stored->values.erase(trlvhost::lowerAscii(valueName ? valueName : "")) == 0) {
-    return ERROR_FILE_NOT_FOUND;
-  }
-  std::string why;
-  if (!registryStore().save(&why)) {
-    trlvhost::transcript().write("\nregistry: " + why + "\n");
-    return ERROR_ACCESS_DENIED;
-  }
-  return ERROR_SUCCESS;
+  return changeRegistry([&] {
+    trlvhost::RegistryKey* stored = registryStore().find(key->path);
+    return stored != nullptr && stored->values.erase(trlvhost::lowerAscii(valueName ? valueName : "")) > 0;
+  });
 }
 
 LONG RegCloseKey(HKEY key) {

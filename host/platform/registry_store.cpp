@@ -1,6 +1,10 @@
 // The registry file: reading, writing and the key table.
 #include "platform/registry_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -8,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "io/atomic_file.h"
 #include "platform/config_folder.h"
 #include "platform/host_text.h"
 #include "transcript.h"
@@ -17,6 +22,35 @@ namespace trlvhost {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Waits for the exclusive lock of fd; false (errno set) when it cannot be had.
+bool lockExclusive(int fd) {
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// An exclusive lock on a file (made when missing) for a scope; other processes wait for it.
+class FileLock {
+ public:
+  explicit FileLock(const std::string& path) : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (m_fd < 0 || lockExclusive(m_fd)) return;
+    int error = errno;
+    ::close(m_fd);  // the lock failure is what the caller reports
+    m_fd = -1;
+    errno = error;
+  }
+  ~FileLock() {
+    if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return m_fd >= 0; }
+
+ private:
+  int m_fd;
+};
 
 std::string quote(std::string_view text) {
   std::string out = "\"";
@@ -94,6 +128,10 @@ std::string RegistryStore::normalize(std::string_view path) {
 void RegistryStore::ensureLoaded() {
   if (m_loaded) return;
   m_loaded = true;
+  readFile();
+}
+
+void RegistryStore::readFile() {
   std::ifstream in(filePath());
   RegistryKey* current = nullptr;
   int lineNumber = 0;
@@ -139,8 +177,27 @@ RegistryKey& RegistryStore::create(std::string_view path, bool* created) {
   return *key;
 }
 
-bool RegistryStore::save(std::string* why) {
+RegistryStore::Change RegistryStore::change(const std::function<bool()>& edit, std::string* why) {
   ensureLoaded();
+  std::error_code ec;
+  fs::create_directories(configFolder(), ec);
+  FileLock lock(filePath() + ".lock");
+  if (!lock.held()) {
+    *why = "cannot lock " + filePath() + ".lock: " + std::strerror(errno);
+    return Change::Failed;
+  }
+  std::map<std::string, RegistryKey> held = std::move(m_keys);
+  m_keys.clear();
+  readFile();
+  for (const auto& [lower, key] : held) m_keys.try_emplace(lower, RegistryKey{key.path, {}});
+  if (!edit()) return Change::Unchanged;
+  if (write(why)) return Change::Written;
+  m_loaded = false;  // what the edit did is not in the file: read it again when next needed
+  m_keys.clear();
+  return Change::Failed;
+}
+
+bool RegistryStore::write(std::string* why) {
   std::ostringstream out;
   out << "; Per-user registry of the tralvo host. Written by the host; keep the format.\n";
   for (const auto& [lower, key] : m_keys) {
@@ -153,26 +210,9 @@ bool RegistryStore::save(std::string* why) {
           << '\n';
     }
   }
-  std::string target = filePath();
-  std::string temporary = target + ".tmp";
-  std::error_code ec;
-  fs::create_directories(configFolder(), ec);
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << out.str();
-    file.flush();
-    if (!file) {
-      *why = "cannot write " + temporary + ": " + std::strerror(errno);
-      return false;
-    }
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    *why = "cannot replace " + target + ": " + ec.message();
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  IoResult written = writeFileAtomically(filePath(), out.str());
+  if (!written.ok()) *why = written.message;
+  return written.ok();
 }
 
 RegistryStore& registryStore() {

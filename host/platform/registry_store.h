@@ -1,6 +1,8 @@
 // The registry's keys and values, kept in the file "registry.txt" of the configuration
-// folder: read when first needed, written whole (through a temporary file renamed over it)
-// after every change.
+// folder: read when first needed, and changed one change at a time so that several runs of
+// the host can write it at once. A change locks the file "registry.txt.lock" beside it, reads
+// the file again, edits it and writes it whole through a temporary file of its own renamed
+// over it; so no run loses what another wrote.
 //
 // File format, one item a line:
 //   [Software\Key\Path]          a key; the lines below it are its values
@@ -9,6 +11,7 @@
 //   ; comment
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,8 +39,12 @@ class RegistryStore {
   RegistryKey* find(std::string_view path);
   // The key at a path, made with its parents when missing; *created tells which.
   RegistryKey& create(std::string_view path, bool* created);
-  // Writes the file; false with the reason when it cannot.
-  bool save(std::string* why);
+  enum class Change { Written, Unchanged, Failed };
+  // One change: under the lock, with the keys as the file holds them now, runs edit, which
+  // answers whether it changed anything; then writes the file. Failed, with the reason in
+  // *why, when the file cannot be locked or written (the change is then not kept). Keys this
+  // run made that hold no value yet (and so are not in the file) are kept.
+  Change change(const std::function<bool()>& edit, std::string* why);
   // Forgets what was read; the next use reads the file of the configuration folder again.
   void reload() { m_loaded = false; m_keys.clear(); }
   // The file of the configuration folder.
@@ -47,6 +54,8 @@ class RegistryStore {
 
  private:
   void ensureLoaded();
+  void readFile();
+  bool write(std::string* why);
   bool m_loaded = false;
   std::map<std::string, RegistryKey> m_keys;  // by lower-cased normalised path
 };

@@ -23,6 +23,7 @@ struct ShellCall {
   std::vector<std::string> args;
   std::string input;                     // standard input; the shell sees its end after it
   std::vector<std::string> environment;  // "NAME=value", set over the test's own environment
+  bool inputClosed = false;              // the shell starts with standard input closed
 };
 
 // Runs the built shell (TRLV_SHELL) and waits for it.

@@ -271,6 +271,26 @@ TEST_F(FloorCommandsTest, AnObjectThatCannotBeChangedStaysWhole) {
             std::string::npos);
 }
 
+TEST_F(FloorCommandsTest, AWholeFloorWithAnObjectLeftBehindIsKept) {
+  AcDbEntity* held = nullptr;
+  ASSERT_EQ(acdbOpenObject(held, upperLine, AcDb::kForRead), Acad::eOk);
+  TransferRequest request;
+  request.mode = TransferMode::Move;
+  request.wholeFloor = true;
+  request.oldElevation = 300.0;
+  request.newElevation = 600.0;
+  request.floorText = "300";
+  transferObjectsToFloor(request);
+  held->close();
+  EXPECT_EQ(placed(upperLine).layer, "TRLV2DWALLS$300");
+  EXPECT_EQ(placed(upperLine).z, 300.0);
+  EXPECT_EQ(placed(upperPolyline).layer, "TRLV3DWALLS$600");
+  EXPECT_EQ(elevations(), (std::vector<double>{0, 300, 600}));
+  EXPECT_NE(trlvtest::transcriptText().find(
+                "The floor at elevation 300 is kept: not all of its objects could be moved"),
+            std::string::npos);
+}
+
 using FloorChoiceTest = FloorsTest;
 
 TEST_F(FloorChoiceTest, OneFloorWithObjectsIsTakenWithoutAsking) {

@@ -4,17 +4,10 @@
 // transferred to 600 with Yes (moved) and with No (copied).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "core/floors/floor_table.h"
-#include "core/geometry/entity_access.h"
-#include "core/geometry/resbuf_helpers.h"
-#include "core/geometry/xdata_names.h"
-#include "core/records/setup_record.h"
-#include "floors_fixture.h"
-#include "rx/exit_status.h"
+#include "floor_shell_fixture.h"
 
 namespace trlv::test {
 namespace {
@@ -33,10 +26,10 @@ constexpr const char* kScriptStart =
     "TRLVFLOORTRANS\n\n"
     "600\n";
 
-class FloorScriptTest : public FloorsTest {
+class FloorScriptTest : public FloorShellTest {
  protected:
   void SetUp() override {
-    FloorsTest::SetUp();
+    FloorShellTest::SetUp();
     addLayers({"TRLV2DWALLS$900", "TRLV2DWALLS$300", "TRLV3DWALLS$300", "MYLAYER$300",
                "TRLV2DSTAIRS$300"});
     addToModelSpace(new AcDbLine({0, 0, 900}, {10, 0, 900}), "TRLV2DWALLS$900");
@@ -47,96 +40,14 @@ class FloorScriptTest : public FloorsTest {
     addToModelSpace(new AcDbLine({0, 140, 300}, {10, 140, 300}), "MYLAYER$300");
     ads_name stair;
     makeStair(stair);
-    drawing = folder.path() + "/two_floors.dxf";
-    ASSERT_EQ(db().saveAs(drawing.c_str()), Acad::eOk);
+    saveDrawing();
   }
 
-  // Runs the script on the drawing and opens the saved result as the working drawing.
+  // Runs the steps before the transfer, then the transfer's answers.
   std::string runAndOpen(const std::string& answers) {
-    std::string saved = folder.path() + "/saved.dxf";
-    auto run = trlvhost::test::runShellScript(kScriptStart + answers, {drawing, "--save", saved});
-    EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-    m_saved = std::make_unique<AcDbDatabase>(false);
-    EXPECT_EQ(m_saved->readDwgFile(saved.c_str()), Acad::eOk);
-    acdbHostApplicationServices()->setWorkingDatabase(m_saved.get());
-    return run.out;
+    return FloorShellTest::runAndOpen(kScriptStart + answers);
   }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db());
-    m_saved.reset();
-    FloorsTest::TearDown();
-  }
-
-  // The elevations of the lines on the layer, and of the stair reference.
-  std::vector<double> zOn(const char* layer) {
-    std::vector<double> found;
-    ResbufPtr filter(acutBuildList(8, layer, 0));
-    ads_name set;
-    if (acedSSGet("X", nullptr, nullptr, filter.get(), set) != RTNORM) return found;
-    std::int32_t length = 0;
-    acedSSLength(set, &length);
-    for (std::int32_t i = 0; i < length; ++i) {
-      ads_name entity;
-      acedSSName(set, i, entity);
-      // A polyline is placed by its vertices.
-      ResbufPtr data(acdbEntGet(entity));
-      if (std::string(findGroup(data.get(), 0)->resval.rstring) == "POLYLINE") {
-        ads_name vertex;
-        acdbEntNext(entity, vertex);
-        data.reset(acdbEntGet(vertex));
-      }
-      found.push_back(findGroup(data.get(), 10)->resval.rpoint[2]);
-    }
-    acedSSFree(set);
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
-  struct Stair {
-    double z = 0;
-    std::vector<double> stored;
-    std::string blockLayer;
-  };
-  std::vector<Stair> stairs() {
-    std::vector<Stair> found;
-    ResbufPtr filter(acutBuildList(-3, 1001, xdata::kStair, 0));
-    ads_name set;
-    if (acedSSGet("X", nullptr, nullptr, filter.get(), set) != RTNORM) return found;
-    std::int32_t length = 0;
-    acedSSLength(set, &length);
-    for (std::int32_t i = 0; i < length; ++i) {
-      ads_name entity;
-      acedSSName(set, i, entity);
-      ResbufPtr data = getAppXData(entity, xdata::kStair);
-      Stair stair;
-      stair.z = findGroup(data.get(), 10)->resval.rpoint[2];
-      for (resbuf* node = findXDataApp(data.get(), xdata::kStair); node; node = node->rbnext)
-        if (node->restype == 1040) stair.stored.push_back(node->resval.rreal);
-      stair.stored = {stair.stored[12], stair.stored[13]};
-      ResbufPtr block(acdbTblSearch("BLOCK", findGroup(data.get(), 2)->resval.rstring, 0));
-      ResbufPtr part(acdbEntGet(findGroup(block.get(), -2)->resval.rlname));
-      stair.blockLayer = findGroup(part.get(), 8)->resval.rstring;
-      found.push_back(stair);
-    }
-    acedSSFree(set);
-    std::sort(found.begin(), found.end(), [](const Stair& a, const Stair& b) { return a.z < b.z; });
-    return found;
-  }
-
-  double currentFloor() {
-    double elevation = -1;
-    getSetupReal(0, elevation);
-    return elevation;
-  }
-
-  trlvhost::test::TempFolder folder;
-  std::string drawing;
-  std::unique_ptr<AcDbDatabase> m_saved;
 };
-
-void expectShown(const std::string& out, const char* text) {
-  EXPECT_NE(out.find(text), std::string::npos) << text;
-}
 
 TEST_F(FloorScriptTest, MovingTheWholeFloor) {
   std::string out = runAndOpen("Yes\n");
@@ -192,16 +103,10 @@ TEST_F(FloorScriptTest, CopyingTheWholeFloor) {
 }
 
 TEST_F(FloorScriptTest, TheFloorChoiceIsDrivenByDialogLines) {
-  std::string saved = folder.path() + "/chosen.dxf";
-  auto run = trlvhost::test::runShellScript(
+  std::string out = FloorShellTest::runAndOpen(
       "TRLVSETVAR\nTRLVLAYERQP\n0\nSETVAR\nTILEMODE\n0\nSETVAR\nTILEMODE\n1\n"
-      "TRLVFLOORTRANS\n\n> select 1078 1\n> ok\n1200\nYes\n",
-      {drawing, "--save", saved});
-  ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  expectShown(run.out, "[dialog 203 \"Change elevation\"]");
-  m_saved = std::make_unique<AcDbDatabase>(false);
-  ASSERT_EQ(m_saved->readDwgFile(saved.c_str()), Acad::eOk);
-  acdbHostApplicationServices()->setWorkingDatabase(m_saved.get());
+      "TRLVFLOORTRANS\n\n> select 1078 1\n> ok\n1200\nYes\n");
+  expectShown(out, "[dialog 203 \"Change elevation\"]");
   EXPECT_EQ(zOn("TRLV2DWALLS$1200"), std::vector<double>{1200});
   EXPECT_EQ(zOn("TRLV2DWALLS$300"), std::vector<double>{300});
 }

@@ -175,7 +175,12 @@ class FloorsTest : public ModuleDrawingTest {
       ResbufPtr owned(part);
       ASSERT_EQ(acdbEntMake(owned.get()), RTNORM);
     }
-    input << "-INSERT" << kStairBlock << "50,100,300" << "" << "" << "";
+    insertStair(stair, "50,100,300");
+  }
+
+  // One more reference of the stair block made by makeStair, at the point, with the same data.
+  void insertStair(ads_name stair, const char* at) {
+    input << "-INSERT" << kStairBlock << at << "" << "" << "";
     trlvtest::runCommands();
     ASSERT_EQ(acdbEntLast(stair), RTNORM);
     xdata::registerApplication(xdata::kStair);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/geometry/angles.h"
 #include "core/geometry/arc_points.h"
@@ -106,6 +107,37 @@ TEST_F(ArcPoints, FailuresGiveNull) {
   EXPECT_EQ(arcToPoints(-1, {0, 0, 0}, 10, 0, 1, nullptr, true, nullptr), nullptr);
   EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 1, 1, nullptr, true, nullptr), nullptr);  // no sweep
   EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 0, 1, nullptr, true, &zero), nullptr);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double angle : {inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(angle);
+    EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, angle, 1, nullptr, false, nullptr), nullptr);
+    EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 0, angle, nullptr, false, nullptr), nullptr);
+  }
+}
+
+// Angles far beyond one turn (where adding a step no longer changes a real) give the arc they
+// stand for, modulo a turn, in a bounded number of points.
+TEST_F(ArcPoints, HugeAnglesAreTakenModuloATurn) {
+  struct Case {
+    const char* name;
+    double start, end;
+  } cases[] = {
+      {"start beyond 2^52", 4.6e15, 4.6e15 + 1.0},
+      {"both far negative", -4.6e15, -4.6e15 + 1.0},
+      {"start huge, end small", 1e300, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointList points(arcToPoints(1, {0, 0, 0}, 10, c.start, c.end, nullptr, false, nullptr));
+    ASSERT_TRUE(points);
+    std::vector<Point3> p = pointsOf(points.get());
+    EXPECT_LE(p.size(), 80u);
+    double turn = 2.0 * std::acos(-1.0);
+    auto at = [](double a) { return Point3{10 * std::cos(a), 10 * std::sin(a), 0}; };
+    EXPECT_TRUE(near(p.front(), at(std::fmod(c.start, turn)), 1e-6));
+    EXPECT_TRUE(near(p.back(), at(std::fmod(c.end, turn)), 1e-6));
+    for (const Point3& q : p) EXPECT_NEAR(distance2d(q, {0, 0, 0}), 10, kRoundOff);
+  }
 }
 
 }  // namespace trlv

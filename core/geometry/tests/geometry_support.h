@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/geometry/point_list.h"
@@ -23,8 +25,16 @@ constexpr double kExactTolerance = 1.0 / 1024.0;
 // Round-off allowed where a result is recomputed through trigonometry (values up to 1e3).
 constexpr double kRoundOff = 1e-9;
 
-// Sets drawingTolerance, drawingGeTol and the host's global tolerance as the document reactor
-// does, and restores them after the test.
+// Whether this run sets the host's global tolerance to the drawing tolerance too. The module
+// leaves it at the host's default, and so does a run by default; ctest runs the geometry
+// tests a second time with TRLV_HOST_TOLERANCE=drawing, since both settings occur in hosts.
+inline bool hostToleranceFollowsDrawing() {
+  const char* setting = std::getenv("TRLV_HOST_TOLERANCE");
+  return setting != nullptr && std::string(setting) == "drawing";
+}
+
+// Sets drawingTolerance and drawingGeTol as the document reactor does (and the host's global
+// tolerance in the drawing-tolerance run), and restores them after the test.
 class GeometryTest : public ::testing::Test {
  protected:
   void SetUp() override { setTolerance(kDocTolerance); }
@@ -37,6 +47,7 @@ class GeometryTest : public ::testing::Test {
     drawingTolerance = tol;
     drawingGeTol.setEqualPoint(tol);
     drawingGeTol.setEqualVector(tol);
+    if (!hostToleranceFollowsDrawing()) return;
     AcGeContext::gTol.setEqualPoint(tol);
     AcGeContext::gTol.setEqualVector(tol);
   }

@@ -2,6 +2,7 @@
 // notched polygon in both directions and against the shoelace area as an oracle.
 #include <gtest/gtest.h>
 
+#include "core/geometry/host_points.h"
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/polygon_area.h"
 #include "core/geometry/polygon_cleanup.h"
@@ -170,6 +171,38 @@ TEST_F(Polygons, SimpleAndSelfCrossing) {
     SCOPED_TRACE(c.name);
     PointList polygon = polygonOf(c.points);
     EXPECT_EQ(isSimplePolygon(polygon.get()), c.simple);
+  }
+}
+
+// The crossing tests on a segment u-w and a polygon edge: a proper crossing is found however
+// flat its angle and wherever it lies; a meeting that the host finds (its tolerance reaches
+// beyond both ends) is kept.
+TEST_F(Polygons, CrossingsAtFlatAnglesAndTheHostsOwnMeetings) {
+  struct Case {
+    const char* name;
+    Point3 u, w, p, q;
+    bool crossing;  // expected regardless of the host; unused when hostDecides
+    bool hostDecides;
+  } cases[] = {
+      {"0.1 degree crossing", {0, 0, 0}, {100, 0, 0}, {10, -0.01, 0}, {90, 0.12962, 0}, true,
+       false},
+      {"flat crossing near 1e6", {5757988.8, -345078.8, 0}, {5758002.5, -345077.6, 0},
+       {5757990.0, -345078.7, 0}, {5758001.0, -345077.72, 0}, true, false},
+      {"end of the edge on the segment", {0, 0, 0}, {10, 0, 0}, {5, 0.0005, 0}, {5, 3, 0},
+       true, false},
+      {"parallel, apart", {0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, false, false},
+      {"lines meet within tol beyond both ends", {0, 0, 0}, {1, 0, 0}, {1.0011, 0.0005, 0},
+       {2.0011, 1.0005, 0}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointList edge = polygonOf({{c.p.x, c.p.y}, {c.q.x, c.q.y}});
+    PointList diagonal = polygonOf({{c.u.x, c.u.y}, {c.w.x, c.w.y}});
+    ContourList contours(newContour(edge.release()));
+    bool expected = c.crossing;
+    Point3 at;
+    if (c.hostDecides) expected = intersectHostLines(c.u, c.w, c.p, c.q, true, at);
+    EXPECT_EQ(segmentCrossesContours(diagonal.get(), diagonal->next, contours.get()), expected);
   }
 }
 

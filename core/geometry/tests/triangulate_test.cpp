@@ -188,6 +188,36 @@ TEST_F(Triangulation, SquareWithHoleTriangulatesToItsArea) {
   EXPECT_EQ(countOutlineEdges(t), 8);
 }
 
+// Thin walls and coordinates far from the origin, where the crossings of the ear test run at
+// flat angles: every triangle counter-clockwise and their areas the polygon's, whatever the
+// host's own tolerance.
+TEST_F(Triangulation, FlatCrossingsAreFoundAtAnyCoordinateSize) {
+  struct Case {
+    const char* name;
+    std::vector<Point3> points;  // counter-clockwise
+    double tol;                  // on the area sum
+  } cases[] = {
+      {"0.1 wide wall with a 1.3 degree bend",
+       {{676.27, 676.24, 0}, {665.98, 704.2, 0}, {655.4, 732.06, 0}, {655.3, 732.02, 0},
+        {665.88, 704.16, 0}, {676.17, 676.2, 0}},
+       1e-6},
+      {"near 1e6",
+       {{5757998.0, -345079.7, 0}, {5757988.8, -345078.8, 0}, {5758000.6, -345087.4, 0},
+        {5758002.5, -345077.6, 0}, {5757997.5, -345081.8, 0}, {5758001.2, -345077.3, 0}},
+       1e-4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContourList triangles(triangulatePolygon(polygonOf(c.points).release(),
+                                             static_cast<int>(c.points.size()) - 1, m_identity));
+    std::vector<Triangle> t = trianglesOf(triangles.get());
+    ASSERT_EQ(t.size(), c.points.size() - 2);
+    for (const Triangle& tri : t)
+      EXPECT_GE(signedArea({tri.corner[0], tri.corner[1], tri.corner[2]}), 0);
+    EXPECT_NEAR(totalArea(t), signedArea(c.points), c.tol);
+  }
+}
+
 TEST_F(Triangulation, FaceListCarriesTheInvisibleEdgeFlags) {
   struct Case {
     const char* name;

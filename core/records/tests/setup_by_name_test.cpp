@@ -1,6 +1,8 @@
 // Setting drawing variables and option flags by name: the type rules and their messages.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/records/setup_by_name.h"
 #include "core/records/setup_record.h"
 #include "docapi.h"
@@ -121,6 +123,34 @@ TEST_F(SetupByNameTest, TheUnitFactorMustBePositive) {
   double unit = 0;
   getSetupReal(5, unit);
   EXPECT_EQ(unit, 0.01);
+}
+
+TEST_F(SetupByNameTest, RealVariablesRefuseNumbersThatAreNotFinite) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    int index;
+    double value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"DISCMURO", 4, std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {"DISCMURO", 4, kInfinity, "inf"},
+      {"SFTMTCM", 5, kInfinity, "inf"},
+      {"sqpav", 0, -kInfinity, "-inf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.shown);
+    trlvhost::transcript().clear();
+    double before = 0;
+    getSetupReal(c.index, before);
+    setSetupVarByName(kReal, c.name, nullptr, 0, c.value);
+    double after = 0;
+    getSetupReal(c.index, after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(transcript(), formatted("\nThis value <%s> is not a valid value for variable <%s>:",
+                                      c.shown, c.name));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cmds/undo_history.h"
+#include "db/database_store.h"
+#include "db/dwg_stream_filer.h"
 #include "rx/host_class.h"
 
 namespace {
@@ -48,15 +50,41 @@ class UndoHistoryTest : public ::testing::Test {
  public:  // the case rows call the helpers
   trlvhost::UndoHistory& history() { return trlvhost::UndoHistory::of(db); }
 
-  AcDbObjectId addLine(AcGePoint3d a, AcGePoint3d b) {
+  AcDbObjectId addLine(AcGePoint3d a, AcGePoint3d b) { return addLineTo(db.modelSpaceId(), a, b); }
+  AcDbObjectId addLineTo(AcDbObjectId block, AcGePoint3d a, AcGePoint3d b) {
     AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(space, block, AcDb::kForWrite), Acad::eOk);
     AcDbObjectId id;
     auto* line = new AcDbLine(a, b);
     EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
     space->close();
     line->close();
     return id;
+  }
+  AcDbObjectIdArray entitiesOf(AcDbObjectId block) {
+    AcDbBlockTableRecord* record = nullptr;
+    EXPECT_EQ(acdbOpenObject(record, block, AcDb::kForRead, true), Acad::eOk);
+    AcDbObjectIdArray ids = record->entityIds();
+    record->close();
+    return ids;
+  }
+  AcDbObjectId addBlock(const char* name) {
+    AcDbBlockTable* blocks = nullptr;
+    EXPECT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+    auto* block = new AcDbBlockTableRecord();
+    block->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(blocks->add(id, block), Acad::eOk);
+    block->close();
+    blocks->close();
+    return id;
+  }
+  AcDbObjectIdArray blockRecords() {
+    AcDbBlockTable* blocks = nullptr;
+    EXPECT_EQ(db.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    AcDbObjectIdArray ids = blocks->recordIds();
+    blocks->close();
+    return ids;
   }
   // The line's start, or a marker far away when it cannot be read.
   AcGePoint3d startOf(AcDbObjectId id) {
@@ -284,6 +312,153 @@ TEST_F(UndoHistoryTest, AnOpenGroupIsClosedBeforeItIsTakenBack) {
   command("U", [&] { EXPECT_EQ(history().undo(1).undone, 1); });
   EXPECT_FALSE(history().groupOpen());
   EXPECT_EQ(liveEntities(), 1);
+}
+
+// The bytes an undo snapshot of the object takes.
+std::size_t undoSnapshotSize(AcDbObjectId id) {
+  AcDbObject* object = nullptr;
+  EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+  trlvhost::MemoryDwgFiler filer(id.database(), AcDb::kUndoFiler);
+  EXPECT_EQ(object->dwgOut(&filer), Acad::eOk);
+  object->close();
+  return filer.bytes().size();
+}
+
+TEST_F(UndoHistoryTest, AContainersSnapshotDoesNotGrowWithItsMembers) {
+  std::size_t emptySpace = undoSnapshotSize(db.modelSpaceId());
+  std::size_t fewLayers = undoSnapshotSize(db.layerTableId());
+  for (int i = 0; i < 1000; ++i) addLine({0, double(i), 0}, {1, double(i), 0});
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(addLayer(("L" + std::to_string(i)).c_str()), Acad::eOk);
+  // The count and the last member's handle are varints, a byte or two longer now; a list
+  // of members would take thousands of bytes.
+  constexpr std::size_t kLongerVarints = 8;
+  EXPECT_LE(undoSnapshotSize(db.modelSpaceId()), emptySpace + kLongerVarints);
+  EXPECT_LE(undoSnapshotSize(db.layerTableId()), fewLayers + kLongerVarints);
+}
+
+TEST_F(UndoHistoryTest, AddedAndErasedInOneStepAndStepsUndoneInTurn) {
+  AcDbObjectId kept = addLine({0, 0, 0}, {1, 0, 0});
+  AcDbObjectId a, b, c;
+  command("LINE", [&] { a = addLine({0, 1, 0}, {1, 1, 0}); });
+  command("ERASE", [&] {
+    b = addLine({0, 2, 0}, {1, 2, 0});
+    setErased(b, true);
+    setErased(kept, true);
+  });
+  command("LINE", [&] {
+    c = addLine({0, 3, 0}, {1, 3, 0});
+    moveStart(a, {5, 5, 0});
+  });
+  ASSERT_EQ(entitiesOf(db.modelSpaceId()), (AcDbObjectIdArray{kept, a, b, c}));
+
+  history().undo(1);
+  EXPECT_EQ(entitiesOf(db.modelSpaceId()), (AcDbObjectIdArray{kept, a, b}));
+  EXPECT_TRUE(c.isErased());
+  EXPECT_EQ(startOf(a), AcGePoint3d(0, 1, 0));
+  history().undo(1);
+  EXPECT_EQ(entitiesOf(db.modelSpaceId()), (AcDbObjectIdArray{kept, a}));
+  EXPECT_FALSE(kept.isErased());
+  EXPECT_TRUE(b.isErased());
+  history().undo(1);
+  EXPECT_EQ(entitiesOf(db.modelSpaceId()), AcDbObjectIdArray{kept});
+  EXPECT_EQ(liveEntities(), 1);
+
+  AcDbObjectId d = addLine({0, 4, 0}, {1, 4, 0});
+  EXPECT_EQ(entitiesOf(db.modelSpaceId()), (AcDbObjectIdArray{kept, d})) << "the list grows again";
+}
+
+TEST_F(UndoHistoryTest, BlockDefinitionsComeAndGoWithTheirEntities) {
+  AcDbObjectIdArray before = blockRecords();
+  AcDbObjectId door, first, second;
+  command("BLOCK", [&] {
+    door = addBlock("DOOR");
+    first = addLineTo(door, {0, 0, 0}, {1, 0, 0});
+  });
+  command("BEDIT", [&] { second = addLineTo(door, {0, 1, 0}, {1, 1, 0}); });
+  ASSERT_EQ(entitiesOf(door), (AcDbObjectIdArray{first, second}));
+
+  history().undo(1);
+  EXPECT_EQ(entitiesOf(door), AcDbObjectIdArray{first});
+  EXPECT_TRUE(second.isErased());
+  history().undo(1);
+  EXPECT_EQ(blockRecords(), before);
+  EXPECT_TRUE(door.isErased());
+  EXPECT_TRUE(first.isErased());
+  command("BLOCK", [&] { addBlock("DOOR"); });
+  EXPECT_EQ(blockRecords().size(), before.size() + 1) << "the name is free again";
+}
+
+TEST_F(UndoHistoryTest, DictionaryChangesComeBackStepByStep) {
+  AcDbObjectId first, second;
+  auto withDictionary = [&](auto body) {
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    body(*nod);
+    nod->close();
+  };
+  auto setEntry = [&](AcDbDictionary& nod, const char* key, AcDbObjectId& id, const char* note) {
+    auto* record = new NoteRecord();
+    record->notes = {note};
+    ASSERT_EQ(nod.setAt(key, record, id), Acad::eOk);
+    record->close();
+  };
+  command("ADD", [&] { withDictionary([&](AcDbDictionary& nod) { setEntry(nod, "TRLVTEST_A", first, "a"); }); });
+  command("REPLACE", [&] {
+    withDictionary([&](AcDbDictionary& nod) { setEntry(nod, "TRLVTEST_A", second, "b"); });
+  });
+  command("REMOVE", [&] { withDictionary([](AcDbDictionary& nod) { nod.remove("TRLVTEST_A"); }); });
+  auto entry = [&]() {
+    AcDbObjectId id;
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+    nod->getAt("TRLVTEST_A", id);
+    nod->close();
+    return id;
+  };
+  ASSERT_TRUE(entry().isNull());
+  history().undo(1);
+  EXPECT_EQ(entry(), second);
+  history().undo(1);
+  EXPECT_EQ(entry(), first);
+  EXPECT_FALSE(first.isErased());
+  EXPECT_TRUE(second.isErased());
+  history().undo(1);
+  EXPECT_TRUE(entry().isNull());
+}
+
+TEST_F(UndoHistoryTest, OnlyTheHeaderVariablesAStepChangedAreTakenBack) {
+  command("ELEV", [&] { db.setElevation(100.0); });
+  command("ELEV", [&] { db.setElevation(200.0); });
+  command("LINE", [&] { addLine({0, 0, 0}, {1, 0, 0}); });
+  // A value set outside any step (as a system variable a user sets between commands without
+  // undo) is left as it is by the steps that did not change it.
+  auto& values = db.store().header.values;
+  ASSERT_FALSE(values.empty());
+  const std::string untouched = values.begin()->first;
+  values[untouched].text = "SET BETWEEN STEPS";
+
+  history().undo(1);
+  EXPECT_EQ(db.elevation(), 200.0);  // exact: stored values come back as they were
+  EXPECT_EQ(values[untouched].text, "SET BETWEEN STEPS");
+  history().undo(1);
+  EXPECT_EQ(db.elevation(), 100.0);
+  history().undo(1);
+  EXPECT_EQ(db.elevation(), 0.0);
+  EXPECT_EQ(values[untouched].text, "SET BETWEEN STEPS");
+}
+
+TEST_F(UndoHistoryTest, AListThatNoLongerStartsAsItDidIsNotCut) {
+  AcDbObjectId line = addLine({0, 0, 0}, {1, 0, 0});
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  trlvhost::MemoryDwgFiler snapshot(&db, AcDb::kUndoFiler);
+  ASSERT_EQ(space->dwgOut(&snapshot), Acad::eOk);
+  space->close();
+  AcDbBlockTableRecord other;  // a block whose list is not the one the snapshot kept
+  snapshot.rewind();
+  EXPECT_EQ(other.dwgIn(&snapshot), Acad::eFilerError);
+  EXPECT_TRUE(other.entityIds().empty());
+  EXPECT_EQ(entitiesOf(db.modelSpaceId()), AcDbObjectIdArray{line});
 }
 
 }  // namespace

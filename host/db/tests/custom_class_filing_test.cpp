@@ -2,6 +2,7 @@
 // entity with extended data through the result-buffer filer, and a restore from a snapshot.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -188,26 +189,28 @@ TEST_F(Filing, ASnapshotRestoresAnObjectInPlace) {
 }
 
 TEST_F(Filing, TablesAndBlocksKeepTheirContentInDwgData) {
+  // Files and copies carry every member; undo snapshots only a length (see the undo tests).
   AcDbObjectId entity = dbtest::addMarker(db, AcGePoint3d(0, 0, 0));
   dbtest::addLayer(db, "WALLS");
-  for (AcDbObjectId id : {db.layerTableId(), db.modelSpaceId()}) {
-    SCOPED_TRACE(id.handle().toString());
-    trlvhost::MemoryDwgFiler snapshot(&db);
-    AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
-    ASSERT_EQ(obj->dwgOut(&snapshot), Acad::eOk);
-    obj->close();
-    AcDbObject* copy = static_cast<AcDbObject*>(obj->isA()->create());
-    snapshot.rewind();
-    ASSERT_EQ(copy->dwgIn(&snapshot), Acad::eOk);
-    if (auto* table = AcDbLayerTable::cast(copy)) {
-      EXPECT_EQ(table->recordIds().size(), 2u);
+  for (AcDb::FilerType type : {AcDb::kFileFiler, AcDb::kCopyFiler}) {
+    for (AcDbObjectId id : {db.layerTableId(), db.modelSpaceId()}) {
+      SCOPED_TRACE(id.handle().toString() + " filer " + std::to_string(type));
+      trlvhost::MemoryDwgFiler snapshot(&db, type);
+      AcDbObject* obj = nullptr;
+      ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+      ASSERT_EQ(obj->dwgOut(&snapshot), Acad::eOk);
+      obj->close();
+      std::unique_ptr<AcDbObject> copy(static_cast<AcDbObject*>(obj->isA()->create()));
+      snapshot.rewind();
+      ASSERT_EQ(copy->dwgIn(&snapshot), Acad::eOk);
+      if (auto* table = AcDbLayerTable::cast(copy.get())) {
+        EXPECT_EQ(table->recordIds().size(), 2u);
+      }
+      if (auto* block = AcDbBlockTableRecord::cast(copy.get())) {
+        EXPECT_EQ(block->entityIds(), AcDbObjectIdArray{entity});
+        EXPECT_EQ(block->name(), "*Model_Space");
+      }
     }
-    if (auto* block = AcDbBlockTableRecord::cast(copy)) {
-      EXPECT_EQ(block->entityIds(), AcDbObjectIdArray{entity});
-      EXPECT_EQ(block->name(), "*Model_Space");
-    }
-    delete copy;
   }
 }
 

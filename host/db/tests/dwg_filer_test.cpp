@@ -2,7 +2,10 @@
 // mismatches are reported and stick.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "db/dwg_stream_filer.h"
@@ -118,8 +121,8 @@ TEST(DwgFilers, EveryTypeRoundTripsThroughAFile) {
 TEST(DwgFilers, TruncationAndWrongTypesFailAndStick) {
   AcDbDatabase db;
   trlvhost::MemoryDwgFiler full(&db);
-  full.writeInt32(7);
-  full.writeString("abcdef");
+  full.writeInt32(-2000000000);  // a tag and five varint bytes
+  full.writeString("abcdef");    // a tag, its length and six bytes, from byte 6
   struct Case {
     const char* name;
     std::size_t keep;  // bytes of the stream kept
@@ -129,7 +132,7 @@ TEST(DwgFilers, TruncationAndWrongTypesFailAndStick) {
   const Case cases[] = {
       {"empty stream", 0, false, Acad::eEndOfFile},
       {"cut inside the integer", 3, false, Acad::eEndOfFile},
-      {"cut inside the string", 12, false, Acad::eEndOfFile},
+      {"cut inside the string", 11, false, Acad::eEndOfFile},
       {"a string where an integer is", 100, true, Acad::eFilerError},
   };
   for (const Case& c : cases) {
@@ -149,6 +152,132 @@ TEST(DwgFilers, TruncationAndWrongTypesFailAndStick) {
     EXPECT_EQ(f.filerStatus(), c.expected);
     EXPECT_EQ(f.readInt32(&i), c.expected) << "the first failure sticks";
   }
+}
+
+TEST(DwgFilers, SmallValuesTakeFewBytes) {
+  AcDbDatabase db;
+  struct Case {
+    const char* name;
+    std::function<void(AcDbDwgFiler&)> write;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {"a bool is its tag", [](AcDbDwgFiler& f) { f.writeBool(true); }, 1},
+      {"a small integer", [](AcDbDwgFiler& f) { f.writeInt16(62); }, 2},
+      {"a small negative integer", [](AcDbDwgFiler& f) { f.writeInt32(-1); }, 2},
+      {"a zero double", [](AcDbDwgFiler& f) { f.writeDouble(0.0); }, 1},
+      {"a negative zero keeps its bits", [](AcDbDwgFiler& f) { f.writeDouble(-0.0); }, 9},
+      {"a point on the plane", [](AcDbDwgFiler& f) { f.writePoint3d(AcGePoint3d(1, 2, 0)); }, 17},
+      {"the Z axis", [](AcDbDwgFiler& f) { f.writeVector3d(AcGeVector3d(0, 0, 1)); }, 9},
+      {"a handle", [](AcDbDwgFiler& f) { f.writeDbHandle(AcDbHandle(0x2A1)); }, 3},
+      {"a short string", [](AcDbDwgFiler& f) { f.writeString("abc"); }, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trlvhost::MemoryDwgFiler f(&db);
+    c.write(f);
+    EXPECT_EQ(f.bytes().size(), c.bytes);
+  }
+}
+
+TEST(DwgFilers, DamagedValuesAreRefused) {
+  AcDbDatabase db;
+  trlvhost::MemoryDwgFiler sample(&db);
+  sample.writeInt16(1);
+  sample.writeString("a");
+  const std::uint8_t int16Tag = sample.bytes()[0];
+  const std::uint8_t stringTag = sample.bytes()[2];
+  const std::uint8_t indexTag = stringTag | 1 << 5;
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool readString;
+    Acad::ErrorStatus expected;
+  };
+  const Case cases[] = {
+      {"a varint wider than 64 bits", {int16Tag, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
+       false, Acad::eFilerError},
+      {"an integer too wide for its type", {int16Tag, 0xC0, 0xC4, 0x07}, false, Acad::eFilerError},
+      {"a varint cut short", {int16Tag, 0x80}, false, Acad::eEndOfFile},
+      {"a string index without a table", {indexTag, 0x00}, true, Acad::eFilerError},
+      {"a string longer than the stream", {stringTag, 0x7F, 'a'}, true, Acad::eEndOfFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trlvhost::MemoryDwgFiler f(&db);
+    f.setBytes(c.bytes);
+    std::int16_t i = 7;
+    std::string text = "old";
+    Acad::ErrorStatus es = c.readString ? f.readString(&text) : f.readInt16(&i);
+    EXPECT_EQ(es, c.expected);
+    EXPECT_EQ(i, c.readString ? 7 : 0) << "a failed read answers the neutral value";
+    EXPECT_EQ(text, c.readString ? "" : "old");
+  }
+}
+
+TEST(DwgFilers, ASharedStringTableHoldsEachStringOnce) {
+  AcDbDatabase db;
+  trlvhost::DwgStringTable written;
+  trlvhost::MemoryDwgFiler out(&db, AcDb::kFileFiler);
+  out.shareStrings(&written);
+  for (int i = 0; i < 3; ++i) writeAll(out, db.layerTableId());
+  EXPECT_EQ(written.texts(), (std::vector<std::string>{"Città", ""}));
+
+  trlvhost::DwgStringTable read;
+  for (const std::string& text : written.texts()) read.append(text);
+  trlvhost::MemoryDwgFiler in(&db, AcDb::kFileFiler);
+  in.setBytes(out.bytes());
+  in.shareStrings(&read);
+  for (int i = 0; i < 3; ++i) expectAll(in, db.layerTableId());
+
+  trlvhost::DwgStringTable shorter;
+  shorter.append("Città");
+  in.rewind();
+  in.shareStrings(&shorter);
+  bool b;
+  std::int8_t i8;
+  std::int16_t i16;
+  std::int32_t i32;
+  std::int64_t i64;
+  std::uint16_t u16;
+  std::uint32_t u32;
+  double d;
+  std::string s1, s2;
+  in.readBool(&b);
+  in.readInt8(&i8);
+  in.readInt16(&i16);
+  in.readInt32(&i32);
+  in.readInt64(&i64);
+  in.readUInt16(&u16);
+  in.readUInt32(&u32);
+  in.readDouble(&d);
+  EXPECT_EQ(in.readString(&s1), Acad::eOk);
+  EXPECT_EQ(in.readString(&s2), Acad::eFilerError) << "an index past the table";
+}
+
+TEST(DwgFilers, NumbersThatAreNotFiniteAreKeptOrRefused) {
+  AcDbDatabase db;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  trlvhost::MemoryDwgFiler snapshot(&db);
+  snapshot.writeDouble(nan);
+  snapshot.writePoint3d(AcGePoint3d(1, -inf, 0));
+  snapshot.rewind();
+  double d = 0;
+  AcGePoint3d p;
+  snapshot.readDouble(&d);
+  snapshot.readPoint3d(&p);
+  EXPECT_EQ(snapshot.filerStatus(), Acad::eOk);
+  EXPECT_TRUE(std::isnan(d));
+  EXPECT_EQ(p.y, -inf);
+
+  trlvhost::MemoryDwgFiler file(&db, AcDb::kFileFiler);
+  file.refuseNonFiniteNumbers(true);
+  EXPECT_EQ(file.writeDouble(1.5), Acad::eOk);
+  EXPECT_FALSE(file.refusedNonFinite());
+  EXPECT_EQ(file.writePoint3d(AcGePoint3d(1, inf, 0)), Acad::eInvalidInput);
+  EXPECT_TRUE(file.refusedNonFinite());
+  EXPECT_EQ(file.bytes().size(), 9u) << "nothing of the refused point is written";
 }
 
 }  // namespace

@@ -40,6 +40,26 @@ TEST(AdsGeometry, IntersOfLinesAndSegments) {
   EXPECT_EQ(acdbInters(a1, a1, b1, b2, 0, out), RTNONE);  // no length
 }
 
+// Crossings at flat angles and far from the origin, at the default tolerance: the two lines'
+// distance decides, not the difference of their computed closest points.
+TEST(AdsGeometry, IntersFindsFlatCrossingsAtTheDefaultTolerance) {
+  struct Case {
+    const char* name;
+    ads_point a1, a2, b1, b2;
+  } cases[] = {
+      {"0.1 degree", {0, 0, 0}, {100, 0, 0}, {10, -0.01, 0}, {90, 0.12962, 0}},
+      {"near 1e6", {5757988.8, -345078.8, 0}, {5758002.5, -345077.6, 0},
+       {5757990.0, -345078.7, 0}, {5758001.0, -345077.72, 0}},
+      {"1.3 degree wall", {676.27, 676.24, 0}, {655.4, 732.06, 0}, {676.17, 676.2, 0},
+       {665.98, 704.2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads_point out;
+    for (int teston : {0, 1}) EXPECT_EQ(acdbInters(c.a1, c.a2, c.b1, c.b2, teston, out), RTNORM);
+  }
+}
+
 TEST(AdsGeometry, EcsRoundTripAndZeroNormal) {
   ads_point normal = {1, 2, 3}, p = {4, -5, 6}, ecs, back;
   ASSERT_EQ(acdbWcs2Ecs(p, ecs, normal, false), RTNORM);

@@ -6,6 +6,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "io/atomic_file.h"
 #include "testing/temp_folder.h"
@@ -18,6 +21,14 @@ class AtomicFileTest : public ::testing::Test {
   std::string path(const char* name) const { return m_folder.file(name); }
   std::size_t entries() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_folder.path()), {}));
+  }
+  // Files left by a write: the temporaries are hidden files ".name.XXXXXX" beside the target.
+  std::size_t temporaries() const {
+    std::size_t count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
+      count += entry.path().filename().string().starts_with(".") ? 1 : 0;
+    }
+    return count;
   }
   trlvhost::test::TempFolder m_folder;
 };
@@ -62,6 +73,52 @@ TEST_F(AtomicFileTest, AWriteCutShortKeepsTheOldFile) {
   ASSERT_TRUE(readWholeFile(path("a.dxf"), bytes).ok());
   EXPECT_EQ(bytes, "old");
   EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicFileTest, AWriteThroughSymbolicLinksReplacesTheFileTheyPointTo) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // link name, what it points to
+    const char* written;                                     // the name the write is given
+    const char* target;                                      // the file that must change
+  };
+  const std::string absolute = path("plans/real.dxf");
+  const Case cases[] = {
+      {"a relative link", {{"a.dxf", "plans/real.dxf"}}, "a.dxf", "plans/real.dxf"},
+      {"an absolute link", {{"a.dxf", absolute.c_str()}}, "a.dxf", "plans/real.dxf"},
+      {"a link in another folder, relative to it", {{"plans/b.dxf", "real.dxf"}}, "plans/b.dxf",
+       "plans/real.dxf"},
+      {"a chain of links", {{"a.dxf", "b.dxf"}, {"b.dxf", "plans/real.dxf"}}, "a.dxf", "plans/real.dxf"},
+      {"a link to a file not made yet", {{"a.dxf", "plans/new.dxf"}}, "a.dxf", "plans/new.dxf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(path("plans"));
+    ASSERT_TRUE(writeFileAtomically(absolute, "old").ok());
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, path(link));
+    ASSERT_TRUE(writeFileAtomically(path(c.written), "new").ok());
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(path(c.target), bytes).ok());
+    EXPECT_EQ(bytes, "new");
+    for (const auto& [link, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(path(link))) << link << " is still a link";
+      EXPECT_EQ(fs::read_symlink(path(link)), to);
+    }
+    EXPECT_EQ(temporaries(), 0u);
+    fs::remove_all(path("plans"));
+    for (const auto& [link, to] : c.links) fs::remove(path(link));
+  }
+}
+
+TEST_F(AtomicFileTest, LinksInALoopAreReportedAndKept) {
+  fs::create_symlink("b.dxf", path("a.dxf"));
+  fs::create_symlink("a.dxf", path("b.dxf"));
+  IoResult result = writeFileAtomically(path("a.dxf"), "x");
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message.find("a.dxf"), std::string::npos) << result.message;
+  EXPECT_TRUE(fs::is_symlink(path("a.dxf")));
+  EXPECT_TRUE(fs::is_symlink(path("b.dxf")));
+  EXPECT_EQ(entries(), 2u);
 }
 
 TEST_F(AtomicFileTest, AMissingFolderIsReported) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
+#include "db/dwg_stream_filer.h"
 #include "drawing_samples.h"
 #include "io/atomic_file.h"
 #include "testing/temp_folder.h"
@@ -37,6 +40,53 @@ int insertColourOfFirstLine(std::string& text, const std::string& value) {
   std::size_t after = text.find('\n', layer + 5) + 1;
   text.insert(after, " 62\n" + value + "\n");
   return lineAt(text, after) + 1;
+}
+
+// The string table of a binary drawing, and where its body (the handle seed) starts.
+std::size_t binaryBodyStart(const std::string& bytes, trlvhost::DwgStringTable* strings = nullptr) {
+  const std::size_t magic = 8;
+  trlvhost::MemoryDwgFiler in(nullptr, AcDb::kFileFiler);
+  in.setBytes(std::vector<std::uint8_t>(bytes.begin() + magic, bytes.end()));
+  std::uint32_t version = 0;
+  std::uint32_t count = 0;
+  in.readUInt32(&version);
+  in.readUInt32(&count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string text;
+    in.readString(&text);
+    if (strings != nullptr) strings->append(text);
+  }
+  EXPECT_EQ(in.filerStatus(), Acad::eOk);
+  return magic + in.position();
+}
+
+struct ObjectData {
+  std::string handle;
+  std::size_t start;  // the byte of the data's first tag
+};
+
+// The record of the first object of className: its class name (given by its index in the
+// string table), its handle, the length of its data, then the data.
+ObjectData firstObjectDataOf(const std::string& bytes, const std::string& className) {
+  trlvhost::DwgStringTable strings;
+  std::size_t body = binaryBodyStart(bytes, &strings);
+  trlvhost::MemoryDwgFiler probe(nullptr, AcDb::kFileFiler);
+  probe.shareStrings(&strings);
+  probe.writeString(className);
+  probe.writeDbHandle(AcDbHandle(1));
+  std::string record(probe.bytes().begin(), probe.bytes().end() - 1);  // up to the handle's tag
+  std::size_t at = bytes.find(record, body);
+  EXPECT_NE(at, std::string::npos);
+  trlvhost::MemoryDwgFiler in(nullptr, AcDb::kFileFiler);
+  in.shareStrings(&strings);
+  in.setBytes(std::vector<std::uint8_t>(bytes.begin() + at, bytes.end()));
+  std::string name;
+  AcDbHandle handle;
+  std::uint32_t size = 0;
+  in.readString(&name);
+  in.readDbHandle(&handle);
+  in.readUInt32(&size);
+  return {handle.toString(), at + in.position()};
 }
 
 struct Case {
@@ -80,10 +130,22 @@ const Case kCases[] = {
      }},
     {"binary with a damaged value", "d.dwg",
      [](std::string& bytes) {
-       // The class name string (its 32-bit length, then the bytes), then the handle's tag.
-       std::size_t at = bytes.find(std::string("\x08\0\0\0AcDbLine", 12)) + 12;
-       bytes[at] = '\x7f';
-       return "bad object record (from byte ";
+       std::size_t at = binaryBodyStart(bytes);  // the handle seed's tag
+       bytes[at] = '\x1f';
+       return "bad handle seed at byte " + std::to_string(at);
+     }},
+    {"binary with damaged object data", "d.dwg",
+     [](std::string& bytes) {
+       ObjectData line = firstObjectDataOf(bytes, "AcDbLine");
+       bytes[line.start] = '\x1f';  // the owner's tag
+       return "bad data of AcDbLine object " + line.handle + " at byte " +
+              std::to_string(line.start);
+     }},
+    {"binary of an earlier release", "d.dwg",
+     [](std::string& bytes) {
+       bytes = std::string("TRLVDWG\n\x07\x01\0\0\0", 13) + bytes.substr(10);
+       return std::string("format version 1 of an earlier release of this host is no longer "
+                          "read (this release reads version 2), at byte 8");
      }},
 };
 
@@ -166,6 +228,65 @@ TEST_F(BadFiles, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
 TEST_F(BadFiles, UnknownExtensionsAreRefused) {
   EXPECT_EQ(m_db.saveAs(m_folder.file("drawing.txt").c_str()), Acad::eInvalidInput);
   EXPECT_NE(trlvhost::transcript().text().find("neither a .dxf nor a .dwg"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+void appendLine(AcDbDatabase& db, const AcGePoint3d& start, const AcGePoint3d& end = AcGePoint3d(1, 1, 0)) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* line = new AcDbLine(start, end);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+  line->close();
+  space->close();
+}
+
+// What the refusal says after "cannot write "path": ".
+std::string refusalOfSave(AcDbDatabase& db, const std::string& path) {
+  trlvhost::transcript().clear();
+  EXPECT_NE(db.saveAs(path.c_str()), Acad::eOk);
+  EXPECT_FALSE(std::filesystem::exists(path)) << "no file is left behind";
+  const std::string& text = trlvhost::transcript().text();
+  std::size_t after = text.find("\": ");
+  return after == std::string::npos ? text : text.substr(after + 3);
+}
+
+TEST(NonFiniteNumbers, AreRefusedByBothWritersAlike) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(AcDbDatabase&)> spoil;
+    std::string reason;  // the start of the refusal
+  };
+  const Case cases[] = {
+      {"a line's start",
+       [](AcDbDatabase& db) { appendLine(db, AcGePoint3d(std::nan(""), 0, 0)); },
+       "cannot write a number that is not finite in group 10 of object "},
+      {"a line's end y",
+       [inf](AcDbDatabase& db) { appendLine(db, AcGePoint3d(1, 2, 0), AcGePoint3d(3, -inf, 0)); },
+       "cannot write a number that is not finite in group 21 of object "},
+      {"a header variable",
+       [inf](AcDbDatabase& db) {
+         resbuf value{};
+         value.restype = RTREAL;
+         value.resval.rreal = inf;
+         ASSERT_TRUE(db.setHeaderVar("TEXTSIZE", value));
+       },
+       "cannot write a number that is not finite in group 40 of header variable $TEXTSIZE"},
+  };
+  trlvhost::test::TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbDatabase db(true);
+    c.spoil(db);
+    std::string dxf = refusalOfSave(db, folder.file("spoilt.dxf"));
+    std::string binary = refusalOfSave(db, folder.file("spoilt.dwg"));
+    EXPECT_EQ(dxf.rfind(c.reason, 0), 0u) << dxf;
+    EXPECT_EQ(binary, dxf);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ LONG writeText(const char* key, const char* name, const std::string& text) {
   return status;
 }
 
+LONG RegDeleteValueInKey(const char* key, const char* name) {
+  HKEY handle = nullptr;
+  LONG status = RegOpenKeyEx(HKEY_CURRENT_USER, key, 0, KEY_ALL_ACCESS, &handle);
+  if (status != ERROR_SUCCESS) return status;
+  status = RegDeleteValue(handle, name);
+  RegCloseKey(handle);
+  return status;
+}
+
 // The text of a value read with a buffer of the size given; the status in *status.
 std::string readText(const char* key, const char* name, DWORD bufferSize, LONG* status, DWORD* size = nullptr) {
   HKEY handle = nullptr;
@@ -110,6 +119,54 @@ TEST_F(RegistryTest, ValuesSurviveIntoAnotherRunOfTheHost) {
   std::string file = readFile(RegistryStore::filePath());
   EXPECT_NE(file.find("[Software\\QuendaSoftware\\Variabili]\n\"povColSfondo\"=sz:\"255\""), std::string::npos) << file;
   EXPECT_FALSE(std::filesystem::exists(RegistryStore::filePath() + ".tmp")) << "written through a renamed file";
+}
+
+TEST_F(RegistryTest, RunsWritingAtOnceKeepEveryValue) {
+  // Writer processes start together on a pipe and each sets its own values (and one value
+  // they all share, so that their changes of the same key interleave); then one deletes.
+  constexpr int kWriters = 4;
+  constexpr int kValuesEach = 150;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(start[1]);
+      char go = 0;
+      bool ok = ::read(start[0], &go, 1) == 0;  // the parent closing the pipe is the start
+      for (int i = 0; i < kValuesEach && ok; ++i) {
+        std::string name = "w" + std::to_string(w) + "v" + std::to_string(i);
+        ok = writeText(variablesKey, name.c_str(), std::to_string(i)) == ERROR_SUCCESS &&
+             writeText(variablesKey, "shared", name) == ERROR_SUCCESS;
+      }
+      ok = ok && (w != 0 || RegDeleteValueInKey(variablesKey, "shared") == ERROR_SUCCESS);
+      ::_exit(ok ? 0 : 1);
+    }
+    writers.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (pid_t writer : writers) {
+    int result = 0;
+    ASSERT_EQ(::waitpid(writer, &result, 0), writer);
+    EXPECT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << "every call of every writer succeeded";
+  }
+  setConfigFolder(configFolder());
+  int missing = 0;
+  for (int w = 0; w < kWriters; ++w) {
+    for (int i = 0; i < kValuesEach; ++i) {
+      LONG status = 0;
+      std::string name = "w" + std::to_string(w) + "v" + std::to_string(i);
+      missing += readText(variablesKey, name.c_str(), 16, &status) == std::to_string(i) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(missing, 0);
+  for (const auto& entry : std::filesystem::directory_iterator(configFolder())) {
+    std::string file = entry.path().filename().string();
+    EXPECT_TRUE(file == "registry.txt" || file == "registry.txt.lock") << file << " left behind";
+  }
 }
 
 TEST_F(RegistryTest, DamagedLineIsSkippedAndTheRestKept) {

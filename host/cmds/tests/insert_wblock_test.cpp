@@ -8,6 +8,7 @@
 #include <string>
 
 #include "docapi.h"
+#include "edapi.h"
 #include "platform/support_path.h"
 #include "testing/cmds_fixture.h"
 
@@ -154,6 +155,26 @@ TEST_F(InsertWblock, MirrorKeepsTheAttributesOfABlockReadable) {
   EXPECT_FALSE(attribute->isMirroredInY());
   EXPECT_NEAR(attribute->rotation(), 0.0, kExact);
   attribute->close();
+}
+
+// A block based at 10,10 inserted at 200,0: its line 10,10-20,10 lies at 200,0-210,0 for
+// the picture, for snaps into the block and for the attributes it places.
+TEST_F(InsertWblock, AReferencePlacesItsBlockByTheBasePoint) {
+  addLine({10, 10, 0}, {20, 10, 0});
+  ASSERT_TRUE(run("WBLOCK\n" + folder.path() + "/based.dwg\n\n10,10\nALL\n\n").ok()) << transcript();
+  ASSERT_TRUE(run("-INSERT\nbased\n200,0\n\n\n0\n").ok()) << transcript();
+  AcDbBlockReference* insert = nullptr;
+  ASSERT_EQ(acdbOpenObject(insert, lastEntity(), AcDb::kForRead), Acad::eOk);
+  AcDbExtents box;
+  ASSERT_EQ(insert->getGeomExtents(box), Acad::eOk);
+  insert->close();
+  EXPECT_NEAR(box.minPoint().distanceTo({200, 0, 0}), 0.0, kExact);
+  EXPECT_NEAR(box.maxPoint().distanceTo({210, 0, 0}), 0.0, kExact);
+  const ads_point near = {209.6, 0.2, 0};
+  ads_point snapped;
+  ASSERT_EQ(acedOsnap(near, "_END", snapped), RTNORM);
+  EXPECT_NEAR(snapped[0], 210.0, kExact);
+  EXPECT_NEAR(snapped[1], 0.0, kExact);
 }
 
 TEST_F(InsertWblock, InsertRefusalsAddNothing) {

@@ -163,6 +163,13 @@ TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
        {refusal, "Nothing was inserted."},
        {"INSERT door at 0,0"},
        "VIEW 5,0 height 7.07143"},
+      {"the file inserting it through another block",
+       "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"
+       "WBLOCK @DIR@/frame.dxf\n\n0,0\nALL\n\n-INSERT @DIR@/frame.dxf\n0,0\n\n\n0\n"
+       "WBLOCK @DIR@/door.dxf\nY\n*\n-INSERT @DIR@/door.dxf\n",
+       {refusal},
+       {"INSERT frame at 0,0"},
+       ""},
       {"that file as another block, which holds the first",
        rewritten + "-INSERT newdoor=@DIR@/door.dxf\n3,3\n\n\n0\n",
        {},

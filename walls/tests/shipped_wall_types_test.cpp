@@ -2,36 +2,14 @@
 // of acadiso.pat and their layer keys rows of both layer catalogues.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/geometry/hatch_patterns.h"
 #include "core/layers/layer_catalogue.h"
-#include "core/records/record_classes.h"
-#include "dbapi.h"
-#include "testing/ui_dialog_script.h"
-#include "walls/wall_types.h"
+#include "wall_types_fixture.h"
 
 namespace trlv::test {
 namespace {
 
-class ShippedWallTypesTest : public trlvhost::UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    registerRecordClasses();
-    m_db = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
-    removeRecordClasses();
-    UiTest::TearDown();
-  }
-
- private:
-  std::unique_ptr<AcDbDatabase> m_db;
-};
+using ShippedWallTypesTest = WallTypesDrawingTest;
 
 TEST_F(ShippedWallTypesTest, EachLoadsWithPatternsAndLayerKeysThatExist) {
   CListMuri types;

@@ -28,13 +28,30 @@ inline std::vector<std::string> materials(const CListStrati& layers) {
   return names;
 }
 
-class WallTypesTest : public trlvhost::UiTest {
+// A new drawing with the module's records, and a dialog driver.
+class WallTypesDrawingTest : public trlvhost::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
     registerRecordClasses();
     m_db = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    m_db.reset();
+    removeRecordClasses();
+    UiTest::TearDown();
+  }
+
+ private:
+  std::unique_ptr<AcDbDatabase> m_db;
+};
+
+class WallTypesTest : public WallTypesDrawingTest {
+ protected:
+  void SetUp() override {
+    WallTypesDrawingTest::SetUp();
     m_support = tempFolder() / "support";
     std::filesystem::create_directories(m_support);
     write("trlvDconfig.cfg", "");
@@ -42,10 +59,7 @@ class WallTypesTest : public trlvhost::UiTest {
   }
   void TearDown() override {
     trlvhost::setInstalledSupportFolder("");
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
-    removeRecordClasses();
-    UiTest::TearDown();
+    WallTypesDrawingTest::TearDown();
   }
 
   // Writes a file of the configuration folder.
@@ -79,7 +93,6 @@ class WallTypesTest : public trlvhost::UiTest {
       "STRATIFICAZIONE100\nBrick\nSOLID\n2.000000\n$\n2DBRICK\nENDSTRATIFICAZIONE100\n";
 
  private:
-  std::unique_ptr<AcDbDatabase> m_db;
   std::filesystem::path m_support;
 };
 

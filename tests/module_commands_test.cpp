@@ -17,10 +17,13 @@
 namespace trlvtest {
 namespace {
 
-// The commands that are built and ask first, with what they ask; the script cancels them.
+// The commands that are built and ask first, with what they ask; the script cancels them (a
+// dialog with its Cancel button).
 struct AskingCommand {
   const char* global;
   const char* firstPrompt;
+  const char* cancel = "*cancel*\n";
+  const char* cancelled = "*Cancel*\n";
 };
 constexpr AskingCommand kAskingCommands[] = {
     {"TRLVVXD", "View [2D/3D/Both]:"},
@@ -30,6 +33,15 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVFLOOROFF", "Select the object that belongs to a floor to turn off:"},
     {"TRLVFLOORSEL", "Select an object of that floor that you want specify:"},
     {"TRLVFLOORTRANS", "Enter to traslate a whole floor or\nSelect objects: "},
+    {"TRLVRWALL", "Specify the first endpoint of the diagonal or [Layer]:"},
+    {"TRLVRECTANGL", "Specify the first endpoint of the diagonal:"},
+    {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
+    {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
+    {"TRLVLWALL",
+     "[dialog 176 \"Layers for walls\"]\n  -1 text \"List of layers allowed for 2D walls:\"\n"
+     "  1034 list (1 rows)\n      0 \"2DWALLS\"\n  1035 button \"A&dd\"\n  1036 edit \"\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 176 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {
@@ -46,7 +58,7 @@ std::string expectedRun(const std::string& typed, const std::string& global, boo
   if (global == "TRLVSETVAR")
     return shown + "Variable name:\nDoesn't exist a variable with this name \n";
   if (const AskingCommand* asking = askingCommand(global))
-    return shown + asking->firstPrompt + "*Cancel*\n";
+    return shown + asking->firstPrompt + asking->cancelled;
   if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
   if (menuLoaded) return shown;
   menuLoaded = true;
@@ -66,7 +78,7 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
         script += typed + "\n";
         // The variable prompt of TRLVSETVAR is answered with Enter: no variable has that name.
         if (row.globalName == "TRLVSETVAR") script += "\n";
-        if (askingCommand(row.globalName) != nullptr) script += "*cancel*\n";
+        if (const AskingCommand* asking = askingCommand(row.globalName)) script += asking->cancel;
         expected += expectedRun(typed, row.globalName, menuLoaded, group);
       }
     }

@@ -1,10 +1,10 @@
 // The wall-layer chooser.
 #include "core/controls/wall_layer_chooser.h"
 
-#include <strings.h>
-
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
+#include "walls/wall_side_data.h"
+#include "walls/wall_types.h"
 
 namespace trlv {
 
@@ -12,13 +12,6 @@ namespace {
 
 // Drawing variable ULAYERMURO: the current wall layer.
 constexpr int kCurrentWallLayer = 124;
-
-// The 3D layer of a wall layer: "3D" and the name without a leading "2D" (in any case), so
-// that 2DWALLS and WALLS both give 3DWALLS.
-std::string threeDLayerName(const std::string& wallLayer) {
-  bool has2D = wallLayer.size() >= 2 && strncasecmp(wallLayer.c_str(), "2D", 2) == 0;
-  return "3D" + (has2D ? wallLayer.substr(2) : wallLayer);
-}
 
 }  // namespace
 
@@ -35,8 +28,9 @@ void CDlgSelezLayer::fillList(const std::string& currentLayer) {
   m_list.ResetContent();
   TRLV_LAYERMURI* record = openWallLayers();
   if (record != nullptr) {
-    for (const std::string& name : record->wallLayers()) {
-      m_list.AddString(m_list2D != 0 ? name.c_str() : threeDLayerName(name).c_str());
+    const auto& names = record->wallLayers();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      m_list.AddString(m_list2D != 0 ? names[i].c_str() : wallLayerName3D(names, static_cast<int>(i)).c_str());
     }
     record->close();
   }
@@ -50,6 +44,10 @@ BOOL CDlgSelezLayer::OnInitDialog() {
   std::string currentLayer;
   // An unreadable variable leaves the name empty: then no row is selected.
   (void)getSetupText(kCurrentWallLayer, currentLayer);
+  // Loading the wall types adds their wall layers to the list before it is shown.
+  CListMuri types;
+  types.loadWallTypes();
+  types.removeAll();
   fillList(currentLayer);
   UpdateData(FALSE);
   return TRUE;

@@ -2,6 +2,8 @@
 // the wall-layer chooser.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -11,12 +13,14 @@
 #include "core/records/record_classes.h"
 #include "core/records/setup_record.h"
 #include "dbapi.h"
+#include "platform/support_path.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlv {
 namespace {
 
-// The module's resources selected and a new drawing as the working database.
+// The module's resources selected, a new drawing as the working database, and a
+// configuration folder of the test's own holding one wall type on the layer 2DWALLS.
 class LayerDialogsTest : public trlvhost::UiTest {
  protected:
   void SetUp() override {
@@ -25,8 +29,13 @@ class LayerDialogsTest : public trlvhost::UiTest {
     m_db = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
     m_resources.emplace(acrxGetModuleInstance());
+    std::filesystem::create_directories(support());
+    writeSupportFile("trlvDconfig.cfg", "");
+    writeSupportFile("brick.mxt", "Brick\nbrick\n1\n0\n2DWALLS\n");
+    trlvhost::setInstalledSupportFolder(support().string());
   }
   void TearDown() override {
+    trlvhost::setInstalledSupportFolder("");
     m_resources.reset();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     m_db.reset();
@@ -40,6 +49,10 @@ class LayerDialogsTest : public trlvhost::UiTest {
     record->close();
   }
   bool shown(const std::string& line) const { return transcriptText().find(line) != std::string::npos; }
+  std::filesystem::path support() const { return tempFolder() / "support"; }
+  void writeSupportFile(const char* name, const char* content) const {
+    std::ofstream(support() / name, std::ios::binary) << content;
+  }
 
  private:
   std::unique_ptr<AcDbDatabase> m_db;
@@ -123,6 +136,25 @@ TEST_F(LayerDialogsTest, ChooserIn3DListsTheThreeDLayersAndSelectsNone) {
   EXPECT_TRUE(shown("  1452 list (3 rows)\n      0 \"3DStone\"\n      1 \"3DWALLS\"\n      2 \"3DWALLS\"\n"))
       << transcriptText();
   EXPECT_EQ(chooser.chosenLayer(), "3DWALLS");
+}
+
+TEST_F(LayerDialogsTest, ChooserListsTheWallLayersOfTheWallTypes) {
+  writeSupportFile("stone.mxt", "Stone\nstone\n1\n0\n2DSTONE\n");
+  setWallLayers({"2DWALLS"});
+  script.select(CDlgSelezLayer::kLayerList, "2DSTONE");
+  CDlgSelezLayer chooser;
+  EXPECT_EQ(chooser.DoModal(), IDOK);
+  EXPECT_TRUE(shown("  1452 list (2 rows)\n      0 \"2DSTONE\"\n    * 1 \"2DWALLS\"\n")) << transcriptText();
+  EXPECT_EQ(chooser.chosenLayer(), "2DSTONE");
+}
+
+TEST_F(LayerDialogsTest, ChooserSaysSoWhenThereIsNoWallType) {
+  std::filesystem::remove(support() / "brick.mxt");
+  script.inBox("msgbox").ok().select(CDlgSelezLayer::kLayerList, 0);
+  CDlgSelezLayer chooser;
+  EXPECT_EQ(chooser.DoModal(), IDOK);
+  EXPECT_TRUE(shown("[message box (OK): Didn't found any MXT file]")) << transcriptText();
+  EXPECT_EQ(chooser.chosenLayer(), "2DWALLS");
 }
 
 struct CloseCase {

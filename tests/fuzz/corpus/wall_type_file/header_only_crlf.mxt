@@ -1,0 +1,5 @@
+A
+a
+red
+0
+2DWALLS

@@ -1,0 +1,11 @@
+A
+a
+1
+0
+2DWALLS
+STRATIFICAZIONE100
+M
+H
+nan
+$
+L

@@ -95,16 +95,12 @@ TEST_F(HatchEngineTest, EachKindGoesOnItsCatalogueLayer) {
     if (!c.tagged) continue;
     ads_name name;
     ASSERT_TRUE(nameOf(ids.back(), name));
-    int kind = 0;
-    double scale = 0, angle = 0, offset = -1;
-    std::string pattern, layerText;
-    Point3 a, b, cc;
-    ContourList back(readHatchXData(name, kind, scale, angle, pattern, a, b, cc, layerText, offset));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(kind, c.kind);
-    EXPECT_EQ(layerText, c.layerText) << "the layer text is kept as passed";
-    EXPECT_EQ(pattern, "STRIPES");
-    EXPECT_EQ(offset, 0.0);
+    ReadBack back = readBack(name);
+    ASSERT_TRUE(back.loops);
+    EXPECT_EQ(back.tag.kind, c.kind);
+    EXPECT_EQ(back.tag.layer, c.layerText) << "the layer text is kept as passed";
+    EXPECT_EQ(back.tag.pattern, "STRIPES");
+    EXPECT_EQ(back.tag.offset, 0.0);
   }
 }
 
@@ -122,22 +118,19 @@ TEST_F(HatchEngineTest, SlopedPitchHatchLiesInItsPlaneAlongTheEaves) {
 
   ads_name name;
   ASSERT_TRUE(nameOf(ids[0], name));
-  int kind = 0;
-  double scale = 0, angle = 0, offset = 0;
-  std::string pattern_, layer;
-  Point3 a, b, c;
-  ContourList back(readHatchXData(name, kind, scale, angle, pattern_, a, b, c, layer, offset));
-  ASSERT_TRUE(back);
-  EXPECT_EQ(a.z, 0.0) << "A, B and C are stored without the elevation";
-  EXPECT_NEAR(b.x, 400.0, kTol);
-  EXPECT_NEAR(b.z, 0.0, kTol);
-  EXPECT_NEAR(distance3d(a, c), distance3d(a, b), kTol) << "C lies |AB| across the eaves";
-  ASSERT_EQ(countNodes(back->head), 4);
-  EXPECT_NEAR(back->head->next->next->point.z, 500.0, kTol) << "loop vertices carry it";
+  ReadBack back = readBack(name);
+  ASSERT_TRUE(back.loops);
+  const HatchTag& t = back.tag;
+  EXPECT_EQ(t.a.z, 0.0) << "A, B and C are stored without the elevation";
+  EXPECT_NEAR(t.b.x, 400.0, kTol);
+  EXPECT_NEAR(t.b.z, 0.0, kTol);
+  EXPECT_NEAR(distance3d(t.a, t.c), distance3d(t.a, t.b), kTol) << "C lies |AB| across the eaves";
+  ASSERT_EQ(countNodes(back.loops->head), 4);
+  EXPECT_NEAR(back.loops->head->next->next->point.z, 500.0, kTol) << "loop vertices carry it";
 
   const double zero = 0.0;
-  createHatch3D(back.get(), layer.c_str(), &angle, &scale, &zero, pattern_.c_str(),
-                static_cast<HatchKind>(kind));
+  createHatch3D(back.loops.get(), t.layer.c_str(), &t.angle, &t.scale, &zero, t.pattern.c_str(),
+                static_cast<HatchKind>(t.kind));
   ids = modelSpace();
   ASSERT_EQ(ids.size(), 2u);
   MadeHatch again = readHatch(ids[1]);

@@ -13,6 +13,7 @@
 #include "dbapi.h"
 #include "platform/support_path.h"
 #include "testing/temp_folder.h"
+#include "utilities/hatch/hatch_xdata.h"
 
 namespace trlv::test {
 
@@ -20,6 +21,21 @@ struct Vertex {
   double x, y, z;
   int code = 0;
 };
+
+// What readHatchXData gave for an entity: its loops (null when it read none) and values.
+struct ReadBack {
+  ContourList loops;
+  HatchTag tag;
+};
+
+inline ReadBack readBack(const ads_name entity) {
+  ReadBack r;
+  HatchTag& t = r.tag;
+  t.offset = -1.0;  // so that a reader that leaves it shows
+  r.loops.reset(readHatchXData(entity, t.kind, t.scale, t.angle, t.pattern, t.a, t.b, t.c, t.layer,
+                               t.offset));
+  return r;
+}
 
 class HatchTest : public ModuleDrawingTest {
  protected:

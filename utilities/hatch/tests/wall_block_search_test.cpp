@@ -51,17 +51,13 @@ class WallBlockTest : public HatchTest {
   void expectBlockData(AcDbObjectId id, double offset) {
     ads_name name;
     ASSERT_TRUE(nameOf(id, name));
-    int kind = 0;
-    double scale = 0, angle = 0, stored = -1;
-    std::string pattern, layer;
-    Point3 a, b, c;
-    ContourList back(readHatchXData(name, kind, scale, angle, pattern, a, b, c, layer, stored));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(kind, kHatchWallBlock);
-    EXPECT_EQ(layer, "TRLV3DWALLS$0");
-    EXPECT_EQ(stored, offset);
+    ReadBack back = readBack(name);
+    ASSERT_TRUE(back.loops);
+    EXPECT_EQ(back.tag.kind, kHatchWallBlock);
+    EXPECT_EQ(back.tag.layer, "TRLV3DWALLS$0");
+    EXPECT_EQ(back.tag.offset, offset);
     int i = 0;
-    for (const PointNode* p = back->head; p != nullptr; p = p->next, ++i) {
+    for (const PointNode* p = back.loops->head; p != nullptr; p = p->next, ++i) {
       EXPECT_EQ(p->edgeCode, kFace[i].code) << "vertex " << i;
       EXPECT_EQ(p->point.z, kFace[i].z) << "stored as passed";
     }
@@ -149,18 +145,14 @@ TEST_F(FindHatchTest, ReadsTheDataWithoutTheOptionalOffset) {
                                  kOrigin, 1011, kUnitX, 1011,
                                  kUnitY, 1002, "}", 0));
   ASSERT_TRUE(makeEntity(entity, line));
-  int kind = 0;
-  double scale = 0, angle = 0, offset = -1;
-  std::string pattern, layer;
-  Point3 a, b, c;
-  ContourList back(readHatchXData(line, kind, scale, angle, pattern, a, b, c, layer, offset));
-  ASSERT_TRUE(back);
-  EXPECT_EQ(kind, 2);
-  EXPECT_EQ(scale, 2.0);
-  EXPECT_EQ(angle, 45.0);
-  EXPECT_EQ(offset, 0.0);
-  EXPECT_EQ(countNodes(back->head), 3);
-  EXPECT_NEAR(c.y, 1.0, kTol);
+  ReadBack back = readBack(line);
+  ASSERT_TRUE(back.loops);
+  EXPECT_EQ(back.tag.kind, 2);
+  EXPECT_EQ(back.tag.scale, 2.0);
+  EXPECT_EQ(back.tag.angle, 45.0);
+  EXPECT_EQ(back.tag.offset, 0.0) << "no offset group before the first loop";
+  EXPECT_EQ(countNodes(back.loops->head), 3);
+  EXPECT_NEAR(back.tag.c.y, 1.0, kTol);
 }
 
 TEST_F(FindHatchTest, TruncatedDataReadsAsNone) {
@@ -168,11 +160,7 @@ TEST_F(FindHatchTest, TruncatedDataReadsAsNone) {
   ResbufPtr entity(acutBuildList(RTDXF0, "LINE", 10, kOrigin, 11, kUnitX, -3,
                                  1001, xdata::kParametricHatch, 1070, 2, 1040, 2.0, 0));
   ASSERT_TRUE(makeEntity(entity, line));
-  int kind = 0;
-  double scale = 0, angle = 0, offset = 0;
-  std::string pattern, layer;
-  Point3 a, b, c;
-  EXPECT_EQ(readHatchXData(line, kind, scale, angle, pattern, a, b, c, layer, offset), nullptr);
+  EXPECT_FALSE(readBack(line).loops);
 }
 
 }  // namespace

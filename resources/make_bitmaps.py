@@ -4,6 +4,7 @@
 Run from the tree's root: python3 resources/make_bitmaps.py
 The files are committed; run it again only to change them.
 """
+import math
 import struct
 from pathlib import Path
 
@@ -96,12 +97,62 @@ def swatch(colour):
     return lambda x, y: colour
 
 
+def pattern_families(path):
+    """The patterns of a pattern file: name -> list of (angle, spacing) of their line families."""
+    patterns = {}
+    current = None
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.startswith("*"):
+            current = line[1:].split(",")[0].strip()
+            patterns[current] = []
+        elif current and line and not line.startswith(";"):
+            fields = [float(f) for f in line.split(",")[:5]]
+            patterns[current].append((fields[0], abs(fields[4]) or 1.0))
+    return patterns
+
+
+PREVIEW_SIZE = (48, 32)
+PREVIEW_PIXELS_PER_UNIT = 1.6  # a pattern at scale 1 drawn so that its lines are a few pixels apart
+
+
+def preview(name, families, selected):
+    """A pattern's picture: its families of lines, black on white; a selected one in a red frame."""
+
+    def pixel(x, y):
+        if selected and (x < 2 or y < 2 or x >= PREVIEW_SIZE[0] - 2 or y >= PREVIEW_SIZE[1] - 2):
+            return (220, 0, 0)
+        if name == "SOLID":
+            return (30, 30, 30)
+        for angle, spacing in families:
+            a = math.radians(angle)
+            across = -x * math.sin(a) + y * math.cos(a)
+            step = spacing * PREVIEW_PIXELS_PER_UNIT
+            if abs(across - step * round(across / step)) < 0.5:
+                return (30, 30, 30)
+        return (255, 255, 255)
+
+    return pixel
+
+
+def unavailable(x, y):
+    """A pattern without picture: a grey field crossed out."""
+    width, height = PREVIEW_SIZE
+    on_cross = abs(x * height - y * width) < width or abs(x * height - (height - 1 - y) * width) < width
+    return (120, 120, 120) if on_cross else (210, 210, 210)
+
+
 FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "support/trlvObjBmp/IDB_BORDOSEL.bmp": (32, 20, frame),
     "support/trlvObjBmp/IDB__SAMPLE.bmp": (16, 10, swatch((200, 160, 40))),
     "support/trlvPovTexture/IDB_SAMPLE.bmp": (8, 8, swatch((90, 90, 200))),
 }
+
+for pattern, families in pattern_families(ROOT / "support/acadiso.pat").items():
+    for prefix, selected in (("IDB_", False), ("IDB__", True)):
+        FILES[f"support/trlvObjBmp/{prefix}{pattern}.bmp"] = (*PREVIEW_SIZE, preview(pattern, families, selected))
+FILES["support/trlvObjBmp/IDB___NONDISPO.bmp"] = (*PREVIEW_SIZE, unavailable)
+FILES["support/trlvObjBmp/IDB___VUOTO.bmp"] = (*PREVIEW_SIZE, swatch((236, 236, 236)))
 
 for name, (width, height, pixel) in FILES.items():
     path = ROOT / name

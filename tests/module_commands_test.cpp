@@ -32,6 +32,27 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVFLOORTRANS", "Enter to traslate a whole floor or\nSelect objects: "},
 };
 
+// The commands that are built and open a dialog first, with the dialog as it shows; the script
+// cancels it, so that nothing is written into the shipped support files.
+struct DialogCommand {
+  const char* global;
+  const char* dialog;
+};
+constexpr DialogCommand kDialogCommands[] = {
+    {"TRLVDEFROOMD",
+     "[dialog 143 \"Room labels\"]\n  1001 list (2 rows)\n    * 0 \"TMS_ETI1\"\n      1 \"TMS_TAB1\"\n"
+     "  1374 picture bitmap IDB__TMS_ETI1\n  5 button \"A&dd\"\n  1065 button \"&Copy\"\n"
+     "  1053 button \"&Modify\"\n  1052 button \"&Remove\"\n  1 button \"OK\" (default)\n"
+     "  2 button \"&Cancel\"\n> cancel\n[dialog 143 ended: Cancel]\n"},
+};
+
+const DialogCommand* dialogCommand(const std::string& global) {
+  for (const DialogCommand& command : kDialogCommands) {
+    if (global == command.global) return &command;
+  }
+  return nullptr;
+}
+
 const AskingCommand* askingCommand(const std::string& global) {
   for (const AskingCommand& command : kAskingCommands) {
     if (global == command.global) return &command;
@@ -47,6 +68,7 @@ std::string expectedRun(const std::string& typed, const std::string& global, boo
     return shown + "Variable name:\nDoesn't exist a variable with this name \n";
   if (const AskingCommand* asking = askingCommand(global))
     return shown + asking->firstPrompt + "*Cancel*\n";
+  if (const DialogCommand* dialog = dialogCommand(global)) return shown + dialog->dialog;
   if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
   if (menuLoaded) return shown;
   menuLoaded = true;
@@ -67,6 +89,7 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
         // The variable prompt of TRLVSETVAR is answered with Enter: no variable has that name.
         if (row.globalName == "TRLVSETVAR") script += "\n";
         if (askingCommand(row.globalName) != nullptr) script += "*cancel*\n";
+        if (dialogCommand(row.globalName) != nullptr) script += "> cancel\n";
         expected += expectedRun(typed, row.globalName, menuLoaded, group);
       }
     }

@@ -4,9 +4,10 @@
 
 #include <strings.h>
 
-#include <charconv>
 #include <optional>
 #include <string_view>
+
+#include "core/number_text.h"
 
 namespace trlv {
 
@@ -18,17 +19,8 @@ inline bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
-// The decimal integer the text begins with (blanks and a "+" before it skipped), as the C
-// library's scanf "%d" reads it; nullopt when none.
-inline std::optional<int> leadingInteger(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return std::nullopt;
-  text.remove_prefix(start);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end == text.data()) return std::nullopt;
-  return value;
-}
+// The integer the text begins with, as the C library's scanf "%d" reads it; nullopt when
+// none.
+inline std::optional<int> leadingInteger(std::string_view text) { return scanInt(text); }
 
 }  // namespace trlv

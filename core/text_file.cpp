@@ -1,6 +1,7 @@
 // Reading the module's text files.
 #include "core/text_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +65,19 @@ std::string latin1ToUtf8(const std::string& bytes) {
 
 std::string toUtf8(const std::string& bytes) {
   return isValidUtf8(bytes) ? bytes : latin1ToUtf8(bytes);
+}
+
+bool replaceTextFile(const std::string& path, const std::string& text) {
+  std::string temporary = path + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out || !(out << text) || !out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (!ec) return true;
+  std::filesystem::remove(temporary, ec);
+  return false;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path,

@@ -15,6 +15,10 @@ namespace trlv {
 std::optional<std::vector<std::string>> readTextLines(const std::string& path,
                                                       std::size_t maxLine);
 
+// Writes the text beside the file and moves it over the file, so that a failed write leaves
+// the old file whole; false when it could not be written.
+bool replaceTextFile(const std::string& path, const std::string& text);
+
 // The text as UTF-8: unchanged when it is valid UTF-8, converted from Latin-1 otherwise.
 std::string toUtf8(const std::string& bytes);
 

@@ -93,6 +93,21 @@ def frame(x, y):
     return (220, 0, 0) if edge else (255, 0, 255)
 
 
+def room_label(x, y):
+    """A room label: a framed block of text lines."""
+    if x < 2 or y < 2 or x >= 62 or y >= 38:
+        return (40, 80, 160)
+    return (30, 30, 30) if y % 8 == 6 and 8 <= x < 56 else (255, 255, 255)
+
+
+def room_table(x, y):
+    """A room label with its room table: the label over a grid of rows."""
+    if y < 40:
+        return room_label(x, y)
+    grid = x in (0, 31, 63) or y in (44, 52, 60, 63)
+    return (30, 30, 30) if grid and y >= 44 else (255, 255, 255)
+
+
 def swatch(colour):
     return lambda x, y: colour
 
@@ -145,6 +160,8 @@ FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "support/trlvObjBmp/IDB_BORDOSEL.bmp": (32, 20, frame),
     "support/trlvObjBmp/IDB__SAMPLE.bmp": (16, 10, swatch((200, 160, 40))),
+    "support/trlvObjBmp/IDB__TMS_ETI1.bmp": (64, 40, room_label),
+    "support/trlvObjBmp/IDB__TMS_TAB1.bmp": (64, 64, room_table),
     "support/trlvPovTexture/IDB_SAMPLE.bmp": (8, 8, swatch((90, 90, 200))),
 }
 

@@ -42,6 +42,13 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1034 list (1 rows)\n      0 \"2DWALLS\"\n  1035 button \"A&dd\"\n  1036 edit \"\"\n"
      "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 176 ended: Cancel]\n"},
+    // Cancelled, so that nothing is written into the shipped support files.
+    {"TRLVDEFROOMD",
+     "[dialog 143 \"Room labels\"]\n  1001 list (2 rows)\n    * 0 \"TMS_ETI1\"\n      1 \"TMS_TAB1\"\n"
+     "  1374 picture bitmap IDB__TMS_ETI1\n  5 button \"A&dd\"\n  1065 button \"&Copy\"\n"
+     "  1053 button \"&Modify\"\n  1052 button \"&Remove\"\n  1 button \"OK\" (default)\n"
+     "  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 143 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

@@ -5,10 +5,7 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 #include "core/geometry/support_files.h"
 #include "core/number_text.h"
@@ -72,21 +69,6 @@ const std::string* fieldWithComma(const PX_LAYERC& row) {
 }
 
 std::string fieldText(const std::string& field) { return field.empty() ? kBlankField : field; }
-
-// Writes the text beside the target and moves it over the target, so that a failed write
-// leaves the old file whole.
-bool replaceFile(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << text) || !out.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (!ec) return true;
-  std::filesystem::remove(temporary, ec);
-  return false;
-}
 
 }  // namespace
 
@@ -165,7 +147,7 @@ CatalogueSaveResult PXR_LAYERC::save(const char* fileName) const {
     }
     text += line + "\n";
   }
-  if (!replaceFile(*path, text)) return {CatalogueSaveStatus::WriteFailed, 0, {}};
+  if (!replaceTextFile(*path, text)) return {CatalogueSaveStatus::WriteFailed, 0, {}};
   return {};
 }
 

@@ -1,0 +1,5 @@
+ETI=TMS_ETI1
+tab=TMS_HEAD
+rec=TMS_ROW
+tot=TMS_TOT
+end

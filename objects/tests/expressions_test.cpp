@@ -6,7 +6,9 @@
 
 #include "core/records/setup_record.h"
 #include "edapi.h"
+#include "objects/drawing_values.h"
 #include "objects/expressions.h"
+#include "objects/parameter_sections.h"
 #include "objects/pending_operator.h"
 #include "objects/tests/objects_fixture.h"
 #include "objects/text_styles.h"
@@ -279,6 +281,33 @@ TEST_F(ExpressionsTest, AFailureStopsTheListAndKeepsLaterValues) {
   EXPECT_EQ(findParameter(40, list)->value, 2);
   EXPECT_EQ(findParameter(41, list)->value, 0);
   EXPECT_EQ(findParameter(42, list)->value, 7);
+}
+
+// A definition file's VAR section read and evaluated as the engine does: the unit factor of
+// the drawing, a user-assigned parameter traced, a scaled and a text-valued computed one.
+TEST_F(ExpressionsTest, AVarSectionEvaluatedWithTheDrawingsUnitFactor) {
+  setSetupReal(setupvar::kUnitFactor, 10.0);
+  library.write("shelf.txt",
+                "VAR\n"
+                "-40 =\"Width:\"D30\n"
+                "#41 = $40 / 20 + 1;the board count\n"
+                "-42 = e(0 1 $41) + e(0 0 \" boards\")\n"
+                "$43 = (<$41 $40) * i($41 / 4)\n"
+                "END_VAR\n");
+  ObjectContextPtr context = loaded("shelf");
+  ASSERT_EQ(parseVarSection(true, *context), 0);
+  startTranscript();
+  ASSERT_EQ(evaluateComputedParameters(context->parameters,
+                                       setupNumber(setupvar::kUnitFactor), nullptr),
+            1);
+  auto value = [&](int number) { return findParameter(number, context->parameters)->value; };
+  EXPECT_EQ(value(40), 300);
+  EXPECT_EQ(value(41), 160);  // (300 / 20 + 1) in drawing units times 10
+  EXPECT_EQ(value(43), 40);
+  EXPECT_EQ(findParameter(42, context->parameters)->text, "160.0 boards");
+  EXPECT_EQ(printed(),
+            "\n-40=Width: = 300.000000 = "
+            "\n-42=e(0 1 $41) + e(0 0 \" boards\") = 0.000000 = 160.0 boards");
 }
 
 }  // namespace

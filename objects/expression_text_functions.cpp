@@ -1,6 +1,7 @@
 // The text functions of expressions: d (the width of a text), e (a text), h (a character)
 // and j (a character's code). Their arguments follow the letter, usually in parentheses;
 // one closing parenthesis after the last argument is theirs.
+#include <algorithm>
 #include <cmath>
 
 #include "adsapi.h"
@@ -44,7 +45,8 @@ std::optional<std::string> readQuotedText(ExpressionCursor& cursor, bool unclose
   if (close == std::string_view::npos && !unclosedTaken) return std::nullopt;
   std::size_t end = close == std::string_view::npos ? cursor.expression.size() : close;
   cursor.position = close == std::string_view::npos ? end : close + 1;
-  return std::string(cursor.expression.substr(open + 1, std::min(end - open - 1, kLongestQuotedText)));
+  std::size_t length = std::min(end - open - 1, kLongestQuotedText);
+  return std::string(cursor.expression.substr(open + 1, length));
 }
 
 // The value in decimal units with the decimals, trailing zeros kept; none when the host

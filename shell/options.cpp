@@ -40,11 +40,15 @@ const Option* findOption(std::string_view name) {
   return nullptr;
 }
 
-bool isDrawingFile(const std::string& path) {
+// What is wrong with the name of a drawing file; empty when nothing is.
+std::string drawingFileProblem(const std::string& path) {
   const auto dot = path.rfind('.');
-  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
-  const char* extension = path.c_str() + dot;
-  return strcasecmp(extension, ".dxf") == 0 || strcasecmp(extension, ".dwg") == 0;
+  const bool drawing = dot != std::string::npos && path.find('/', dot) == std::string::npos &&
+                       (strcasecmp(path.c_str() + dot, ".dxf") == 0 ||
+                        strcasecmp(path.c_str() + dot, ".dwg") == 0);
+  if (!drawing) return "'" + path + "' is neither a .dxf nor a .dwg file";
+  if (dot == 0 || path[dot - 1] == '/') return "'" + path + "' has no name before its extension";
+  return {};
 }
 
 // The checks that need the whole command line.
@@ -54,11 +58,15 @@ std::string checkValues(const ShellOptions& o) {
     return "unknown module '" + o.module +
            "' (choose trlv2013, trlv2010, trlvlt2013, trlvlt2010 or none)";
   }
-  if (o.drawing && !isDrawingFile(*o.drawing)) {
-    return "the drawing '" + *o.drawing + "' is neither a .dxf nor a .dwg file";
+  if (o.drawing) {
+    if (std::string problem = drawingFileProblem(*o.drawing); !problem.empty()) {
+      return "the drawing " + problem;
+    }
   }
-  if (o.save && !isDrawingFile(*o.save)) {
-    return "--save: '" + *o.save + "' is neither a .dxf nor a .dwg file";
+  if (o.save) {
+    if (std::string problem = drawingFileProblem(*o.save); !problem.empty()) {
+      return "--save: " + problem;
+    }
   }
   return {};
 }
@@ -135,7 +143,8 @@ const char* usageText() {
          "                  trlvlt2013, trlvlt2010, or none\n"
          "  --script FILE   runs FILE through the editor; '-' reads standard input\n"
          "  --save FILE     saves the drawing when the script ends (.dxf or .dwg)\n"
-         "  --support DIR   adds DIR to the support path (may be given more than once)\n"
+         "  --support DIR   searches DIR for support files before the shipped ones (may be\n"
+         "                  given more than once)\n"
          "  --config DIR    the per-user configuration folder (default:\n"
          "                  $XDG_CONFIG_HOME/tralvo, else ~/.config/tralvo)\n"
          "  --help          shows this text\n"

@@ -1,8 +1,9 @@
 // The input script of a shell session.
 #include "script_input.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,43 +11,45 @@
 #include <sstream>
 
 #include "ed/script_runner.h"
+#include "shell_error.h"
 #include "transcript.h"
 
 namespace trlvhost::shell {
 namespace {
 
-bool fail(const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "tralvo: cannot read script %s: %s\n", path.c_str(), why.c_str());
-  return false;
+std::nullopt_t fail(const std::string& path, const std::string& why) {
+  shellError("cannot read script " + path + ": " + why);
+  return std::nullopt;
 }
 
-// Runs the whole text through the editor. A script that ends inside a command cancels it,
-// and the session fails, saying so.
-bool runText(const std::string& text) {
-  ScriptOutcome outcome = trlvhost::runScript(text);
-  if (outcome.ok()) return true;
-  std::string why = describeScriptEnd(outcome);
-  transcript().write("\n" + why + "\n");
-  std::fprintf(stderr, "tralvo: %s\n", why.c_str());
-  return false;
-}
-
-bool runStream(std::istream& in, const std::string& name) {
+std::optional<std::string> readStream(std::istream& in, const std::string& name) {
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) return fail(name, "read error");
-  return runText(text.str());
+  return text.str();
 }
 
 }  // namespace
 
-bool runScript(const std::string& path) {
-  if (path == "-") return runStream(std::cin, "from standard input");
+std::optional<std::string> readScript(const std::string& path) {
+  if (path == "-") {
+    const std::string name = "from standard input";
+    if (fcntl(0, F_GETFD) < 0) return fail(name, "standard input is closed");
+    return readStream(std::cin, name);
+  }
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return fail(path, "it is a folder");
   std::ifstream file(path, std::ios::binary);
   if (!file) return fail(path, std::strerror(errno));
-  return runStream(file, path);
+  return readStream(file, path);
+}
+
+bool runScriptFeed(ScriptFeed& feed) {
+  ScriptOutcome outcome = runInput(feed);
+  if (outcome.ok()) return true;
+  std::string why = describeScriptEnd(outcome);
+  transcript().write("\n" + why + "\n");
+  return shellError(why);
 }
 
 }  // namespace trlvhost::shell

@@ -82,7 +82,9 @@ TEST(ModuleCommands, TheLightEditionDoesNotKnowTheFullEditionsCommands) {
     const auto run = trlvhost::test::runShellScript("TRLVDTMPNT\nDTMPNT\n", {"--module", module});
     EXPECT_EQ(afterNotice(run.out),
               "Command: TRLVDTMPNT\nUnknown command \"TRLVDTMPNT\".  Press F1 for help.\n"
-              "Command: DTMPNT\nUnknown command \"DTMPNT\".  Press F1 for help.\n");
+              "Command: DTMPNT\nUnknown command \"DTMPNT\".  Press F1 for help.\n"
+              "\n2 steps of the input script failed; the first: Unknown command \"TRLVDTMPNT\".\n");
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
   }
 }
 

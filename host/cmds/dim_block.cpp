@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "cmds/dim_text.h"
+#include "cmds/edit_clone.h"
 #include "cmds/edit_tolerance.h"
+#include "cmds/insert_copy.h"
 #include "db/symbol_lookup.h"
 #include "db/symbol_name.h"
 
@@ -260,6 +262,20 @@ DimensionResult finish(AcDbDatabase& db, AcDbDimension* dim, std::optional<Pictu
 
 namespace {
 
+// Transformed copies of a block's entities; nullopt when one cannot be copied or transformed.
+std::optional<Entities> transformedEntities(AcDbObjectId block, const AcGeMatrix3d& xform) {
+  Entities copies;
+  for (AcDbObjectId id : blockEntities(block)) {
+    AcDbEntity* source = nullptr;
+    if (acdbOpenObject(source, id, AcDb::kForRead) != Acad::eOk) return std::nullopt;
+    std::unique_ptr<AcDbEntity> copy(cloneEntity(*source));
+    source->close();
+    if (!copy || copy->transformBy(xform) != Acad::eOk) return std::nullopt;
+    copies.push_back(std::move(copy));
+  }
+  return copies;
+}
+
 AcDbAlignedDimension* newLinear(const LinearDimension& in) {
   if (in.aligned) return new AcDbAlignedDimension(in.origin1, in.origin2, in.linePoint, in.text.c_str());
   return new AcDbRotatedDimension(in.rotation, in.origin1, in.origin2, in.linePoint, in.text.c_str());
@@ -330,6 +346,22 @@ Acad::ErrorStatus setDimensionTextAndRedraw(AcDbDatabase& db, AcDbObjectId dimen
 Acad::ErrorStatus moveDimensionText(AcDbDatabase& db, AcDbObjectId dimension,
                                     const AcGePoint3d& position) {
   return redraw(db, dimension, std::nullopt, position);
+}
+
+Acad::ErrorStatus transformDimensionCopy(AcDbDatabase& db, AcDbDimension& copy,
+                                         const AcGeMatrix3d& xform) {
+  const std::string shared = copy.dimBlockName();
+  const AcDbObjectId block = findRecord(db.blockTableId(), shared.c_str());
+  if (shared.rfind("*D", 0) != 0 || block.isNull()) return copy.transformBy(xform);
+  std::optional<Entities> picture = transformedEntities(block, xform);
+  if (!picture) return Acad::eNotApplicable;
+  // Without a block name the copy's own transform leaves the shared block alone.
+  copy.setDimBlockName("");
+  Acad::ErrorStatus es = copy.transformBy(xform);
+  std::string name;
+  if (es == Acad::eOk) es = writeBlock(db, name, std::move(*picture));
+  copy.setDimBlockName(es == Acad::eOk ? name.c_str() : shared.c_str());
+  return es;
 }
 
 }  // namespace trlvhost

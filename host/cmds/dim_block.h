@@ -52,4 +52,11 @@ Acad::ErrorStatus setDimensionTextAndRedraw(AcDbDatabase& db, AcDbObjectId dimen
 Acad::ErrorStatus moveDimensionText(AcDbDatabase& db, AcDbObjectId dimension,
                                     const AcGePoint3d& position);
 
+// [db working, copy not in a database] Transforms a copy of a dimension of db. When it is
+// drawn by a "*D" block (its source's own), the copy gets a new "*D" block holding copies of
+// that block's entities, transformed alike, and the source's block is left as it was. Nothing
+// is added to db when a block entity cannot take the transform (eNotApplicable then).
+Acad::ErrorStatus transformDimensionCopy(AcDbDatabase& db, AcDbDimension& copy,
+                                         const AcGeMatrix3d& xform);
+
 }  // namespace trlvhost

@@ -5,6 +5,7 @@
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/edit_transform.h"
+#include "ed/editor_vars.h"
 #include "ed/host_commands.h"
 
 namespace trlvhost {
@@ -20,6 +21,8 @@ void cmdLine() {
     const bool canClose = segments.size() >= 2;
     AcGePoint3d next;
     const AcGePoint3d last = points.back();
+    // "@" starts from the last point, also where Undo took the typed one back.
+    setEditorPoint("LASTPOINT", last);
     const int status = askPoint(canClose ? "\nSpecify next point or [Close/Undo]: "
                                          : "\nSpecify next point or [Undo]: ",
                                 next, {0, canClose ? "Close Undo" : "Undo", &last});

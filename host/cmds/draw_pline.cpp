@@ -6,6 +6,7 @@
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "db/entities/entity_geometry.h"
+#include "ed/editor_vars.h"
 #include "ed/host_commands.h"
 
 namespace trlvhost {
@@ -88,6 +89,8 @@ bool step(Pline& pl) {
   const char* keywords = pl.arcs ? (canClose ? "Close Halfwidth Line Second Undo Width" : "Halfwidth Line Second Undo Width")
                                  : (canClose ? "Arc Close Halfwidth Length Undo Width" : "Arc Halfwidth Length Undo Width");
   const AcGePoint3d last = pl.last();
+  // "@" starts from the last vertex, also where Length or Undo made it without a typed point.
+  setEditorPoint("LASTPOINT", last);
   AcGePoint3d p;
   const int status = askPoint(prompt, p, {0, keywords, &last});
   if (status == RTNORM) {

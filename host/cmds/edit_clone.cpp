@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "cmds/dim_block.h"
 #include "db/resbuf_dxf_filer.h"
 
 namespace trlvhost {
@@ -47,6 +48,11 @@ AcDbEntity* cloneEntity(const AcDbEntity& source) {
   std::unique_ptr<AcDbEntity> copy = copyOwnData(source);
   if (!copy || !copySubEntities(source, *copy)) return nullptr;
   return copy.release();
+}
+
+Acad::ErrorStatus transformCopy(AcDbDatabase& db, AcDbEntity& copy, const AcGeMatrix3d& xform) {
+  if (auto* dim = AcDbDimension::cast(&copy)) return transformDimensionCopy(db, *dim, xform);
+  return copy.transformBy(xform);
 }
 
 }  // namespace trlvhost

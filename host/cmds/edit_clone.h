@@ -10,4 +10,9 @@ namespace trlvhost {
 // it. Null when the class cannot be constructed or its groups do not read back.
 AcDbEntity* cloneEntity(const AcDbEntity& source);
 
+// [db working, copy not in a database] Transforms a copy made of an entity of db. A
+// dimension's copy gets a "*D" block of its own (see transformDimensionCopy), so that the
+// copy and its source never share their picture. The status is the transform's.
+Acad::ErrorStatus transformCopy(AcDbDatabase& db, AcDbEntity& copy, const AcGeMatrix3d& xform);
+
 }  // namespace trlvhost

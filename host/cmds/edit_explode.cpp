@@ -57,9 +57,10 @@ ExplodeError blockParts(AcDbObjectId blockId, const AcGeMatrix3d& xform, Parts& 
     AcDbEntity* source = nullptr;
     if (acdbOpenObject(source, id, AcDb::kForRead) != Acad::eOk) return ExplodeError::NotOpened;
     std::unique_ptr<AcDbEntity> part(cloneEntity(*source));
+    AcDbDatabase* db = source->database();
     source->close();
     if (!part) return ExplodeError::NotOpened;
-    if (part->transformBy(xform) != Acad::eOk) return ExplodeError::NotUniform;
+    if (transformCopy(*db, *part, xform) != Acad::eOk) return ExplodeError::NotUniform;
     parts.push_back(std::move(part));
   }
   return ExplodeError::None;

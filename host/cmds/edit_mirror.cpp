@@ -1,6 +1,8 @@
 // The host command MIRROR: copies mirrored about a line of the plan, the sources kept or
-// erased.
+// erased; texts mirrored too with MIRRTEXT 1, else kept readable.
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
+#include "cmds/edit_mirror_text.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/edit_selection.h"
 #include "cmds/edit_transform.h"
@@ -25,7 +27,12 @@ void cmdMirror() {
   std::string answer;
   const int status = askKeyword("\nErase source objects? [Yes/No] <N>: ", answer, {0, "Yes No"});
   if (status == RTCAN) return;
-  reportRefused(copyEntities(selection.ids, AcGeMatrix3d::mirroring(p1, p2)));
+  AcDbObjectIdArray copies;
+  reportRefused(copyEntities(selection.ids, AcGeMatrix3d::mirroring(p1, p2), &copies));
+  const AcGeVector3d line = p2 - p1;
+  if (intVar("MIRRTEXT", 0) == 0) {
+    keepMirroredTextsReadable(copies, AcGeVector3d(-line.y, line.x, 0.0).normal());
+  }
   if (status == RTNORM && answer == "Yes") eraseEntities(selection.ids);
 }
 

@@ -1,11 +1,31 @@
 // Transforms and copies of selected entities.
 #include "cmds/edit_transform.h"
 
+#include <cmath>
+
 #include "cmds/draw_space.h"
 #include "cmds/edit_clone.h"
 #include "edapi.h"
 
 namespace trlvhost {
+namespace {
+
+// Whether every point of the entity stays finite under xform: the corners of its box do (an
+// affine image of the box holds the image of the entity). One without a box has no points.
+bool staysFinite(const AcDbEntity& entity, const AcGeMatrix3d& xform) {
+  AcDbExtents box;
+  if (entity.getGeomExtents(box) != Acad::eOk) return true;
+  const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+  for (int corner = 0; corner < 8; ++corner) {
+    AcGePoint3d p((corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
+                  (corner & 4) != 0 ? hi.z : lo.z);
+    p.transformBy(xform);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 EditCount changeEntities(const AcDbObjectIdArray& ids,
                          const std::function<Acad::ErrorStatus(AcDbEntity&)>& change) {
@@ -27,7 +47,15 @@ EditCount changeEntities(const AcDbObjectIdArray& ids,
 }
 
 EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform) {
-  return changeEntities(ids, [&xform](AcDbEntity& entity) { return entity.transformBy(xform); });
+  int beyondRange = 0;
+  EditCount count = changeEntities(ids, [&](AcDbEntity& entity) {
+    if (staysFinite(entity, xform)) return entity.transformBy(xform);
+    ++beyondRange;
+    return Acad::eOk;  // left as it is, and told apart from the changed ones below
+  });
+  count.changed -= beyondRange;
+  count.beyondRange = beyondRange;
+  return count;
 }
 
 EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
@@ -39,10 +67,16 @@ EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
       ++count.refused;
       continue;
     }
+    if (!staysFinite(*source, xform)) {
+      source->close();
+      ++count.beyondRange;
+      continue;
+    }
     AcDbEntity* copy = cloneEntity(*source);
     const AcDbObjectId owner = source->blockId();
+    AcDbDatabase* db = source->database();
     source->close();
-    if (copy == nullptr || copy->transformBy(xform) != Acad::eOk) {
+    if (copy == nullptr || transformCopy(*db, *copy, xform) != Acad::eOk) {
       delete copy;
       ++count.refused;
       continue;
@@ -70,8 +104,14 @@ AcDbObjectIdArray eraseEntities(const AcDbObjectIdArray& ids, bool erasing) {
 }
 
 void reportRefused(const EditCount& count) {
-  if (count.refused == 0) return;
-  acutPrintf("\n%d %s not able to be changed.", count.refused, count.refused == 1 ? "was" : "were");
+  if (count.refused > 0) {
+    acutPrintf("\n%d %s not able to be changed.", count.refused, count.refused == 1 ? "was" : "were");
+  }
+  if (count.beyondRange > 0) {
+    acutPrintf("\n%d %s left as %s: the result would lie beyond the range of coordinates.",
+               count.beyondRange, count.beyondRange == 1 ? "object was" : "objects were",
+               count.beyondRange == 1 ? "it was" : "they were");
+  }
 }
 
 }  // namespace trlvhost

@@ -11,13 +11,15 @@ namespace trlvhost {
 struct EditCount {
   int changed = 0;
   int refused = 0;  // entities that cannot take the transform (or could not be opened)
+  int beyondRange = 0;  // entities left alone: a coordinate would not be a finite number
 };
 
 // Opens each entity for write and applies change to it: changed counts those it took, refused
 // those it failed on and those that could not be opened.
 EditCount changeEntities(const AcDbObjectIdArray& ids,
                          const std::function<Acad::ErrorStatus(AcDbEntity&)>& change);
-// Transforms each entity in place.
+// Transforms each entity in place. Here and for copies, an entity that a transform would
+// take beyond the range of finite numbers is left as it is and counted beyondRange.
 EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);
 // Appends a transformed copy of each entity to the block that holds it; copies gets their ids
 // when given.
@@ -26,7 +28,7 @@ EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
 // Erases (or unerases) each entity; returns those whose state changed.
 AcDbObjectIdArray eraseEntities(const AcDbObjectIdArray& ids, bool erasing = true);
 
-// The message for entities a transform could not change; nothing when there are none.
+// The messages for entities a transform could not change; nothing when there are none.
 void reportRefused(const EditCount& count);
 
 }  // namespace trlvhost

@@ -6,6 +6,7 @@
 #include "cmds/cmd_common.h"
 #include "cmds/insert_copy.h"
 #include "cmds/symbol_records.h"
+#include "db/entities/block_nesting.h"
 #include "db/symbol_lookup.h"
 #include "db/symbol_name.h"
 
@@ -35,6 +36,17 @@ AcGeMatrix3d placementTransform(const Placement& at, const AcGePoint3d& base) {
   return probe.blockTransform() * AcGeMatrix3d::translation(AcGePoint3d(0, 0, 0) - base);
 }
 
+// Whether the file's model space, made the block name of db, would reference that block: the
+// blocks it names resolve to db's definitions where db has them (the copy keeps those).
+bool fileWouldHoldBlock(AcDbDatabase& db, AcDbDatabase& file, const std::string& name) {
+  const AcDbObjectId own = db.blockTableId(), theirs = file.blockTableId();
+  const BlockResolver asCopied = [own, theirs](const std::string& n) {
+    AcDbObjectId id = findRecord(own, n.c_str());
+    return id.isNull() ? findRecord(theirs, n.c_str()) : id;
+  };
+  return wouldHoldItself(name, blockEntities(file.modelSpaceId()), asCopied);
+}
+
 }  // namespace
 
 std::string findDrawingFile(const std::string& name) {
@@ -53,6 +65,7 @@ InsertError defineBlockFromFile(AcDbDatabase& db, const std::string& name, const
                                 AcDbObjectId& block) {
   AcDbDatabase file(false);
   if (file.readDwgFile(path.c_str()) != Acad::eOk) return InsertError::FileUnreadable;
+  if (fileWouldHoldBlock(db, file, name)) return InsertError::HoldsItself;
   block = findRecord(db.blockTableId(), name.c_str());
   AcDbBlockTableRecord* record = nullptr;
   if (block.isNull()) {

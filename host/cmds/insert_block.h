@@ -10,7 +10,15 @@
 
 namespace trlvhost {
 
-enum class InsertError { None, InvalidName, FileNotFound, FileUnreadable, NoSuchBlock, DatabaseRefused };
+enum class InsertError {
+  None,
+  InvalidName,
+  FileNotFound,
+  FileUnreadable,
+  NoSuchBlock,
+  DatabaseRefused,
+  HoldsItself,  // the file's drawing references the block it would define
+};
 
 struct InsertSource {
   std::string blockName;  // the block in the drawing
@@ -65,7 +73,8 @@ Acad::ErrorStatus insertExploded(AcDbDatabase& db, AcDbObjectId block, const Pla
                                  AcDbObjectIdArray* made = nullptr);
 
 // [db working] Defines (or redefines) the block from the model space of a drawing file; the
-// file's INSBASE becomes the block's base point.
+// file's INSBASE becomes the block's base point. A file whose drawing would make the block
+// reference itself (directly or through other blocks) is refused with the drawing unchanged.
 InsertError defineBlockFromFile(AcDbDatabase& db, const std::string& name, const std::string& path,
                                 AcDbObjectId& block);
 

@@ -111,13 +111,12 @@ bool askScales(bool exploded, Presets& presets, AcGeScale3d& scale) {
   }
   bool xyz = false;
   if (!presets.x) {
-    acedInitGet(RSG_NOZERO, "Corner XYZ _Corner XYZ");
+    // No opposite corner: the host draws no rubber box to show one against.
+    acedInitGet(RSG_NOZERO, "XYZ _XYZ");
     double read = 1.0;
-    int status = acedGetReal("\nEnter X scale factor, specify opposite corner, or [Corner/XYZ] <1>: ", &read);
+    int status = acedGetReal("\nEnter X scale factor or [XYZ] <1>: ", &read);
     if (status == RTKWORD) {
-      char option[kAnswer];
-      acedGetInput(option, sizeof option);
-      xyz = true;  // Corner asks the factors the same way: the host draws no rubber box
+      xyz = true;
       read = 1.0;
       if (!askFactor("\nSpecify X scale factor <1>: ", read)) return false;
     } else if (!givenOrDefault(status)) {
@@ -164,6 +163,10 @@ void reportResolution(const InsertResolution& r) {
       return;
     case InsertError::NoSuchBlock:
       commandMessage("\nBlock \"" + r.detail + "\" not found.\n");
+      return;
+    case InsertError::HoldsItself:
+      commandMessage("\nBlock \"" + r.source.blockName + "\" references itself: \"" + r.detail +
+                     "\" inserts it. Nothing was inserted.\n");
       return;
     case InsertError::DatabaseRefused:
       commandMessage("\nThe block \"" + r.detail + "\" cannot be defined.\n");

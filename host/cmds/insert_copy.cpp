@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "cmds/edit_clone.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/symbol_lookup.h"
 
@@ -133,7 +134,7 @@ Acad::ErrorStatus EntityCopier::copyInto(const AcDbObjectIdArray& entities, AcDb
     AcDbEntity* copy = copyOf(id);
     if (copy == nullptr) continue;
     // A transform an entity cannot take (a shear of an arc) leaves it where it was.
-    if (xform != nullptr) (void)copy->transformBy(*xform);
+    if (xform != nullptr) (void)transformCopy(*m_target, *copy, *xform);
     AcDbBlockTableRecord* block = nullptr;
     Acad::ErrorStatus es = acdbOpenObject(block, targetBlock, AcDb::kForWrite);
     AcDbObjectId newId;

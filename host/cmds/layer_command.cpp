@@ -156,14 +156,28 @@ bool optionOff(AcDbDatabase* db) {
   return true;
 }
 
+enum class Asked { Given, Enter, Cancel };
+
+// Asks until the answer parses, saying invalid after each that does not; Enter gives up the
+// option (the command goes on with the next one), cancel ends the command.
+template <class Value>
+Asked askValid(const char* prompt, const char* invalid,
+               std::optional<Value> (*parse)(const std::string&), std::optional<Value>& value) {
+  for (;;) {
+    std::string text;
+    if (askText(prompt, text) != RTNORM) return Asked::Cancel;
+    if (text.empty()) return Asked::Enter;
+    value = parse(text);
+    if (value) return Asked::Given;
+    acutPrintf("%s", invalid);
+  }
+}
+
 bool optionColor(AcDbDatabase* db) {
   std::optional<LayerColor> color;
-  while (!color) {
-    std::string text;
-    if (askText("\nEnter color name or number (1-255): ", text) != RTNORM) return false;
-    color = parseLayerColor(text);
-    if (!color) acutPrintf("\nInvalid color name or number.");
-  }
+  const Asked asked = askValid("\nEnter color name or number (1-255): ", "\nInvalid color name or number.",
+                               &parseLayerColor, color);
+  if (asked != Asked::Given) return asked == Asked::Enter;
   AcDbObjectIdArray layers;
   if (!askTargetLayers(db, "layer(s) for color " + colorLabel(color->index), layers)) return false;
   changeLayers(layers, [&color](AcDbLayerTableRecord& r) {
@@ -194,7 +208,8 @@ bool optionLinetype(AcDbDatabase* db) {
     }
     linetype = findLinetype(db, name);
     if (linetype.isNull()) {
-      acutPrintf("\nLinetype \"%s\" not found.  Use LINETYPE command to load it.", name.c_str());
+      acutPrintf("\nLinetype \"%s\" is not loaded in this drawing.  Enter a loaded one (? lists them).",
+                 name.c_str());
     }
   }
   AcDbObjectIdArray layers;
@@ -205,12 +220,9 @@ bool optionLinetype(AcDbDatabase* db) {
 
 bool optionLineweight(AcDbDatabase* db) {
   std::optional<LineweightChoice> choice;
-  while (!choice) {
-    std::string text;
-    if (askText("\nEnter lineweight (0.0mm - 2.11mm): ", text) != RTNORM) return false;
-    choice = parseLineweight(text);
-    if (!choice) acutPrintf("\nInvalid lineweight.");
-  }
+  const Asked asked = askValid("\nEnter lineweight (0.0mm - 2.11mm): ", "\nInvalid lineweight.",
+                               &parseLineweight, choice);
+  if (asked != Asked::Given) return asked == Asked::Enter;
   if (choice->rounded) {
     acutPrintf("\nLineweight rounded to nearest valid value: %s",
                lineweightLabel(choice->weight).c_str());

@@ -13,15 +13,30 @@
 namespace trlvhost {
 namespace {
 
+bool isFiniteView(const ViewState& view) {
+  return std::isfinite(view.center.x) && std::isfinite(view.center.y) && std::isfinite(view.height) &&
+         std::isfinite(view.width);
+}
+
+// Sets the view unless it would be wider than the range of numbers (a drawing that spans
+// more than it), which keeps the view as it was.
+void setView(AcDbDatabase* db, const ViewState& view) {
+  if (!isFiniteView(view)) {
+    acutPrintf("\nThe view would lie beyond the range of coordinates; the view is kept.");
+    return;
+  }
+  writeCurrentView(db, view);
+}
+
 // The view of a plan rectangle, its proportion kept as the viewport's.
 void zoomTo(AcDbDatabase* db, ViewState view, const AcGePoint2d& a, const AcGePoint2d& b) {
   const double w = std::fabs(b.x - a.x), h = std::fabs(b.y - a.y);
   const double aspect = view.height > 0.0 && view.width > 0.0 ? view.width / view.height : 1.0;
-  view.center = {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+  view.center = {a.x / 2.0 + b.x / 2.0, a.y / 2.0 + b.y / 2.0};
   view.height = std::max(h, w / aspect);
   if (view.height <= 0.0) view.height = 1.0;  // a single point: a unit view about it
   view.width = view.height * aspect;
-  writeCurrentView(db, view);
+  setView(db, view);
 }
 
 void zoomExtents(AcDbDatabase* db, const ViewState& view, bool withLimits) {
@@ -66,7 +81,7 @@ void cmdZoom() {
              factor && *factor > 0.0) {
     view.height /= *factor;
     view.width /= *factor;
-    writeCurrentView(db, view);
+    setView(db, view);
   } else {
     acutPrintf("\nRequires a point, a scale factor (nX) or an option keyword.");
   }

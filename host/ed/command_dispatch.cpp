@@ -43,6 +43,16 @@ void printUnknownCommand(const std::string& typedWord) {
   commandLineWrite("\nUnknown command \"" + upperAscii(typedWord) + "\".  Press F1 for help.\n");
 }
 
+namespace {
+
+// A command the user typed that does not exist: the step fails.
+void refuseTypedCommand(const std::string& typedWord) {
+  printUnknownCommand(typedWord);
+  editor().noteFailedStep("Unknown command \"" + upperAscii(typedWord) + "\"");
+}
+
+}  // namespace
+
 bool runCommand(const AcEdCommand& command, bool transparent) {
   AcRxFunctionPtr function = command.functionAddr();
   const auto* registered = dynamic_cast<const RegisteredCommand*>(&command);
@@ -63,7 +73,7 @@ bool runNamedCommand(const std::string& typedWord) {
     return runAsCommand(upperAscii(word.name), ACRX_CMD_MODAL, false,
                         [&lispName] { callLispCommand(lispName); });
   }
-  printUnknownCommand(typedWord);
+  refuseTypedCommand(typedWord);
   return false;
 }
 
@@ -71,7 +81,7 @@ void runTransparentCommand(const std::string& typedName) {
   const CommandWord word = splitCommandWord(typedName);
   const AcEdCommand* command = findCommand(word);
   if (command == nullptr) {
-    printUnknownCommand(typedName);
+    refuseTypedCommand(typedName);
     return;
   }
   if ((command->commandFlags() & ACRX_CMD_TRANSPARENT) == 0) {

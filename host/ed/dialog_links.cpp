@@ -1,5 +1,5 @@
 // Joins the editor's input to the dialog driver: a '>' line that meets a prompt goes to the
-// open modeless dialog, and a modal dialog with nothing queued takes the script's next lines
+// dialog open at that moment (none open: the script fails naming the line), and a modal dialog with nothing queued takes the script's next lines
 // while they are '>' lines.
 #include <string>
 
@@ -9,9 +9,11 @@
 namespace trlvhost {
 namespace {
 
-void playDialogLine(const std::string& line) {
+bool playDialogLine(const std::string& line) {
   std::string why;
-  if (!dialogDriver().queueLine(line, &why)) dialogDriver().fail(why);
+  const std::size_t failuresBefore = dialogDriver().failures().size();
+  if (!dialogDriver().takeScriptLine(line, &why)) dialogDriver().fail(why);
+  return dialogDriver().failures().size() == failuresBefore;
 }
 
 bool nextDialogLine(std::string& line) {

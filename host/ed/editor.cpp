@@ -15,6 +15,7 @@ constexpr int kMaxPromptsWithoutInput = 1000;
 void Editor::popFeed(InputFeed* feed) {
   auto it = std::find(m_feeds.begin(), m_feeds.end(), feed);
   if (it != m_feeds.end()) m_feeds.erase(it);
+  if (m_lastRead.feed == feed) m_lastRead = LastRead{nullptr, false};
 }
 
 InputFeed* Editor::feedBelow(const InputFeed* feed) const {
@@ -67,10 +68,12 @@ void Editor::setLastInput(std::string text) {
 
 void Editor::reset() {
   m_feeds.clear();
+  m_lastRead = LastRead();
   m_initGet = InitGetState();
   m_lastInput.reset();
   m_commands.clear();
   m_inputEndedIn.reset();
+  m_failedSteps.clear();
   m_breakPressed = false;
   m_promptsWithoutInput = 0;
 }

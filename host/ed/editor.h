@@ -27,14 +27,19 @@ struct RunningCommand {
 
 class Editor {
  public:
-  // Feeds: prompts read from the top one. The editor does not own them.
-  void pushFeed(InputFeed* feed) { m_feeds.push_back(feed); }
-  void popFeed(InputFeed* feed);
+  // Feeds: prompts read from the top one. The editor does not own them: a FeedScope puts one
+  // on the stack for as long as it lives, so none stays on it after its owner is gone.
   InputFeed* topFeed() const { return m_feeds.empty() ? nullptr : m_feeds.back(); }
   // The feed under the given one (the user's input below acedCommand's arguments).
   InputFeed* feedBelow(const InputFeed* feed) const;
   // The bottom feed: the input script or the queue of a test.
   InputFeed* userFeed() const { return m_feeds.empty() ? nullptr : m_feeds.front(); }
+
+  // The feed the last answer came from, and whether it was the user's: where a refused answer
+  // is reported. Forgotten when that feed leaves the stack.
+  void noteRead(InputFeed* feed, bool fromUser) { m_lastRead = {feed, fromUser}; }
+  InputFeed* lastReadFeed() const { return m_lastRead.feed; }
+  bool lastReadFromUser() const { return m_lastRead.fromUser; }
 
   void setInitGet(int flags, const char* keywordList);
   // The flags and keywords for this prompt; the next prompt has none unless set again.
@@ -55,6 +60,11 @@ class Editor {
   void clearInputEnded() { m_inputEndedIn.reset(); }
   bool inTransparentCommand() const;
 
+  // A step of the user's input failed and said so (an unknown command, a LISP error, a
+  // command that could not do its work): the run of the input fails, naming the first.
+  void noteFailedStep(std::string what) { m_failedSteps.push_back(std::move(what)); }
+  const std::vector<std::string>& failedSteps() const { return m_failedSteps; }
+
   void pressBreak() { m_breakPressed = true; }
   // True once after the break key was pressed.
   bool takeBreak();
@@ -63,8 +73,9 @@ class Editor {
   void notePromptWithoutInput(std::string_view prompt);
   void noteInput() { m_promptsWithoutInput = 0; }
 
-  // The host's dialog driver receives lines starting with '>' that meet a prompt.
-  using DialogLineHandler = std::function<void(const std::string& line)>;
+  // The host's dialog driver receives lines starting with '>' that meet a prompt; false when
+  // the line failed the dialog script.
+  using DialogLineHandler = std::function<bool(const std::string& line)>;
   void setDialogLineHandler(DialogLineHandler handler) { m_dialogLines = std::move(handler); }
   const DialogLineHandler& dialogLineHandler() const { return m_dialogLines; }
 
@@ -72,17 +83,39 @@ class Editor {
   void reset();
 
  private:
+  friend class FeedScope;
+  struct LastRead {
+    InputFeed* feed = nullptr;
+    bool fromUser = true;
+  };
+  void pushFeed(InputFeed* feed) { m_feeds.push_back(feed); }
+  void popFeed(InputFeed* feed);
+
   std::vector<InputFeed*> m_feeds;
+  LastRead m_lastRead;
   InitGetState m_initGet;
   std::optional<std::string> m_lastInput;
   std::vector<RunningCommand> m_commands;
   std::optional<std::string> m_inputEndedIn;
+  std::vector<std::string> m_failedSteps;
   bool m_breakPressed = false;
   int m_promptsWithoutInput = 0;
   DialogLineHandler m_dialogLines;
 };
 
 Editor& editor();
+
+// The feed on top of the editor's stack while the scope lives.
+class FeedScope {
+ public:
+  explicit FeedScope(InputFeed& feed) : m_feed(feed) { editor().pushFeed(&feed); }
+  ~FeedScope() { editor().popFeed(&m_feed); }
+  FeedScope(const FeedScope&) = delete;
+  FeedScope& operator=(const FeedScope&) = delete;
+
+ private:
+  InputFeed& m_feed;
+};
 
 // Host-internal: the next line of the input when it starts with the marker (">" for the
 // dialog driver's actions while a dialog runs), taken from the input; nothing otherwise.

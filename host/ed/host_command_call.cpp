@@ -116,7 +116,7 @@ Answer integerArgument(int value) {
 
 int runArguments(std::deque<Answer> args) {
   ArgumentFeed feed(std::move(args));
-  editor().pushFeed(&feed);
+  const FeedScope scope(feed);
   int status = RTNORM;
   while (status == RTNORM && !feed.exhausted()) {
     const Answer first = feed.take();
@@ -140,7 +140,6 @@ int runArguments(std::deque<Answer> args) {
       status = RTCAN;
     }
   }
-  editor().popFeed(&feed);
   return status;
 }
 

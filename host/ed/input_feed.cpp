@@ -37,7 +37,14 @@ Answer classifyScriptLine(std::string_view line) {
   return Answer::ofText(std::string(t));
 }
 
-ScriptFeed::ScriptFeed(std::string_view scriptText) { appendText(scriptText); }
+ScriptFeed::ScriptFeed(std::string_view scriptText) {
+  // Editors that save UTF-8 may start the file with a byte-order mark: it is no input.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (scriptText.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    scriptText.remove_prefix(kByteOrderMark.size());
+  }
+  appendText(scriptText);
+}
 
 void ScriptFeed::appendText(std::string_view scriptText) {
   while (!scriptText.empty()) {

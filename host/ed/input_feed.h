@@ -35,7 +35,8 @@ class InputFeed {
 
 // Lines of an input script: one answer a line. Lines whose first non-blank character is ';'
 // are comments and skipped; "" is Enter, "*cancel*" cancel, "*break*" the break key (any
-// case). Other lines are Text with the surrounding blanks removed.
+// case). Other lines are Text with the surrounding blanks removed. A UTF-8 byte-order mark at
+// the start of a script's text is dropped.
 class ScriptFeed : public InputFeed {
  public:
   ScriptFeed() = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ed/command_line.h"
+#include "ed/editor.h"
 #include "ed/lisp.h"
 #include "edapi.h"
 #include "platform/host_text.h"
@@ -114,7 +115,10 @@ bool evaluateLine(const std::string& line, LispValue& last) {
   std::string error;
   bool ok = readLisp(line, forms, error);
   for (std::size_t i = 0; ok && i < forms.size(); ++i) ok = evaluateLisp(forms[i], last, error);
-  if (!ok) commandLineWrite("\n; error: " + error + "\n");
+  if (!ok) {
+    commandLineWrite("\n; error: " + error + "\n");
+    editor().noteFailedStep("LISP error: " + error);
+  }
   return ok;
 }
 

@@ -12,6 +12,10 @@
 namespace trlvhost {
 namespace {
 
+// Lists and quotes nested deeper than this are refused: the reader, the evaluator and the
+// values recurse once a level, and a line of open parentheses must not exhaust the stack.
+constexpr int kMaxNesting = 1000;
+
 class Reader {
  public:
   explicit Reader(const std::string& text) : m_text(text) {}
@@ -53,6 +57,14 @@ class Reader {
   }
 
   bool readValue(LispValue& value, std::string& error) {
+    if (m_depth == kMaxNesting) return fail(error, "too deeply nested list on input");
+    ++m_depth;
+    const bool read = readNested(value, error);
+    --m_depth;
+    return read;
+  }
+
+  bool readNested(LispValue& value, std::string& error) {
     skipBlanks();
     if (atEnd()) return fail(error, "malformed list on input");
     const char c = m_text[m_at];
@@ -138,6 +150,7 @@ class Reader {
 
   const std::string& m_text;
   std::size_t m_at = 0;
+  int m_depth = 0;
   bool m_failed = false;
 };
 

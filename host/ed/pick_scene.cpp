@@ -14,12 +14,11 @@ bool onShownLayer(const AcDbEntity& entity) {
   return shown;
 }
 
-// The ids and the origin of a block.
-bool blockContents(AcDbObjectId block, AcDbObjectIdArray& ids, AcGePoint3d& origin) {
+// The ids of a block's entities.
+bool blockContents(AcDbObjectId block, AcDbObjectIdArray& ids) {
   AcDbBlockTableRecord* record = nullptr;
   if (acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk) return false;
   ids = record->entityIds();
-  origin = record->origin();
   record->close();
   return true;
 }
@@ -27,10 +26,11 @@ bool blockContents(AcDbObjectId block, AcDbObjectIdArray& ids, AcGePoint3d& orig
 void collect(AcDbObjectId block, const AcGeMatrix3d& toWorld,
              const std::vector<AcDbObjectId>& containers, bool nested,
              std::vector<SceneItem>& items) {
+  BlockWalk walk(block);
   AcDbObjectIdArray ids;
-  AcGePoint3d origin;
-  if (!blockContents(block, ids, origin)) return;
-  const AcGeMatrix3d blockToWorld = toWorld * AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
+  if (!walk.entered() || !blockContents(block, ids)) return;
+  // A reference's block transform already moves the block's base point.
+  const AcGeMatrix3d& blockToWorld = toWorld;
   for (AcDbObjectId id : ids) {
     AcDbEntity* entity = nullptr;
     // Erased entities, and entities open for write elsewhere, are not there to pick.

@@ -9,16 +9,6 @@
 namespace trlvhost {
 namespace {
 
-// Where the last answer came from, for refuseAnswer.
-struct LastRead {
-  InputFeed* feed = nullptr;
-  bool fromUser = true;
-};
-LastRead& lastRead() {
-  static LastRead last;
-  return last;
-}
-
 // Takes the first word of a typed line; the rest is the next answer, as a space ends an
 // answer on the platform's command line.
 std::string takeFirstWord(InputFeed& feed, const std::string& text) {
@@ -41,13 +31,21 @@ void showPrompt(std::string_view prompt) {
   commandLineWrite(shown);
 }
 
-void handDialogLine(const std::string& line) {
+// False when the line failed the dialog script: the input stops being read.
+bool handDialogLine(const std::string& line) {
   const auto& handler = editor().dialogLineHandler();
-  if (handler) {
-    handler(line);
-  } else {
+  if (!handler) {
     commandLineWrite("\nNo dialog is open for \"" + line + "\".\n");
+    return true;
   }
+  return handler(line);
+}
+
+// The answer, noted as the last read of its feed: a LISP expression or a transparent command
+// read from other feeds in between, and refuseAnswer must report to this one.
+Answer answered(InputFeed* feed, bool fromUser, Answer a) {
+  editor().noteRead(feed, fromUser);
+  return a;
 }
 
 }  // namespace
@@ -56,45 +54,46 @@ Answer readAnswer(std::string_view prompt, const ReadOptions& options) {
   for (;;) {
     InputFeed* feed = editor().topFeed();
     const bool echo = feed == nullptr || feed->echoes();
-    lastRead() = {feed, feed == nullptr || feed->isUserInput()};
+    const bool fromUser = feed == nullptr || feed->isUserInput();
     if (echo) showPrompt(prompt);
     Answer a = feed == nullptr ? Answer::of(Answer::Kind::EndOfInput) : feed->next(prompt);
     switch (a.kind) {
       case Answer::Kind::EndOfInput:
         if (echo) endCommandLine();
-        if (lastRead().fromUser) editor().noteInputEnded();
+        if (fromUser) editor().noteInputEnded();
         editor().notePromptWithoutInput(prompt);
         editor().noteCancel();
-        return a;
+        return answered(feed, fromUser, a);
       case Answer::Kind::Cancel:
       case Answer::Kind::Break:
         editor().noteInput();
         if (echo) echoAnswer("*Cancel*");
         editor().noteCancel();
-        return a;
+        return answered(feed, fromUser, a);
       case Answer::Kind::Text:
         break;
       default:
         editor().noteInput();
         if (echo) echoAnswer(a.text);
-        return a;
+        return answered(feed, fromUser, a);
     }
     editor().noteInput();
-    if (!lastRead().fromUser) {
+    if (!fromUser) {
       if (echo) echoAnswer(a.text);
-      return a;
+      return answered(feed, fromUser, a);
     }
     const char first = a.text.front();
     if (first == '>') {
       echoAnswer(a.text);
-      handDialogLine(a.text);
-      continue;
+      if (handDialogLine(a.text)) continue;
+      editor().noteCancel();
+      return answered(feed, fromUser, Answer::of(Answer::Kind::Cancel));
     }
     if (first == '(') {
       echoAnswer(a.text);
-      if (!options.lispAllowed) return a;
+      if (!options.lispAllowed) return answered(feed, fromUser, a);
       std::optional<Answer> value = lispAnswer(a.text);
-      if (value) return *value;
+      if (value) return answered(feed, fromUser, *value);
       continue;
     }
     if (first == '\'' && options.transparentAllowed) {
@@ -105,7 +104,7 @@ Answer readAnswer(std::string_view prompt, const ReadOptions& options) {
     }
     if (!options.spacesAllowed) a.text = takeFirstWord(*feed, a.text);
     echoAnswer(a.text);
-    return a;
+    return answered(feed, fromUser, a);
   }
 }
 
@@ -113,8 +112,8 @@ bool refuseAnswer(std::string_view message) {
   commandLineWrite("\n");
   commandLineWrite(message);
   commandLineWrite("\n");
-  if (lastRead().fromUser) return true;
-  if (lastRead().feed != nullptr) lastRead().feed->refuse();
+  if (editor().lastReadFromUser()) return true;
+  if (InputFeed* feed = editor().lastReadFeed()) feed->refuse();
   editor().noteCancel();
   return false;
 }

@@ -188,10 +188,19 @@ int acedGetString(int cronly, const char* prompt, char* result, std::size_t bufL
   editor().takeInitGet();  // strings take no flags and no keywords
   ReadOptions options;
   options.spacesAllowed = cronly != 0;
-  const Answer a = readAnswer(prompt == nullptr ? "" : prompt, options);
-  if (a.ends()) return RTCAN;
-  copyToBuffer(a.kind == Answer::Kind::Enter ? std::string() : a.text, result, bufLen);
-  return RTNORM;
+  // An answer the buffer cannot hold whole is refused, never cut.
+  const std::string tooLong = "The answer is longer than " +
+                              std::to_string(bufLen == 0 ? 0 : bufLen - 1) + " characters.";
+  for (;;) {
+    const Answer a = readAnswer(prompt == nullptr ? "" : prompt, options);
+    if (a.ends()) return RTCAN;
+    const std::string text = a.kind == Answer::Kind::Enter ? std::string() : a.text;
+    if (text.size() < bufLen) {
+      copyToBuffer(text, result, bufLen);
+      return RTNORM;
+    }
+    if (!refuseAnswer(tooLong)) return RTCAN;
+  }
 }
 
 int acedGetString(int cronly, const char* prompt, char* result) {

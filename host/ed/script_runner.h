@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ed/input_feed.h"
 
@@ -15,7 +16,9 @@ struct ScriptOutcome {
   std::optional<std::string> endedInsideCommand;
   // The '>' lines got out of step with the dialogs: the script stopped at that command.
   std::optional<std::string> dialogFailure;
-  bool ok() const { return !endedInsideCommand && !dialogFailure; }
+  // The steps that failed and said so (unknown commands, LISP errors ...); the input went on.
+  std::vector<std::string> failedSteps;
+  bool ok() const { return !endedInsideCommand && !dialogFailure && failedSteps.empty(); }
 };
 
 // Runs the input of the feed (the bottom feed of the editor while it runs).

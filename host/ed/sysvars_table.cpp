@@ -72,6 +72,7 @@ const SysVarRow kRows[] = {
     integer("ATTDIA", S::Session, RW, 0, 0, 1),
     integer("ATTREQ", S::Session, RW, 1, 0, 1),
     integer("EXPERT", S::Session, RW, 0, 0, 5),
+    integer("MIRRTEXT", S::Drawing, RW, 0, 0, 1),
     real("SNAPANG", S::Drawing, RW, 0.0),
     integer("SNAPMODE", S::Drawing, RW, 0, 0, 1),
     point("SNAPBASE", RTPOINT, S::Drawing, RW, kNoPoint),

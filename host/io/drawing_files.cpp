@@ -1,6 +1,7 @@
 // Reading and writing drawing files: choosing the format, the fresh database, the atomic write.
 #include "io/drawing_files.h"
 
+#include "db/entities/block_nesting.h"
 #include "io/atomic_file.h"
 #include "io/binary_drawing.h"
 #include "io/dxf_drawing_reader.h"
@@ -48,6 +49,10 @@ IoResult readDrawingFile(AcDbDatabase& target, const std::string& path,
   }
   if (!result.ok()) return about("read", path, std::move(result));
   target.setFilename(path);
+  // Drawing such a block stops at the reference that would repeat it.
+  for (const std::string& name : blocksHoldingThemselves(target)) {
+    skipped.skip("reference of block \"" + name + "\" within itself (not followed)");
+  }
   if (!skipped.empty()) transcript().write(skipped.note(path));
   return result;
 }

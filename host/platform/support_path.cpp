@@ -48,9 +48,9 @@ std::optional<std::string> findIn(const std::string& folder, std::string_view na
 }  // namespace
 
 std::vector<std::string> supportFolders() {
-  std::vector<std::string> folders{state().installed};
-  folders.insert(folders.end(), state().added.begin(), state().added.end());
+  std::vector<std::string> folders = state().added;
   if (!state().drawingFolder.empty()) folders.push_back(state().drawingFolder);
+  folders.push_back(state().installed);
   return folders;
 }
 

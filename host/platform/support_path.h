@@ -1,7 +1,9 @@
 // The host's support path and its file search.
 //
-// The support path is, in order: the tree's installed support/ folder, the folders added
-// (the shell's --support), then the folder of the current drawing. Names are found without
+// The support path is, in order: the folders added (the shell's --support), the folder of the
+// current drawing, then the tree's installed support/ folder, so that a user's own copy of a
+// support file overrides the shipped one. A support file a command saves is written back
+// where the search found it. Names are found without
 // regard to case and may be written with '\' or '/'. A resource library "name.dll" is stood
 // in for by a folder "name" of the support path.
 #pragma once
@@ -15,14 +17,15 @@ namespace trlvhost {
 
 // [main thread] The folders searched, in order.
 std::vector<std::string> supportFolders();
-// [main thread] Appends a folder after the installed one and the ones added before.
+// [main thread] Appends a folder after the ones added before (and before the drawing's).
 void addSupportFolder(std::string folder);
 // [main thread] Forgets the added folders (tests).
 void clearAddedSupportFolders();
 // [main thread] Stands another folder in for the tree's installed support/ (tests that need
 // support files of their own); empty restores the installed one.
 void setInstalledSupportFolder(std::string folder);
-// [main thread] The folder of the current drawing, searched last; empty for none.
+// [main thread] The folder of the current drawing, searched after the added ones and before
+// the installed one; empty for none.
 void setDrawingFolder(std::string folder);
 
 // [main thread] The full path of a file or folder: an absolute name is looked up as it is

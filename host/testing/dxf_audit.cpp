@@ -10,14 +10,19 @@ namespace {
 
 // Debian's interpreter by its full path: another python first on PATH may lack ezdxf.
 constexpr const char* kPython = "/usr/bin/python3";
-constexpr const char* kCheckScript = TRLV_SOURCE_DIR "/host/testing/check_dxf.py";
 
 }  // namespace
 
-// The arguments are test paths and entity type names, quoted for the shell that popen runs.
 AuditRun auditDxf(const std::string& path, const std::vector<std::string>& types) {
-  std::string command = std::string(kPython) + " '" + kCheckScript + "' '" + path + "'";
-  for (const std::string& type : types) command += " " + type;
+  std::vector<std::string> args{path};
+  args.insert(args.end(), types.begin(), types.end());
+  return runEzdxfScript("host/testing/check_dxf.py", args);
+}
+
+// The arguments are test paths and names, quoted for the shell that popen runs.
+AuditRun runEzdxfScript(const std::string& script, const std::vector<std::string>& args) {
+  std::string command = std::string(kPython) + " '" TRLV_SOURCE_DIR "/" + script + "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
   command += " 2>&1";
   AuditRun run;
   FILE* pipe = ::popen(command.c_str(), "r");

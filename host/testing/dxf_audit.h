@@ -15,4 +15,8 @@ struct AuditRun {
 // Also fails when model space lacks an entity of one of the types.
 AuditRun auditDxf(const std::string& path, const std::vector<std::string>& types = {});
 
+// Runs a Python script of the tree (a path under the source folder) with Debian's python3,
+// where ezdxf is installed; the output holds what it printed on both streams.
+AuditRun runEzdxfScript(const std::string& script, const std::vector<std::string>& args);
+
 }  // namespace trlvhost::test

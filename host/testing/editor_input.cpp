@@ -32,10 +32,10 @@ EditorInput::EditorInput() {
       ADD_FAILURE() << "the input queue ran dry at the prompt \"" << prompt << "\"";
     }
   });
-  trlvhost::editor().pushFeed(&m_feed);
+  m_scope.emplace(m_feed);
 }
 
-EditorInput::~EditorInput() { trlvhost::editor().popFeed(&m_feed); }
+EditorInput::~EditorInput() = default;
 
 EditorInput& EditorInput::operator<<(std::string line) {
   m_feed.appendLine(std::move(line));

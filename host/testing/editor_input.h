@@ -8,9 +8,11 @@
 // gets a cancel: a test never hangs on missing input.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ed/editor.h"
 #include "ed/input_feed.h"
 #include "ed/script_runner.h"
 
@@ -37,6 +39,7 @@ class EditorInput {
 
  private:
   trlvhost::ScriptFeed m_feed;
+  std::optional<trlvhost::FeedScope> m_scope;  // installed after the editor was reset
   int m_dry = 0;
   bool m_expectDry = false;
 };

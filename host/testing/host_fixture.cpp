@@ -41,11 +41,16 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }
 
 // Standard streams go through files, so a shell that writes much never blocks on a pipe.
+// An empty in closes standard input.
 int spawnAndWait(std::vector<std::string> argv, std::vector<std::string> env, const std::string& in,
                  const std::string& out, const std::string& err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  if (in.empty()) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<char*> args = pointers(argv);
@@ -71,7 +76,7 @@ int spawnAndWait(std::vector<std::string> argv, std::vector<std::string> env, co
 
 ShellResult runShell(const ShellCall& call) {
   TempFolder streams;
-  const std::string in = streams.write("stdin", call.input);
+  const std::string in = call.inputClosed ? std::string() : streams.write("stdin", call.input);
   const std::string out = streams.path() + "/stdout";
   const std::string err = streams.path() + "/stderr";
   std::vector<std::string> argv{TRLV_SHELL};
@@ -95,6 +100,13 @@ std::string readFile(const std::string& path) {
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
 }
 
 void expectMatchesGolden(const std::string& text, const std::string& goldenPath) {

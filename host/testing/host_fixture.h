@@ -23,6 +23,7 @@ struct ShellCall {
   std::vector<std::string> args;
   std::string input;                     // standard input; the shell sees its end after it
   std::vector<std::string> environment;  // "NAME=value", set over the test's own environment
+  bool inputClosed = false;              // the shell starts with standard input closed
 };
 
 // Runs the built shell (TRLV_SHELL) and waits for it.
@@ -31,6 +32,8 @@ ShellResult runShell(const ShellCall& call);
 ShellResult runShellScript(std::string_view script, std::vector<std::string> args = {});
 
 std::string readFile(const std::string& path);
+// The text with every from replaced by to (a script's placeholder by a test folder).
+std::string replaceAll(std::string text, const std::string& from, const std::string& to);
 
 // Compares text with the golden file. On a mismatch writes the text to "<goldenPath>.out"
 // for diffing and fails the test.

@@ -22,6 +22,22 @@ bool DialogDriver::queueLine(std::string_view line, std::string* why) {
   return true;
 }
 
+bool DialogDriver::takeScriptLine(std::string_view line, std::string* why) {
+  auto action = parseDialogLine(line, why);
+  if (!action) return false;
+  if (m_modalDepth > 0) {
+    m_queue.push_back(std::move(*action));
+    return true;
+  }
+  DrivenWindow* window = modelessFor(*action);
+  if (window == nullptr) {
+    *why = "'" + std::string(line) + "' was read while no dialog was open to take it";
+    return false;
+  }
+  playOn(*window, *action);
+  return true;
+}
+
 void DialogDriver::fail(const std::string& message) {
   transcript().write("\n*** dialog script: " + message + "\n");
   m_failures.push_back(message);

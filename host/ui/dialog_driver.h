@@ -48,6 +48,11 @@ class DialogDriver {
   // [main thread] Parses a '>' line and queues it; between commands, plays it at once on the
   // open modeless dialog. false with the reason when the line is not valid (nothing queued).
   bool queueLine(std::string_view line, std::string* why);
+  // [main thread] A '>' line the script gives at a prompt: taken by the dialog open when it is
+  // read (queued for the modal one running, else played on the open modeless one it matches).
+  // false with the reason when the line is not valid or no dialog is open to take it: a line
+  // is never kept for a dialog that opens later.
+  bool takeScriptLine(std::string_view line, std::string* why);
   // [main thread] Where a modal dialog with an empty queue gets its next line: the source
   // returns true with the line when the script's next line starts with '>' (and consumes
   // it), false otherwise (leaving it). Null: no source.
@@ -55,6 +60,8 @@ class DialogDriver {
   const std::function<bool(std::string& line)>& lineSource() const { return m_source; }
 
   std::size_t pending() const { return m_queue.size(); }
+  // The first action no dialog has played yet; null when none is left.
+  const DialogAction* firstPending() const { return m_queue.empty() ? nullptr : &m_queue.front(); }
   void clearQueue() { m_queue.clear(); }
   const std::vector<std::string>& failures() const { return m_failures; }
   void clearFailures() { m_failures.clear(); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "rx/exit_status.h"
 #include "testing/host_fixture.h"
@@ -85,6 +86,47 @@ TEST(ShellRun, AScriptFromAFileOrStandardInputRunsThroughTheEditor) {
   EXPECT_EQ(fromInput.out, transcript);
 }
 
+TEST(ShellRun, AByteOrderMarkAtTheStartOfAScriptIsNoInput) {
+  const auto run = runShellScript("\xEF\xBB\xBFSETVAR\nPICKBOX\n4\n", {"--module", "none"});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+  EXPECT_EQ(run.out, "Command: SETVAR\nEnter variable name: PICKBOX\n"
+                     "Enter new value for PICKBOX <3>: 4\n");
+}
+
+TEST(ShellRun, AStepThatPrintedAnErrorFailsTheRun) {
+  TempFolder folder;
+  const std::string saved = folder.path() + "/out.dxf";
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"FROBNICATE\nSETVAR\nPICKBOX\n4\n",
+       "A step of the input script failed; the first: Unknown command \"FROBNICATE\"."},
+      {"(nosuchfunction 1)\n(quote (1\n",
+       "2 steps of the input script failed; the first: LISP error: no function definition: "
+       "NOSUCHFUNCTION."},
+      {"SETVAR\nPICKBOX\n'NOSUCH\n4\n", "the first: Unknown command \"NOSUCH\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto run = runShellScript(c.script, {"--module", "none", "--save", saved});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
+    EXPECT_TRUE(contains(run.err, std::string(c.error) + "\n")) << run.err;
+    EXPECT_TRUE(contains(run.out, c.error)) << run.out;
+  }
+  EXPECT_FALSE(std::filesystem::exists(saved)) << "a run with a failed step saved the drawing";
+}
+
+TEST(ShellRun, AnAnswerTooLongForItsPromptIsRefusedNotCut) {
+  const std::string name(600, 'P');
+  const auto run = runShellScript("SETVAR\n" + name + "\nPICKBOX\n4\n", {"--module", "none"});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+  EXPECT_EQ(run.out, "Command: SETVAR\nEnter variable name: " + name +
+                         "\nThe answer is longer than 511 characters.\n"
+                         "Enter variable name: PICKBOX\nEnter new value for PICKBOX <3>: 4\n");
+}
+
 TEST(ShellRun, AScriptEndingInsideACommandCancelsItAndFails) {
   const auto run = runShellScript("SETVAR\nPICKBOX\n", {"--module", "none"});
   EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
@@ -115,7 +157,11 @@ TEST(ShellRun, AFailedStepGivesFailureAndSkipsTheSave) {
       {"drawing missing",
        {"--script", "-", folder.path() + "/gone.dxf", "--save", saved},
        "cannot open " + folder.path() + "/gone.dxf: no such file"},
+      {"drawing is a folder",
+       {"--script", "-", folder.path() + "/plan.dxf", "--save", saved},
+       "cannot open " + folder.path() + "/plan.dxf: it is a folder"},
   };
+  std::filesystem::create_directory(folder.path() + "/plan.dxf");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto run = runShell({c.args, "LINE\n", {}});
@@ -124,6 +170,65 @@ TEST(ShellRun, AFailedStepGivesFailureAndSkipsTheSave) {
     EXPECT_FALSE(contains(run.out, "LINE")) << "the script ran after a failed step";
   }
   EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
+TEST(ShellRun, AScriptFromAClosedStandardInputFails) {
+  trlvhost::test::ShellCall call{{"--module", "none", "--script", "-"}, "", {}};
+  call.inputClosed = true;
+  const auto run = runShell(call);
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
+  EXPECT_EQ(run.err, "tralvo: cannot read script from standard input: standard input is closed\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellRun, ASaveTargetThatCannotBeWrittenFailsBeforeTheScriptRuns) {
+  TempFolder folder;
+  const std::string file = folder.write("plain.txt", "");
+  struct Case {
+    const char* name;
+    std::string save;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"folder missing", folder.path() + "/out/plan.dxf",
+       "tralvo: --save: no such folder: " + folder.path() + "/out\n"},
+      {"a folder", folder.path() + "/sub.dxf", "tralvo: --save: " + folder.path() + "/sub.dxf is a folder\n"},
+      {"under a file", file + "/plan.dxf", "tralvo: --save: " + file + " is not a folder\n"},
+      {"no name", ".dwg", "tralvo: --save: '.dwg' has no name before its extension\n"},
+      {"no name in a folder", folder.path() + "/.dxf", "has no name before its extension\n"},
+  };
+  std::filesystem::create_directory(folder.path() + "/sub.dxf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = runShell({{"--module", "none", "--script", "-", "--save", c.save}, "LINE\n", {}});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitUsage);
+    EXPECT_TRUE(contains(run.err, c.error)) << run.err;
+    EXPECT_FALSE(contains(run.out, "LINE")) << "the script ran before the save target was checked";
+  }
+}
+
+// The first command of the README, as a fresh clone runs it: its save folder is in the tree.
+TEST(ShellRun, TheReadmeFirstCommandRuns) {
+  const std::string root = TRLV_SOURCE_DIR;
+  const std::string readme = trlvhost::test::readFile(root + "/README.md");
+  const auto start = readme.find("./run ");
+  ASSERT_NE(start, std::string::npos);
+  std::istringstream line(readme.substr(start, readme.find('\n', start) - start));
+  std::string run, script, option, save;
+  line >> run >> script >> option >> save;
+  ASSERT_EQ(option, "--save");
+  const std::filesystem::path target(save);
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/" + target.parent_path().string()))
+      << "a fresh clone has no folder for " << save;
+  TempFolder folder;
+  const std::string saved = folder.path() + "/" + target.filename().string();
+  const auto result = runShell({{"--script", root + "/" + script, "--save", saved}, "", {}});
+  EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(saved));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/support_path.h"
 #include "testing/host_fixture.h"
 
 namespace trlv {
@@ -162,6 +163,25 @@ TEST_F(LayerCatalogueTest, RefusedRowsLeaveTheFileAlone) {
   EXPECT_EQ(catalogue.save(path.c_str()).message(),
             "Row 1 was not saved: \"Notes, labels\" holds a comma, which the catalogue uses "
             "to separate fields.");
+}
+
+// A user's catalogue in an added support folder is the one read, and a save goes back into it:
+// the shipped catalogue is neither read nor rewritten.
+TEST_F(LayerCatalogueTest, AUsersCatalogueOverridesTheShippedOneAndIsSavedInPlace) {
+  const std::string shipped = std::string(TRLV_SUPPORT_DIR) + "/" + kLayerCatalogueFile;
+  const std::string shippedText = readFile(shipped);
+  const std::string own = folder.write("layerc.def", "2DWALLS,MYWALLS,3,My walls,DASHED,35\n");
+  trlvhost::addSupportFolder(folder.path());
+  PXR_LAYERC catalogue;
+  ASSERT_TRUE(catalogue.load(kLayerCatalogueFile));
+  ASSERT_EQ(catalogue.rows().size(), 1u);
+  EXPECT_EQ(catalogue.rows()[0].layer, "MYWALLS");
+  catalogue.rows()[0].colour = 5;
+  const CatalogueSaveResult saved = catalogue.save(kLayerCatalogueFile);
+  trlvhost::clearAddedSupportFolders();
+  EXPECT_EQ(saved.status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(readFile(own), "2DWALLS,MYWALLS,5,My walls,DASHED,35\n");
+  EXPECT_EQ(readFile(shipped), shippedText);
 }
 
 TEST_F(LayerCatalogueTest, SaveNeedsTheFileOnThePath) {

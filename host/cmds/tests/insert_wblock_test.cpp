@@ -8,6 +8,7 @@
 #include <string>
 
 #include "docapi.h"
+#include "edapi.h"
 #include "platform/support_path.h"
 #include "testing/cmds_fixture.h"
 
@@ -132,6 +133,48 @@ TEST_F(InsertWblock, InsertOptionsAndSources) {
     EXPECT_EQ(attributeValues(lastEntity()), c.values);
   }
   EXPECT_TRUE(hasBlock("D2"));
+}
+
+// The attribute "D7" 2.5 high runs from 0,2 to 5,2; mirrored about x = 20 it reads from 35,2.
+TEST_F(InsertWblock, MirrorKeepsTheAttributesOfABlockReadable) {
+  writeDoorFile();
+  setShort("ATTDIA", 0);
+  setShort("ATTREQ", 1);
+  ASSERT_TRUE(run("-INSERT\ndoor\n0,0\n\n\n0\nD7\nMIRROR\nL\n\n20,0\n20,10\nN\n").ok()) << transcript();
+  AcDbBlockReference* insert = nullptr;
+  ASSERT_EQ(acdbOpenObject(insert, lastEntity(), AcDb::kForRead), Acad::eOk);
+  std::unique_ptr<AcDbObjectIterator> it(insert->attributeIterator());
+  insert->close();
+  it->start();
+  ASSERT_FALSE(it->done());
+  AcDbAttribute* attribute = nullptr;
+  ASSERT_EQ(acdbOpenObject(attribute, it->objectId(), AcDb::kForRead), Acad::eOk);
+  EXPECT_STREQ(attribute->textString(), "D7");
+  EXPECT_NEAR(attribute->position().distanceTo({35, 2, 0}), 0.0, kExact);
+  EXPECT_FALSE(attribute->isMirroredInX());
+  EXPECT_FALSE(attribute->isMirroredInY());
+  EXPECT_NEAR(attribute->rotation(), 0.0, kExact);
+  attribute->close();
+}
+
+// A block based at 10,10 inserted at 200,0: its line 10,10-20,10 lies at 200,0-210,0 for
+// the picture, for snaps into the block and for the attributes it places.
+TEST_F(InsertWblock, AReferencePlacesItsBlockByTheBasePoint) {
+  addLine({10, 10, 0}, {20, 10, 0});
+  ASSERT_TRUE(run("WBLOCK\n" + folder.path() + "/based.dwg\n\n10,10\nALL\n\n").ok()) << transcript();
+  ASSERT_TRUE(run("-INSERT\nbased\n200,0\n\n\n0\n").ok()) << transcript();
+  AcDbBlockReference* insert = nullptr;
+  ASSERT_EQ(acdbOpenObject(insert, lastEntity(), AcDb::kForRead), Acad::eOk);
+  AcDbExtents box;
+  ASSERT_EQ(insert->getGeomExtents(box), Acad::eOk);
+  insert->close();
+  EXPECT_NEAR(box.minPoint().distanceTo({200, 0, 0}), 0.0, kExact);
+  EXPECT_NEAR(box.maxPoint().distanceTo({210, 0, 0}), 0.0, kExact);
+  const ads_point near = {209.6, 0.2, 0};
+  ads_point snapped;
+  ASSERT_EQ(acedOsnap(near, "_END", snapped), RTNORM);
+  EXPECT_NEAR(snapped[0], 210.0, kExact);
+  EXPECT_NEAR(snapped[1], 0.0, kExact);
 }
 
 TEST_F(InsertWblock, InsertRefusalsAddNothing) {

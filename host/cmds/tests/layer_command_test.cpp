@@ -112,7 +112,7 @@ TEST_F(LayerCommand, MakeCreatesAndSetsCurrentAsTheCatalogueSendsIt) {
 
 TEST_F(LayerCommand, UnknownLinetypeAsksAgainAndChangesNothing) {
   run({"-LAYER", "N", "A", "L", "NOSUCH", "Continuous", "A", ""});
-  EXPECT_NE(trlvtest::transcriptText().find("Linetype \"NOSUCH\" not found."), std::string::npos);
+  EXPECT_NE(trlvtest::transcriptText().find("Linetype \"NOSUCH\" is not loaded in this drawing."), std::string::npos);
   EXPECT_EQ(state("A").linetype, "Continuous");
 }
 

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 std::vector<std::string> modelSpaceKinds(AcDbDatabase& db) {
   std::vector<std::string> kinds;
   AcDbBlockTableRecord* space = nullptr;
@@ -58,7 +51,7 @@ void expectGeometry(AcDbDatabase& db) {
 TEST(PlanScript, SavesExactlyTheExpectedEntitiesAndAuditsClean) {
   trlvhost::test::TempFolder folder;
   std::string script = trlvhost::test::readFile(std::string(TRLV_TEST_DATA_DIR) + "/plan_session.scr");
-  script = replaceAll(script, "@DIR@", folder.path());
+  script = trlvhost::test::replaceAll(script, "@DIR@", folder.path());
   std::string saved = folder.path() + "/plan.dxf";
   trlvhost::test::ShellResult run = trlvhost::test::runShellScript(script, {"--module", "none", "--support", folder.path()});
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;

@@ -329,8 +329,11 @@ TEST_F(UndoHistoryTest, AContainersSnapshotDoesNotGrowWithItsMembers) {
   std::size_t fewLayers = undoSnapshotSize(db.layerTableId());
   for (int i = 0; i < 1000; ++i) addLine({0, double(i), 0}, {1, double(i), 0});
   for (int i = 0; i < 100; ++i) ASSERT_EQ(addLayer(("L" + std::to_string(i)).c_str()), Acad::eOk);
-  EXPECT_EQ(undoSnapshotSize(db.modelSpaceId()), emptySpace);
-  EXPECT_EQ(undoSnapshotSize(db.layerTableId()), fewLayers);
+  // The count and the last member's handle are varints, a byte or two longer now; a list
+  // of members would take thousands of bytes.
+  constexpr std::size_t kLongerVarints = 8;
+  EXPECT_LE(undoSnapshotSize(db.modelSpaceId()), emptySpace + kLongerVarints);
+  EXPECT_LE(undoSnapshotSize(db.layerTableId()), fewLayers + kLongerVarints);
 }
 
 TEST_F(UndoHistoryTest, AddedAndErasedInOneStepAndStepsUndoneInTurn) {

@@ -57,6 +57,17 @@ bool axesPerpendicular(const AcGeVector3d& x, const AcGeVector3d& y) {
 
 double signOf(double value) { return value < 0.0 ? -1.0 : 1.0; }
 
+// The block's base point; the origin for a block that is missing or cannot be read now.
+AcGePoint3d baseOf(AcDbObjectId block) {
+  AcDbBlockTableRecord* record = nullptr;
+  if (block.isNull() || acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk) {
+    return AcGePoint3d::kOrigin;
+  }
+  AcGePoint3d base = record->origin();
+  record->close();
+  return base;
+}
+
 }  // namespace
 
 AcDbBlockReference::AcDbBlockReference()
@@ -112,7 +123,8 @@ Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& normal) {
 AcGeMatrix3d AcDbBlockReference::blockTransform() const {
   return AcGeMatrix3d::translation(m_data.position - AcGePoint3d::kOrigin) *
          AcGeMatrix3d::planeToWorld(m_data.normal) *
-         AcGeMatrix3d::rotation(m_data.rotation, AcGeVector3d::kZAxis) * scaling(m_data.scale);
+         AcGeMatrix3d::rotation(m_data.rotation, AcGeVector3d::kZAxis) * scaling(m_data.scale) *
+         AcGeMatrix3d::translation(AcGePoint3d::kOrigin - baseOf(blockTableRecord()));
 }
 
 Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* attribute) {

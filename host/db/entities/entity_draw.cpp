@@ -1,6 +1,7 @@
 // Extents by drawing, and drawing through a transform.
 #include "db/entities/entity_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -30,7 +31,23 @@ CurveSegment arcSegment(const AcGePoint3d& center, double radius, const AcGeVect
   return s;
 }
 
+// The blocks being walked, outermost first.
+std::vector<AcDbObjectId>& blocksBeingWalked() {
+  static std::vector<AcDbObjectId> blocks;
+  return blocks;
+}
+
 }  // namespace
+
+BlockWalk::BlockWalk(AcDbObjectId block) {
+  std::vector<AcDbObjectId>& walked = blocksBeingWalked();
+  m_entered = std::find(walked.begin(), walked.end(), block) == walked.end();
+  if (m_entered) walked.push_back(block);
+}
+
+BlockWalk::~BlockWalk() {
+  if (m_entered) blocksBeingWalked().pop_back();
+}
 
 bool ExtentsGeometry::polyline(std::uint32_t count, const AcGePoint3d* points) {
   addPoints(extents, count, points);
@@ -141,13 +158,13 @@ Acad::ErrorStatus extentsByDrawing(const AcDbEntity& entity, AcDbExtents& extent
 }
 
 void drawBlockEntities(AcDbObjectId block, const AcGeMatrix3d& xform, AcGiWorldDraw& mode) {
+  BlockWalk walk(block);
+  if (!walk.entered()) return;
   AcDbBlockTableRecord* record = nullptr;
   if (acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk) return;
   AcDbObjectIdArray ids = record->entityIds();
-  AcGePoint3d origin = record->origin();
   record->close();
-  AcGeMatrix3d toInsert = xform * AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
-  TransformedGeometry geometry(mode.geometry(), toInsert);
+  TransformedGeometry geometry(mode.geometry(), xform);
   WorldDrawOn draw(geometry, mode.subEntityTraits().color());
   for (AcDbObjectId id : ids) {
     AcDbEntity* entity = nullptr;

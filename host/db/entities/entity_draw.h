@@ -62,7 +62,24 @@ class TransformedGeometry : public AcGiWorldGeometry {
 // The extents of what the entity draws; eNotApplicable when it draws nothing.
 Acad::ErrorStatus extentsByDrawing(const AcDbEntity& entity, AcDbExtents& extents);
 
-// Draws the entities of a block record through a transform (open for read one by one).
+// Marks a block as being walked (drawn, collected for picks) while it lives, so that a block
+// that holds a reference of itself, directly or through other blocks, is not followed again:
+// such a block is drawn once, without the reference that would repeat it.
+class BlockWalk {
+ public:
+  explicit BlockWalk(AcDbObjectId block);
+  ~BlockWalk();
+  BlockWalk(const BlockWalk&) = delete;
+  BlockWalk& operator=(const BlockWalk&) = delete;
+  // False when the block is already being walked further out.
+  bool entered() const { return m_entered; }
+
+ private:
+  bool m_entered;
+};
+
+// Draws the entities of a block record (block coordinates) through a transform to world
+// coordinates, open for read one by one; a block already being drawn further out is not.
 void drawBlockEntities(AcDbObjectId block, const AcGeMatrix3d& xform, AcGiWorldDraw& mode);
 
 }  // namespace trlvhost

@@ -21,6 +21,14 @@ bool isUniformScale(const AcGeMatrix3d& xform) {
          std::fabs(x.dotProduct(z)) <= tol * lx;
 }
 
+// The unit vector of v; scaled down to its largest component first, so that the squares
+// behind the length cannot overflow for a vector of finite but large components.
+AcGeVector3d unitOf(AcGeVector3d v) {
+  const double largest = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+  if (largest > 0.0 && std::isfinite(largest)) v = v * (1.0 / largest);
+  return v.normal();
+}
+
 bool isMirroring(const AcGeMatrix3d& xform) { return xform.det() < 0.0; }
 
 double uniformScale(const AcGeMatrix3d& xform) { return transformedAxis(xform, 0).length(); }
@@ -30,7 +38,7 @@ AcGeVector3d transformedNormal(const AcGeVector3d& normal, const AcGeMatrix3d& x
   AcGeVector3d x = transformedAxis(toWorld, 0), y = transformedAxis(toWorld, 1);
   x.transformBy(xform);
   y.transformBy(xform);
-  AcGeVector3d n = x.crossProduct(y).normal();
+  AcGeVector3d n = unitOf(unitOf(x).crossProduct(unitOf(y)));
   return isMirroring(xform) ? -n : n;
 }
 

@@ -26,6 +26,8 @@ constexpr double kTwoPi = 6.283185307179586476925286766559;
 AcGeVector3d transformedAxis(const AcGeMatrix3d& xform, int axis);
 bool isUniformScale(const AcGeMatrix3d& xform);
 bool isMirroring(const AcGeMatrix3d& xform);
+// The unit vector of v, also where the squares of its components would overflow.
+AcGeVector3d unitOf(AcGeVector3d v);
 // The scale of a uniform transform (length of the transformed X axis).
 double uniformScale(const AcGeMatrix3d& xform);
 // The normal of a plane after the transform, oriented so that a mirror keeps it on the side

@@ -51,14 +51,21 @@ Acad::ErrorStatus writeTextSection(AcDbDxfFiler* filer, const TextData& text) {
 }
 
 void transformText(TextData& text, const AcGeMatrix3d& xform) {
-  AcGeVector3d dir = textDirection(text);
+  const AcGeVector3d before = textDirection(text);
+  AcGeVector3d dir = before;
   AcGeVector3d up = text.normal.crossProduct(dir);
   AcGeVector3d normal = transformedNormal(text.normal, xform);
   dir.transformBy(xform);
   up.transformBy(xform);
   text.position.transformBy(xform);
   text.alignment.transformBy(xform);
-  if (dir.crossProduct(up).dotProduct(normal) < 0.0) text.generation ^= 2;
+  // A mirror leaves the glyphs reversed: read backwards along the reversed direction when
+  // the mirror turned the direction round, else upside down along it.
+  if (dir.crossProduct(up).dotProduct(normal) < 0.0) {
+    const bool turnedRound = dir.dotProduct(before) < 0.0;
+    text.generation ^= turnedRound ? 2 : 4;
+    if (turnedRound) dir = -dir;
+  }
   text.rotation = ocsAngle(dir, normal);
   double upLength = up.length();
   text.height *= upLength;
@@ -66,10 +73,17 @@ void transformText(TextData& text, const AcGeMatrix3d& xform) {
   text.normal = normal;
 }
 
+// Backward text runs against its direction, upside-down text hangs below its baseline: each
+// reverses the glyph frame, drawn about the reversed normal.
 void drawText(const TextData& text, AcGiWorldGeometry& geometry) {
   AcGeVector3d dir = textDirection(text);
-  if ((text.generation & 2) != 0) dir = -dir;
-  geometry.text(text.position, text.normal, dir, text.height, text.widthFactor, text.oblique,
+  AcGeVector3d normal = text.normal;
+  if ((text.generation & 2) != 0) {
+    dir = -dir;
+    normal = -normal;
+  }
+  if ((text.generation & 4) != 0) normal = -normal;
+  geometry.text(text.position, normal, dir, text.height, text.widthFactor, text.oblique,
                 text.text.c_str());
 }
 

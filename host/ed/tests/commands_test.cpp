@@ -183,7 +183,10 @@ TEST_F(Commands, ScriptLinesReadLikeTheCommandLine) {
 
 TEST_F(Commands, DialogLinesGoToTheDialogDriver) {
   std::vector<std::string> lines;
-  trlvhost::editor().setDialogLineHandler([&lines](const std::string& l) { lines.push_back(l); });
+  trlvhost::editor().setDialogLineHandler([&lines](const std::string& l) {
+    lines.push_back(l);
+    return true;
+  });
   input << "> click 1035" << "ASK" << "> ok" << "5,5";
   runCommands();
   trlvhost::editor().setDialogLineHandler(nullptr);

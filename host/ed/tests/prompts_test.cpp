@@ -233,12 +233,15 @@ TEST(GetString, SpacesEndTheAnswerUnlessAllowed) {
   EXPECT_STREQ(text, "");
 }
 
-TEST(GetString, CutsToTheCallersBuffer) {
+// An answer the caller's buffer cannot hold is refused and asked again, never cut.
+TEST(GetString, RefusesAnAnswerLongerThanTheCallersBuffer) {
   EditorInput input;
-  input << "abcdefgh";
+  input << "abcdefgh" << "abc";
   char text[4];
   ASSERT_EQ(acedGetString(0, "\nName: ", text, sizeof text), RTNORM);
   EXPECT_STREQ(text, "abc");
+  EXPECT_EQ(trlvtest::transcriptText(),
+            "Name: abcdefgh\nThe answer is longer than 3 characters.\nName: abc\n");
 }
 
 TEST(GetInput, AnswersThePendingAnswerOfTheHost) {

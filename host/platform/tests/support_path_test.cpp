@@ -25,17 +25,20 @@ TEST_F(SupportPathTest, FindsNamesInAnyCaseWithEitherSeparator) {
   EXPECT_FALSE(findSupportFile(""));
 }
 
-TEST_F(SupportPathTest, FoldersAreSearchedInOrderDrawingFolderLast) {
+TEST_F(SupportPathTest, AddedFoldersFirstThenTheDrawingsThenTheInstalledOne) {
   std::filesystem::path added = tempFolder() / "added";
   std::filesystem::path drawing = tempFolder() / "drawing";
   writeFile(added / "ORDER.LST", "added");
   writeFile(drawing / "order.lst", "drawing");
   writeFile(drawing / "Only.Here", "drawing");
+  writeFile(drawing / "LAYERC.DEF", "drawing");
   addSupportFolder(added.string());
   setDrawingFolder(drawing.string());
-  EXPECT_EQ(supportFolders(), (std::vector<std::string>{TRLV_SUPPORT_DIR, added.string(), drawing.string()}));
+  EXPECT_EQ(supportFolders(), (std::vector<std::string>{added.string(), drawing.string(), TRLV_SUPPORT_DIR}));
   EXPECT_EQ(*findSupportFile("order.lst"), (added / "ORDER.LST").string());
   EXPECT_EQ(*findSupportFile("only.here"), (drawing / "Only.Here").string());
+  EXPECT_EQ(*findSupportFile("layerc.def"), (drawing / "LAYERC.DEF").string());
+  EXPECT_EQ(*findSupportFile("LAYERPOV.DEF"), std::string(TRLV_SUPPORT_DIR) + "/LAYERPOV.DEF");
 }
 
 TEST_F(SupportPathTest, AbsoluteNamesAndLibraries) {

@@ -130,6 +130,10 @@ TEST_F(ExpressionsTest, RulesValuesAndMessages) {
       {"i(2.5", -1, 0, "", "\nError: expression unbalanced parentheses"},
       {"$5 $6", -1, 0, "", "\nError: missing the operator in expression"},
       {"2 (3)", -1, 0, "", "\nError: missing the operator in expression"},
+      {"2 =$5 $5", -1, 0, "", "\nError: missing the operator in expression"},
+      // A "+" or "-" operand and a character code are values like any other.
+      {"-3 5", -1, 0, "", "\nError: invalid character in expression"},
+      {"j($7) 2", -1, 0, "", "\nError: invalid character in expression"},
       {"2 3", -1, 0, "", "\nError: invalid character in expression"},
       {"2 N", -1, 0, "", "\nError: invalid character in expression"},
       {"$ + 1", -1, 0, "", "\nError: invalid numeric value in expression"},
@@ -158,6 +162,7 @@ TEST_F(ExpressionsTest, RulesValuesAndMessages) {
       {"(=$3 $4)", 1, 1, "", ""},
       {"(<$3 $4)", 1, 0, "", ""},
       {"(<$5 $6)", 1, 1, "", ""},
+      {"(>$4 $7)", 1, 1, "", ""},  // "wood" after "W" although its value is less
       {"(>$5 $6)", 1, 0, "", ""},
       {"(=$5 $5) * 7", 1, 7, "", ""},
       {"(=$3 $5)", -1, 0, "", "\nImpossible to compare variable of different type"},

@@ -8,7 +8,9 @@
 
 #include "docapi.h"
 #include "ed/command_line.h"
+#include "ed/editor.h"
 #include "edapi.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -19,6 +21,12 @@ constexpr std::size_t kAnswerBuffer = 1024;
 }  // namespace
 
 void commandMessage(const std::string& text) { commandLineWrite(text); }
+
+void commandError(const std::string& text) {
+  commandMessage(text);
+  // Named after "the first:" in the run's end, which brings its own full stop.
+  editor().noteFailedStep(std::string(trimEnd(trimBlanks(text), ".")));
+}
 
 Acad::ErrorStatus appendToCurrentSpace(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& id) {
   AcDbBlockTableRecord* space = nullptr;
@@ -56,12 +64,18 @@ int intVar(const char* name, int fallback) {
 }
 
 std::string drawingPath(std::string name) {
-  if (!std::filesystem::path(name).has_extension()) name += ".dwg";
+  const std::filesystem::path path(name);
+  // A name ending in a separator names a folder, not a file to add ".dwg" to.
+  if (!path.has_extension() && path.has_filename()) name += ".dwg";
   return name;
 }
 
 bool mayReplaceDrawing(const std::string& path) {
   std::error_code ec;
+  if (std::filesystem::is_directory(path, ec) || !std::filesystem::path(path).has_filename()) {
+    commandError("\n\"" + path + "\" is a folder: no drawing is written there.\n");
+    return false;
+  }
   if (!std::filesystem::exists(path, ec) || intVar("EXPERT", 0) >= 2) return true;
   acedInitGet(0, "Yes No");
   char answer[kAnswerBuffer] = "";

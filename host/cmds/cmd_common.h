@@ -12,6 +12,9 @@ namespace trlvhost {
 
 // Writes a message on the command line (a leading "\n" starts a new line).
 void commandMessage(const std::string& text);
+// Writes an error on the command line and fails the step: the command could not do its work
+// (a file not written, an object not made), so the run of the input fails naming it.
+void commandError(const std::string& text);
 
 // [db working] Adds the entity to the current space; the database takes it (it is closed).
 // On failure the entity is deleted and the status returned.
@@ -27,7 +30,7 @@ int intVar(const char* name, int fallback);
 // A drawing file name: ".dwg" added when it has no extension.
 std::string drawingPath(std::string name);
 // False when the drawing file exists and the user keeps it; EXPERT 2 and above replace it
-// without asking.
+// without asking. A folder is never replaced: false, and the step fails saying so.
 bool mayReplaceDrawing(const std::string& path);
 
 // A number as default prompts show it: "%.4f" ("1.0000").

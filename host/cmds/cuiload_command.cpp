@@ -1,11 +1,13 @@
 // The host command CUILOAD: loads a menu file found on the support path and marks its group
-// loaded. A missing or unreadable file is reported and loads nothing.
-#include <fstream>
-#include <sstream>
+// loaded. A missing, unreadable, empty or faulty file is reported and loads nothing.
+#include <string>
 
+#include "cmds/cmd_common.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/menu_groups.h"
 #include "ed/host_commands.h"
+#include "io/atomic_file.h"
+#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -19,27 +21,32 @@ void cmdCuiload() {
   }
   char found[kPathBuffer];
   if (acedFindFile(name.c_str(), found, sizeof found) != RTNORM) {
-    acutPrintf("\nCannot find customization file \"%s\".", name.c_str());
+    commandError("\nCannot find customization file \"" + name + "\".");
     return;
   }
-  std::ifstream in(found, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf())) {
-    acutPrintf("\nCannot read customization file \"%s\".", found);
+  const std::string file = found;
+  std::string bytes;
+  if (!readWholeFile(file, bytes).ok()) {
+    commandError("\nCannot read customization file \"" + file + "\".");
     return;
   }
-  const MenuParse parse = parseMenuText(text.str());
+  // Editors that save UTF-8 may start the file with a byte-order mark: it is no text.
+  const std::string text(withoutByteOrderMark(bytes));
+  if (trimBlanks(text).empty()) {
+    commandError("\nCustomization file \"" + file + "\" is empty: nothing is loaded.");
+    return;
+  }
+  const MenuParse parse = parseMenuText(text);
   if (!parse.ok) {
-    acutPrintf("\nCustomization file \"%s\" is not valid: %s (line %d).", found, parse.reason.c_str(),
-               parse.line);
+    commandError("\nCustomization file \"" + file + "\" is not valid: " + parse.reason + " (line " +
+                 std::to_string(parse.line) + ").");
     return;
   }
-  if (!addMenuGroup(parse.menu, found)) {
-    acutPrintf("\nCustomization group \"%s\" is already loaded.", parse.menu.group.c_str());
+  if (!addMenuGroup(parse.menu, file)) {
+    commandMessage("\nCustomization group \"" + parse.menu.group + "\" is already loaded.");
     return;
   }
-  acutPrintf("\nCustomization file loaded successfully. Customization Group: %s",
-             parse.menu.group.c_str());
+  commandMessage("\nCustomization file loaded successfully. Customization Group: " + parse.menu.group);
 }
 
 const HostCommand kCuiload("CUILOAD", "CUILOAD", ACRX_CMD_MODAL, &cmdCuiload);

@@ -44,7 +44,7 @@ void cmdDdatte() {
   bool isReference = false;
   std::vector<Editable> attributes = editableAttributes(id, isReference);
   if (!isReference || attributes.empty()) {
-    commandMessage("\nThe object has no attributes to edit.\n");
+    commandError("\nThe object has no attributes to edit.\n");
     return;
   }
   // Every answer first, so that a cancel leaves every value as it was.

@@ -60,10 +60,10 @@ void reportFailure(DimensionError why) {
   switch (why) {
     case DimensionError::None: return;
     case DimensionError::CoincidentOrigins:
-      commandMessage("\nThe extension line origins measure nothing: no dimension.\n");
+      commandError("\nThe extension line origins measure nothing: no dimension.\n");
       return;
-    case DimensionError::NoAngle: commandMessage("\nThe lines make no angle: no dimension.\n"); return;
-    case DimensionError::DatabaseRefused: commandMessage("\nThe dimension cannot be added.\n"); return;
+    case DimensionError::NoAngle: commandError("\nThe lines make no angle: no dimension.\n"); return;
+    case DimensionError::DatabaseRefused: commandError("\nThe dimension cannot be added.\n"); return;
   }
 }
 
@@ -107,7 +107,7 @@ void textEdit(AcDbDatabase& db) {
   acdbGetObjectId(id, ent);  // a name the pick gave: it names an entity
   AcGePoint3d to;
   if (!givenPoint("\nSpecify new location for dimension text: ", to)) return;
-  if (moveDimensionText(db, id, to) != Acad::eOk) commandMessage("\nThe object is no dimension.\n");
+  if (moveDimensionText(db, id, to) != Acad::eOk) commandError("\nThe object is no dimension.\n");
 }
 
 // Runs one dimensioning command; false when it was EXit.
@@ -119,7 +119,7 @@ bool runOp(AcDbDatabase& db, DimOp op) {
     case DimOp::Angular: angular(db); return true;
     case DimOp::TextEdit: textEdit(db); return true;
     case DimOp::Exit: return false;
-    case DimOp::Unknown: commandMessage("\nUnknown dimensioning command.\n"); return true;
+    case DimOp::Unknown: commandError("\nUnknown dimensioning command.\n"); return true;
     case DimOp::Nothing: return true;  // Enter at "Dim:" asks again
   }
   return true;

@@ -53,7 +53,7 @@ void restore(AcDbDatabase& db) {
   std::string name;
   if (!askStyleName(db, "\nEnter a dimension style name, [?] or <select dimension>: ", name)) return;
   if (restoreDimStyle(db, name) != DimStyleError::None) {
-    commandMessage("\nThe dimension style \"" + name + "\" is not in the drawing.\n");
+    commandError("\nThe dimension style \"" + name + "\" is not in the drawing.\n");
   }
 }
 
@@ -62,8 +62,8 @@ void save(AcDbDatabase& db) {
   if (!askStyleName(db, "\nEnter name for new dimension style or [?]: ", name)) return;
   switch (saveDimStyle(db, name)) {
     case DimStyleError::None: return;
-    case DimStyleError::InvalidName: commandMessage("\nInvalid dimension style name.\n"); return;
-    default: commandMessage("\nThe dimension style \"" + name + "\" cannot be saved.\n"); return;
+    case DimStyleError::InvalidName: commandError("\nInvalid dimension style name.\n"); return;
+    default: commandError("\nThe dimension style \"" + name + "\" cannot be saved.\n"); return;
   }
 }
 

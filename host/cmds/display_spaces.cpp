@@ -1,5 +1,6 @@
 // The host commands PSPACE and MSPACE: in a layout, work on the sheet itself or inside a
 // viewport (CVPORT 1 or the viewport's number).
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/view_state.h"
 #include "docapi.h"
@@ -30,7 +31,7 @@ void cmdMspace() {
       return;
     }
   }
-  acutPrintf("\nThere are no active model space viewports.");
+  commandError("\nThere are no active model space viewports.");
 }
 
 const HostCommand kPspace("PSPACE", "PSPACE", ACRX_CMD_MODAL, &cmdPspace);

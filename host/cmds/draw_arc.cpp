@@ -1,5 +1,6 @@
 // The host command ARC: three points, or a start point, a centre and an end (an end point, an
 // included angle or a chord length).
+#include "cmds/cmd_common.h"
 #include "cmds/draw_arc_geometry.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
@@ -12,7 +13,7 @@ constexpr double kHalfTurn = 3.14159265358979323846;
 
 void makeArc(const std::optional<PlanArc>& arc) {
   if (!arc) {
-    acutPrintf("\nInvalid arc: the points do not define one.");
+    commandError("\nInvalid arc: the points do not define one.");
     return;
   }
   AcDbObjectId id;

@@ -2,6 +2,7 @@
 // points on the circle.
 #include <cmath>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "ed/host_commands.h"
@@ -30,7 +31,7 @@ void byThreePoints() {
   if (askPoint("\nSpecify third point on circle: ", p3, {RSG_NONULL, nullptr, &p2}) != RTNORM) return;
   const AcGeCircArc3d arc(p1, p2, p3);
   if (!arc.isValid()) {
-    acutPrintf("\nCircle does not exist.");
+    commandError("\nCircle does not exist.");
     return;
   }
   makeCircle(arc.center(), arc.radius());
@@ -44,7 +45,7 @@ void byDiameterPoints() {
     return;
   }
   if (p1.isEqualTo(p2)) {
-    acutPrintf("\nCircle does not exist.");
+    commandError("\nCircle does not exist.");
     return;
   }
   makeCircle(p1 + (p2 - p1) * 0.5, p1.distanceTo(p2) / 2.0);

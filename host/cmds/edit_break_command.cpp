@@ -1,6 +1,7 @@
 // The host command BREAK: the object is picked, the pick point is the first break point
 // unless "First point" asks for it; "@" as the second point breaks at one point. An object
 // given by name (from code) has no pick point, so its first break point is asked for.
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_break.h"
 #include "cmds/edit_prompts.h"
@@ -14,9 +15,9 @@ namespace {
 void report(BreakError error) {
   switch (error) {
     case BreakError::None: return;
-    case BreakError::NotBreakable: acutPrintf("\nCannot break this object."); return;
-    case BreakError::FullCircle: acutPrintf("\nArc cannot be full 360 degrees."); return;
-    case BreakError::NotOpened: acutPrintf("\nThe object cannot be changed now."); return;
+    case BreakError::NotBreakable: commandError("\nCannot break this object."); return;
+    case BreakError::FullCircle: commandError("\nArc cannot be full 360 degrees."); return;
+    case BreakError::NotOpened: commandError("\nThe object cannot be changed now."); return;
   }
 }
 

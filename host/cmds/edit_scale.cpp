@@ -1,4 +1,5 @@
 // The host command SCALE, with its Copy and Reference options.
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_amount_prompt.h"
 #include "cmds/edit_prompts.h"
@@ -32,7 +33,7 @@ int askReference(const AcGePoint3d& base, double& factor) {
     return RTCAN;
   }
   if (target <= 0.0) {
-    acutPrintf("\nValue must be positive and nonzero.");
+    commandError("\nValue must be positive and nonzero.");
     return RTCAN;
   }
   factor = target / reference;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_clone.h"
 #include "edapi.h"
@@ -105,12 +106,13 @@ AcDbObjectIdArray eraseEntities(const AcDbObjectIdArray& ids, bool erasing) {
 
 void reportRefused(const EditCount& count) {
   if (count.refused > 0) {
-    acutPrintf("\n%d %s not able to be changed.", count.refused, count.refused == 1 ? "was" : "were");
+    commandError("\n" + std::to_string(count.refused) + (count.refused == 1 ? " was" : " were") +
+                 " not able to be changed.");
   }
   if (count.beyondRange > 0) {
-    acutPrintf("\n%d %s left as %s: the result would lie beyond the range of coordinates.",
-               count.beyondRange, count.beyondRange == 1 ? "object was" : "objects were",
-               count.beyondRange == 1 ? "it was" : "they were");
+    const bool one = count.beyondRange == 1;
+    commandError("\n" + std::to_string(count.beyondRange) + (one ? " object was left as it was" : " objects were left as they were") +
+                 ": the result would lie beyond the range of coordinates.");
   }
 }
 

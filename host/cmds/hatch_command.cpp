@@ -63,7 +63,7 @@ bool askPattern(HatchChoice& choice) {
     if (name == "S") name = "SOLID";
     if (name == "U") name = "_USER";
     if (name != "_USER" && !findPattern(name).ok()) {
-      commandMessage("\nUnknown pattern name \"" + name + "\".\n");
+      commandError("\nUnknown pattern name \"" + name + "\".\n");
       return false;
     }
     choice.pattern = name;
@@ -212,19 +212,19 @@ void cmdHatch() {
     return loop.vertices.size() < (curved ? 2u : 3u);
   });
   if (loops.empty()) {
-    commandMessage("\nNo closed boundary: nothing is hatched.\n");
+    commandError("\nNo closed boundary: nothing is hatched.\n");
     return;
   }
   AcDbHatch* hatch = makeHatch(*db, choice, loops);
   if (hatch->evaluateHatch() != Acad::eOk) {
     bool tight = computeHatchLines(hatch->hatchData()).why == HatchLinesError::TooTight;
-    commandMessage(tight ? std::string(kTooTight) + "\n" : "\nThe boundary cannot be hatched.\n");
+    commandError(tight ? std::string(kTooTight) + "\n" : "\nThe boundary cannot be hatched.\n");
     delete hatch;
     return;
   }
   AcDbObjectId id;
   if (appendToCurrentSpace(*db, hatch, id) != Acad::eOk) {
-    commandMessage("\nThe hatch cannot be added to the drawing.\n");
+    commandError("\nThe hatch cannot be added to the drawing.\n");
     return;
   }
   lastChoice() = choice;

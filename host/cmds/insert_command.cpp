@@ -154,22 +154,22 @@ void reportResolution(const InsertResolution& r) {
     case InsertError::None:
       if (r.redefined) commandMessage("\nBlock \"" + r.source.blockName + "\" redefined");
       return;
-    case InsertError::InvalidName: commandMessage("\nInvalid block name.\n"); return;
+    case InsertError::InvalidName: commandError("\nInvalid block name.\n"); return;
     case InsertError::FileNotFound:
-      commandMessage("\n\"" + r.detail + "\": Can't find file in search path.\n");
+      commandError("\n\"" + r.detail + "\": Can't find file in search path.\n");
       return;
     case InsertError::FileUnreadable:
-      commandMessage("\nThe drawing file \"" + r.detail + "\" cannot be read.\n");
+      commandError("\nThe drawing file \"" + r.detail + "\" cannot be read.\n");
       return;
     case InsertError::NoSuchBlock:
-      commandMessage("\nBlock \"" + r.detail + "\" not found.\n");
+      commandError("\nBlock \"" + r.detail + "\" not found.\n");
       return;
     case InsertError::HoldsItself:
-      commandMessage("\nBlock \"" + r.source.blockName + "\" references itself: \"" + r.detail +
-                     "\" inserts it. Nothing was inserted.\n");
+      commandError("\nBlock \"" + r.source.blockName + "\" references itself: \"" + r.detail +
+                   "\" inserts it. Nothing was inserted.\n");
       return;
     case InsertError::DatabaseRefused:
-      commandMessage("\nThe block \"" + r.detail + "\" cannot be defined.\n");
+      commandError("\nThe block \"" + r.detail + "\" cannot be defined.\n");
       return;
   }
 }
@@ -211,7 +211,7 @@ void cmdInsert() {
   if (!presets.rotation && !askRotation(at.position, at.rotation)) return;
   if (presets.base) at.position = positionForBasePoint(r.block, at, *presets.base);
   if (r.source.exploded) {
-    if (insertExploded(*db, r.block, at) != Acad::eOk) commandMessage("\nThe block cannot be inserted.\n");
+    if (insertExploded(*db, r.block, at) != Acad::eOk) commandError("\nThe block cannot be inserted.\n");
     if (r.definedNow) dropBlock(r.block);
     return;
   }
@@ -219,7 +219,7 @@ void cmdInsert() {
   if (!askAttributes(r.block, values)) return;
   AcDbObjectId reference;
   if (insertReference(*db, r.block, at, values, reference) != Acad::eOk) {
-    commandMessage("\nThe block cannot be inserted.\n");
+    commandError("\nThe block cannot be inserted.\n");
   }
 }
 

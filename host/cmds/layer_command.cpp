@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/edit_selection.h"
@@ -101,14 +102,14 @@ bool optionSet(AcDbDatabase* db) {
   } else {
     id = findLayer(db, name);
     if (id.isNull()) {
-      acutPrintf("\nCannot find layer \"%s\".", name.c_str());
+      commandError("\nCannot find layer \"" + name + "\".");
       return true;
     }
   }
   bool frozen = false;
   changeLayers({id}, [&frozen](AcDbLayerTableRecord& r) { frozen = r.isFrozen(); });
   if (frozen) {
-    acutPrintf("\nCannot make layer \"%s\" current.  It is frozen.", layerName(id).c_str());
+    commandError("\nCannot make layer \"" + layerName(id) + "\" current.  It is frozen.");
     return true;
   }
   db->setClayer(id);

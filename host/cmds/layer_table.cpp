@@ -1,6 +1,7 @@
 // Layer records by name and by name list.
 #include "cmds/layer_table.h"
 
+#include "cmds/cmd_common.h"
 #include "cmds/symbol_records.h"
 #include "edapi.h"
 #include "platform/host_text.h"
@@ -40,7 +41,7 @@ AcDbObjectId findOrMakeLayer(AcDbDatabase* db, const std::string& name) {
   auto* record = new AcDbLayerTableRecord();
   if (record->setName(name.c_str()) != Acad::eOk || table->add(id, record) != Acad::eOk) {
     delete record;
-    acutPrintf("\nInvalid layer name: %s", name.c_str());
+    commandError("\nInvalid layer name: " + name);
     id = AcDbObjectId::kNull;
   } else {
     record->close();
@@ -73,7 +74,7 @@ AcDbObjectIdArray resolveLayerList(AcDbDatabase* db, const std::string& list) {
     if (!hasWildcard(item)) {
       const AcDbObjectId id = findLayer(db, item);
       if (id.isNull()) {
-        acutPrintf("\nCannot find layer \"%s\".", item.c_str());
+        commandError("\nCannot find layer \"" + item + "\".");
       } else {
         addOnce(id);
       }

@@ -54,6 +54,7 @@ MenuParse parseMenuText(const std::string& text) {
       result.menu.group = trimmed(line.substr(10));
       continue;
     }
+    if (line.rfind("MENUGROUP=", 0) == 0) return fault(number, "a file holds one menu group; this is a second");
     if (line.front() == '[') {
       MenuSection section;
       if (!readSectionHeader(line, section)) return fault(number, "a section is [MENU name] or [TOOLBAR name]");

@@ -30,7 +30,7 @@ bool hasOwnFile(const AcDbDatabase& db) {
 void write(AcDbDatabase& db, const std::string& path, bool becomesOwn) {
   std::string kept = db.filename();
   if (db.saveAs(path.c_str()) != Acad::eOk) {
-    commandMessage("\nThe drawing cannot be saved as \"" + path + "\".\n");
+    commandError("\nThe drawing cannot be saved as \"" + path + "\".\n");
     return;
   }
   if (!becomesOwn) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/edit_selection.h"
@@ -22,7 +23,7 @@ void sheet(AcGePoint3d& a, AcGePoint3d& b) {
 void makeViewport(AcDbDatabase* db, const AcGePoint3d& a, const AcGePoint3d& b) {
   const double w = std::fabs(b.x - a.x), h = std::fabs(b.y - a.y);
   if (w <= 0.0 || h <= 0.0) {
-    acutPrintf("\nThe viewport needs two corners apart in both directions.");
+    commandError("\nThe viewport needs two corners apart in both directions.");
     return;
   }
   int number = 1;

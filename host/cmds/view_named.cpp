@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/layer_table.h"
@@ -30,7 +31,7 @@ void saveView(AcDbDatabase* db, const std::string& name, const ViewState& v) {
     if (record->setName(name.c_str()) != Acad::eOk || table->add(record) != Acad::eOk) {
       delete record;
       table->close();
-      acutPrintf("\nInvalid view name.");
+      commandError("\nInvalid view name.");
       return;
     }
     table->close();
@@ -46,7 +47,7 @@ void saveView(AcDbDatabase* db, const std::string& name, const ViewState& v) {
 void restoreView(AcDbDatabase* db, const std::string& name) {
   AcDbViewTableRecord* r = nullptr;
   if (acdbOpenObject(r, findView(db, name), AcDb::kForRead) != Acad::eOk) {
-    acutPrintf("\nCannot find view \"%s\".", name.c_str());
+    commandError("\nCannot find view \"" + name + "\".");
     return;
   }
   const ViewState v{r->centerPoint(), r->height(), r->width(), r->viewDirection(), r->target()};
@@ -58,7 +59,7 @@ void deleteViews(AcDbDatabase* db, const std::string& list) {
   for (const std::string& name : splitNameList(list)) {
     AcDbViewTableRecord* r = nullptr;
     if (acdbOpenObject(r, findView(db, name), AcDb::kForWrite) != Acad::eOk) {
-      acutPrintf("\nCannot find view \"%s\".", name.c_str());
+      commandError("\nCannot find view \"" + name + "\".");
       continue;
     }
     r->erase();

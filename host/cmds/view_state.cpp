@@ -1,6 +1,7 @@
 // Reading and writing the current viewport's view.
 #include "cmds/view_state.h"
 
+#include "cmds/cmd_common.h"
 #include "cmds/symbol_records.h"
 #include "docapi.h"
 #include "ed/editor_vars.h"
@@ -37,7 +38,7 @@ AcDbObjectId activeViewportRecord(AcDbDatabase* db) {
 
 bool requireLayout() {
   if (editorInt("TILEMODE") == 0) return true;
-  acutPrintf("\n** Command not allowed in Model Tab **");
+  commandError("\n** Command not allowed in Model Tab **");
   return false;
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/view_state.h"
@@ -42,7 +43,7 @@ void cmdVpoint() {
     return;
   }
   if (direction.isZeroLength()) {
-    acutPrintf("\nThe view point cannot be the origin.");
+    commandError("\nThe view point cannot be the origin.");
     return;
   }
   view.direction = direction;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/view_state.h"
@@ -22,7 +23,7 @@ bool isFiniteView(const ViewState& view) {
 // more than it), which keeps the view as it was.
 void setView(AcDbDatabase* db, const ViewState& view) {
   if (!isFiniteView(view)) {
-    acutPrintf("\nThe view would lie beyond the range of coordinates; the view is kept.");
+    commandError("\nThe view would lie beyond the range of coordinates; the view is kept.");
     return;
   }
   writeCurrentView(db, view);
@@ -83,7 +84,7 @@ void cmdZoom() {
     view.width /= *factor;
     setView(db, view);
   } else {
-    acutPrintf("\nRequires a point, a scale factor (nX) or an option keyword.");
+    commandError("\nRequires a point, a scale factor (nX) or an option keyword.");
   }
 }
 

@@ -1,6 +1,7 @@
 // The host command VPLAYER: layers frozen and thawed in layout viewports alone.
 #include <string>
 
+#include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_prompts.h"
 #include "cmds/edit_selection.h"
@@ -70,7 +71,7 @@ void listFrozen(AcDbDatabase* db) {
 
 void cmdVplayer() {
   if (editorInt("TILEMODE") != 0) {
-    acutPrintf("\n** Command not allowed unless TILEMODE is set to 0 **");
+    commandError("\n** Command not allowed unless TILEMODE is set to 0 **");
     return;
   }
   AcDbDatabase* db = commandDatabase();

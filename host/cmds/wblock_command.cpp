@@ -33,9 +33,9 @@ void eraseAll(AcDbDatabase& db, const AcDbObjectIdArray& ids) {
 void report(WblockError why, const std::string& path, const std::string& block) {
   switch (why) {
     case WblockError::None: return;
-    case WblockError::NothingToWrite: commandMessage("\nNothing to write: no file is made.\n"); return;
-    case WblockError::NoSuchBlock: commandMessage("\nBlock \"" + block + "\" not found.\n"); return;
-    case WblockError::WriteFailed: commandMessage("\nThe file \"" + path + "\" cannot be written.\n"); return;
+    case WblockError::NothingToWrite: commandError("\nNothing to write: no file is made.\n"); return;
+    case WblockError::NoSuchBlock: commandError("\nBlock \"" + block + "\" not found.\n"); return;
+    case WblockError::WriteFailed: commandError("\nThe file \"" + path + "\" cannot be written.\n"); return;
   }
 }
 
@@ -45,7 +45,7 @@ void writeSelection(AcDbDatabase& db, const std::string& path) {
   if (acedGetPoint(nullptr, "\nSpecify insertion base point: ", base) != RTNORM) return;
   std::vector<AcDbObjectId> ids;
   if (!selectObjects(ids)) {
-    commandMessage("\nNothing selected: no file is made.\n");
+    commandError("\nNothing selected: no file is made.\n");
     return;
   }
   WblockError why = writeEntitiesToFile(db, ids, toPoint(base), path);

@@ -37,14 +37,8 @@ Answer classifyScriptLine(std::string_view line) {
   return Answer::ofText(std::string(t));
 }
 
-ScriptFeed::ScriptFeed(std::string_view scriptText) {
-  // Editors that save UTF-8 may start the file with a byte-order mark: it is no input.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (scriptText.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    scriptText.remove_prefix(kByteOrderMark.size());
-  }
-  appendText(scriptText);
-}
+// Editors that save UTF-8 may start the file with a byte-order mark: it is no input.
+ScriptFeed::ScriptFeed(std::string_view scriptText) { appendText(withoutByteOrderMark(scriptText)); }
 
 void ScriptFeed::appendText(std::string_view scriptText) {
   while (!scriptText.empty()) {

@@ -46,6 +46,12 @@ std::string_view trimmedOf(std::string_view text, std::string_view chars) {
 
 std::string_view trimBlanks(std::string_view text) { return trimmedOf(text, " \t\r\n"); }
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 int copyToBuffer(std::string_view text, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   std::size_t count = std::min(text.size(), static_cast<std::size_t>(size - 1));

@@ -20,6 +20,8 @@ std::string_view trimEnd(std::string_view text, std::string_view chars);
 std::string_view trimmedOf(std::string_view text, std::string_view chars);
 // Text without blanks (spaces, tabs, line ends) at either end.
 std::string_view trimBlanks(std::string_view text);
+// Text without the UTF-8 byte-order mark that editors may write at the start of a file.
+std::string_view withoutByteOrderMark(std::string_view text);
 
 // Copies text into a caller's buffer of size chars: cut to size - 1 and always ended by a
 // null. Returns the count copied; 0 (nothing written) for a null buffer or a size below 1.

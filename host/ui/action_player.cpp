@@ -357,7 +357,7 @@ bool playControlAction(CWnd& owner, const DialogAction& action, std::string* why
     case DialogVerb::Check: return playCheck(control, action, true, why);
     case DialogVerb::Uncheck: return playCheck(control, action, false, why);
     case DialogVerb::DblClick:
-      if (!action.indexes.empty()) {
+      if (!action.indexes.empty() || action.byText) {
         bool selected = control->kind == ControlKind::ListView ? selectListViewRows(control, action, why)
                         : control->kind == ControlKind::ListBox ? selectListRows(control, action, why)
                                                                 : (*why = "rows are only in lists", false);

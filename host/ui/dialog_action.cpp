@@ -137,10 +137,13 @@ std::optional<DialogAction> parseDialogLine(std::string_view line, std::string* 
     case DialogVerb::Page:
       if (!readChoice(argument, action, why)) return std::nullopt;
       return action;
+    case DialogVerb::DblClick:
+      // The row double-clicked is named as select names it; without one, the control itself.
+      if (!argument.empty() && !readChoice(argument, action, why)) return std::nullopt;
+      return action;
     case DialogVerb::Check:
     case DialogVerb::Uncheck:
     case DialogVerb::Click:
-    case DialogVerb::DblClick:
       if (!argument.empty()) {
         auto item = toInt(argument);
         if (!item || *item < 0) {

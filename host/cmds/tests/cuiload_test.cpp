@@ -61,6 +61,10 @@ TEST_F(Cuiload, MissingOrFaultyFilesLoadNothing) {
       {"no group", "NONE.CUIX", "[MENU Walls]\nWall=_LINE\n", "must begin with MENUGROUP=name (line 1)"},
       {"item without a section", "NONE.CUIX", "MENUGROUP=Other\nWall=_LINE\n", "(line 2)"},
       {"bad section", "NONE.CUIX", "MENUGROUP=Other\n[RIBBON X]\n", "(line 2)"},
+      {"empty", "NONE.CUIX", "", "is empty: nothing is loaded."},
+      {"blank but for a byte-order mark", "NONE.CUIX", "\xEF\xBB\xBF\n  \n", "is empty: nothing is loaded."},
+      {"second group", "NONE.CUIX", "MENUGROUP=Other\n[MENU Walls]\nMENUGROUP=Other2\n",
+       "one menu group; this is a second (line 3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -165,7 +165,9 @@ TEST_F(DimCommand, DimstyleSavesAndRestoresAsTheModuleCallsIt) {
   ASSERT_EQ(acedGetVar("DIMTXT", &txt), RTNORM);
   EXPECT_EQ(txt.resval.rreal, 7.0);  // exact: copied from the style
 
-  ASSERT_TRUE(run("-DIMSTYLE\n_Restore\nNOPE\n").ok());
+  const trlvhost::ScriptOutcome refused = run("-DIMSTYLE\n_Restore\nNOPE\n");
+  ASSERT_EQ(refused.failedSteps.size(), 1u) << "a style that is not restored fails the step";
+  EXPECT_EQ(refused.failedSteps[0], "The dimension style \"NOPE\" is not in the drawing");
   EXPECT_NE(transcript().find("\"NOPE\" is not in the drawing"), std::string::npos);
   EXPECT_EQ(trlvhost::currentDimStyleName(db), "TRLVASSOC1");
   ASSERT_TRUE(run("DIM1\n_HOR\n0,0\n10,0\n5,5\n\n").ok());

@@ -227,7 +227,9 @@ TEST_F(InsertWblock, WblockOfABlockAndItsRefusals) {
   ASSERT_TRUE(run("WBLOCK\n" + again + "\ndoor\n").ok());
   EXPECT_TRUE(std::filesystem::exists(again));
   std::string none = folder.path() + "/none.dwg";
-  ASSERT_TRUE(run("WBLOCK\n" + none + "\nNOSUCH\n").ok());
+  const trlvhost::ScriptOutcome refused = run("WBLOCK\n" + none + "\nNOSUCH\n");
+  ASSERT_EQ(refused.failedSteps.size(), 1u) << "a block not written fails the step";
+  EXPECT_EQ(refused.failedSteps[0], "Block \"NOSUCH\" not found");
   EXPECT_NE(transcript().find("Block \"NOSUCH\" not found."), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(none));
 }

@@ -39,15 +39,31 @@ struct Case {
   std::string view;                     // ezdxf's line for the active view; empty: not checked
 };
 
-// Runs the script in a fresh folder (the drawing given opened first) and saves it as DXF.
-void runCase(const Case& c, const std::string& drawing = "") {
+// A script whose step is refused: the run fails naming it (@DIR@ as in the script).
+struct Refusal {
+  Case run;
+  std::string failure;  // empty: the run succeeds
+};
+
+// Runs the script in a fresh folder (the drawing given opened first) and saves it as DXF. A
+// run with a failed step saves nothing on its own: the script then ends by saving, as a user
+// keeping the drawing would.
+void runCase(const Case& c, const std::string& drawing = "", const std::string& failure = "") {
   SCOPED_TRACE(c.name);
   TempFolder folder;
   const std::string saved = folder.file("out.dxf");
   std::vector<std::string> args{"--module", "none", "--support", folder.path(), "--save", saved};
   if (!drawing.empty()) args.push_back(drawing);
-  const auto run = trlvhost::test::runShellScript(trlvhost::test::replaceAll(c.script, "@DIR@", folder.path()), args);
-  ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.out << run.err;
+  std::string script = trlvhost::test::replaceAll(c.script, "@DIR@", folder.path());
+  if (!failure.empty()) script += "SAVEAS\n" + saved + "\n";
+  const auto run = trlvhost::test::runShellScript(script, args);
+  if (failure.empty()) {
+    ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.out << run.err;
+  } else {
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure) << run.out << run.err;
+    const std::string named = trlvhost::test::replaceAll(failure, "@DIR@", folder.path());
+    EXPECT_NE(run.err.find("failed; the first: " + named + ".\n"), std::string::npos) << run.err;
+  }
   for (const std::string& part : c.said) EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
   std::vector<std::string> values = drawingValues(saved);
   ASSERT_FALSE(values.empty());
@@ -116,20 +132,23 @@ TEST(UserScripts, MirrorKeepsTextReadableUnlessMirrtextIsOne) {
 
 TEST(UserScripts, NoCommandLeavesANumberThatIsNotFinite) {
   const std::string wide = "LINE 1e308,0 -1e308,0\n\n";
-  const Case cases[] = {
-      {"ZOOM Extents of a drawing wider than the range of numbers", wide + "ZOOM E\n",
-       {"The view would lie beyond the range of coordinates; the view is kept."},
-       {"LINE 1e+308,0 -1e+308,0"},
-       "VIEW 210,148.5 height 297"},
-      {"SCALE beyond the range", wide + "SCALE ALL\n\n0,0 1e155\nCOPY ALL\n\n0,0 1e308,0\n\n",
-       {"1 object was left as it was: the result would lie beyond the range of coordinates."},
-       {"LINE 1e+308,0 -1e+308,0"},
-       ""},
-      {"SCALE to a large but finite size keeps the normal", "LINE 0,0 1,0\n\nSCALE ALL\n\n0,0 1e155\n", {},
-       {"LINE 0,0 1e+155,0"},
+  const Refusal cases[] = {
+      {{"ZOOM Extents of a drawing wider than the range of numbers", wide + "ZOOM E\n",
+        {"The view would lie beyond the range of coordinates; the view is kept."},
+        {"LINE 1e+308,0 -1e+308,0"},
+        "VIEW 210,148.5 height 297"},
+       "The view would lie beyond the range of coordinates; the view is kept"},
+      {{"SCALE beyond the range", wide + "SCALE ALL\n\n0,0 1e155\nCOPY ALL\n\n0,0 1e308,0\n\n",
+        {"1 object was left as it was: the result would lie beyond the range of coordinates."},
+        {"LINE 1e+308,0 -1e+308,0"},
+        ""},
+       "1 object was left as it was: the result would lie beyond the range of coordinates"},
+      {{"SCALE to a large but finite size keeps the normal", "LINE 0,0 1,0\n\nSCALE ALL\n\n0,0 1e155\n", {},
+        {"LINE 0,0 1e+155,0"},
+        ""},
        ""},
   };
-  for (const Case& c : cases) runCase(c);
+  for (const Refusal& c : cases) runCase(c.run, "", c.failure);
 }
 
 TEST(UserScripts, PromptsOfferWhatTheCommandTakesAndEnterLeavesAnOption) {
@@ -157,26 +176,30 @@ TEST(UserScripts, ABlockThatWouldInsertItselfIsRefused) {
                                 "-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"
                                 "WBLOCK @DIR@/door.dxf\nY\n*\n";
   const std::string refusal = "Block \"door\" references itself";
-  const Case cases[] = {
-      {"the drawing written over the file it inserted",
-       rewritten + "-INSERT @DIR@/door.dxf\nZOOM E\n",
-       {refusal, "Nothing was inserted."},
-       {"INSERT door at 0,0"},
-       "VIEW 5,0 height 7.07143"},
-      {"the file inserting it through another block",
-       "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"
-       "WBLOCK @DIR@/frame.dxf\n\n0,0\nALL\n\n-INSERT @DIR@/frame.dxf\n0,0\n\n\n0\n"
-       "WBLOCK @DIR@/door.dxf\nY\n*\n-INSERT @DIR@/door.dxf\n",
-       {refusal},
-       {"INSERT frame at 0,0"},
-       ""},
-      {"that file as another block, which holds the first",
-       rewritten + "-INSERT newdoor=@DIR@/door.dxf\n3,3\n\n\n0\n",
-       {},
-       {"INSERT door at 0,0", "INSERT newdoor at 3,3"},
+  const std::string failure = refusal + ": \"@DIR@/door.dxf\" inserts it. Nothing was inserted";
+  const Refusal cases[] = {
+      {{"the drawing written over the file it inserted",
+        rewritten + "-INSERT @DIR@/door.dxf\nZOOM E\n",
+        {refusal, "Nothing was inserted."},
+        {"INSERT door at 0,0"},
+        "VIEW 5,0 height 7.07143"},
+       failure},
+      {{"the file inserting it through another block",
+        "LINE 0,0 10,0\n\nWBLOCK @DIR@/door.dxf\n\n0,0\nALL\n\n-INSERT @DIR@/door.dxf\n0,0\n\n\n0\n"
+        "WBLOCK @DIR@/frame.dxf\n\n0,0\nALL\n\n-INSERT @DIR@/frame.dxf\n0,0\n\n\n0\n"
+        "WBLOCK @DIR@/door.dxf\nY\n*\n-INSERT @DIR@/door.dxf\n",
+        {refusal},
+        {"INSERT frame at 0,0"},
+        ""},
+       failure},
+      {{"that file as another block, which holds the first",
+        rewritten + "-INSERT newdoor=@DIR@/door.dxf\n3,3\n\n\n0\n",
+        {},
+        {"INSERT door at 0,0", "INSERT newdoor at 3,3"},
+        ""},
        ""},
   };
-  for (const Case& c : cases) runCase(c);
+  for (const Refusal& c : cases) runCase(c.run, "", c.failure);
 }
 
 TEST(UserScripts, ADrawingWhoseBlockInsertsItselfIsReadWithoutFollowingIt) {

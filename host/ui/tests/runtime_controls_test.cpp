@@ -117,5 +117,36 @@ TEST_F(RuntimeControlsTest, NotificationsOfEveryKindReachTheirHandlers) {
   }
 }
 
+TEST_F(RuntimeControlsTest, ADoubleClickTakesARowByItsTextAsSelectDoes) {
+  struct Case {
+    const char* line;
+    const char* picked;   // the row the handler saw; null when the line fails
+    const char* failure;  // part of the failure; null when it plays
+  };
+  const Case cases[] = {
+      {"> dblclick 1452 3dwalls", "picked 3DWALLS", nullptr},
+      {"> dblclick 1452 \"2DWALLS\"", "picked 2DWALLS", nullptr},
+      {"> dblclick 1452 1", "picked 3DWALLS", nullptr},
+      {"> dblclick 1452 STAIRS", nullptr, "no row \"STAIRS\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    script.line(c.line);
+    script.line("> cancel");
+    RuntimeControlsDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    const std::vector<std::string> failures = takeFailures();
+    if (c.failure == nullptr) {
+      ASSERT_FALSE(dialog.events.empty());
+      EXPECT_EQ(dialog.events.front(), c.picked);
+      EXPECT_TRUE(failures.empty()) << failures.front();
+    } else {
+      EXPECT_TRUE(dialog.events.empty());
+      ASSERT_EQ(failures.size(), 1u);
+      EXPECT_NE(failures[0].find(c.failure), std::string::npos) << failures[0];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trlvhost

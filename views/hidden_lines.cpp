@@ -35,20 +35,51 @@ bool piercingPoint(const CSezione& view, const HidingFace& s, const AcGeMatrix3d
                          view.minLength);
 }
 
+// Splits the segments of the list where they pierce the hider; add takes the part beyond
+// the piercing point, and the segment ends there.
+template <typename AddPiece>
+void splitListAtHider(CSezione& view, const HidingFace& s, const AcGeMatrix3d& toPlane,
+                      ViewSegment* list, AddPiece add) {
+  for (ViewSegment* g = list; g; g = g->next) {
+    if (g->faceNumber == s.faceNumber || g->colour < 0 || !overlap3(g->bounds, s.bounds))
+      continue;
+    Point3 x;
+    if (!piercingPoint(view, s, toPlane, *g, x)) continue;
+    add(x, *g);
+    g->end = x;
+    setSegmentBounds(*g, view.cellSize);
+  }
+}
+
 void splitAtHider(CSezione& view, int region, const HidingFace& s) {
   AcGeMatrix3d toPlane = s.plane.worldToPlane();
   for (int r = 0; r < kViewRegions; ++r) {
     if (!comparedRegions(region, r)) continue;
-    for (ViewSegment* g = view.segments[r]; g; g = g->next) {
-      if (g->faceNumber == s.faceNumber || g->colour < 0 || !overlap3(g->bounds, s.bounds))
-        continue;
-      Point3 x;
-      if (!piercingPoint(view, s, toPlane, *g, x)) continue;
-      addSegment(view, x, g->end, g->colour, g->faceNumber, r, g->group);
-      g->end = x;
-      setSegmentBounds(*g, view.cellSize);
+    splitListAtHider(view, s, toPlane, view.segments[r], [&view, r](const Point3& x, ViewSegment& g) {
+      addSegment(view, x, g.end, g.colour, g.faceNumber, r, g.group);
+    });
+  }
+}
+
+// A line piece split where it pierces the hiders it may meet: the pieces, as a list.
+ViewSegment* piercedLinePieces(CSezione& view, const ViewSegment& line, int region) {
+  auto* pieces = new ViewSegment(line);
+  pieces->next = nullptr;
+  setSegmentBounds(*pieces, view.cellSize);
+  for (int r = 0; r < kViewRegions; ++r) {
+    if (!comparedRegions(region, r)) continue;
+    for (const HidingFace* s = view.hiders[r]; s; s = s->next) {
+      splitListAtHider(view, *s, s->plane.worldToPlane(), pieces,
+                       [&view, &pieces](const Point3& x, ViewSegment& g) {
+                         auto* piece = new ViewSegment(g);
+                         piece->start = x;
+                         setSegmentBounds(*piece, view.cellSize);
+                         piece->next = pieces;
+                         pieces = piece;
+                       });
     }
   }
+  return pieces;
 }
 
 // Compares the segment with every hider that may cover it; true when nothing is left.
@@ -84,11 +115,16 @@ void splitSegmentsAtFaces(CSezione& view) {
   }
 }
 
+// The line pieces are collected after the faces were split, so each is split here at the
+// hiders it pierces: otherwise a line through a face would be drawn whole.
 void distributeLineSegments(CSezione& view) {
   for (const ViewSegment* g = view.lines; g; g = g->next) {
     const Point3 ends[2] = {g->start, g->end};
-    addSegment(view, g->start, g->end, g->colour, g->faceNumber, viewRegion(view, ends, 2),
-               g->group);
+    int region = viewRegion(view, ends, 2);
+    ViewSegment* pieces = piercedLinePieces(view, *g, region);
+    for (const ViewSegment* p = pieces; p; p = p->next)
+      addSegment(view, p->start, p->end, p->colour, p->faceNumber, region, p->group);
+    freeViewSegments(pieces);
   }
 }
 

@@ -34,6 +34,13 @@ std::string setupText(int index) {
   return value;
 }
 
+// SFTMTCM, the unit factor: a drawing never holds a value that is not positive, and without
+// one the default (1) keeps the cell size and the tolerances usable.
+double unitFactor() {
+  double value = setupReal(5);
+  return value > 0.0 ? value : 1.0;
+}
+
 }  // namespace
 
 CSezione::CSezione()
@@ -41,8 +48,8 @@ CSezione::CSezione()
       looseLines(setupInt(180) == 0),
       breakOverhang(setupReal(292)),
       faceIntersections(setupInt(3) & 1),
-      cellSize(setupReal(5) * 10.0),
-      minLength(setupReal(5) * 0.01),
+      cellSize(unitFactor() * 10.0),
+      minLength(unitFactor() * 0.01),
       shadowColour(setupInt(262)),
       shadowGradient(setupInt(268)),
       shadowHatch(setupInt(263)),
@@ -57,7 +64,7 @@ CSezione::CSezione()
       addLines(setupInt(291)),
       sectionHatchLayer(setupText(276)),
       sectionPattern(setupText(277)) {
-  double unit = setupReal(5);
+  double unit = unitFactor();
   tolerance.setEqualPoint(unit * 0.001);
   tolerance.setEqualVector(unit * 0.001);
   double light[3] = {0.0, 0.0, 0.0};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/geometry/points.h"
+#include "views/segment_overlaps.h"
 #include "views/view_state.h"
 
 namespace trlv {
@@ -146,6 +147,7 @@ void resolveVisibility(CSezione& view) {
       view.finalSegments = g;
     }
   }
+  if (!view.cancelled) removeSegmentOverlaps(view);
 }
 
 }  // namespace trlv

@@ -71,6 +71,16 @@ Scene randomScene(unsigned seed) {
   return scene;
 }
 
+// The plan length two computed segments share along one line.
+double sharedStretch(const Seg& g, const Seg& e) {
+  double l = planLen(g);
+  double ux = (g.b.x - g.a.x) / l, uy = (g.b.y - g.a.y) / l;
+  auto off = [&](const Point3& p) { return std::fabs((p.x - g.a.x) * uy - (p.y - g.a.y) * ux); };
+  if (off(e.a) > 1e-3 || off(e.b) > 1e-3) return 0.0;
+  double a = (e.a.x - g.a.x) * ux + (e.a.y - g.a.y) * uy, b = (e.b.x - g.a.x) * ux + (e.b.y - g.a.y) * uy;
+  return std::max(0.0, std::min(l, std::max(a, b)) - std::max(0.0, std::min(a, b)));
+}
+
 class HiddenLinesRandom : public ViewTest {};
 
 TEST_F(HiddenLinesRandom, EverySampleSeenIsDrawnAndNoneHidden) {
@@ -105,6 +115,9 @@ TEST_F(HiddenLinesRandom, EverySampleSeenIsDrawnAndNoneHidden) {
     for (int f = 0; f < static_cast<int>(scene.faces.size()); ++f)
       for (int k = 0; k < 4; ++k) check(scene.faces[f].c[k], scene.faces[f].c[(k + 1) % 4], f);
     for (const Seg& l : scene.lines) check(l.a, l.b, -1);
+    for (std::size_t i = 0; i < result.size(); ++i)
+      for (std::size_t j = i + 1; j < result.size(); ++j)
+        EXPECT_LT(sharedStretch(result[i], result[j]), view.minLength) << "drawn twice";
   }
   EXPECT_GT(decided, 5000);
 }

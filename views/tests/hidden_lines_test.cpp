@@ -3,6 +3,7 @@
 // shortest length kept, and the same answer whatever order faces and corners come in.
 #include <gtest/gtest.h>
 
+#include "core/geometry/string_list.h"
 #include "core/records/setup_record.h"
 #include "views/tests/hidden_scene.h"
 
@@ -35,6 +36,35 @@ TEST_F(HiddenLines, SharedEdgeGivesOneSegmentAtTheNearerDepth) {
       EXPECT_DOUBLE_EQ(shared[0].a.z, c.nearZ);
       EXPECT_DOUBLE_EQ(shared[0].b.z, c.nearZ);
     }
+  }
+}
+
+TEST_F(HiddenLines, EdgeAlongTwoNeighboursEdgesIsDrawnOnce) {
+  struct Case {
+    const char* name;
+    double z;        // depth of the two faces below the long one
+    int colour;      // colour of the long face's edge that wins
+  };
+  for (const Case& c : {Case{"same depth", 5, 7}, Case{"nearer below", 3, 2}}) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    scene.faces = {rect(0, 0, 20, 10, 5), rect(0, -10, 10, 0, c.z), rect(10, -10, 20, 0, c.z)};
+    CSezione view;
+    // The long face is drawn in colour 7, the two below in colour 2.
+    for (std::size_t i = 0; i < scene.faces.size(); ++i)
+      addFaces(view, scene.faces[i].c.data(), scene.faces[i].v.data(), 1, "0", i == 0 ? 7 : 2);
+    for (const FaceNode* f = view.faces; f; f = f->next) registerFace(view, *f);
+    splitSegmentsAtFaces(view);
+    resolveVisibility(view);
+    double along = 0.0;
+    for (const ViewSegment* s = view.finalSegments; s; s = s->next) {
+      if (std::fabs(s->start.y) > 1e-9 || std::fabs(s->end.y) > 1e-9) continue;
+      along += std::fabs(s->end.x - s->start.x);
+      if (c.z < 5) {
+        EXPECT_EQ(s->colour, 2);
+      }
+    }
+    EXPECT_NEAR(along, 20.0, 1e-9);
   }
 }
 
@@ -127,6 +157,28 @@ TEST_F(HiddenLines, NothingShorterThanTheShortestLengthIsDrawn) {
     return std::fabs(s.a.y - 3) < 1e-9 && std::fabs(s.b.y - 3) < 1e-9;
   });
   EXPECT_EQ(on3, 1);
+}
+
+TEST_F(HiddenLines, SegmentsCarryTheGroupOfTheFacesMappedLayer) {
+  setWallLayers({"2DWALLS"});
+  CSezione view;
+  view.faceGroups.reset(appendStringNode("TRLV3DWALLS$300", nullptr, 4));
+  const Face4 face = rect(0, 0, 10, 10, 5);
+  addFaces(view, face.c.data(), face.v.data(), 1, "house|TRLV3DWALLS$300", 7);
+  registerFace(view, *view.faces);
+  resolveVisibility(view);
+  ASSERT_NE(view.finalSegments, nullptr);
+  for (const ViewSegment* s = view.finalSegments; s; s = s->next) EXPECT_EQ(s->group, 4);
+}
+
+TEST_F(HiddenLines, BreakKeySetsTheCancelFlag) {
+  Scene scene = {{rect(0, 0, 10, 10, 5)}, {{{-5, 5, 9}, {15, 5, 9}, 7}}};
+  CSezione view;
+  for (const Face4& f : scene.faces) addFaces(view, f.c.data(), f.v.data(), 1, "0", 7);
+  for (const FaceNode* f = view.faces; f; f = f->next) registerFace(view, *f);
+  input << "*break*";
+  splitSegmentsAtFaces(view);
+  EXPECT_TRUE(view.cancelled);
 }
 
 // Each face's corners turned round by one place and run backwards, and the faces shuffled.

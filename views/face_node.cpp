@@ -7,12 +7,11 @@
 #include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
 #include "views/view_list.h"
+#include "views/view_vectors.h"
 #include "views/view_state.h"
 
 namespace trlv {
 namespace {
-
-AcGePoint3d toGe(const Point3& p) { return {p.x, p.y, p.z}; }
 
 bool same(const Point3& a, const Point3& b) { return samePoint(a, b, true); }
 

@@ -11,14 +11,12 @@
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
 #include "views/face_node.h"
+#include "views/view_vectors.h"
 
 namespace trlv {
 namespace {
 
-struct Triangle {
-  Point3 p[3];
-  int e[3];  // e[i]: the edge from corner i to the next
-};
+using Triangle = FaceTriangle;
 
 void storeFace(Point3* out, int* outVis, const Point3 (&c)[4], const int (&v)[4]) {
   std::copy(c, c + 4, out);
@@ -43,15 +41,6 @@ bool splitAlongFirstDiagonal(const Point3 c[4]) {
 Triangle rotatedTriangle(const Point3 c[4], const int v[4], int k) {
   int i0 = (k + 2) % 4, i1 = (k + 3) % 4, i2 = k, i3 = (k + 1) % 4;
   return {{c[i0], c[i1], c[i2]}, {v[i0], v[i1], v[i3]}};
-}
-
-int quadTriangles(const Point3 c[4], const int v[4], Triangle out[2]) {
-  Point3 pts[8];
-  int vis[8];
-  splitQuad(false, c, v, pts, vis);
-  for (int t = 0; t < 2; ++t) out[t] = {{pts[4 * t], pts[4 * t + 1], pts[4 * t + 2]},
-                                        {vis[4 * t], vis[4 * t + 1], vis[4 * t + 3]}};
-  return 2;
 }
 
 using SideTest = std::function<bool(const Point3&)>;
@@ -101,9 +90,8 @@ Pieces cutTriangle(const Triangle& t, const SideTest& onFirst, const CrossingOf&
 Point3 planeCrossing(const AcGePlane& plane, const Point3& p, const Point3& q,
                      const Point3& fallback) {
   AcGePoint3d hit;
-  if (!plane.intersectWith(AcGeLine3d({p.x, p.y, p.z}, {q.x, q.y, q.z}), hit, drawingGeTol))
-    return fallback;
-  return {hit.x, hit.y, hit.z};
+  if (!plane.intersectWith(AcGeLine3d(toGe(p), toGe(q)), hit, drawingGeTol)) return fallback;
+  return fromGe(hit);
 }
 
 }  // namespace
@@ -126,6 +114,16 @@ int splitQuad(bool keepConvex, const Point3 corners[4], const int visibility[4],
     storeFace(out, outVisibility, {c[0], c[1], c[3], c[3]}, {v[0], 0, v[3], v[3]});
     storeFace(out + 4, outVisibility + 4, {c[1], c[2], c[3], c[3]}, {v[1], v[2], 0, 0});
   }
+  return 2;
+}
+
+int quadTriangles(const Point3 corners[4], const int visibility[4], FaceTriangle out[2]) {
+  Point3 pts[8];
+  int vis[8];
+  splitQuad(false, corners, visibility, pts, vis);
+  for (int t = 0; t < 2; ++t)
+    out[t] = {{pts[4 * t], pts[4 * t + 1], pts[4 * t + 2]},
+              {vis[4 * t], vis[4 * t + 1], vis[4 * t + 3]}};
   return 2;
 }
 

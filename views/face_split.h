@@ -11,6 +11,14 @@ namespace trlv {
 // triangles along the diagonal that lies inside it, the diagonal invisible (2).
 int splitQuad(bool keepConvex, const Point3 corners[4], const int visibility[4], Point3 out[8],
               int outVisibility[8]);
+// A triangle of a face: corners and the visibility of the edge from each to the next.
+struct FaceTriangle {
+  Point3 p[3];
+  int e[3];
+};
+
+// The two triangles of splitQuad without keeping, the diagonal's visibility 0.
+int quadTriangles(const Point3 corners[4], const int visibility[4], FaceTriangle out[2]);
 // Keeps the part at z >= depth; the edges cut by the plane get -1. The number of faces out
 // (up to 2); a face left wholly in front gives none.
 int clipFaceAtPlane(const Point3 corners[4], const int visibility[4], Point3 out[8],

@@ -7,11 +7,10 @@
 #include "core/geometry/points.h"
 #include "views/segment_overlaps.h"
 #include "views/view_state.h"
+#include "views/view_vectors.h"
 
 namespace trlv {
 namespace {
-
-AcGePoint3d toGe(const Point3& p) { return {p.x, p.y, p.z}; }
 
 Point3 inPlane(const AcGeMatrix3d& m, const Point3& p) {
   AcGePoint3d q = m * toGe(p);

@@ -9,17 +9,10 @@
 #include "views/face_split.h"
 #include "views/hidden_lines.h"
 #include "views/view_state.h"
+#include "views/view_vectors.h"
 
 namespace trlv {
 namespace {
-
-AcGePoint3d toGe(const Point3& p) { return {p.x, p.y, p.z}; }
-Point3 fromGe(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
-
-struct FaceTriangle {
-  Point3 p[3];
-  int e[3];
-};
 
 int faceTriangles(const FaceNode& f, FaceTriangle out[2]) {
   if (f.triangle) {
@@ -27,13 +20,7 @@ int faceTriangles(const FaceNode& f, FaceTriangle out[2]) {
               {f.visibility[0], f.visibility[1], f.visibility[2]}};
     return 1;
   }
-  Point3 pts[8];
-  int vis[8];
-  splitQuad(false, f.corners.data(), f.visibility.data(), pts, vis);
-  for (int t = 0; t < 2; ++t)
-    out[t] = {{pts[4 * t], pts[4 * t + 1], pts[4 * t + 2]},
-              {vis[4 * t], vis[4 * t + 1], vis[4 * t + 3]}};
-  return 2;
+  return quadTriangles(f.corners.data(), f.visibility.data(), out);
 }
 
 // The chord a line cuts from a triangle: two points, and how many of them are corners.

@@ -13,6 +13,7 @@
 #include "docapi.h"
 #include "edapi.h"
 #include "views/view_definition.h"
+#include "views/view_vectors.h"
 
 namespace trlv {
 namespace {
@@ -89,10 +90,6 @@ double groupReal(resbuf* list, int code) {
   return g ? g->resval.rreal : 0.0;
 }
 
-Point3 cross(const Point3& a, const Point3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 }  // namespace
 
 int pickSectionObject(Point3& p3, Point3& camera, Point3& p1, Point3& p2) {
@@ -131,7 +128,7 @@ int pickSectionObject(Point3& p3, Point3& camera, Point3& p1, Point3& p2) {
   polarPoint(p1, theta, 1.0, p2);
   polarPoint(p1, theta + quarter, std::cos(tilt), p3);
   p3.z = p1.z + std::sin(tilt);
-  Point3 n = cross({p2.x - p1.x, p2.y - p1.y, p2.z - p1.z}, {p3.x - p1.x, p3.y - p1.y, p3.z - p1.z});
+  Point3 n = crossProduct(difference(p2, p1), difference(p3, p1));
   camera = {p1.x + n.x, p1.y + n.y, p1.z + n.z};
   return kTilted;
 }

@@ -6,19 +6,14 @@
 #include "docapi.h"
 #include "edapi.h"
 #include "views/view_definition.h"
+#include "views/view_vectors.h"
 
 namespace trlv {
 namespace {
 
-Point3 minus(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
 Point3 unit(const Point3& v) {
   double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   return l > 0.0 ? Point3{v.x / l, v.y / l, v.z / l} : v;
-}
-
-Point3 cross(const Point3& a, const Point3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 // World to view: the inverse of the matrix whose columns are the axes and the origin. Axes
@@ -42,8 +37,8 @@ bool extentsPoint(const char* name, Point3& out) {
 
 bool buildViewMatrix(Matrix4& matrix, const Point3& a, const Point3& o, const Point3& b,
                      Point3& camera, int mode) {
-  Point3 u = unit(minus(a, o)), v = unit(minus(b, o));
-  Point3 w = cross(v, u);
+  Point3 u = unit(difference(a, o)), v = unit(difference(b, o));
+  Point3 w = crossProduct(v, u);
   Point3 origin = o;
   if (mode == 1) {
     Point3 low, high;
@@ -51,16 +46,16 @@ bool buildViewMatrix(Matrix4& matrix, const Point3& a, const Point3& o, const Po
       acutPrintf("\nThere are no valid objects in the specified view");
       return false;
     }
-    Point3 span = minus(high, low);
+    Point3 span = difference(high, low);
     double k = std::sqrt(span.x * span.x + span.y * span.y + span.z * span.z);
     origin = {low.x - k * w.x, low.y - k * w.y, low.z - k * w.z};
-    camera = minus(origin, w);
+    camera = difference(origin, w);
   }
   if (!worldToView(origin, u, v, w, matrix)) return false;
   Point3 seen;
   transformPoint(matrix, camera, seen);
   if (seen.z > 0.0) {
-    w = cross(u, v);
+    w = crossProduct(u, v);
     if (!worldToView(origin, u, v, w, matrix)) return false;
   }
   return true;

@@ -257,15 +257,21 @@ TEST_F(QuadSplit, ArrowheadIsSplitAlongTheDiagonalInsideIt) {
   }
 }
 
-class JogSplit : public ViewTest {};
-
-TEST_F(JogSplit, PiecesGoToTheirSidesWithInvisibleEdgesAlongTheJog) {
-  const Point3 in[4] = {{-5, 0, 1}, {5, 0, 1}, {5, 10, 1}, {-5, 10, 1}};
-  const int vis[4] = {1, 2, 3, 4};
+class JogSplit : public ViewTest {
+ protected:
+  // Splits the rectangle from x0 to x1 (y 0 to 10, edge ints 1 to 4) at x = 0.
+  int split(double x0, double x1) {
+    const Point3 in[4] = {{x0, 0, 1}, {x1, 0, 1}, {x1, 10, 1}, {x0, 10, 1}};
+    const int vis[4] = {1, 2, 3, 4};
+    const AcGePlane jog(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis);
+    return splitFaceAtJog(in, vis, a, av, b, bv, jog);
+  }
   Point3 a[8], b[8];
   int av[8], bv[8];
-  const AcGePlane jog(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis);
-  ASSERT_EQ(splitFaceAtJog(in, vis, a, av, b, bv, jog), 2);
+};
+
+TEST_F(JogSplit, PiecesGoToTheirSidesWithInvisibleEdgesAlongTheJog) {
+  ASSERT_EQ(split(-5, 5), 2);
   EXPECT_NEAR(facesArea(a, 2), 50.0, 1e-9);
   EXPECT_NEAR(facesArea(b, 2), 50.0, 1e-9);
   for (int k = 0; k < 8; ++k) {
@@ -293,12 +299,7 @@ TEST_F(JogSplit, PiecesGoToTheirSidesWithInvisibleEdgesAlongTheJog) {
 }
 
 TEST_F(JogSplit, FaceOnOneSideIsPassedOnWhole) {
-  const Point3 in[4] = {{1, 0, 1}, {5, 0, 1}, {5, 10, 1}, {1, 10, 1}};
-  const int vis[4] = {1, 2, 3, 4};
-  Point3 a[8], b[8];
-  int av[8], bv[8];
-  const AcGePlane jog(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis);
-  ASSERT_EQ(splitFaceAtJog(in, vis, a, av, b, bv, jog), 2);
+  ASSERT_EQ(split(1, 5), 2);
   EXPECT_NEAR(facesArea(a, 2), 40.0, 1e-9);
   EXPECT_NEAR(facesArea(b, 2), 0.0, 1e-12);
   EXPECT_TRUE(std::all_of(bv, bv + 8, [](int v) { return v == 0; }));

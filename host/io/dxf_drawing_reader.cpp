@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "io/c_locale_number.h"
+#include "io/dxf_angles.h"
 #include "io/drawing_completion.h"
 #include "io/file_extents.h"
 #include "io/dxf_records.h"
@@ -42,6 +43,9 @@ bool headerValue(std::span<const DxfGroup> groups, AcDbDatabase& db, resbuf& val
               std::none_of(groups.begin(), groups.end(),
                            [&](const DxfGroup& g) { return g.code == value.restype + 20; });
   if (type != RTSTR && type != RTREAL && type != RTSHORT && type != RT3DPOINT) return false;
+  if (type == RTREAL && isDegreeHeaderGroup(value.restype)) {
+    value.resval.rreal = degreesToRadians(value.resval.rreal);
+  }
   value.restype = static_cast<short>(flat ? RTPOINT : type);
   return true;
 }
@@ -211,6 +215,7 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
   if (obj->isKindOf(AcDbEntity::desc()) && !hasSubclassMarkers(groups)) {
     groups = withSubclassMarkers(groups, *obj, &m_db);
   }
+  anglesToRadians(record.type, groups);
   int dropped = 0;
   for (;;) {
     DxfFileInFiler filer(groups, &m_db);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/header_vars.h"
+#include "io/dxf_angles.h"
 #include "io/drawing_walk.h"
 #include "io/dxf_tables.h"
 #include "io/dxf_text_filer.h"
@@ -86,8 +87,6 @@ class DxfDrawingWriter {
 
 // Header values come typed (RTSTR, RTREAL, RTSHORT, RTPOINT, RT3DPOINT); the file carries
 // them under the variable's group code.
-// Header values come typed (RTSTR, RTREAL, RTSHORT, RTPOINT, RT3DPOINT); the file carries
-// them under the variable's group code.
 IoResult DxfDrawingWriter::writeHeaderVar(const std::string& name) {
   const HeaderVarDef* def = findHeaderVar(name.c_str());
   resbuf value{};
@@ -100,7 +99,11 @@ IoResult DxfDrawingWriter::writeHeaderVar(const std::string& name) {
       m_head.writeString(def->groupCode, value.resval.rstring ? value.resval.rstring : "");
       break;
     case RTREAL:
-      m_head.writeReal(def->groupCode, value.resval.rreal);
+      if (isDegreeHeaderGroup(def->groupCode)) {
+        m_head.writeDegrees(def->groupCode, value.resval.rreal);
+      } else {
+        m_head.writeReal(def->groupCode, value.resval.rreal);
+      }
       break;
     case RTSHORT:
       m_head.writeInteger(def->groupCode, value.resval.rint);
@@ -286,6 +289,7 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
                                                        className + " has no DXF name");
   }
   if (*type != '\0') m_out.writeString(0, type);
+  m_filer.setRecordType(type);
   es = obj->dxfOut(&m_filer);
   obj->close();
   if (!m_out.result().ok()) return m_out.result();

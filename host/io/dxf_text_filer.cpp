@@ -1,6 +1,8 @@
 // Reading and writing an object's DXF groups in a drawing file.
 #include "io/dxf_text_filer.h"
 
+#include "io/dxf_angles.h"
+
 namespace trlvhost {
 
 namespace {
@@ -133,6 +135,7 @@ Acad::ErrorStatus DxfFileOutFiler::writeItem(const resbuf& item) {
   int code = item.restype;
   switch (acdbGroupCodeToType(code) == RTNONE ? RTNONE : dxfFileGroupType(code)) {
     case RTREAL:
+      if (isDegreeGroup(m_recordType, code)) return keep(m_writer.writeDegrees(code, item.resval.rreal));
       return keep(m_writer.writeReal(code, item.resval.rreal));
     case RTSHORT:
       return keep(m_writer.writeInteger(code, item.resval.rint));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <set>
 #include <span>
+#include <string>
 
 #include "io/dxf_group_reader.h"
 #include "io/dxf_group_writer.h"
@@ -56,6 +57,9 @@ class DxfFileOutFiler : public AcDbDxfFiler {
  public:
   DxfFileOutFiler(DxfGroupWriter& writer, AcDbDatabase* db) : m_writer(writer), m_db(db) {}
 
+  // The DXF type of the record written next: its degree groups are converted from radians.
+  void setRecordType(std::string recordType) { m_recordType = std::move(recordType); }
+
   Acad::ErrorStatus filerStatus() const override { return m_status; }
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return m_db; }
@@ -74,6 +78,7 @@ class DxfFileOutFiler : public AcDbDxfFiler {
 
   DxfGroupWriter& m_writer;
   AcDbDatabase* m_db;
+  std::string m_recordType;
   Acad::ErrorStatus m_status = Acad::eOk;
 };
 

@@ -12,13 +12,15 @@ namespace {
 constexpr const char* kPython = "/usr/bin/python3";
 constexpr const char* kCheckScript = TRLV_SOURCE_DIR "/host/testing/check_dxf.py";
 
-}  // namespace
+// The arguments are test paths, entity type names and programs of the tests, quoted for the
+// shell that popen runs.
+std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
 
-// The arguments are test paths and entity type names, quoted for the shell that popen runs.
-AuditRun auditDxf(const std::string& path, const std::vector<std::string>& types) {
-  std::string command = std::string(kPython) + " '" + kCheckScript + "' '" + path + "'";
-  for (const std::string& type : types) command += " " + type;
-  command += " 2>&1";
+AuditRun runCommand(const std::string& command) {
   AuditRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -27,6 +29,20 @@ AuditRun auditDxf(const std::string& path, const std::vector<std::string>& types
   int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+}  // namespace
+
+AuditRun auditDxf(const std::string& path, const std::vector<std::string>& types) {
+  std::string command = std::string(kPython) + " " + quoted(kCheckScript) + " " + quoted(path);
+  for (const std::string& type : types) command += " " + quoted(type);
+  return runCommand(command + " 2>&1");
+}
+
+AuditRun runEzdxf(const std::string& program, const std::vector<std::string>& args) {
+  std::string command = std::string(kPython) + " -c " + quoted("import sys, ezdxf\n" + program);
+  for (const std::string& arg : args) command += " " + quoted(arg);
+  return runCommand(command + " 2>&1");
 }
 
 }  // namespace trlvhost::test

@@ -15,4 +15,8 @@ struct AuditRun {
 // Also fails when model space lacks an entity of one of the types.
 AuditRun auditDxf(const std::string& path, const std::vector<std::string>& types = {});
 
+// Runs a Python program with ezdxf imported (as "ezdxf") and sys.argv[1:] set to args: the
+// outside reader and writer of the exchange tests. output is what it printed.
+AuditRun runEzdxf(const std::string& program, const std::vector<std::string>& args = {});
+
 }  // namespace trlvhost::test

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "db/foreign_record.h"
+#include "db/header_vars.h"
 #include "io/c_locale_number.h"
 #include "io/dxf_angles.h"
 #include "io/drawing_completion.h"
@@ -50,6 +52,37 @@ bool headerValue(std::span<const DxfGroup> groups, AcDbDatabase& db, resbuf& val
   return true;
 }
 
+// The groups of a header value or a CLASS record as a list held for writing back; null when
+// none could be held.
+ResbufPtr heldGroups(std::span<const DxfGroup> groups, AcDbDatabase& db) {
+  DxfFileInFiler filer(groups, &db);
+  ForeignGroups held;
+  int dropped = 0;
+  if (held.read(&filer, dropped) != Acad::eOk) return nullptr;
+  return std::move(held.groups);
+}
+
+// A foreign entity that VERTEX or ATTRIB records would follow is not held: its followers
+// could not be put back in their place.
+bool takesFollowers(const DxfRecord& record) {
+  return named(record.type, "POLYLINE") || named(record.type, "VERTEX") ||
+         named(record.type, "SEQEND");
+}
+
+// What the host does not model is held as read: a foreign object or entity. Unknown table
+// records are not, since a table holds records of its own kind only.
+std::unique_ptr<AcRxObject> makeForeign(const DxfRecord& record, std::string_view kind) {
+  if (kind == "object") return std::make_unique<HostForeignObject>(record.type);
+  if (kind == "entity" && !takesFollowers(record)) return std::make_unique<HostForeignEntity>(record.type);
+  return nullptr;
+}
+
+int droppedForeignGroups(const AcDbObject* obj) {
+  if (auto* foreign = HostForeignObject::cast(obj)) return foreign->droppedGroups();
+  if (auto* foreign = HostForeignEntity::cast(obj)) return foreign->droppedGroups();
+  return 0;
+}
+
 class DxfDrawingReader {
  public:
   DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped) : m_db(db), m_skipped(skipped) {}
@@ -63,6 +96,7 @@ class DxfDrawingReader {
     }
     if (result.ok()) result = completeDrawing(m_db);
     if (result.ok()) result = applyHeader();
+    if (result.ok()) result = keepForeignData();
     if (result.ok()) m_extents.applyTo(m_db);
     return result;
   }
@@ -80,6 +114,9 @@ class DxfDrawingReader {
 
   IoResult readSection(const DxfSection& section);
   IoResult readHeader(const DxfSection& section);
+  IoResult readClasses(const DxfSection& section);
+  IoResult keepForeignData();
+  HostForeignDrawingData& foreignData();
   IoResult applyHeader();
   IoResult readTables(const std::vector<DxfRecord>& records);
   IoResult readRecordInto(const DxfRecord& record, AcDbObjectId tableId);
@@ -101,7 +138,41 @@ class DxfDrawingReader {
   FileExtents m_extents;
   // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it.
   AcDbObjectId m_followerOwner;
+  // Header variables and CLASS records of other programs, joining the drawing at the end.
+  std::unique_ptr<HostForeignDrawingData> m_foreign;
 };
+
+HostForeignDrawingData& DxfDrawingReader::foreignData() {
+  if (!m_foreign) m_foreign = std::make_unique<HostForeignDrawingData>();
+  return *m_foreign;
+}
+
+IoResult DxfDrawingReader::keepForeignData() {
+  if (!m_foreign) return IoResult::success();
+  AcDbObjectId id;
+  if (m_db.addAcDbObject(id, m_foreign.get()) != Acad::eOk) {
+    return IoResult::failure(Acad::eOutOfMemory, "cannot keep the data of other programs");
+  }
+  m_foreign.release()->close();  // the database owns it now
+  return IoResult::success();
+}
+
+// CLASS records of types the host has no class for stay with the foreign records they
+// describe; the host declares its own classes when it writes.
+IoResult DxfDrawingReader::readClasses(const DxfSection& section) {
+  std::vector<DxfRecord> records;
+  IoResult result = splitRecords(section, records);
+  if (!result.ok()) return result;
+  for (const DxfRecord& record : records) {
+    const DxfGroup* dxfName = record.find(1);
+    if (!named(record.type, "CLASS") || dxfName == nullptr) continue;
+    if (findClassByDxfName(std::string(trimBlanks(dxfName->text)).c_str()) != nullptr) continue;
+    if (ResbufPtr groups = heldGroups(record.groups, m_db)) {
+      foreignData().classRecords.push_back(std::move(groups));
+    }
+  }
+  return IoResult::success();
+}
 
 // Handles written in the file are kept; objects that come without one (R12) get handles
 // above every handle of the file.
@@ -117,7 +188,7 @@ void DxfDrawingReader::reserveFileHandles(const DxfGroups& groups) {
 
 IoResult DxfDrawingReader::readSection(const DxfSection& section) {
   if (named(section.name, "HEADER")) return readHeader(section);
-  if (named(section.name, "CLASSES")) return IoResult::success();  // modules register classes
+  if (named(section.name, "CLASSES")) return readClasses(section);
   bool structured = named(section.name, "TABLES") || named(section.name, "BLOCKS") ||
                     named(section.name, "ENTITIES") || named(section.name, "OBJECTS");
   if (!structured) {
@@ -140,6 +211,7 @@ IoResult DxfDrawingReader::readHeader(const DxfSection& section) {
 }
 
 IoResult DxfDrawingReader::applyHeader() {
+  std::string after;  // the known variable the next unknown one follows
   for (const DxfSection* section : m_headers) {
     std::span<const DxfGroup> body = section->body;
     std::size_t pos = 0;
@@ -153,6 +225,16 @@ IoResult DxfDrawingReader::applyHeader() {
       while (pos < body.size() && body[pos].code != 9) ++pos;
       std::string name(trimBlanks(nameGroup.text).substr(1));
       std::span<const DxfGroup> value = body.subspan(start, pos - start);
+      if (findHeaderVar(name.c_str()) == nullptr) {
+        ResbufPtr groups = heldGroups(value, m_db);
+        if (!groups) {
+          m_skipped.skip("header variable");
+          continue;
+        }
+        foreignData().headerVars.push_back(ForeignHeaderVar{after, name, std::move(groups)});
+        continue;
+      }
+      after = name;
       if (named(name, "ACADVER") || named(name, "DWGCODEPAGE")) continue;
       if (named(name, "EXTMIN") || named(name, "EXTMAX")) {
         resbuf corner{};
@@ -204,7 +286,9 @@ bool dropRefusedGroup(std::vector<DxfGroup>& groups, std::size_t index) {
 IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind, ReadObject& read) {
   read = ReadObject{};
   AcRxClass* cls = classOf(record, kind);
-  auto make = [&] { return std::unique_ptr<AcRxObject>(cls != nullptr ? cls->create() : nullptr); };
+  auto make = [&] {
+    return cls != nullptr ? std::unique_ptr<AcRxObject>(cls->create()) : makeForeign(record, kind);
+  };
   std::unique_ptr<AcRxObject> made = make();
   AcDbObject* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {
@@ -221,7 +305,7 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
     DxfFileInFiler filer(groups, &m_db);
     Acad::ErrorStatus es = obj->dxfIn(&filer);
     if (es == Acad::eOk) {
-      dropped += filer.unreadGroups();
+      dropped += filer.unreadGroups() + droppedForeignGroups(obj);
       break;
     }
     bool unknownGroup = es == Acad::eInvalidDxfCode || es == Acad::eBadDxfSequence;

@@ -6,7 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "db/foreign_record.h"
 #include "db/header_vars.h"
+#include "db/xdata_store.h"
 #include "io/dxf_angles.h"
 #include "io/drawing_walk.h"
 #include "io/dxf_tables.h"
@@ -40,6 +42,7 @@ class DxfDrawingWriter {
 
   IoResult write(std::string& text) {
     m_nextReservedHandle = m_db.handseed().value();
+    loadForeignData();
     IoResult result = writeClasses();
     if (result.ok()) result = writeTables();
     if (result.ok()) result = writeBlocks();
@@ -73,6 +76,10 @@ class DxfDrawingWriter {
   IoResult writeEntityWithFollowers(AcDbObjectId id);
   void writeSequenceEnd(AcDbObjectId ownerId);
   IoResult writeHeaderVar(const std::string& name);
+  // The header variables of other programs that followed after ("" for the first ones).
+  IoResult writeForeignHeaderVars(const std::string& after);
+  IoResult writeForeignClasses(std::set<std::string>& written);
+  void loadForeignData();
   // Handles for what the file holds and the drawing does not keep as objects (block markers,
   // a missing SEQEND), above every handle of the drawing.
   AcDbHandle reserveHandle() { return AcDbHandle(m_nextReservedHandle++); }
@@ -83,7 +90,49 @@ class DxfDrawingWriter {
   DxfGroupWriter m_out;
   DxfFileOutFiler m_filer;
   std::uint64_t m_nextReservedHandle = 0;
+  // Copies of the drawing's header variables and CLASS records of other programs.
+  std::vector<ForeignHeaderVar> m_foreignVars;
+  std::vector<ResbufPtr> m_foreignClasses;
 };
+
+void DxfDrawingWriter::loadForeignData() {
+  HostForeignDrawingData* data = nullptr;
+  AcDbObjectId id = foreignDrawingDataId(m_db);
+  if (id.isNull() || acdbOpenObject(data, id, AcDb::kForRead) != Acad::eOk) return;
+  for (const ForeignHeaderVar& var : data->headerVars) {
+    m_foreignVars.push_back({var.after, var.name, ResbufPtr(copyList(var.groups.get()))});
+  }
+  for (const ResbufPtr& record : data->classRecords) {
+    m_foreignClasses.emplace_back(copyList(record.get()));
+  }
+  data->close();
+}
+
+// Each is written once: the ones whose known variable is not written go last.
+IoResult DxfDrawingWriter::writeForeignHeaderVars(const std::string& after) {
+  DxfFileOutFiler filer(m_head, &m_db);
+  for (ForeignHeaderVar& var : m_foreignVars) {
+    if (!var.groups || strcasecmp(var.after.c_str(), after.c_str()) != 0) continue;
+    m_head.setContext("header variable $" + var.name);
+    m_head.writeString(9, "$" + var.name);
+    for (const resbuf* rb = var.groups.get(); rb != nullptr; rb = rb->rbnext) filer.writeItem(*rb);
+    var.groups.reset();
+  }
+  return m_head.result();
+}
+
+IoResult DxfDrawingWriter::writeForeignClasses(std::set<std::string>& written) {
+  for (const ResbufPtr& record : m_foreignClasses) {
+    const resbuf* name = record.get();
+    if (name == nullptr || name->restype != 1 || !written.insert(name->resval.rstring).second) {
+      continue;
+    }
+    m_out.setContext(std::string("class ") + name->resval.rstring);
+    m_out.writeString(0, "CLASS");
+    for (const resbuf* rb = record.get(); rb != nullptr; rb = rb->rbnext) m_filer.writeItem(*rb);
+  }
+  return m_out.result();
+}
 
 // Header values come typed (RTSTR, RTREAL, RTSHORT, RTPOINT, RT3DPOINT); the file carries
 // them under the variable's group code.
@@ -124,14 +173,19 @@ IoResult DxfDrawingWriter::writeHeader() {
   m_head.writeString(1, kDxfVersion);
   m_head.writeString(9, "$DWGCODEPAGE");
   m_head.writeString(3, kCodePage);
+  IoResult result = writeForeignHeaderVars("");
   for (const std::string& name : m_db.headerVarNames()) {
+    if (!result.ok()) return result;
     if (strcasecmp(name.c_str(), "ACADVER") == 0 || strcasecmp(name.c_str(), "HANDSEED") == 0 ||
         strcasecmp(name.c_str(), "DWGCODEPAGE") == 0) {
       continue;
     }
-    IoResult result = writeHeaderVar(name);
-    if (!result.ok()) return result;
+    result = writeHeaderVar(name);
+    if (result.ok()) result = writeForeignHeaderVars(name);
   }
+  for (ForeignHeaderVar& var : m_foreignVars) var.after.clear();  // those left go last
+  if (result.ok()) result = writeForeignHeaderVars("");
+  if (!result.ok()) return result;
   m_head.writeString(9, "$HANDSEED");
   m_head.writeRaw(5, AcDbHandle(m_nextReservedHandle).toString());
   m_head.writeString(0, "ENDSEC");
@@ -140,9 +194,11 @@ IoResult DxfDrawingWriter::writeHeader() {
 
 IoResult DxfDrawingWriter::writeClasses() {
   beginSection("CLASSES");
+  std::set<std::string> written;
   for (const AcRxClass* cls : m_walk.classesInUse()) {
     bool custom = cls->appName()[0] != '\0';
     if (!custom && !isStandardClassType(cls->dxfName())) continue;
+    written.insert(cls->dxfName());
     m_out.setContext(std::string("class ") + cls->name());
     m_out.writeString(0, "CLASS");
     m_out.writeString(1, cls->dxfName());
@@ -152,7 +208,8 @@ IoResult DxfDrawingWriter::writeClasses() {
     m_out.writeInteger(280, 0);  // was never a proxy
     m_out.writeInteger(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
   }
-  return endSection();
+  IoResult result = writeForeignClasses(written);
+  return result.ok() ? endSection() : result;
 }
 
 IoResult DxfDrawingWriter::writeTables() {
@@ -279,7 +336,11 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
   AcDbObject* obj = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(obj, id, AcDb::kForRead);
   if (es != Acad::eOk) return objectFailure("write", id, es);
-  const char* type = typeName != nullptr ? typeName : obj->isA()->dxfName();
+  if (HostForeignDrawingData::cast(obj) != nullptr) {  // written in HEADER and CLASSES
+    obj->close();
+    return IoResult::success();
+  }
+  const char* type = typeName != nullptr ? typeName : dxfRecordType(*obj);
   std::string className = obj->isA()->name();
   m_out.setContext("object " + id.handle().toString() + " (" + className + ")");
   if (typeName == nullptr && *type == '\0') {

@@ -1,0 +1,93 @@
+// Records of other programs that the host does not model: objects, entities, header
+// variables and class records, held as the groups they were read as so that opening and
+// saving a drawing never drops another program's data. Both drawing files carry them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dbapi.h"
+
+class HostForeignDrawingData;
+
+namespace trlvhost {
+
+// The groups of one foreign record, after what the host's base classes read of it.
+struct ForeignGroups {
+  std::string type;  // the record's DXF type (its 0 group)
+  ResbufPtr groups;
+
+  // Takes every group up to the extended data. Groups of a code without a value kind
+  // cannot be held and are left out; dropped counts them.
+  Acad::ErrorStatus read(AcDbDxfFiler* filer, int& dropped);
+  Acad::ErrorStatus write(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+};
+
+// The DXF type a file gives the object: a foreign record's own type, else its class's.
+const char* dxfRecordType(const AcDbObject& object);
+
+// A header variable the host does not know, with the known variable it followed in the file
+// ("" when it came before every known one), so that it is written back where it stood.
+struct ForeignHeaderVar {
+  std::string after;
+  std::string name;  // without the dollar
+  ResbufPtr groups;
+};
+
+// [no object of db open for write] The drawing's HostForeignDrawingData, null id when it has none.
+AcDbObjectId foreignDrawingDataId(AcDbDatabase& db);
+
+}  // namespace trlvhost
+
+// A non-graphical object of another program (MATERIAL, MLEADERSTYLE, DICTIONARYVAR ...).
+class HostForeignObject : public AcDbObject {
+  ACRX_DECLARE_MEMBERS(HostForeignObject);
+
+  explicit HostForeignObject(std::string type = "");
+  const std::string& recordType() const { return m_data.type; }
+  // Groups of the last dxfInFields that could not be held.
+  int droppedGroups() const { return m_dropped; }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ private:
+  trlvhost::ForeignGroups m_data;
+  int m_dropped = 0;
+};
+
+// An entity of another program: it keeps its layer and common properties, draws nothing
+// and has no extents; moving it is refused (eNotApplicable), since its geometry is not known.
+class HostForeignEntity : public AcDbEntity {
+  ACRX_DECLARE_MEMBERS(HostForeignEntity);
+
+  explicit HostForeignEntity(std::string type = "");
+  const std::string& recordType() const { return m_data.type; }
+  int droppedGroups() const { return m_dropped; }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ private:
+  trlvhost::ForeignGroups m_data;
+  int m_dropped = 0;
+};
+
+// The drawing's header variables and CLASS records of other programs: one object per
+// drawing, owned by none, never written as an object of a DXF file.
+class HostForeignDrawingData : public AcDbObject {
+  ACRX_DECLARE_MEMBERS(HostForeignDrawingData);
+
+  std::vector<trlvhost::ForeignHeaderVar> headerVars;
+  std::vector<ResbufPtr> classRecords;  // each a CLASS record's groups after its 0 group
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+};
+

@@ -304,16 +304,20 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
   for (;;) {
     DxfFileInFiler filer(groups, &m_db);
     Acad::ErrorStatus es = obj->dxfIn(&filer);
-    if (es == Acad::eOk) {
-      dropped += filer.unreadGroups() + droppedForeignGroups(obj);
-      break;
-    }
+    // A group that the record reader stopped at or refused is taken out, and the record
+    // read again, so that the groups after it are read.
     bool unknownGroup = es == Acad::eInvalidDxfCode || es == Acad::eBadDxfSequence;
-    if (unknownGroup && dropRefusedGroup(groups, filer.lastIndex())) {
+    bool stopped = es == Acad::eOk && filer.unreadGroups() > 0;
+    if ((stopped || unknownGroup) &&
+        dropRefusedGroup(groups, stopped ? filer.firstUnread() : filer.lastIndex())) {
       ++dropped;
       made = make();
       obj = AcDbObject::cast(made.get());
       continue;
+    }
+    if (es == Acad::eOk) {
+      dropped += droppedForeignGroups(obj);
+      break;
     }
     const DxfGroup* at = filer.current();
     std::string where = at ? " in group " + std::to_string(at->code) : "";

@@ -28,7 +28,7 @@ int pointXCode(int code) {
 }
 
 DxfFileInFiler::DxfFileInFiler(std::span<const DxfGroup> groups, AcDbDatabase* db)
-    : m_groups(groups), m_db(db) {}
+    : m_groups(groups), m_db(db), m_firstUnread(groups.size()) {}
 
 const DxfGroup* DxfFileInFiler::current() const {
   if (m_groups.empty()) return nullptr;
@@ -108,6 +108,7 @@ bool DxfFileInFiler::atExtendedData() { return atEOF() || atExtendedDataStart();
 
 Acad::ErrorStatus DxfFileInFiler::readExtendedDataItem(resbuf* item) {
   while (!m_inExtendedData && m_pos < m_groups.size() && !atExtendedDataStart()) {
+    if (m_unread == 0) m_firstUnread = m_pos;
     ++m_pos;
     ++m_unread;
   }

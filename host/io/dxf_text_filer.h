@@ -36,8 +36,10 @@ class DxfFileInFiler : public AcDbDxfFiler {
   const DxfGroup* current() const;
   // The index in the groups of the item read last.
   std::size_t lastIndex() const { return m_lastStart; }
-  // How many of the object's own groups its dxfInFields left unread (groups it does not know).
+  // How many of the object's own groups its dxfInFields left unread (groups it does not know),
+  // and the index of the first of them (the size of the groups when none was left).
   int unreadGroups() const { return m_unread; }
+  std::size_t firstUnread() const { return m_firstUnread; }
 
  private:
   bool atExtendedDataStart() const;
@@ -49,6 +51,7 @@ class DxfFileInFiler : public AcDbDxfFiler {
   std::size_t m_lastStart = 0;
   Acad::ErrorStatus m_status = Acad::eOk;
   int m_unread = 0;
+  std::size_t m_firstUnread;
   bool m_inExtendedData = false;
 };
 

@@ -65,6 +65,37 @@ style = ezdxf.readfile(sys.argv[1]).dimstyles.get("ARROWS")
 print(style.dxf.dimblk, style.dxf.dimblk1, style.dxf.dimblk2, style.dxf.dimsah)
 )",
      "TICK DOT1 DOT2 1\n"},
+    // Ellipse and spline edges are kept as read, with the other edges and loops.
+    {"hatch with ellipse and spline edges",
+     R"(
+doc = ezdxf.new("R2000")
+hatch = doc.modelspace().add_hatch(color=1)
+path = hatch.paths.add_edge_path()
+path.add_ellipse((0, 0), major_axis=(10, 0), ratio=0.5, start_angle=0, end_angle=180)
+path.add_line((-10, 0), (10, 0))
+path = hatch.paths.add_edge_path()
+path.add_spline(control_points=[(20, 0), (25, 10), (30, 0)], knot_values=[0, 0, 0, 1, 1, 1],
+                degree=2)
+path.add_line((30, 0), (20, 0))
+doc.saveas(sys.argv[1])
+)",
+     R"(
+hatch = ezdxf.readfile(sys.argv[1]).modelspace().query("HATCH")[0]
+for path in hatch.paths:
+    for edge in path.edges:
+        if edge.type == ezdxf.entities.boundary_paths.EdgeType.ELLIPSE:
+            print("ellipse", tuple(edge.center), tuple(edge.major_axis), edge.ratio,
+                  round(edge.start_angle, 9), round(edge.end_angle, 9), edge.ccw)
+        elif edge.type == ezdxf.entities.boundary_paths.EdgeType.SPLINE:
+            print("spline", edge.degree, [tuple(p) for p in edge.control_points],
+                  list(edge.knot_values), edge.rational, edge.periodic)
+        else:
+            print(edge.type.name, tuple(edge.start), tuple(edge.end))
+)",
+     "ellipse (0.0, 0.0) (10.0, 0.0) 0.5 0.0 180.0 True\n"
+     "LINE (-10.0, 0.0) (10.0, 0.0)\n"
+     "spline 2 [(20.0, 0.0), (25.0, 10.0), (30.0, 0.0)] [0.0, 0.0, 0.0, 1.0, 1.0, 1.0] 0 0\n"
+     "LINE (30.0, 0.0) (20.0, 0.0)\n"},
 };
 
 TEST(DxfRecordGroups, WhatTheHostKeepsReadsBackInAnotherProgram) {

@@ -993,6 +993,8 @@ class AcDbHatch : public AcDbEntity {
   const trlvhost::HatchData& hatchData() const { return m_data; }
 
   // The pattern's line families (groups 53 43 44 45 46 79 49), filled by the host commands.
+  // A user-defined pattern's families give its angle (52), spacing (41, as DXF files carry
+  // it) and double flag (77): one family, or two at right angles for a double hatch.
   const std::vector<trlvhost::HatchPatternLine>& patternDefinitions() const { return m_data.patternLines; }
   Acad::ErrorStatus setPatternDefinitions(std::vector<trlvhost::HatchPatternLine> lines);
 

@@ -205,7 +205,16 @@ Acad::ErrorStatus AcDbHatch::evaluateHatch(bool /*underEstimateNumLines*/) {
 }
 
 Acad::ErrorStatus AcDbHatch::setPatternDefinitions(std::vector<trlvhost::HatchPatternLine> lines) {
-  return trlvhost::setField(this, m_data.patternLines, std::move(lines));
+  assertWriteEnabled();
+  if (m_data.patternType == kUserDefined && !lines.empty()) {
+    const trlvhost::HatchPatternLine& first = lines.front();
+    double spacing = first.offset.length();
+    m_data.patternAngle = first.angle;
+    if (spacing > 0.0) m_data.patternScale = spacing;
+    m_data.patternDouble = lines.size() == 2 ? 1 : 0;
+  }
+  m_data.patternLines = std::move(lines);
+  return Acad::eOk;
 }
 
 // Loop points move through WCS into the OCS of the new normal; the pattern turns and scales

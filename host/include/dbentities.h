@@ -204,7 +204,7 @@ struct HatchEdge {
   double endAngle = 0.0;
   bool ccw = true;
   // Ellipse and spline edges are kept as the groups after their 72, and drawn as their chord.
-  std::vector<HatchEdgeGroup> groups;
+  std::vector<HatchEdgeGroup> groups{};
   bool isKeptAsRead() const { return kind == kEllipse || kind == kSpline; }
 };
 struct HatchLoop {

@@ -18,7 +18,7 @@ namespace trlvhost {
 namespace {
 
 constexpr const char* kDxfVersion = "AC1015";
-constexpr const char* kCodePage = "ANSI_1252";  // only ASCII is written; the rest is escaped
+constexpr const char* kCodePage = "ANSI_1252";  // what the code page lacks is escaped
 constexpr const char* kBlockLayer = "0";
 
 // The types that R2000 files declare in CLASSES although the host defines them, with the

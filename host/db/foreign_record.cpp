@@ -63,16 +63,6 @@ Acad::ErrorStatus ForeignGroups::write(AcDbDxfFiler* filer) const {
   return writeList(filer, groups.get());
 }
 
-Acad::ErrorStatus ForeignGroups::dwgOut(AcDbDwgFiler* filer) const {
-  Acad::ErrorStatus es = filer->writeString(type);
-  return es == Acad::eOk ? writeGroupsToDwg(filer, groups.get()) : es;
-}
-
-Acad::ErrorStatus ForeignGroups::dwgIn(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus es = filer->readString(&type);
-  return es == Acad::eOk ? readGroupsFromDwg(filer, groups) : es;
-}
-
 const char* dxfRecordType(const AcDbObject& object) {
   if (auto* foreign = HostForeignObject::cast(&object)) return foreign->recordType().c_str();
   if (auto* foreign = HostForeignEntity::cast(&object)) return foreign->recordType().c_str();
@@ -91,59 +81,6 @@ AcDbObjectId foreignDrawingDataId(AcDbDatabase& db) {
 }
 
 }  // namespace trlvhost
-
-// --- HostForeignObject ------------------------------------------------------------------------
-
-HostForeignObject::HostForeignObject(std::string type) { m_data.type = std::move(type); }
-
-Acad::ErrorStatus HostForeignObject::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
-  return es == Acad::eOk ? m_data.dwgOut(filer) : es;
-}
-
-Acad::ErrorStatus HostForeignObject::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled(false, false);
-  Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
-  return es == Acad::eOk ? m_data.dwgIn(filer) : es;
-}
-
-Acad::ErrorStatus HostForeignObject::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
-  return es == Acad::eOk ? m_data.write(filer) : es;
-}
-
-Acad::ErrorStatus HostForeignObject::dxfInFields(AcDbDxfFiler* filer) {
-  Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
-  return es == Acad::eOk ? m_data.read(filer, m_dropped) : es;
-}
-
-// --- HostForeignEntity ------------------------------------------------------------------------
-
-HostForeignEntity::HostForeignEntity(std::string type) { m_data.type = std::move(type); }
-
-// The type first, then the entity's DXF groups as every entity files them.
-Acad::ErrorStatus HostForeignEntity::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = filer->writeString(m_data.type);
-  return es == Acad::eOk ? AcDbEntity::dwgOutFields(filer) : es;
-}
-
-Acad::ErrorStatus HostForeignEntity::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled(false, false);
-  Acad::ErrorStatus es = filer->readString(&m_data.type);
-  return es == Acad::eOk ? AcDbEntity::dwgInFields(filer) : es;
-}
-
-Acad::ErrorStatus HostForeignEntity::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-  return es == Acad::eOk ? m_data.write(filer) : es;
-}
-
-Acad::ErrorStatus HostForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  return es == Acad::eOk ? m_data.read(filer, m_dropped) : es;
-}
 
 // --- HostForeignDrawingData -------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/dxf_groups_dwg.h"
 #include "dbapi.h"
 
 class HostForeignDrawingData;
@@ -21,8 +22,6 @@ struct ForeignGroups {
   // cannot be held and are left out; dropped counts them.
   Acad::ErrorStatus read(AcDbDxfFiler* filer, int& dropped);
   Acad::ErrorStatus write(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
 };
 
 // The DXF type a file gives the object: a foreign record's own type, else its class's.
@@ -41,42 +40,58 @@ AcDbObjectId foreignDrawingDataId(AcDbDatabase& db);
 
 }  // namespace trlvhost
 
-// A non-graphical object of another program (MATERIAL, MLEADERSTYLE, DICTIONARYVAR ...).
-class HostForeignObject : public AcDbObject {
-  ACRX_DECLARE_MEMBERS(HostForeignObject);
+namespace trlvhost {
 
-  explicit HostForeignObject(std::string type = "");
+// What the foreign object and entity share: the record's type and its groups after what
+// Base reads of it.
+template <class Base>
+class ForeignRecord : public Base {
+ public:
   const std::string& recordType() const { return m_data.type; }
   // Groups of the last dxfInFields that could not be held.
   int droppedGroups() const { return m_dropped; }
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+    Acad::ErrorStatus es = Base::dxfInFields(filer);
+    return es == Acad::eOk ? m_data.read(filer, m_dropped) : es;
+  }
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
+    Acad::ErrorStatus es = Base::dxfOutFields(filer);
+    return es == Acad::eOk ? m_data.write(filer) : es;
+  }
+  // The type, then the record's DXF groups.
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    this->assertReadEnabled();
+    Acad::ErrorStatus es = filer->writeString(m_data.type);
+    return es == Acad::eOk ? dwgOutThroughDxf(*this, filer) : es;
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    this->assertWriteEnabled(false, false);
+    Acad::ErrorStatus es = filer->readString(&m_data.type);
+    return es == Acad::eOk ? dwgInThroughDxf(*this, filer) : es;
+  }
 
- private:
-  trlvhost::ForeignGroups m_data;
+ protected:
+  explicit ForeignRecord(std::string type) { m_data.type = std::move(type); }
+  ForeignGroups m_data;
   int m_dropped = 0;
+};
+
+}  // namespace trlvhost
+
+// A non-graphical object of another program (MATERIAL, MLEADERSTYLE, DICTIONARYVAR ...).
+class HostForeignObject : public trlvhost::ForeignRecord<AcDbObject> {
+  ACRX_DECLARE_MEMBERS(HostForeignObject);
+
+  explicit HostForeignObject(std::string type = "") : ForeignRecord(std::move(type)) {}
 };
 
 // An entity of another program: it keeps its layer and common properties, draws nothing
 // and has no extents; moving it is refused (eNotApplicable), since its geometry is not known.
-class HostForeignEntity : public AcDbEntity {
+class HostForeignEntity : public trlvhost::ForeignRecord<AcDbEntity> {
   ACRX_DECLARE_MEMBERS(HostForeignEntity);
 
-  explicit HostForeignEntity(std::string type = "");
-  const std::string& recordType() const { return m_data.type; }
-  int droppedGroups() const { return m_dropped; }
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
- private:
-  trlvhost::ForeignGroups m_data;
-  int m_dropped = 0;
+  explicit HostForeignEntity(std::string type = "") : ForeignRecord(std::move(type)) {}
 };
 
 // The drawing's header variables and CLASS records of other programs: one object per

@@ -11,6 +11,7 @@
 #include "io/c_locale_number.h"
 #include "io/dxf_angles.h"
 #include "io/dxf_group_reader.h"
+#include "transcript.h"
 
 namespace trlvtest {
 namespace {
@@ -402,6 +403,18 @@ std::map<std::string, std::string> snapshot(AcDbDatabase& db) {
     if (db.getHeaderVar(name.c_str(), value)) out["$" + name] = headerText(value);
   }
   return out;
+}
+
+std::string saveThrough(const std::string& source, const std::string& folder,
+                        const std::vector<std::string>& names) {
+  std::string from = source;
+  for (const std::string& name : names) {
+    AcDbDatabase db(false);
+    EXPECT_EQ(db.readDwgFile(from.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    from = folder + "/" + name;
+    EXPECT_EQ(db.saveAs(from.c_str()), Acad::eOk) << trlvhost::transcript().text();
+  }
+  return from;
 }
 
 }  // namespace trlvtest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dbapi.h"
+#include "drawing_samples.h"
 #include "testing/dxf_audit.h"
 #include "testing/temp_folder.h"
 #include "transcript.h"
@@ -48,14 +49,8 @@ TEST(ExtensionDictionary, TheLinkIsKeptThroughBothDrawingFiles) {
   const Case cases[] = {{"DXF", {"saved.dxf"}}, {"binary drawing", {"saved.dwg", "again.dxf"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string from = source;
-    for (const std::string& name : c.through) {
-      AcDbDatabase db(false);
-      ASSERT_EQ(db.readDwgFile(from.c_str()), Acad::eOk) << trlvhost::transcript().text();
-      from = folder.file(name);
-      ASSERT_EQ(db.saveAs(from.c_str()), Acad::eOk) << trlvhost::transcript().text();
-    }
-    EXPECT_EQ(runEzdxf(kRead, {from}).output, kExpected);
+    std::string saved = trlvtest::saveThrough(source, folder.path(), c.through);
+    EXPECT_EQ(runEzdxf(kRead, {saved}).output, kExpected);
   }
 }
 

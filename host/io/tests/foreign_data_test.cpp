@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dbapi.h"
+#include "drawing_samples.h"
 #include "testing/dxf_audit.h"
 #include "testing/temp_folder.h"
 #include "transcript.h"
@@ -61,13 +62,6 @@ constexpr const char* kExpected =
     "mtext kept as read (1.0, 2.0, 0.0) 0.7\n"
     "audit 0 0\n";
 
-// Opens path and saves it as target.
-void openAndSave(const std::string& path, const std::string& target) {
-  AcDbDatabase db(false);
-  ASSERT_EQ(db.readDwgFile(path.c_str()), Acad::eOk) << trlvhost::transcript().text();
-  ASSERT_EQ(db.saveAs(target.c_str()), Acad::eOk) << trlvhost::transcript().text();
-}
-
 TEST(ForeignData, AnotherProgramsDataComesBackFromOpenAndSave) {
   trlvhost::test::TempFolder folder;
   std::string source = folder.file("source.dxf");
@@ -83,14 +77,8 @@ TEST(ForeignData, AnotherProgramsDataComesBackFromOpenAndSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    trlvhost::transcript().clear();
-    std::string from = source;
-    for (const std::string& name : c.through) {
-      std::string to = folder.file(name);
-      openAndSave(from, to);
-      from = to;
-    }
-    auto compared = runEzdxf(kCompare, {source, from});
+    std::string saved = trlvtest::saveThrough(source, folder.path(), c.through);
+    auto compared = runEzdxf(kCompare, {source, saved});
     EXPECT_EQ(compared.output, kExpected);
   }
 }

@@ -405,6 +405,12 @@ std::map<std::string, std::string> snapshot(AcDbDatabase& db) {
   return out;
 }
 
+const std::vector<SaveChain>& dxfAndBinaryChains() {
+  static const std::vector<SaveChain> chains = {{"DXF", {"saved.dxf"}},
+                                                {"binary drawing", {"saved.dwg", "again.dxf"}}};
+  return chains;
+}
+
 std::string saveThrough(const std::string& source, const std::string& folder,
                         const std::vector<std::string>& names) {
   std::string from = source;

@@ -42,12 +42,7 @@ TEST(ExtensionDictionary, TheLinkIsKeptThroughBothDrawingFiles) {
   auto written = runEzdxf(kWrite, {source});
   ASSERT_EQ(written.status, 0) << written.output;
   ASSERT_EQ(runEzdxf(kRead, {source}).output, kExpected);
-  struct Case {
-    const char* name;
-    std::vector<std::string> through;  // the files saved in turn, the last one a DXF
-  };
-  const Case cases[] = {{"DXF", {"saved.dxf"}}, {"binary drawing", {"saved.dwg", "again.dxf"}}};
-  for (const Case& c : cases) {
+  for (const trlvtest::SaveChain& c : trlvtest::dxfAndBinaryChains()) {
     SCOPED_TRACE(c.name);
     std::string saved = trlvtest::saveThrough(source, folder.path(), c.through);
     EXPECT_EQ(runEzdxf(kRead, {saved}).output, kExpected);

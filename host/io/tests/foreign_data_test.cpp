@@ -67,15 +67,7 @@ TEST(ForeignData, AnotherProgramsDataComesBackFromOpenAndSave) {
   std::string source = folder.file("source.dxf");
   auto written = runEzdxf(kWriteForeign, {source});
   ASSERT_EQ(written.status, 0) << written.output;
-  struct Case {
-    const char* name;
-    std::vector<std::string> through;  // the files saved in turn, the last one a DXF
-  };
-  const Case cases[] = {
-      {"DXF", {"saved.dxf"}},
-      {"binary drawing", {"saved.dwg", "again.dxf"}},
-  };
-  for (const Case& c : cases) {
+  for (const trlvtest::SaveChain& c : trlvtest::dxfAndBinaryChains()) {
     SCOPED_TRACE(c.name);
     std::string saved = trlvtest::saveThrough(source, folder.path(), c.through);
     auto compared = runEzdxf(kCompare, {source, saved});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/dxf_groups_dwg.h"
+#include "db/resbuf_dxf_filer.h"
 #include "dbapi.h"
 
 class HostForeignDrawingData;
@@ -53,28 +54,39 @@ class ForeignRecord : public Base {
 
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
     Acad::ErrorStatus es = Base::dxfInFields(filer);
+    if (es == Acad::eOk) es = readType(filer);
     return es == Acad::eOk ? m_data.read(filer, m_dropped) : es;
   }
+  // A complete writer (copies, the DWG filing) gets the type as a 0 group before the held
+  // groups, so that what is made from the groups is of the same type.
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
     Acad::ErrorStatus es = Base::dxfOutFields(filer);
+    if (es == Acad::eOk && writesEveryGroup(filer)) es = filer->writeString(kTypeCode, m_data.type);
     return es == Acad::eOk ? m_data.write(filer) : es;
   }
-  // The type, then the record's DXF groups.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
     this->assertReadEnabled();
-    Acad::ErrorStatus es = filer->writeString(m_data.type);
-    return es == Acad::eOk ? dwgOutThroughDxf(*this, filer) : es;
+    return dwgOutThroughDxf(*this, filer);
   }
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
     this->assertWriteEnabled(false, false);
-    Acad::ErrorStatus es = filer->readString(&m_data.type);
-    return es == Acad::eOk ? dwgInThroughDxf(*this, filer) : es;
+    return dwgInThroughDxf(*this, filer);
   }
 
  protected:
   explicit ForeignRecord(std::string type) { m_data.type = std::move(type); }
   ForeignGroups m_data;
   int m_dropped = 0;
+
+ private:
+  static constexpr int kTypeCode = 0;
+  Acad::ErrorStatus readType(AcDbDxfFiler* filer) {
+    resbuf rb;
+    if (filer->readItem(&rb) != Acad::eOk) return Acad::eOk;  // no groups of its own
+    if (rb.restype != kTypeCode || rb.resval.rstring == nullptr) return filer->pushBackItem();
+    m_data.type = rb.resval.rstring;
+    return Acad::eOk;
+  }
 };
 
 }  // namespace trlvhost

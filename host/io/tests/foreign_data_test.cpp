@@ -8,6 +8,7 @@
 #include "dbapi.h"
 #include "drawing_samples.h"
 #include "testing/dxf_audit.h"
+#include "testing/host_fixture.h"
 #include "testing/temp_folder.h"
 #include "transcript.h"
 
@@ -73,6 +74,29 @@ TEST(ForeignData, AnotherProgramsDataComesBackFromOpenAndSave) {
     auto compared = runEzdxf(kCompare, {source, saved});
     EXPECT_EQ(compared.output, kExpected);
   }
+}
+
+// Inserting a drawing copies its entities into a block through their groups: a foreign
+// entity's copy keeps its type, and the drawing saves.
+TEST(ForeignData, AnInsertedDrawingKeepsItsForeignEntities) {
+  trlvhost::test::TempFolder folder;
+  std::string part = folder.file("part.dxf");
+  auto written = runEzdxf(R"(
+doc = ezdxf.new("R2000")
+doc.modelspace().add_ellipse((5, 5), major_axis=(4, 0), ratio=0.5)
+doc.saveas(sys.argv[1])
+)", {part});
+  ASSERT_EQ(written.status, 0) << written.output;
+  std::string saved = folder.file("saved.dxf");
+  auto run = trlvhost::test::runShellScript("-INSERT\n" + part + "\n100,0\n1\n1\n0\n",
+                                            {"--module", "none", "--save", saved});
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  auto read = runEzdxf(R"(
+doc = ezdxf.readfile(sys.argv[1])
+insert = doc.modelspace().query("INSERT")[0]
+print([(e.dxftype(), tuple(e.dxf.center)) for e in doc.blocks.get(insert.dxf.name)])
+)", {saved});
+  EXPECT_EQ(read.output, "[('ELLIPSE', (5.0, 5.0, 0.0))]\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/wildcard.h"
+#include "db/foreign_record.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/symbol_name.h"
 #include "db/xdata_store.h"
@@ -129,9 +130,10 @@ resbuf* stringNode(int code, const char* text) {
 
 }  // namespace
 
+// Another program's record answers the type it was read as.
 const char* typeNameOf(const AcDbObject& obj) {
-  AcRxClass* cls = obj.isA();
-  return *cls->dxfName() != '\0' ? cls->dxfName() : cls->name();
+  const char* type = dxfRecordType(obj);
+  return *type != '\0' ? type : obj.isA()->name();
 }
 
 ResbufPtr objectList(const AcDbObject& obj, const resbuf* apps) {

@@ -4,6 +4,7 @@
 // and header variables are held as read; only what cannot be held is skipped, with one note.
 #include <gtest/gtest.h>
 
+#include "adsapi.h"
 #include "db/foreign_record.h"
 #include "drawing_samples.h"
 #include "io/drawing_files.h"
@@ -89,6 +90,17 @@ TEST_F(ForeignDxf, R2018FileKeepsWhatTheHostDoesNotModelAndNotesOnlyWhatItCannot
     EXPECT_EQ(note.find(held), std::string::npos) << held << " in: " << note;
   }
   EXPECT_EQ(entityTypes(m_db.modelSpaceId()), (std::vector<std::string>{"LINE", "MESH", "CIRCLE"}));
+  {
+    // The entity API answers the type the other program gave.
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, m_db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    ads_name mesh;
+    acdbGetAdsName(mesh, ms->entityIds()[1]);
+    ms->close();
+    ResbufPtr list(acdbEntGet(mesh));
+    ASSERT_TRUE(list && list->rbnext && list->rbnext->restype == 0);
+    EXPECT_STREQ(list->rbnext->resval.rstring, "MESH");
+  }
 
   // The line keeps its layer and the other application's extended data.
   AcDbBlockTableRecord* ms = nullptr;

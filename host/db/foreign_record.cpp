@@ -69,8 +69,8 @@ const char* dxfRecordType(const AcDbObject& object) {
   return object.isA()->dxfName();
 }
 
-AcDbObjectId foreignDrawingDataId(AcDbDatabase& db) {
-  for (AcDbObjectId id : db.allObjectIds()) {
+AcDbObjectId foreignDrawingDataId(const AcDbObjectIdArray& candidates) {
+  for (AcDbObjectId id : candidates) {
     AcDbObject* object = nullptr;
     if (id.isErased() || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) continue;
     bool found = HostForeignDrawingData::cast(object) != nullptr;

@@ -36,8 +36,9 @@ struct ForeignHeaderVar {
   ResbufPtr groups;
 };
 
-// [no object of db open for write] The drawing's HostForeignDrawingData, null id when it has none.
-AcDbObjectId foreignDrawingDataId(AcDbDatabase& db);
+// [none of them open for write] The HostForeignDrawingData among the ids (a drawing's
+// objects that are neither entities nor symbol tables nor their records); null when none is.
+AcDbObjectId foreignDrawingDataId(const AcDbObjectIdArray& candidates);
 
 }  // namespace trlvhost
 

@@ -97,7 +97,7 @@ class DxfDrawingWriter {
 
 void DxfDrawingWriter::loadForeignData() {
   HostForeignDrawingData* data = nullptr;
-  AcDbObjectId id = foreignDrawingDataId(m_db);
+  AcDbObjectId id = foreignDrawingDataId(m_walk.otherObjectIds());
   if (id.isNull() || acdbOpenObject(data, id, AcDb::kForRead) != Acad::eOk) return;
   for (const ForeignHeaderVar& var : data->headerVars) {
     m_foreignVars.push_back({var.after, var.name, ResbufPtr(copyList(var.groups.get()))});

@@ -16,12 +16,14 @@ namespace {
 // A list grown at its end.
 class ListBuilder {
  public:
-  explicit ListBuilder(ResbufPtr& list) : m_tail(&list) { list.reset(); }
+  explicit ListBuilder(ResbufPtr& list) : m_list(list) {
+    for (resbuf* rb = list.get(); rb != nullptr; rb = rb->rbnext) m_last = rb;
+  }
   bool append(const resbuf& rb) {
     resbuf* copy = copyNode(rb);
     if (copy == nullptr) return false;
-    if (!*m_tail) {
-      m_tail->reset(copy);
+    if (m_last == nullptr) {
+      m_list.reset(copy);
     } else {
       m_last->rbnext = copy;
     }
@@ -30,7 +32,7 @@ class ListBuilder {
   }
 
  private:
-  ResbufPtr* m_tail;
+  ResbufPtr& m_list;
   resbuf* m_last = nullptr;
 };
 
@@ -45,11 +47,31 @@ Acad::ErrorStatus writeList(AcDbDxfFiler* filer, const resbuf* list) {
 }  // namespace
 
 Acad::ErrorStatus ForeignGroups::read(AcDbDxfFiler* filer, int& dropped) {
+  groups.reset();
   ListBuilder list(groups);
   dropped = 0;
   resbuf rb;
   Acad::ErrorStatus es;
   while ((es = filer->readItem(&rb)) == Acad::eOk) {
+    if (acdbGroupCodeToType(rb.restype) == RTNONE) {
+      ++dropped;
+      continue;
+    }
+    if (!list.append(rb)) return Acad::eOutOfMemory;
+  }
+  return es == Acad::eEndOfFile ? Acad::eOk : es;
+}
+
+Acad::ErrorStatus ForeignGroups::appendRecord(const std::string& recordType, AcDbDxfFiler* filer,
+                                              int& dropped) {
+  ListBuilder list(groups);
+  resbuf start{};
+  start.restype = 0;
+  start.resval.rstring = const_cast<char*>(recordType.c_str());
+  if (!list.append(start)) return Acad::eOutOfMemory;
+  resbuf rb;
+  Acad::ErrorStatus es;
+  while ((es = filer->readItem(&rb)) == Acad::eOk || (es = filer->readExtendedDataItem(&rb)) == Acad::eOk) {
     if (acdbGroupCodeToType(rb.restype) == RTNONE) {
       ++dropped;
       continue;

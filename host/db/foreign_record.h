@@ -22,6 +22,9 @@ struct ForeignGroups {
   // Takes every group up to the extended data. Groups of a code without a value kind
   // cannot be held and are left out; dropped counts them.
   Acad::ErrorStatus read(AcDbDxfFiler* filer, int& dropped);
+  // Appends a record that follows this one in a file (the VERTEX and SEQEND records of a
+  // polygon mesh): a 0 group with its type, then all of its groups, extended data included.
+  Acad::ErrorStatus appendRecord(const std::string& recordType, AcDbDxfFiler* filer, int& dropped);
   Acad::ErrorStatus write(AcDbDxfFiler* filer) const;
 };
 
@@ -105,6 +108,13 @@ class HostForeignEntity : public trlvhost::ForeignRecord<AcDbEntity> {
   ACRX_DECLARE_MEMBERS(HostForeignEntity);
 
   explicit HostForeignEntity(std::string type = "") : ForeignRecord(std::move(type)) {}
+  // [open for write] Holds a record that follows it in the file; dropped counts the groups
+  // that could not be held.
+  Acad::ErrorStatus appendFollower(const std::string& recordType, AcDbDxfFiler* filer,
+                                   int& dropped) {
+    assertWriteEnabled();
+    return m_data.appendRecord(recordType, filer, dropped);
+  }
 };
 
 // The drawing's header variables and CLASS records of other programs: one object per

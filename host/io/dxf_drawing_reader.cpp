@@ -62,10 +62,9 @@ ResbufPtr heldGroups(std::span<const DxfGroup> groups, AcDbDatabase& db) {
   return std::move(held.groups);
 }
 
-// A foreign entity that VERTEX or ATTRIB records would follow is not held: its followers
-// could not be put back in their place.
-bool takesFollowers(const DxfRecord& record) {
-  return named(record.type, "POLYLINE") || named(record.type, "VERTEX") ||
+// VERTEX, ATTRIB and SEQEND records belong to the entity before them.
+bool isFollower(const DxfRecord& record) {
+  return named(record.type, "VERTEX") || named(record.type, "ATTRIB") ||
          named(record.type, "SEQEND");
 }
 
@@ -73,7 +72,7 @@ bool takesFollowers(const DxfRecord& record) {
 // records are not, since a table holds records of its own kind only.
 std::unique_ptr<AcRxObject> makeForeign(const DxfRecord& record, std::string_view kind) {
   if (kind == "object") return std::make_unique<HostForeignObject>(record.type);
-  if (kind == "entity" && !takesFollowers(record)) return std::make_unique<HostForeignEntity>(record.type);
+  if (kind == "entity" && !isFollower(record)) return std::make_unique<HostForeignEntity>(record.type);
   return nullptr;
 }
 
@@ -126,6 +125,7 @@ class DxfDrawingReader {
   IoResult readObject(const DxfRecord& record, const char* kind, ReadObject& read);
   IoResult readEntityInto(const DxfRecord& record, AcDbObjectId blockId);
   IoResult attachFollower(const DxfRecord& record, ReadObject& read);
+  IoResult appendToForeign(const DxfRecord& record);
   IoResult beginBlock(const DxfRecord& record, AcDbObjectId& blockId);
   void reserveFileHandles(const DxfGroups& groups);
   AcDbObjectId tableFor(const SymbolTableKind& kind, const DxfRecord* tableRecord,
@@ -136,8 +136,10 @@ class DxfDrawingReader {
   SkipLog& m_skipped;
   std::vector<const DxfSection*> m_headers;
   FileExtents m_extents;
-  // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it.
+  // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it; a foreign
+  // one (a polygon mesh) holds them among its groups.
   AcDbObjectId m_followerOwner;
+  AcDbObjectId m_foreignOwner;
   // Header variables and CLASS records of other programs, joining the drawing at the end.
   std::unique_ptr<HostForeignDrawingData> m_foreign;
 };
@@ -489,11 +491,11 @@ IoResult DxfDrawingReader::readBlocks(const std::vector<DxfRecord>& records) {
   for (const DxfRecord& record : records) {
     IoResult result;
     if (named(record.type, "BLOCK")) {
-      m_followerOwner = AcDbObjectId();
+      m_followerOwner = m_foreignOwner = AcDbObjectId();
       result = beginBlock(record, blockId);
     } else if (named(record.type, "ENDBLK")) {
       blockId = AcDbObjectId();
-      m_followerOwner = AcDbObjectId();
+      m_followerOwner = m_foreignOwner = AcDbObjectId();
     } else if (blockId.isNull()) {
       return failureAt(Acad::eBadDxfSequence, record.type + " outside a block", record.line);
     } else {
@@ -523,7 +525,7 @@ AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
 }
 
 IoResult DxfDrawingReader::readEntities(const std::vector<DxfRecord>& records) {
-  m_followerOwner = AcDbObjectId();
+  m_followerOwner = m_foreignOwner = AcDbObjectId();
   for (const DxfRecord& record : records) {
     IoResult result = readEntityInto(record, spaceOf(record));
     if (!result.ok()) return result;
@@ -532,8 +534,9 @@ IoResult DxfDrawingReader::readEntities(const std::vector<DxfRecord>& records) {
 }
 
 IoResult DxfDrawingReader::readEntityInto(const DxfRecord& record, AcDbObjectId blockId) {
-  bool follower = named(record.type, "VERTEX") || named(record.type, "ATTRIB") ||
-                  named(record.type, "SEQEND");
+  bool follower = isFollower(record);
+  if (follower && !m_foreignOwner.isNull()) return appendToForeign(record);
+  m_foreignOwner = AcDbObjectId();
   if (follower && m_followerOwner.isNull()) {
     return failureAt(Acad::eBadDxfSequence, record.type + " without its POLYLINE or INSERT",
                      record.line);
@@ -553,17 +556,37 @@ IoResult DxfDrawingReader::readEntityInto(const DxfRecord& record, AcDbObjectId 
     return result;
   }
   read.object->setOwnerId(blockId);
+  bool foreign = HostForeignEntity::cast(read.object) != nullptr;
   read.close();
   const DxfGroup* followers = record.find(kFollowersFlagCode);
   bool hasFollowers = named(record.type, "POLYLINE") ||
                       (followers != nullptr && followers->integer == 1);
-  m_followerOwner = hasFollowers ? read.id : AcDbObjectId();
+  m_followerOwner = hasFollowers && !foreign ? read.id : AcDbObjectId();
+  m_foreignOwner = hasFollowers && foreign ? read.id : AcDbObjectId();
   AcDbBlockTableRecord* block = nullptr;
   if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) {
     return failureAt(Acad::eBadDxfSequence, record.type + " outside a block", record.line);
   }
   block->appendEntityId(read.id);
   block->close();
+  return IoResult::success();
+}
+
+// A VERTEX or SEQEND of a foreign entity is held among its groups, as read.
+IoResult DxfDrawingReader::appendToForeign(const DxfRecord& record) {
+  std::vector<DxfGroup> groups(record.groups.begin(), record.groups.end());
+  anglesToRadians(record.type, groups);
+  HostForeignEntity* owner = nullptr;
+  if (acdbOpenObject(owner, m_foreignOwner, AcDb::kForWrite) != Acad::eOk) {
+    return failureAt(Acad::eBadDxfSequence, record.type + " without its entity", record.line);
+  }
+  DxfFileInFiler filer(groups, &m_db);
+  int dropped = 0;
+  Acad::ErrorStatus es = owner->appendFollower(record.type, &filer, dropped);
+  owner->close();
+  if (es != Acad::eOk) return failureAt(es, "bad " + record.type, record.line);
+  if (dropped > 0) m_skipped.skip("unknown groups of " + record.type);
+  if (named(record.type, "SEQEND")) m_foreignOwner = AcDbObjectId();
   return IoResult::success();
 }
 

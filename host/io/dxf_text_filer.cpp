@@ -132,8 +132,10 @@ Acad::ErrorStatus DxfFileOutFiler::readItem(resbuf*) { return Acad::eNotApplicab
 Acad::ErrorStatus DxfFileOutFiler::pushBackItem() { return Acad::eNotApplicable; }
 Acad::ErrorStatus DxfFileOutFiler::readExtendedDataItem(resbuf*) { return Acad::eNotApplicable; }
 
+// A 0 group starts a record: a foreign entity holds the records that follow it in the file.
 Acad::ErrorStatus DxfFileOutFiler::writeItem(const resbuf& item) {
   int code = item.restype;
+  if (code == 0 && item.resval.rstring != nullptr) m_recordType = item.resval.rstring;
   switch (acdbGroupCodeToType(code) == RTNONE ? RTNONE : dxfFileGroupType(code)) {
     case RTREAL:
       if (isDegreeGroup(m_recordType, code)) return keep(m_writer.writeDegrees(code, item.resval.rreal));

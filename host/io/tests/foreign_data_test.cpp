@@ -17,7 +17,8 @@ namespace {
 using trlvhost::test::runEzdxf;
 
 // An R2018 drawing: ezdxf adds MATERIAL, MLEADERSTYLE and DICTIONARYVAR objects and the
-// header variables of that release; the ELLIPSE and MTEXT entities are not host classes.
+// header variables of that release; the ELLIPSE and MTEXT entities and the polygon mesh
+// (a POLYLINE with its VERTEX records) are not host classes.
 constexpr const char* kWriteForeign = R"(
 doc = ezdxf.new("R2018", setup=True)
 msp = doc.modelspace()
@@ -25,6 +26,9 @@ msp.add_line((0, 0), (10, 0))
 msp.add_ellipse((5, 5), major_axis=(4, 0), ratio=0.5, start_param=0.5, end_param=2.5,
                 dxfattribs={"layer": "SHAPES", "color": 3})
 msp.add_mtext("kept as read", dxfattribs={"insert": (1, 2), "char_height": 0.7})
+mesh = msp.add_polymesh((2, 2))
+for m, n, z in ((0, 0, 1), (0, 1, 2), (1, 0, 3), (1, 1, 4)):
+    mesh.set_mesh_vertex((m, n), (m, n, z))
 doc.rootdict.get_required_dict("AcDbVariableDictionary").add_dict_var("TRLVTESTVAR", "42")
 doc.header["$LASTSAVEDBY"] = "someone else"
 doc.header["$PSOLWIDTH"] = 0.25
@@ -52,6 +56,8 @@ print("ellipse", ellipse.dxf.layer, ellipse.dxf.color, tuple(ellipse.dxf.center)
       ellipse.dxf.end_param)
 mtext = saved.modelspace().query("MTEXT")[0]
 print("mtext", mtext.text, tuple(mtext.dxf.insert), mtext.dxf.char_height)
+mesh = saved.modelspace().query("POLYLINE")[0]
+print("mesh", mesh.get_mode(), [tuple(v.dxf.location) for v in mesh.vertices])
 auditor = saved.audit()
 print("audit", len(auditor.errors), len(auditor.fixes))
 )";
@@ -61,6 +67,7 @@ constexpr const char* kExpected =
     "var 42\n"
     "ellipse SHAPES 3 (5.0, 5.0, 0.0) (4.0, 0.0, 0.0) 0.5 0.5 2.5\n"
     "mtext kept as read (1.0, 2.0, 0.0) 0.7\n"
+    "mesh AcDbPolygonMesh [(0.0, 0.0, 1.0), (0.0, 1.0, 2.0), (1.0, 0.0, 3.0), (1.0, 1.0, 4.0)]\n"
     "audit 0 0\n";
 
 TEST(ForeignData, AnotherProgramsDataComesBackFromOpenAndSave) {

@@ -36,13 +36,6 @@ class ListBuilder {
   resbuf* m_last = nullptr;
 };
 
-Acad::ErrorStatus writeList(AcDbDxfFiler* filer, const resbuf* list) {
-  Acad::ErrorStatus es = Acad::eOk;
-  for (const resbuf* rb = list; rb != nullptr && es == Acad::eOk; rb = rb->rbnext) {
-    es = filer->writeItem(*rb);
-  }
-  return es;
-}
 
 }  // namespace
 
@@ -82,7 +75,15 @@ Acad::ErrorStatus ForeignGroups::appendRecord(const std::string& recordType, AcD
 }
 
 Acad::ErrorStatus ForeignGroups::write(AcDbDxfFiler* filer) const {
-  return writeList(filer, groups.get());
+  return writeGroupList(filer, groups.get());
+}
+
+Acad::ErrorStatus writeGroupList(AcDbDxfFiler* filer, const resbuf* list) {
+  Acad::ErrorStatus es = Acad::eOk;
+  for (const resbuf* rb = list; rb != nullptr && es == Acad::eOk; rb = rb->rbnext) {
+    es = filer->writeItem(*rb);
+  }
+  return es;
 }
 
 const char* dxfRecordType(const AcDbObject& object) {

@@ -28,6 +28,9 @@ struct ForeignGroups {
   Acad::ErrorStatus write(AcDbDxfFiler* filer) const;
 };
 
+// Writes every group of the list; the first failure ends it and is answered.
+Acad::ErrorStatus writeGroupList(AcDbDxfFiler* filer, const resbuf* list);
+
 // The DXF type a file gives the object: a foreign record's own type, else its class's.
 const char* dxfRecordType(const AcDbObject& object);
 

@@ -115,7 +115,7 @@ IoResult DxfDrawingWriter::writeForeignHeaderVars(const std::string& after) {
     if (!var.groups || strcasecmp(var.after.c_str(), after.c_str()) != 0) continue;
     m_head.setContext("header variable $" + var.name);
     m_head.writeString(9, "$" + var.name);
-    for (const resbuf* rb = var.groups.get(); rb != nullptr; rb = rb->rbnext) filer.writeItem(*rb);
+    writeGroupList(&filer, var.groups.get());  // a refusal stays in m_head's result
     var.groups.reset();
   }
   return m_head.result();
@@ -129,7 +129,7 @@ IoResult DxfDrawingWriter::writeForeignClasses(std::set<std::string>& written) {
     }
     m_out.setContext(std::string("class ") + name->resval.rstring);
     m_out.writeString(0, "CLASS");
-    for (const resbuf* rb = record.get(); rb != nullptr; rb = rb->rbnext) m_filer.writeItem(*rb);
+    writeGroupList(&m_filer, record.get());  // a refusal stays in m_out's result
   }
   return m_out.result();
 }

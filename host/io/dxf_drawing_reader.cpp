@@ -160,11 +160,14 @@ IoResult DxfDrawingReader::keepForeignData() {
 }
 
 // CLASS records of types the host has no class for stay with the foreign records they
-// describe; the host declares its own classes when it writes.
+// describe; the host declares its own classes when it writes. A section that holds no
+// records is passed over, as the host needs none of it to read the drawing.
 IoResult DxfDrawingReader::readClasses(const DxfSection& section) {
   std::vector<DxfRecord> records;
-  IoResult result = splitRecords(section, records);
-  if (!result.ok()) return result;
+  if (!splitRecords(section, records).ok()) {
+    m_skipped.skip("section " + section.name);
+    return IoResult::success();
+  }
   for (const DxfRecord& record : records) {
     const DxfGroup* dxfName = record.find(1);
     if (!named(record.type, "CLASS") || dxfName == nullptr) continue;

@@ -39,39 +39,46 @@ class ListBuilder {
 
 }  // namespace
 
-Acad::ErrorStatus ForeignGroups::read(AcDbDxfFiler* filer, int& dropped) {
-  groups.reset();
-  ListBuilder list(groups);
-  dropped = 0;
+namespace {
+
+// Appends the groups the filer gives (its extended data too when asked) to into, and from a
+// 0 group on (the records that follow) to followers; a group of a code without a value kind
+// cannot be held and is counted in dropped.
+Acad::ErrorStatus takeGroups(AcDbDxfFiler* filer, bool withExtendedData, ListBuilder& own,
+                             ListBuilder& followers, int& dropped) {
+  ListBuilder* into = &own;
   resbuf rb;
   Acad::ErrorStatus es;
-  while ((es = filer->readItem(&rb)) == Acad::eOk) {
+  while ((es = filer->readItem(&rb)) == Acad::eOk ||
+         (withExtendedData && (es = filer->readExtendedDataItem(&rb)) == Acad::eOk)) {
     if (acdbGroupCodeToType(rb.restype) == RTNONE) {
       ++dropped;
       continue;
     }
-    if (!list.append(rb)) return Acad::eOutOfMemory;
+    if (rb.restype == 0) into = &followers;
+    if (!into->append(rb)) return Acad::eOutOfMemory;
   }
   return es == Acad::eEndOfFile ? Acad::eOk : es;
 }
 
+}  // namespace
+
+Acad::ErrorStatus ForeignGroups::read(AcDbDxfFiler* filer, int& dropped) {
+  groups.reset();
+  followers.reset();
+  ListBuilder own(groups), after(followers);
+  dropped = 0;
+  return takeGroups(filer, false, own, after, dropped);
+}
+
 Acad::ErrorStatus ForeignGroups::appendRecord(const std::string& recordType, AcDbDxfFiler* filer,
                                               int& dropped) {
-  ListBuilder list(groups);
+  ListBuilder after(followers);
   resbuf start{};
   start.restype = 0;
   start.resval.rstring = const_cast<char*>(recordType.c_str());
-  if (!list.append(start)) return Acad::eOutOfMemory;
-  resbuf rb;
-  Acad::ErrorStatus es;
-  while ((es = filer->readItem(&rb)) == Acad::eOk || (es = filer->readExtendedDataItem(&rb)) == Acad::eOk) {
-    if (acdbGroupCodeToType(rb.restype) == RTNONE) {
-      ++dropped;
-      continue;
-    }
-    if (!list.append(rb)) return Acad::eOutOfMemory;
-  }
-  return es == Acad::eEndOfFile ? Acad::eOk : es;
+  if (!after.append(start)) return Acad::eOutOfMemory;
+  return takeGroups(filer, true, after, after, dropped);
 }
 
 Acad::ErrorStatus ForeignGroups::write(AcDbDxfFiler* filer) const {

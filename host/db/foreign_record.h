@@ -14,10 +14,16 @@ class HostForeignDrawingData;
 
 namespace trlvhost {
 
+// Writes every group of the list; the first failure ends it and is answered.
+Acad::ErrorStatus writeGroupList(AcDbDxfFiler* filer, const resbuf* list);
+
 // The groups of one foreign record, after what the host's base classes read of it.
 struct ForeignGroups {
   std::string type;  // the record's DXF type (its 0 group)
   ResbufPtr groups;
+  // The records that follow it in a file (a polygon mesh's VERTEX and SEQEND records), each
+  // from a 0 group with its type; written after the record's extended data.
+  ResbufPtr followers;
 
   // Takes every group up to the extended data. Groups of a code without a value kind
   // cannot be held and are left out; dropped counts them.
@@ -28,8 +34,6 @@ struct ForeignGroups {
   Acad::ErrorStatus write(AcDbDxfFiler* filer) const;
 };
 
-// Writes every group of the list; the first failure ends it and is answered.
-Acad::ErrorStatus writeGroupList(AcDbDxfFiler* filer, const resbuf* list);
 
 // The DXF type a file gives the object: a foreign record's own type, else its class's.
 const char* dxfRecordType(const AcDbObject& object);
@@ -65,12 +69,16 @@ class ForeignRecord : public Base {
     return es == Acad::eOk ? m_data.read(filer, m_dropped) : es;
   }
   // A complete writer (copies, the DWG filing) gets the type as a 0 group before the held
-  // groups, so that what is made from the groups is of the same type.
+  // groups, so that what is made from the groups is of the same type, and the followers after
+  // them; a file writer writes the followers after the extended data (followers()).
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
     Acad::ErrorStatus es = Base::dxfOutFields(filer);
-    if (es == Acad::eOk && writesEveryGroup(filer)) es = filer->writeString(kTypeCode, m_data.type);
-    return es == Acad::eOk ? m_data.write(filer) : es;
+    bool complete = writesEveryGroup(filer);
+    if (es == Acad::eOk && complete) es = filer->writeString(kTypeCode, m_data.type);
+    if (es == Acad::eOk) es = m_data.write(filer);
+    return es == Acad::eOk && complete ? writeGroupList(filer, m_data.followers.get()) : es;
   }
+  const resbuf* followers() const { return m_data.followers.get(); }
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
     this->assertReadEnabled();
     return dwgOutThroughDxf(*this, filer);

@@ -352,6 +352,11 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
   if (*type != '\0') m_out.writeString(0, type);
   m_filer.setRecordType(type);
   es = obj->dxfOut(&m_filer);
+  // The records another program's entity holds follow its extended data; a refusal stays
+  // in m_out's result.
+  if (auto* foreign = HostForeignEntity::cast(obj); foreign != nullptr && es == Acad::eOk) {
+    es = writeGroupList(&m_filer, foreign->followers());
+  }
   obj->close();
   if (!m_out.result().ok()) return m_out.result();
   if (es != Acad::eOk) return objectFailure(("write " + className).c_str(), id, es);

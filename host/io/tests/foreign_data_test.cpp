@@ -29,6 +29,8 @@ msp.add_mtext("kept as read", dxfattribs={"insert": (1, 2), "char_height": 0.7})
 mesh = msp.add_polymesh((2, 2))
 for m, n, z in ((0, 0, 1), (0, 1, 2), (1, 0, 3), (1, 1, 4)):
     mesh.set_mesh_vertex((m, n), (m, n, z))
+doc.appids.new("OTHERAPP")
+mesh.set_xdata("OTHERAPP", [(1000, "on the mesh")])
 doc.rootdict.get_required_dict("AcDbVariableDictionary").add_dict_var("TRLVTESTVAR", "42")
 doc.header["$LASTSAVEDBY"] = "someone else"
 doc.header["$PSOLWIDTH"] = 0.25
@@ -57,7 +59,8 @@ print("ellipse", ellipse.dxf.layer, ellipse.dxf.color, tuple(ellipse.dxf.center)
 mtext = saved.modelspace().query("MTEXT")[0]
 print("mtext", mtext.text, tuple(mtext.dxf.insert), mtext.dxf.char_height)
 mesh = saved.modelspace().query("POLYLINE")[0]
-print("mesh", mesh.get_mode(), [tuple(v.dxf.location) for v in mesh.vertices])
+print("mesh", mesh.get_mode(), [tuple(v.dxf.location) for v in mesh.vertices],
+      mesh.get_xdata("OTHERAPP"))
 auditor = saved.audit()
 print("audit", len(auditor.errors), len(auditor.fixes))
 )";
@@ -67,7 +70,8 @@ constexpr const char* kExpected =
     "var 42\n"
     "ellipse SHAPES 3 (5.0, 5.0, 0.0) (4.0, 0.0, 0.0) 0.5 0.5 2.5\n"
     "mtext kept as read (1.0, 2.0, 0.0) 0.7\n"
-    "mesh AcDbPolygonMesh [(0.0, 0.0, 1.0), (0.0, 1.0, 2.0), (1.0, 0.0, 3.0), (1.0, 1.0, 4.0)]\n"
+    "mesh AcDbPolygonMesh [(0.0, 0.0, 1.0), (0.0, 1.0, 2.0), (1.0, 0.0, 3.0), (1.0, 1.0, 4.0)] "
+    "[DXFTag(1000, 'on the mesh')]\n"
     "audit 0 0\n";
 
 TEST(ForeignData, AnotherProgramsDataComesBackFromOpenAndSave) {

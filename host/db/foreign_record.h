@@ -25,15 +25,15 @@ struct ForeignGroups {
   // from a 0 group with its type; written after the record's extended data.
   ResbufPtr followers;
 
-  // Takes every group up to the extended data. Groups of a code without a value kind
-  // cannot be held and are left out; dropped counts them.
+  // Takes every group up to the extended data (groups from a 0 group on are followers).
+  // Groups of a code without a value kind cannot be held and are left out; dropped counts them.
   Acad::ErrorStatus read(AcDbDxfFiler* filer, int& dropped);
   // Appends a record that follows this one in a file (the VERTEX and SEQEND records of a
   // polygon mesh): a 0 group with its type, then all of its groups, extended data included.
   Acad::ErrorStatus appendRecord(const std::string& recordType, AcDbDxfFiler* filer, int& dropped);
+  // The held groups, the followers not.
   Acad::ErrorStatus write(AcDbDxfFiler* filer) const;
 };
-
 
 // The DXF type a file gives the object: a foreign record's own type, else its class's.
 const char* dxfRecordType(const AcDbObject& object);
@@ -49,10 +49,6 @@ struct ForeignHeaderVar {
 // [none of them open for write] The HostForeignDrawingData among the ids (a drawing's
 // objects that are neither entities nor symbol tables nor their records); null when none is.
 AcDbObjectId foreignDrawingDataId(const AcDbObjectIdArray& candidates);
-
-}  // namespace trlvhost
-
-namespace trlvhost {
 
 // What the foreign object and entity share: the record's type and its groups after what
 // Base reads of it.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/wildcard.h"
+#include "db/foreign_record.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/symbol_name.h"
 #include "db/xdata_store.h"
@@ -88,7 +89,10 @@ struct Section {
 
 std::vector<Section> sectionsOf(const AcDbObject& prototype) {
   std::vector<Section> sections(1);
+  // Every group, defaults included: a group left out at its default (a thickness of 0) would
+  // otherwise travel with its neighbour into the wrong section and end that section early.
   ResbufDxfWriter writer(prototype.database());
+  writer.setComplete(true);
   if (prototype.dxfOutFields(&writer) != Acad::eOk) return sections;
   for (const resbuf* rb = writer.list(); rb != nullptr; rb = rb->rbnext) {
     if (rb->restype == kMarkerGroup) {
@@ -129,9 +133,10 @@ resbuf* stringNode(int code, const char* text) {
 
 }  // namespace
 
+// Another program's record answers the type it was read as.
 const char* typeNameOf(const AcDbObject& obj) {
-  AcRxClass* cls = obj.isA();
-  return *cls->dxfName() != '\0' ? cls->dxfName() : cls->name();
+  const char* type = dxfRecordType(obj);
+  return *type != '\0' ? type : obj.isA()->name();
 }
 
 ResbufPtr objectList(const AcDbObject& obj, const resbuf* apps) {

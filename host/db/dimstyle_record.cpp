@@ -81,6 +81,20 @@ int indexOfCode(int code) {
 
 bool isTextStyle(const DimVarDef& def) { return def.code == 340; }
 
+// R12 files name the arrow blocks in groups 5 to 7 (the handle of a DIMSTYLE is then 105).
+struct R12BlockName {
+  int code;
+  const char* variable;
+};
+constexpr R12BlockName kR12BlockNames[] = {{5, "DIMBLK"}, {6, "DIMBLK1"}, {7, "DIMBLK2"}};
+
+int indexOfR12Code(int code) {
+  for (const R12BlockName& row : kR12BlockNames) {
+    if (row.code == code) return indexOf(row.variable);
+  }
+  return -1;
+}
+
 }  // namespace
 
 struct AcDbDimStyleTableRecord::Values {
@@ -88,6 +102,17 @@ struct AcDbDimStyleTableRecord::Values {
     double real = 0.0;
     std::int16_t integer = 0;
     std::string text;
+    // A record named by handle before it was read (a file gives BLOCK_RECORD after
+    // DIMSTYLE): its name is taken once the record is there.
+    AcDbObjectId pending;
+    const std::string& resolved() {
+      if (pending.isNull()) return text;
+      if (const char* name = trlvhost::recordName(pending)) {
+        text = name;
+        pending = AcDbObjectId();
+      }
+      return text;
+    }
   };
   std::vector<Value> values;
 };
@@ -113,7 +138,10 @@ bool AcDbDimStyleTableRecord::getVar(const char* name, resbuf& value) const {
     case VarKind::Real: value.restype = RTREAL; value.resval.rreal = v.real; break;
     case VarKind::Short: value.restype = RTSHORT; value.resval.rint = v.integer; break;
     case VarKind::Text:
-    case VarKind::Block: value.restype = RTSTR; value.resval.rstring = v.text.data(); break;
+    case VarKind::Block:
+      value.restype = RTSTR;
+      value.resval.rstring = const_cast<char*>(v.resolved().c_str());
+      break;
   }
   return true;
 }
@@ -138,6 +166,7 @@ bool AcDbDimStyleTableRecord::setVar(const char* name, const resbuf& value) {
     case VarKind::Block:
       if (value.restype != RTSTR || value.resval.rstring == nullptr) return false;
       v.text = value.resval.rstring;
+      v.pending = AcDbObjectId();
       return true;
   }
   return false;
@@ -162,7 +191,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   AcDbDatabase* db = database();
   for (std::size_t i = 0; i < defs.size(); ++i) {
     const DimVarDef& def = defs[i];
-    const Values::Value& v = m_values->values[i];
+    Values::Value& v = m_values->values[i];
     switch (def.kind) {
       case VarKind::Real: filer->writeDouble(def.code, v.real); break;
       case VarKind::Short: filer->writeInt16(def.code, v.integer); break;
@@ -175,7 +204,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
         if (db == nullptr) break;
         const trlvhost::StandardIds& ids = db->store().ids;
         AcDbObjectId record = trlvhost::findRecord(isTextStyle(def) ? ids.textStyleTable : ids.blockTable,
-                                                   v.text.c_str());
+                                                   v.resolved().c_str());
         if (!record.isNull()) filer->writeObjectId(def.code, record);
         break;
       }
@@ -191,6 +220,11 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   resbuf rb;
   while ((es = filer->readItem(&rb)) == Acad::eOk) {
     int i = indexOfCode(rb.restype);
+    int r12 = indexOfR12Code(rb.restype);
+    if (r12 >= 0) {
+      m_values->values[static_cast<std::size_t>(r12)].text = rb.resval.rstring ? rb.resval.rstring : "";
+      continue;
+    }
     if (i < 0) {
       if (rb.restype >= 40 && rb.restype <= 372) continue;  // a variable of another release
       return filer->pushBackItem();
@@ -207,8 +241,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         } else {
           AcDbObjectId record;
           acdbGetObjectId(record, rb.resval.rlname);  // an unknown name reads as no record
-          const char* name = trlvhost::recordName(record);
-          v.text = name != nullptr ? name : "";
+          v.text.clear();
+          v.pending = record;
         }
         break;
     }

@@ -16,6 +16,8 @@ AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_slot); }
 
 AcDbObjectId AcDbObject::ownerId() const { return m_owner; }
 
+AcDbObjectId AcDbObject::extensionDictionary() const { return m_extensionDictionary; }
+
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
   assertWriteEnabled();
   m_owner = owner;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "db/dxf_groups_dwg.h"
+#include "db/resbuf_dxf_filer.h"
 #include "db/xdata_store.h"
 
 namespace {
@@ -17,14 +18,44 @@ bool isText(const resbuf& rb, const char* text) {
   return rb.resval.rstring != nullptr && std::strcmp(rb.resval.rstring, text) == 0;
 }
 
-// Skips the groups of a 102 "{NAME" ... 102 "}" block (reactor lists, owner dictionaries).
-Acad::ErrorStatus skipBracedGroups(AcDbDxfFiler* filer) {
+constexpr int kBraceCode = 102;
+constexpr int kDictionaryLinkCode = 360;
+constexpr const char* kDictionaryBrace = "{ACAD_XDICTIONARY";
+
+// Reads the groups of a 102 "{NAME" ... 102 "}" block (reactor lists, the extension
+// dictionary); a 360 group in it is the extension dictionary.
+Acad::ErrorStatus readBracedGroups(AcDbDxfFiler* filer, AcDbObjectId& dictionary) {
   resbuf rb;
   Acad::ErrorStatus es;
   while ((es = filer->readItem(&rb)) == Acad::eOk) {
-    if (rb.restype == 102 && isText(rb, "}")) return Acad::eOk;
+    if (rb.restype == kBraceCode && isText(rb, "}")) return Acad::eOk;
+    if (rb.restype == kDictionaryLinkCode) acdbGetObjectId(dictionary, rb.resval.rlname);
   }
   return es == Acad::eEndOfFile ? Acad::eOk : es;
+}
+
+// The link groups: 102 "{ACAD_XDICTIONARY", 360 and 102 "}".
+void appendDictionaryLink(ResbufPtr& list, AcDbObjectId dictionary) {
+  ads_name name;
+  acdbGetAdsName(name, dictionary);
+  ResbufPtr link(acutBuildList(kBraceCode, kDictionaryBrace, kDictionaryLinkCode, name, kBraceCode,
+                               "}", 0));
+  resbuf* last = link.get();
+  while (last->rbnext != nullptr) last = last->rbnext;
+  last->rbnext = list.release();
+  list = std::move(link);
+}
+
+// The extension dictionary of the groups that dwgOut writes before the extended data.
+AcDbObjectId dictionaryLinkOf(const resbuf* list) {
+  AcDbObjectId dictionary;
+  if (list == nullptr || list->restype != kBraceCode || !isText(*list, kDictionaryBrace)) {
+    return dictionary;
+  }
+  if (list->rbnext != nullptr && list->rbnext->restype == kDictionaryLinkCode) {
+    acdbGetObjectId(dictionary, list->rbnext->resval.rlname);  // a dead name leaves no link
+  }
+  return dictionary;
 }
 
 }  // namespace
@@ -43,9 +74,15 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
+// The extension dictionary link is filed by dwgOut for the DWG filing made of DXF groups.
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
   Acad::ErrorStatus es = filer->writeHandle(dxfHandleCode(), getDbHandle());
+  if (es == Acad::eOk && !m_extensionDictionary.isNull() && !trlvhost::writesEveryGroup(filer)) {
+    filer->writeString(kBraceCode, kDictionaryBrace);
+    filer->writeObjectId(kDictionaryLinkCode, m_extensionDictionary);
+    es = filer->writeString(kBraceCode, "}");
+  }
   if (es != Acad::eOk) return es;
   return filer->writeObjectId(330, m_owner);
 }
@@ -57,9 +94,11 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es;
   while ((es = filer->readItem(&rb)) == Acad::eOk) {
     if (rb.restype == dxfHandleCode()) continue;
-    if (rb.restype == 102 && rb.resval.rstring != nullptr && rb.resval.rstring[0] == '{') {
-      es = skipBracedGroups(filer);
+    if (rb.restype == kBraceCode && rb.resval.rstring != nullptr && rb.resval.rstring[0] == '{') {
+      AcDbObjectId dictionary;
+      es = readBracedGroups(filer, dictionary);
       if (es != Acad::eOk) return es;
+      if (!dictionary.isNull() && restoresOwner(filer->filerType())) m_extensionDictionary = dictionary;
       continue;
     }
     if (rb.restype == 330) {
@@ -77,6 +116,7 @@ Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   ResbufPtr all(xData());
+  if (!m_extensionDictionary.isNull()) appendDictionaryLink(all, m_extensionDictionary);
   return trlvhost::writeGroupsToDwg(filer, all.get());
 }
 
@@ -87,6 +127,7 @@ Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer) {
   ResbufPtr all;
   es = trlvhost::readGroupsFromDwg(filer, all);
   if (es != Acad::eOk) return es;
+  if (restoresOwner(filer->filerType())) m_extensionDictionary = dictionaryLinkOf(all.get());
   m_xdata->apps.clear();
   for (const resbuf* rb = all.get(); rb != nullptr; rb = rb->rbnext) {
     if (rb->restype != 1001 || rb->resval.rstring == nullptr) continue;

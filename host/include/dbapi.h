@@ -264,6 +264,8 @@ class AcDbObject : public AcRxObject {
   AcDbObjectId objectId() const;
   AcDbObjectId ownerId() const;
   Acad::ErrorStatus setOwnerId(AcDbObjectId owner);
+  // The object's extension dictionary; null when it has none.
+  AcDbObjectId extensionDictionary() const;
   AcDbHandle getDbHandle() const;
   AcDbDatabase* database() const;
 
@@ -322,6 +324,7 @@ class AcDbObject : public AcRxObject {
  private:
   trlvhost::ObjectSlot* m_slot = nullptr;
   AcDbObjectId m_owner;
+  AcDbObjectId m_extensionDictionary;
   std::unique_ptr<trlvhost::XDataStore> m_xdata;
 };
 

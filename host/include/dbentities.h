@@ -189,15 +189,23 @@ struct DimensionData {
   double rotation = 0.0;  // 50 rotated: the dimension line's angle
   double oblique = 0.0;   // 52
 };
+// One group of an ellipse or spline edge as read: a point, or a number in value.x.
+struct HatchEdgeGroup {
+  std::int16_t code = 0;
+  AcGePoint2d value;
+};
 struct HatchEdge {
-  enum Kind : std::int16_t { kLine = 1, kCircArc = 2 };
+  enum Kind : std::int16_t { kLine = 1, kCircArc = 2, kEllipse = 3, kSpline = 4 };
   Kind kind = kLine;
-  AcGePoint2d start;  // line start, or arc centre
-  AcGePoint2d end;    // line end
+  AcGePoint2d start;  // line start, or arc centre; the first point of an ellipse or spline
+  AcGePoint2d end;    // line end; the last point of an ellipse or spline
   double radius = 0.0;
   double startAngle = 0.0;
   double endAngle = 0.0;
   bool ccw = true;
+  // Ellipse and spline edges are kept as the groups after their 72, and drawn as their chord.
+  std::vector<HatchEdgeGroup> groups{};
+  bool isKeptAsRead() const { return kind == kEllipse || kind == kSpline; }
 };
 struct HatchLoop {
   std::int32_t type = 0;  // AcDbHatch::HatchLoopType bits
@@ -985,6 +993,8 @@ class AcDbHatch : public AcDbEntity {
   const trlvhost::HatchData& hatchData() const { return m_data; }
 
   // The pattern's line families (groups 53 43 44 45 46 79 49), filled by the host commands.
+  // A user-defined pattern's families give its angle (52), spacing (41, as DXF files carry
+  // it) and double flag (77): one family, or two at right angles for a double hatch.
   const std::vector<trlvhost::HatchPatternLine>& patternDefinitions() const { return m_data.patternLines; }
   Acad::ErrorStatus setPatternDefinitions(std::vector<trlvhost::HatchPatternLine> lines);
 

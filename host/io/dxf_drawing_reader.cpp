@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "db/foreign_record.h"
+#include "db/header_vars.h"
 #include "io/c_locale_number.h"
+#include "io/dxf_angles.h"
 #include "io/drawing_completion.h"
 #include "io/file_extents.h"
 #include "io/dxf_records.h"
@@ -42,8 +45,41 @@ bool headerValue(std::span<const DxfGroup> groups, AcDbDatabase& db, resbuf& val
               std::none_of(groups.begin(), groups.end(),
                            [&](const DxfGroup& g) { return g.code == value.restype + 20; });
   if (type != RTSTR && type != RTREAL && type != RTSHORT && type != RT3DPOINT) return false;
+  if (type == RTREAL && isDegreeHeaderGroup(value.restype)) {
+    value.resval.rreal = degreesToRadians(value.resval.rreal);
+  }
   value.restype = static_cast<short>(flat ? RTPOINT : type);
   return true;
+}
+
+// The groups of a header value or a CLASS record as a list held for writing back; null when
+// none could be held.
+ResbufPtr heldGroups(std::span<const DxfGroup> groups, AcDbDatabase& db) {
+  DxfFileInFiler filer(groups, &db);
+  ForeignGroups held;
+  int dropped = 0;
+  if (held.read(&filer, dropped) != Acad::eOk) return nullptr;
+  return std::move(held.groups);
+}
+
+// VERTEX, ATTRIB and SEQEND records belong to the entity before them.
+bool isFollower(const DxfRecord& record) {
+  return named(record.type, "VERTEX") || named(record.type, "ATTRIB") ||
+         named(record.type, "SEQEND");
+}
+
+// What the host does not model is held as read: a foreign object or entity. Unknown table
+// records are not, since a table holds records of its own kind only.
+std::unique_ptr<AcRxObject> makeForeign(const DxfRecord& record, std::string_view kind) {
+  if (kind == "object") return std::make_unique<HostForeignObject>(record.type);
+  if (kind == "entity" && !isFollower(record)) return std::make_unique<HostForeignEntity>(record.type);
+  return nullptr;
+}
+
+int droppedForeignGroups(const AcDbObject* obj) {
+  if (auto* foreign = HostForeignObject::cast(obj)) return foreign->droppedGroups();
+  if (auto* foreign = HostForeignEntity::cast(obj)) return foreign->droppedGroups();
+  return 0;
 }
 
 class DxfDrawingReader {
@@ -59,6 +95,7 @@ class DxfDrawingReader {
     }
     if (result.ok()) result = completeDrawing(m_db);
     if (result.ok()) result = applyHeader();
+    if (result.ok()) result = keepForeignData();
     if (result.ok()) m_extents.applyTo(m_db);
     return result;
   }
@@ -76,6 +113,9 @@ class DxfDrawingReader {
 
   IoResult readSection(const DxfSection& section);
   IoResult readHeader(const DxfSection& section);
+  IoResult readClasses(const DxfSection& section);
+  IoResult keepForeignData();
+  HostForeignDrawingData& foreignData();
   IoResult applyHeader();
   IoResult readTables(const std::vector<DxfRecord>& records);
   IoResult readRecordInto(const DxfRecord& record, AcDbObjectId tableId);
@@ -85,6 +125,7 @@ class DxfDrawingReader {
   IoResult readObject(const DxfRecord& record, const char* kind, ReadObject& read);
   IoResult readEntityInto(const DxfRecord& record, AcDbObjectId blockId);
   IoResult attachFollower(const DxfRecord& record, ReadObject& read);
+  IoResult appendToForeign(const DxfRecord& record);
   IoResult beginBlock(const DxfRecord& record, AcDbObjectId& blockId);
   void reserveFileHandles(const DxfGroups& groups);
   AcDbObjectId tableFor(const SymbolTableKind& kind, const DxfRecord* tableRecord,
@@ -95,9 +136,48 @@ class DxfDrawingReader {
   SkipLog& m_skipped;
   std::vector<const DxfSection*> m_headers;
   FileExtents m_extents;
-  // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it.
+  // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it; a foreign
+  // one (a polygon mesh) holds them among its groups.
   AcDbObjectId m_followerOwner;
+  AcDbObjectId m_foreignOwner;
+  // Header variables and CLASS records of other programs, joining the drawing at the end.
+  std::unique_ptr<HostForeignDrawingData> m_foreign;
 };
+
+HostForeignDrawingData& DxfDrawingReader::foreignData() {
+  if (!m_foreign) m_foreign = std::make_unique<HostForeignDrawingData>();
+  return *m_foreign;
+}
+
+IoResult DxfDrawingReader::keepForeignData() {
+  if (!m_foreign) return IoResult::success();
+  AcDbObjectId id;
+  if (m_db.addAcDbObject(id, m_foreign.get()) != Acad::eOk) {
+    return IoResult::failure(Acad::eOutOfMemory, "cannot keep the data of other programs");
+  }
+  m_foreign.release()->close();  // the database owns it now
+  return IoResult::success();
+}
+
+// CLASS records of types the host has no class for stay with the foreign records they
+// describe; the host declares its own classes when it writes. A section that holds no
+// records is passed over, as the host needs none of it to read the drawing.
+IoResult DxfDrawingReader::readClasses(const DxfSection& section) {
+  std::vector<DxfRecord> records;
+  if (!splitRecords(section, records).ok()) {
+    m_skipped.skip("section " + section.name);
+    return IoResult::success();
+  }
+  for (const DxfRecord& record : records) {
+    const DxfGroup* dxfName = record.find(1);
+    if (!named(record.type, "CLASS") || dxfName == nullptr) continue;
+    if (findClassByDxfName(std::string(trimBlanks(dxfName->text)).c_str()) != nullptr) continue;
+    if (ResbufPtr groups = heldGroups(record.groups, m_db)) {
+      foreignData().classRecords.push_back(std::move(groups));
+    }
+  }
+  return IoResult::success();
+}
 
 // Handles written in the file are kept; objects that come without one (R12) get handles
 // above every handle of the file.
@@ -113,7 +193,7 @@ void DxfDrawingReader::reserveFileHandles(const DxfGroups& groups) {
 
 IoResult DxfDrawingReader::readSection(const DxfSection& section) {
   if (named(section.name, "HEADER")) return readHeader(section);
-  if (named(section.name, "CLASSES")) return IoResult::success();  // modules register classes
+  if (named(section.name, "CLASSES")) return readClasses(section);
   bool structured = named(section.name, "TABLES") || named(section.name, "BLOCKS") ||
                     named(section.name, "ENTITIES") || named(section.name, "OBJECTS");
   if (!structured) {
@@ -136,6 +216,7 @@ IoResult DxfDrawingReader::readHeader(const DxfSection& section) {
 }
 
 IoResult DxfDrawingReader::applyHeader() {
+  std::string after;  // the known variable the next unknown one follows
   for (const DxfSection* section : m_headers) {
     std::span<const DxfGroup> body = section->body;
     std::size_t pos = 0;
@@ -149,6 +230,16 @@ IoResult DxfDrawingReader::applyHeader() {
       while (pos < body.size() && body[pos].code != 9) ++pos;
       std::string name(trimBlanks(nameGroup.text).substr(1));
       std::span<const DxfGroup> value = body.subspan(start, pos - start);
+      if (findHeaderVar(name.c_str()) == nullptr) {
+        ResbufPtr groups = heldGroups(value, m_db);
+        if (!groups) {
+          m_skipped.skip("header variable");
+          continue;
+        }
+        foreignData().headerVars.push_back(ForeignHeaderVar{after, name, std::move(groups)});
+        continue;
+      }
+      after = name;
       if (named(name, "ACADVER") || named(name, "DWGCODEPAGE")) continue;
       if (named(name, "EXTMIN") || named(name, "EXTMAX")) {
         resbuf corner{};
@@ -200,7 +291,9 @@ bool dropRefusedGroup(std::vector<DxfGroup>& groups, std::size_t index) {
 IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind, ReadObject& read) {
   read = ReadObject{};
   AcRxClass* cls = classOf(record, kind);
-  auto make = [&] { return std::unique_ptr<AcRxObject>(cls != nullptr ? cls->create() : nullptr); };
+  auto make = [&] {
+    return cls != nullptr ? std::unique_ptr<AcRxObject>(cls->create()) : makeForeign(record, kind);
+  };
   std::unique_ptr<AcRxObject> made = make();
   AcDbObject* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {
@@ -211,20 +304,25 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
   if (obj->isKindOf(AcDbEntity::desc()) && !hasSubclassMarkers(groups)) {
     groups = withSubclassMarkers(groups, *obj, &m_db);
   }
+  anglesToRadians(record.type, groups);
   int dropped = 0;
   for (;;) {
     DxfFileInFiler filer(groups, &m_db);
     Acad::ErrorStatus es = obj->dxfIn(&filer);
-    if (es == Acad::eOk) {
-      dropped += filer.unreadGroups();
-      break;
-    }
+    // A group that the record reader stopped at or refused is taken out, and the record
+    // read again, so that the groups after it are read.
     bool unknownGroup = es == Acad::eInvalidDxfCode || es == Acad::eBadDxfSequence;
-    if (unknownGroup && dropRefusedGroup(groups, filer.lastIndex())) {
+    bool stopped = es == Acad::eOk && filer.unreadGroups() > 0;
+    if ((stopped || unknownGroup) &&
+        dropRefusedGroup(groups, stopped ? filer.firstUnread() : filer.lastIndex())) {
       ++dropped;
       made = make();
       obj = AcDbObject::cast(made.get());
       continue;
+    }
+    if (es == Acad::eOk) {
+      dropped += droppedForeignGroups(obj);
+      break;
     }
     const DxfGroup* at = filer.current();
     std::string where = at ? " in group " + std::to_string(at->code) : "";
@@ -396,11 +494,11 @@ IoResult DxfDrawingReader::readBlocks(const std::vector<DxfRecord>& records) {
   for (const DxfRecord& record : records) {
     IoResult result;
     if (named(record.type, "BLOCK")) {
-      m_followerOwner = AcDbObjectId();
+      m_followerOwner = m_foreignOwner = AcDbObjectId();
       result = beginBlock(record, blockId);
     } else if (named(record.type, "ENDBLK")) {
       blockId = AcDbObjectId();
-      m_followerOwner = AcDbObjectId();
+      m_followerOwner = m_foreignOwner = AcDbObjectId();
     } else if (blockId.isNull()) {
       return failureAt(Acad::eBadDxfSequence, record.type + " outside a block", record.line);
     } else {
@@ -430,7 +528,7 @@ AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
 }
 
 IoResult DxfDrawingReader::readEntities(const std::vector<DxfRecord>& records) {
-  m_followerOwner = AcDbObjectId();
+  m_followerOwner = m_foreignOwner = AcDbObjectId();
   for (const DxfRecord& record : records) {
     IoResult result = readEntityInto(record, spaceOf(record));
     if (!result.ok()) return result;
@@ -439,8 +537,9 @@ IoResult DxfDrawingReader::readEntities(const std::vector<DxfRecord>& records) {
 }
 
 IoResult DxfDrawingReader::readEntityInto(const DxfRecord& record, AcDbObjectId blockId) {
-  bool follower = named(record.type, "VERTEX") || named(record.type, "ATTRIB") ||
-                  named(record.type, "SEQEND");
+  bool follower = isFollower(record);
+  if (follower && !m_foreignOwner.isNull()) return appendToForeign(record);
+  m_foreignOwner = AcDbObjectId();
   if (follower && m_followerOwner.isNull()) {
     return failureAt(Acad::eBadDxfSequence, record.type + " without its POLYLINE or INSERT",
                      record.line);
@@ -460,17 +559,37 @@ IoResult DxfDrawingReader::readEntityInto(const DxfRecord& record, AcDbObjectId 
     return result;
   }
   read.object->setOwnerId(blockId);
+  bool foreign = HostForeignEntity::cast(read.object) != nullptr;
   read.close();
   const DxfGroup* followers = record.find(kFollowersFlagCode);
   bool hasFollowers = named(record.type, "POLYLINE") ||
                       (followers != nullptr && followers->integer == 1);
-  m_followerOwner = hasFollowers ? read.id : AcDbObjectId();
+  m_followerOwner = hasFollowers && !foreign ? read.id : AcDbObjectId();
+  m_foreignOwner = hasFollowers && foreign ? read.id : AcDbObjectId();
   AcDbBlockTableRecord* block = nullptr;
   if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) {
     return failureAt(Acad::eBadDxfSequence, record.type + " outside a block", record.line);
   }
   block->appendEntityId(read.id);
   block->close();
+  return IoResult::success();
+}
+
+// A VERTEX or SEQEND of a foreign entity is held among its groups, as read.
+IoResult DxfDrawingReader::appendToForeign(const DxfRecord& record) {
+  std::vector<DxfGroup> groups(record.groups.begin(), record.groups.end());
+  anglesToRadians(record.type, groups);
+  HostForeignEntity* owner = nullptr;
+  if (acdbOpenObject(owner, m_foreignOwner, AcDb::kForWrite) != Acad::eOk) {
+    return failureAt(Acad::eBadDxfSequence, record.type + " without its entity", record.line);
+  }
+  DxfFileInFiler filer(groups, &m_db);
+  int dropped = 0;
+  Acad::ErrorStatus es = owner->appendFollower(record.type, &filer, dropped);
+  owner->close();
+  if (es != Acad::eOk) return failureAt(es, "bad " + record.type, record.line);
+  if (dropped > 0) m_skipped.skip("unknown groups of " + record.type);
+  if (named(record.type, "SEQEND")) m_foreignOwner = AcDbObjectId();
   return IoResult::success();
 }
 

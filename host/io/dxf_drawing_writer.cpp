@@ -6,7 +6,10 @@
 #include <set>
 #include <vector>
 
+#include "db/foreign_record.h"
 #include "db/header_vars.h"
+#include "db/xdata_store.h"
+#include "io/dxf_angles.h"
 #include "io/drawing_walk.h"
 #include "io/dxf_tables.h"
 #include "io/dxf_text_filer.h"
@@ -15,7 +18,7 @@ namespace trlvhost {
 namespace {
 
 constexpr const char* kDxfVersion = "AC1015";
-constexpr const char* kCodePage = "ANSI_1252";  // only ASCII is written; the rest is escaped
+constexpr const char* kCodePage = "ANSI_1252";  // what the code page lacks is escaped
 constexpr const char* kBlockLayer = "0";
 
 // The types that R2000 files declare in CLASSES although the host defines them, with the
@@ -39,6 +42,7 @@ class DxfDrawingWriter {
 
   IoResult write(std::string& text) {
     m_nextReservedHandle = m_db.handseed().value();
+    loadForeignData();
     IoResult result = writeClasses();
     if (result.ok()) result = writeTables();
     if (result.ok()) result = writeBlocks();
@@ -72,6 +76,10 @@ class DxfDrawingWriter {
   IoResult writeEntityWithFollowers(AcDbObjectId id);
   void writeSequenceEnd(AcDbObjectId ownerId);
   IoResult writeHeaderVar(const std::string& name);
+  // The header variables of other programs that followed after ("" for the first ones).
+  IoResult writeForeignHeaderVars(const std::string& after);
+  IoResult writeForeignClasses(std::set<std::string>& written);
+  void loadForeignData();
   // Handles for what the file holds and the drawing does not keep as objects (block markers,
   // a missing SEQEND), above every handle of the drawing.
   AcDbHandle reserveHandle() { return AcDbHandle(m_nextReservedHandle++); }
@@ -82,10 +90,50 @@ class DxfDrawingWriter {
   DxfGroupWriter m_out;
   DxfFileOutFiler m_filer;
   std::uint64_t m_nextReservedHandle = 0;
+  // Copies of the drawing's header variables and CLASS records of other programs.
+  std::vector<ForeignHeaderVar> m_foreignVars;
+  std::vector<ResbufPtr> m_foreignClasses;
 };
 
-// Header values come typed (RTSTR, RTREAL, RTSHORT, RTPOINT, RT3DPOINT); the file carries
-// them under the variable's group code.
+void DxfDrawingWriter::loadForeignData() {
+  HostForeignDrawingData* data = nullptr;
+  AcDbObjectId id = foreignDrawingDataId(m_walk.otherObjectIds());
+  if (id.isNull() || acdbOpenObject(data, id, AcDb::kForRead) != Acad::eOk) return;
+  for (const ForeignHeaderVar& var : data->headerVars) {
+    m_foreignVars.push_back({var.after, var.name, ResbufPtr(copyList(var.groups.get()))});
+  }
+  for (const ResbufPtr& record : data->classRecords) {
+    m_foreignClasses.emplace_back(copyList(record.get()));
+  }
+  data->close();
+}
+
+// Each is written once: the ones whose known variable is not written go last.
+IoResult DxfDrawingWriter::writeForeignHeaderVars(const std::string& after) {
+  DxfFileOutFiler filer(m_head, &m_db);
+  for (ForeignHeaderVar& var : m_foreignVars) {
+    if (!var.groups || strcasecmp(var.after.c_str(), after.c_str()) != 0) continue;
+    m_head.setContext("header variable $" + var.name);
+    m_head.writeString(9, "$" + var.name);
+    writeGroupList(&filer, var.groups.get());  // a refusal stays in m_head's result
+    var.groups.reset();
+  }
+  return m_head.result();
+}
+
+IoResult DxfDrawingWriter::writeForeignClasses(std::set<std::string>& written) {
+  for (const ResbufPtr& record : m_foreignClasses) {
+    const resbuf* name = record.get();
+    if (name == nullptr || name->restype != 1 || !written.insert(name->resval.rstring).second) {
+      continue;
+    }
+    m_out.setContext(std::string("class ") + name->resval.rstring);
+    m_out.writeString(0, "CLASS");
+    writeGroupList(&m_filer, record.get());  // a refusal stays in m_out's result
+  }
+  return m_out.result();
+}
+
 // Header values come typed (RTSTR, RTREAL, RTSHORT, RTPOINT, RT3DPOINT); the file carries
 // them under the variable's group code.
 IoResult DxfDrawingWriter::writeHeaderVar(const std::string& name) {
@@ -100,7 +148,11 @@ IoResult DxfDrawingWriter::writeHeaderVar(const std::string& name) {
       m_head.writeString(def->groupCode, value.resval.rstring ? value.resval.rstring : "");
       break;
     case RTREAL:
-      m_head.writeReal(def->groupCode, value.resval.rreal);
+      if (isDegreeHeaderGroup(def->groupCode)) {
+        m_head.writeDegrees(def->groupCode, value.resval.rreal);
+      } else {
+        m_head.writeReal(def->groupCode, value.resval.rreal);
+      }
       break;
     case RTSHORT:
       m_head.writeInteger(def->groupCode, value.resval.rint);
@@ -121,14 +173,19 @@ IoResult DxfDrawingWriter::writeHeader() {
   m_head.writeString(1, kDxfVersion);
   m_head.writeString(9, "$DWGCODEPAGE");
   m_head.writeString(3, kCodePage);
+  IoResult result = writeForeignHeaderVars("");
   for (const std::string& name : m_db.headerVarNames()) {
+    if (!result.ok()) return result;
     if (strcasecmp(name.c_str(), "ACADVER") == 0 || strcasecmp(name.c_str(), "HANDSEED") == 0 ||
         strcasecmp(name.c_str(), "DWGCODEPAGE") == 0) {
       continue;
     }
-    IoResult result = writeHeaderVar(name);
-    if (!result.ok()) return result;
+    result = writeHeaderVar(name);
+    if (result.ok()) result = writeForeignHeaderVars(name);
   }
+  for (ForeignHeaderVar& var : m_foreignVars) var.after.clear();  // those left go last
+  if (result.ok()) result = writeForeignHeaderVars("");
+  if (!result.ok()) return result;
   m_head.writeString(9, "$HANDSEED");
   m_head.writeRaw(5, AcDbHandle(m_nextReservedHandle).toString());
   m_head.writeString(0, "ENDSEC");
@@ -137,9 +194,11 @@ IoResult DxfDrawingWriter::writeHeader() {
 
 IoResult DxfDrawingWriter::writeClasses() {
   beginSection("CLASSES");
+  std::set<std::string> written;
   for (const AcRxClass* cls : m_walk.classesInUse()) {
     bool custom = cls->appName()[0] != '\0';
     if (!custom && !isStandardClassType(cls->dxfName())) continue;
+    written.insert(cls->dxfName());
     m_out.setContext(std::string("class ") + cls->name());
     m_out.writeString(0, "CLASS");
     m_out.writeString(1, cls->dxfName());
@@ -149,7 +208,8 @@ IoResult DxfDrawingWriter::writeClasses() {
     m_out.writeInteger(280, 0);  // was never a proxy
     m_out.writeInteger(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
   }
-  return endSection();
+  IoResult result = writeForeignClasses(written);
+  return result.ok() ? endSection() : result;
 }
 
 IoResult DxfDrawingWriter::writeTables() {
@@ -276,7 +336,11 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
   AcDbObject* obj = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(obj, id, AcDb::kForRead);
   if (es != Acad::eOk) return objectFailure("write", id, es);
-  const char* type = typeName != nullptr ? typeName : obj->isA()->dxfName();
+  if (HostForeignDrawingData::cast(obj) != nullptr) {  // written in HEADER and CLASSES
+    obj->close();
+    return IoResult::success();
+  }
+  const char* type = typeName != nullptr ? typeName : dxfRecordType(*obj);
   std::string className = obj->isA()->name();
   m_out.setContext("object " + id.handle().toString() + " (" + className + ")");
   if (typeName == nullptr && *type == '\0') {
@@ -286,7 +350,13 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
                                                        className + " has no DXF name");
   }
   if (*type != '\0') m_out.writeString(0, type);
+  m_filer.setRecordType(type);
   es = obj->dxfOut(&m_filer);
+  // The records another program's entity holds follow its extended data; a refusal stays
+  // in m_out's result.
+  if (auto* foreign = HostForeignEntity::cast(obj); foreign != nullptr && es == Acad::eOk) {
+    es = writeGroupList(&m_filer, foreign->followers());
+  }
   obj->close();
   if (!m_out.result().ok()) return m_out.result();
   if (es != Acad::eOk) return objectFailure(("write " + className).c_str(), id, es);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "io/c_locale_number.h"
+#include "io/dxf_angles.h"
 #include "io/dxf_unicode_escape.h"
 
 namespace trlvhost {
@@ -42,6 +43,11 @@ Acad::ErrorStatus DxfGroupWriter::writeString(int code, std::string_view value) 
 Acad::ErrorStatus DxfGroupWriter::writeReal(int code, double value) {
   if (!std::isfinite(value)) return refuse(code, "a number that is not finite");
   return writeRaw(code, formatReal(value));
+}
+
+Acad::ErrorStatus DxfGroupWriter::writeDegrees(int code, double radians) {
+  if (!std::isfinite(radians)) return refuse(code, "a number that is not finite");
+  return writeRaw(code, formatDegrees(radians));
 }
 
 Acad::ErrorStatus DxfGroupWriter::writeInteger(int code, std::int64_t value) {

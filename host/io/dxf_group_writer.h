@@ -18,6 +18,8 @@ class DxfGroupWriter {
 
   Acad::ErrorStatus writeString(int code, std::string_view value);
   Acad::ErrorStatus writeReal(int code, double value);
+  // An angle held in radians, written in degrees (formatDegrees).
+  Acad::ErrorStatus writeDegrees(int code, double radians);
   Acad::ErrorStatus writeInteger(int code, std::int64_t value);
   // Text written as is, for handles and other values already in their file form.
   Acad::ErrorStatus writeRaw(int code, std::string_view value);

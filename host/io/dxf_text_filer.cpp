@@ -1,6 +1,8 @@
 // Reading and writing an object's DXF groups in a drawing file.
 #include "io/dxf_text_filer.h"
 
+#include "io/dxf_angles.h"
+
 namespace trlvhost {
 
 namespace {
@@ -26,7 +28,7 @@ int pointXCode(int code) {
 }
 
 DxfFileInFiler::DxfFileInFiler(std::span<const DxfGroup> groups, AcDbDatabase* db)
-    : m_groups(groups), m_db(db) {}
+    : m_groups(groups), m_db(db), m_firstUnread(groups.size()) {}
 
 const DxfGroup* DxfFileInFiler::current() const {
   if (m_groups.empty()) return nullptr;
@@ -106,6 +108,7 @@ bool DxfFileInFiler::atExtendedData() { return atEOF() || atExtendedDataStart();
 
 Acad::ErrorStatus DxfFileInFiler::readExtendedDataItem(resbuf* item) {
   while (!m_inExtendedData && m_pos < m_groups.size() && !atExtendedDataStart()) {
+    if (m_unread == 0) m_firstUnread = m_pos;
     ++m_pos;
     ++m_unread;
   }
@@ -129,10 +132,13 @@ Acad::ErrorStatus DxfFileOutFiler::readItem(resbuf*) { return Acad::eNotApplicab
 Acad::ErrorStatus DxfFileOutFiler::pushBackItem() { return Acad::eNotApplicable; }
 Acad::ErrorStatus DxfFileOutFiler::readExtendedDataItem(resbuf*) { return Acad::eNotApplicable; }
 
+// A 0 group starts a record: a foreign entity holds the records that follow it in the file.
 Acad::ErrorStatus DxfFileOutFiler::writeItem(const resbuf& item) {
   int code = item.restype;
+  if (code == 0 && item.resval.rstring != nullptr) m_recordType = item.resval.rstring;
   switch (acdbGroupCodeToType(code) == RTNONE ? RTNONE : dxfFileGroupType(code)) {
     case RTREAL:
+      if (isDegreeGroup(m_recordType, code)) return keep(m_writer.writeDegrees(code, item.resval.rreal));
       return keep(m_writer.writeReal(code, item.resval.rreal));
     case RTSHORT:
       return keep(m_writer.writeInteger(code, item.resval.rint));

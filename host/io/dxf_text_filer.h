@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <set>
 #include <span>
+#include <string>
 
 #include "io/dxf_group_reader.h"
 #include "io/dxf_group_writer.h"
@@ -35,8 +36,10 @@ class DxfFileInFiler : public AcDbDxfFiler {
   const DxfGroup* current() const;
   // The index in the groups of the item read last.
   std::size_t lastIndex() const { return m_lastStart; }
-  // How many of the object's own groups its dxfInFields left unread (groups it does not know).
+  // How many of the object's own groups its dxfInFields left unread (groups it does not know),
+  // and the index of the first of them (the size of the groups when none was left).
   int unreadGroups() const { return m_unread; }
+  std::size_t firstUnread() const { return m_firstUnread; }
 
  private:
   bool atExtendedDataStart() const;
@@ -48,6 +51,7 @@ class DxfFileInFiler : public AcDbDxfFiler {
   std::size_t m_lastStart = 0;
   Acad::ErrorStatus m_status = Acad::eOk;
   int m_unread = 0;
+  std::size_t m_firstUnread;
   bool m_inExtendedData = false;
 };
 
@@ -55,6 +59,9 @@ class DxfFileInFiler : public AcDbDxfFiler {
 class DxfFileOutFiler : public AcDbDxfFiler {
  public:
   DxfFileOutFiler(DxfGroupWriter& writer, AcDbDatabase* db) : m_writer(writer), m_db(db) {}
+
+  // The DXF type of the record written next: its degree groups are converted from radians.
+  void setRecordType(std::string recordType) { m_recordType = std::move(recordType); }
 
   Acad::ErrorStatus filerStatus() const override { return m_status; }
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
@@ -74,6 +81,7 @@ class DxfFileOutFiler : public AcDbDxfFiler {
 
   DxfGroupWriter& m_writer;
   AcDbDatabase* m_db;
+  std::string m_recordType;
   Acad::ErrorStatus m_status = Acad::eOk;
 };
 

@@ -66,8 +66,8 @@ std::string escapeForDxf(std::string_view utf8) {
       continue;
     }
     char32_t point = nextCodePoint(utf8, i);
-    if (point < 0x80) {
-      out.push_back(static_cast<char>(point));
+    if (std::optional<unsigned char> byte = cp1252Byte(point)) {
+      out.push_back(static_cast<char>(*byte));
     } else if (point < 0x10000) {
       appendEscape(out, point);
     } else {

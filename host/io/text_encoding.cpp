@@ -1,7 +1,8 @@
-// UTF-8 validation, Latin-1 conversion and UTF-8 encoding of code points.
+// UTF-8 validation, code page 1252 conversion and UTF-8 encoding of code points.
 #include "io/text_encoding.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace trlvhost {
 namespace {
@@ -9,6 +10,15 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+// The characters of the bytes 0x80 to 0x9F in code page 1252; 0 where it has none.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr unsigned char kFirstHighByte = 0x80;
+constexpr unsigned char kFirstLatinByte = 0xA0;
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -42,15 +52,32 @@ bool isValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string latin1ToUtf8(std::string_view bytes) {
+std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) appendUtf8(out, static_cast<unsigned char>(c));
+  for (char c : bytes) {
+    auto byte = static_cast<unsigned char>(c);
+    bool high = byte >= kFirstHighByte && byte < kFirstLatinByte;
+    char32_t mapped = high ? kCp1252High[byte - kFirstHighByte] : 0;
+    appendUtf8(out, mapped != 0 ? mapped : byte);
+  }
   return out;
 }
 
+std::optional<unsigned char> cp1252Byte(char32_t codePoint) {
+  if (codePoint < kFirstHighByte || (codePoint >= kFirstLatinByte && codePoint <= 0xFF)) {
+    return static_cast<unsigned char>(codePoint);
+  }
+  for (std::size_t i = 0; i < std::size(kCp1252High); ++i) {
+    if (kCp1252High[i] != 0 && kCp1252High[i] == codePoint) {
+      return static_cast<unsigned char>(kFirstHighByte + i);
+    }
+  }
+  return std::nullopt;
+}
+
 std::string decodeFileText(std::string_view bytes) {
-  if (!isValidUtf8(bytes)) return latin1ToUtf8(bytes);
+  if (!isValidUtf8(bytes)) return cp1252ToUtf8(bytes);
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     bytes.remove_prefix(kByteOrderMark.size());
   }

@@ -27,6 +27,10 @@ TEST_F(EntMakePrimitives, EveryPrimitiveListIsTaken) {
       {"LINE", [](const char*) {
          return acutBuildList(RTDXF0, "LINE", 8, "L", 62, 256, 10, kP1, 11, kP2, 39, 0.0, 0);
        }, 11, 5},
+      // A group the entity leaves out at its default (no thickness) stays in its own section.
+      {"LINE with its thickness before the points", [](const char*) {
+         return acutBuildList(RTDXF0, "LINE", 8, "L", 62, 256, 39, 0.0, 10, kP1, 11, kP2, 0);
+       }, 11, 5},
       {"CIRCLE with a normal", [](const char*) {
          return acutBuildList(RTDXF0, "CIRCLE", 8, "L", 62, 256, 10, kP1, 40, 3.0, 39, 0.5, 210, kUp, 0);
        }, 40, 3},

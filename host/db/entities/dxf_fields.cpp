@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "db/resbuf_dxf_filer.h"
+
 namespace trlvhost {
 
 bool nextIsSubclassMarker(AcDbDxfFiler* filer) {
@@ -59,8 +61,11 @@ void assignValue(AcGeVector3d& target, const resbuf& item) {
   target = {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
 }
 
+// Thickness (39) at 0 is left out, as other writers do; a complete writer takes it.
 Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, double value) {
-  return filer->writeDouble(code, value);
+  constexpr int kThicknessCode = 39;
+  bool omitted = code == kThicknessCode && value == 0.0 && !writesEveryGroup(filer);  // exact: unset
+  return omitted ? Acad::eOk : filer->writeDouble(code, value);
 }
 Acad::ErrorStatus writeValue(AcDbDxfFiler* filer, int code, std::int16_t value) {
   return filer->writeInt16(code, value);

@@ -35,6 +35,15 @@ bool hasArcs(const HatchData& data) {
   return false;
 }
 
+// Ellipse and spline edges are kept as read: the host cannot move them.
+bool hasKeptEdges(const HatchData& data) {
+  for (const HatchLoop& loop : data.loops) {
+    for (const HatchEdge& e : loop.edges)
+      if (e.isKeptAsRead()) return true;
+  }
+  return false;
+}
+
 // The loops as WCS paths.
 trlvhost::CurvePath loopPath(const HatchData& data, const HatchLoop& loop) {
   trlvhost::CurvePath path;
@@ -51,7 +60,7 @@ trlvhost::CurvePath loopPath(const HatchData& data, const HatchLoop& loop) {
   }
   double param = 0.0;
   for (const HatchEdge& e : loop.edges) {
-    if (e.kind == HatchEdge::kLine) {
+    if (e.kind == HatchEdge::kLine || e.isKeptAsRead()) {
       path.addLine(world(e.start), world(e.end), param, param + 1.0);
     } else {
       double a0 = edgeAngle(e, e.startAngle), a1 = edgeAngle(e, e.endAngle);
@@ -196,15 +205,25 @@ Acad::ErrorStatus AcDbHatch::evaluateHatch(bool /*underEstimateNumLines*/) {
 }
 
 Acad::ErrorStatus AcDbHatch::setPatternDefinitions(std::vector<trlvhost::HatchPatternLine> lines) {
-  return trlvhost::setField(this, m_data.patternLines, std::move(lines));
+  assertWriteEnabled();
+  if (m_data.patternType == kUserDefined && !lines.empty()) {
+    const trlvhost::HatchPatternLine& first = lines.front();
+    double spacing = first.offset.length();
+    m_data.patternAngle = first.angle;
+    if (spacing > 0.0) m_data.patternScale = spacing;
+    m_data.patternDouble = lines.size() == 2 ? 1 : 0;
+  }
+  m_data.patternLines = std::move(lines);
+  return Acad::eOk;
 }
 
 // Loop points move through WCS into the OCS of the new normal; the pattern turns and scales
-// with the hatch.
+// with the hatch. A hatch with ellipse or spline edges (kept as read) is not moved:
+// eNotApplicable.
 Acad::ErrorStatus AcDbHatch::transformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   bool uniform = trlvhost::isUniformScale(xform);
-  if (!uniform && hasArcs(m_data)) return Acad::eNotApplicable;
+  if ((!uniform && hasArcs(m_data)) || hasKeptEdges(m_data)) return Acad::eNotApplicable;
   AcGeVector3d normal = trlvhost::transformedNormal(m_data.normal, xform);
   AcGeMatrix3d map = AcGeMatrix3d::worldToPlane(normal) * xform *
                      AcGeMatrix3d::planeToWorld(m_data.normal) *

@@ -3,6 +3,9 @@
 
 #include "db/entities/dxf_fields.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trlvhost {
 
 namespace {
@@ -33,8 +36,43 @@ Acad::ErrorStatus writePolylineLoop(AcDbDxfFiler* filer, const HatchLoop& loop) 
   return es;
 }
 
+constexpr int kFitPointCode = 11;
+constexpr int kFitCountCode = 97;
+constexpr int kEndTangentCode = 13;
+
+bool isFitData(const HatchEdge& edge, int code) {
+  return edge.kind == HatchEdge::kSpline && code >= kFitPointCode && code <= kEndTangentCode;
+}
+
+Acad::ErrorStatus writeEdgeGroup(AcDbDxfFiler* filer, const HatchEdgeGroup& group) {
+  switch (acdbGroupCodeToType(group.code)) {
+    case RT3DPOINT: return filer->writePoint(group.code, at(group.value), false);
+    case RTREAL: return filer->writeDouble(group.code, group.value.x);
+    case RTLONG: return filer->writeInt32(group.code, static_cast<std::int32_t>(group.value.x));
+    default: return filer->writeInt16(group.code, static_cast<std::int16_t>(group.value.x));
+  }
+}
+
+// The groups as read; a spline's fit data follow their count, which the loop's reader takes
+// for the loop's own 97.
+Acad::ErrorStatus writeKeptEdge(AcDbDxfFiler* filer, const HatchEdge& edge) {
+  Acad::ErrorStatus es = Acad::eOk;
+  bool counted = false;
+  for (const HatchEdgeGroup& group : edge.groups) {
+    if (es == Acad::eOk && !counted && isFitData(edge, group.code)) {
+      auto fitPoints = std::count_if(edge.groups.begin(), edge.groups.end(),
+                                     [](const HatchEdgeGroup& g) { return g.code == kFitPointCode; });
+      es = filer->writeInt32(kFitCountCode, static_cast<std::int32_t>(fitPoints));
+      counted = true;
+    }
+    if (es == Acad::eOk) es = writeEdgeGroup(filer, group);
+  }
+  return es;
+}
+
 Acad::ErrorStatus writeEdge(AcDbDxfFiler* filer, const HatchEdge& edge) {
   Acad::ErrorStatus es = filer->writeInt16(72, edge.kind);
+  if (edge.isKeptAsRead()) return es == Acad::eOk ? writeKeptEdge(filer, edge) : es;
   if (es == Acad::eOk) es = filer->writePoint(10, at(edge.start), false);
   if (edge.kind == HatchEdge::kLine) return es == Acad::eOk ? filer->writePoint(11, at(edge.end), false) : es;
   if (es == Acad::eOk) es = filer->writeDouble(40, edge.radius);
@@ -97,6 +135,58 @@ Acad::ErrorStatus writeHatchGroups(AcDbDxfFiler* filer, const HatchData& data) {
 
 // --- reading ----------------------------------------------------------------------------
 
+namespace {
+
+// The point of an ellipse edge at a filed angle (mirrored for a clockwise edge, as arcs are).
+AcGePoint2d ellipsePoint(const AcGePoint2d& center, const AcGeVector2d& major, double ratio,
+                         double filed, bool ccw) {
+  double t = ccw ? filed : -filed;
+  AcGeVector2d minor(-major.y * ratio, major.x * ratio);
+  return center + major * std::cos(t) + minor * std::sin(t);
+}
+
+}  // namespace
+
+Acad::ErrorStatus HatchGroupReader::keepEdgeGroup(const resbuf& item, HatchEdge& edge) {
+  int type = acdbGroupCodeToType(item.restype);
+  if (type != RT3DPOINT && type != RTREAL && type != RTSHORT && type != RTLONG) return Acad::eNotHandled;
+  HatchEdgeGroup group;
+  group.code = item.restype;
+  if (type == RT3DPOINT) group.value = point2d(item);
+  if (type == RTREAL) group.value.x = item.resval.rreal;
+  if (type == RTSHORT) group.value.x = item.resval.rint;
+  if (type == RTLONG) group.value.x = item.resval.rlong;
+  edge.groups.push_back(group);
+  return Acad::eOk;
+}
+
+// The ends of an edge kept as read: an ellipse's from its centre, axis, ratio and angles,
+// a spline's first and last control points.
+void HatchGroupReader::finishEdge(HatchEdge& edge) {
+  if (!edge.isKeptAsRead()) return;
+  auto value = [&](int code, AcGePoint2d fallback) {
+    for (const HatchEdgeGroup& g : edge.groups)
+      if (g.code == code) return g.value;
+    return fallback;
+  };
+  if (edge.kind == HatchEdge::kEllipse) {
+    AcGePoint2d center = value(10, {}), axis = value(11, {});
+    AcGeVector2d major(axis.x, axis.y);
+    double ratio = value(40, {1.0, 0.0}).x;
+    bool ccw = value(73, {1.0, 0.0}).x != 0.0;  // exact: a flag
+    edge.start = ellipsePoint(center, major, ratio, value(50, {}).x, ccw);
+    edge.end = ellipsePoint(center, major, ratio, value(51, {}).x, ccw);
+    return;
+  }
+  bool first = true;
+  for (const HatchEdgeGroup& g : edge.groups) {
+    if (g.code != 10) continue;
+    if (first) edge.start = g.value;
+    edge.end = g.value;
+    first = false;
+  }
+}
+
 Acad::ErrorStatus HatchGroupReader::take(const resbuf& item) {
   switch (m_phase) {
     case Phase::kHeader: return takeHeader(item);
@@ -125,6 +215,7 @@ Acad::ErrorStatus HatchGroupReader::takeHeader(const resbuf& item) {
 
 Acad::ErrorStatus HatchGroupReader::takeLoop(const resbuf& item) {
   if (item.restype == 92) {
+    finishLastEdge();
     HatchLoop loop;
     loop.type = item.resval.rlong;
     m_data.loops.push_back(loop);
@@ -133,8 +224,10 @@ Acad::ErrorStatus HatchGroupReader::takeLoop(const resbuf& item) {
   }
   if (m_data.loops.empty()) return Acad::eBadDxfSequence;
   // Source boundary objects (97, 330) are not kept: the host's hatches are not associative.
+  // A spline edge's fit count (97) is written again from its fit points.
   if (item.restype == 97 || item.restype == 330) return Acad::eOk;
   if (item.restype == 75) {
+    finishLastEdge();
     // The style follows the last loop: before it, loops are missing.
     if (static_cast<std::int32_t>(m_data.loops.size()) < m_loopsDeclared) return Acad::eBadDxfSequence;
     m_phase = Phase::kStyle;
@@ -164,8 +257,9 @@ Acad::ErrorStatus HatchGroupReader::takePolylineLoop(const resbuf& item, HatchLo
 Acad::ErrorStatus HatchGroupReader::takeEdgeLoop(const resbuf& item, HatchLoop& loop) {
   if (item.restype == 93) return Acad::eOk;
   if (item.restype == 72) {
-    if (item.resval.rint != HatchEdge::kLine && item.resval.rint != HatchEdge::kCircArc)
-      return Acad::eNotImplementedYet;
+    if (item.resval.rint < HatchEdge::kLine || item.resval.rint > HatchEdge::kSpline)
+      return Acad::eInvalidInput;
+    if (!loop.edges.empty()) finishEdge(loop.edges.back());
     HatchEdge edge;
     edge.kind = static_cast<HatchEdge::Kind>(item.resval.rint);
     loop.edges.push_back(edge);
@@ -173,6 +267,7 @@ Acad::ErrorStatus HatchGroupReader::takeEdgeLoop(const resbuf& item, HatchLoop& 
   }
   if (loop.edges.empty()) return Acad::eBadDxfSequence;
   HatchEdge& edge = loop.edges.back();
+  if (edge.isKeptAsRead()) return keepEdgeGroup(item, edge);
   switch (item.restype) {
     case 10: edge.start = point2d(item); return Acad::eOk;
     case 11: edge.end = point2d(item); return Acad::eOk;
@@ -223,7 +318,14 @@ Acad::ErrorStatus HatchGroupReader::takePatternLine(const resbuf& item) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus HatchGroupReader::finish() const {
+void HatchGroupReader::finishLastEdge() {
+  if (!m_data.loops.empty() && !m_data.loops.back().edges.empty()) {
+    finishEdge(m_data.loops.back().edges.back());
+  }
+}
+
+Acad::ErrorStatus HatchGroupReader::finish() {
+  finishLastEdge();
   return static_cast<std::int32_t>(m_data.loops.size()) == m_loopsDeclared ? Acad::eOk
                                                                            : Acad::eBadDxfSequence;
 }

@@ -12,11 +12,11 @@ Acad::ErrorStatus writeHatchGroups(AcDbDxfFiler* filer, const HatchData& data);
 class HatchGroupReader {
  public:
   explicit HatchGroupReader(HatchData& data) : m_data(data) {}
-  // eOk when taken, eNotHandled for a group the layout has no place for here, and
-  // eNotImplementedYet for ellipse and spline edges, which the host does not keep.
+  // eOk when taken, eNotHandled for a group the layout has no place for here, eInvalidInput
+  // for an edge of no known kind. Ellipse and spline edges are kept as read.
   Acad::ErrorStatus take(const resbuf& item);
   // eBadDxfSequence when the loops read differ from the count that group 91 declared.
-  Acad::ErrorStatus finish() const;
+  Acad::ErrorStatus finish();
 
  private:
   enum class Phase { kHeader, kLoops, kStyle, kPatternLines, kSeeds };
@@ -24,6 +24,9 @@ class HatchGroupReader {
   Acad::ErrorStatus takeLoop(const resbuf& item);
   Acad::ErrorStatus takePolylineLoop(const resbuf& item, HatchLoop& loop);
   Acad::ErrorStatus takeEdgeLoop(const resbuf& item, HatchLoop& loop);
+  static Acad::ErrorStatus keepEdgeGroup(const resbuf& item, HatchEdge& edge);
+  static void finishEdge(HatchEdge& edge);
+  void finishLastEdge();
   Acad::ErrorStatus takeStyle(const resbuf& item);
   Acad::ErrorStatus takePatternLine(const resbuf& item);
 

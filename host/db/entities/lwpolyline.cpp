@@ -272,7 +272,7 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   bool constant = commonWidth(m_data, width);
   if (es == Acad::eOk && constant && width != 0.0) es = filer->writeDouble(43, width);
   if (es == Acad::eOk) es = filer->writeDouble(38, m_data.elevation);
-  if (es == Acad::eOk) es = filer->writeDouble(39, m_data.thickness);
+  if (es == Acad::eOk) es = trlvhost::writeValue(filer, 39, m_data.thickness);
   if (es == Acad::eOk) es = writeVertices(filer, m_data, !constant);
   if (es == Acad::eOk) es = filer->writeVector3d(210, m_data.normal);
   return es;

@@ -99,7 +99,7 @@ struct Case {
 const Case kCases[] = {
     {"truncated DXF", "d.dxf",
      [](std::string& text) {
-       text.resize(text.size() / 2);
+       text.resize(text.rfind('\n', text.size() / 2) + 1);  // after a whole line
        return std::string("unexpected end of file at line ");
      }},
     {"bad group code", "d.dxf",

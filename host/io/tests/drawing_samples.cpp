@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "db/resbuf_dxf_filer.h"
 #include "io/c_locale_number.h"
+#include "io/dxf_angles.h"
 #include "io/dxf_group_reader.h"
+#include "transcript.h"
 
 namespace trlvtest {
 namespace {
@@ -288,9 +291,18 @@ void addDictionaryWithXrecord(AcDbDatabase& db) {
   dict->close();
 }
 
-std::string valueText(const resbuf& rb) {
+// An angle that a DXF file gives in degrees keeps 15 significant digits through the
+// conversion; other reals are compared whole.
+constexpr int kDegreeDigits = 15;
+
+std::string valueText(const resbuf& rb, const char* recordType) {
   switch (trlvhost::dxfFileGroupType(rb.restype)) {
     case RTREAL:
+      if (trlvhost::isDegreeGroup(recordType, rb.restype)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*g", kDegreeDigits, rb.resval.rreal);
+        return text;
+      }
       return trlvhost::formatReal(rb.resval.rreal);
     case RTSHORT:
       return std::to_string(rb.resval.rint);
@@ -376,7 +388,7 @@ std::map<std::string, std::string> snapshot(AcDbDatabase& db) {
     obj->dxfOut(&writer);
     std::string text = std::string(obj->isA()->name()) + ":";
     for (const resbuf* rb = writer.list(); rb != nullptr; rb = rb->rbnext) {
-      text += " " + std::to_string(rb->restype) + "=" + valueText(*rb);
+      text += " " + std::to_string(rb->restype) + "=" + valueText(*rb, obj->isA()->dxfName());
     }
     if (auto* complex = dynamic_cast<const trlvhost::ComplexEntity*>(obj)) {
       text += " subs:";
@@ -391,6 +403,24 @@ std::map<std::string, std::string> snapshot(AcDbDatabase& db) {
     if (db.getHeaderVar(name.c_str(), value)) out["$" + name] = headerText(value);
   }
   return out;
+}
+
+const std::vector<SaveChain>& dxfAndBinaryChains() {
+  static const std::vector<SaveChain> chains = {{"DXF", {"saved.dxf"}},
+                                                {"binary drawing", {"saved.dwg", "again.dxf"}}};
+  return chains;
+}
+
+std::string saveThrough(const std::string& source, const std::string& folder,
+                        const std::vector<std::string>& names) {
+  std::string from = source;
+  for (const std::string& name : names) {
+    AcDbDatabase db(false);
+    EXPECT_EQ(db.readDwgFile(from.c_str()), Acad::eOk) << trlvhost::transcript().text();
+    from = folder + "/" + name;
+    EXPECT_EQ(db.saveAs(from.c_str()), Acad::eOk) << trlvhost::transcript().text();
+  }
+  return from;
 }
 
 }  // namespace trlvtest

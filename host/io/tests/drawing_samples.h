@@ -22,4 +22,17 @@ const std::vector<std::string>& everyModelSpaceType();
 // are left out: a file may reserve handles, so the seed may grow.
 std::map<std::string, std::string> snapshot(AcDbDatabase& db);
 
+// The ways a drawing of another program is saved back in the exchange tests: straight to a
+// DXF file, and through the binary drawing into a DXF file.
+struct SaveChain {
+  const char* name;
+  std::vector<std::string> through;  // the files saved in turn, the last one a DXF
+};
+const std::vector<SaveChain>& dxfAndBinaryChains();
+
+// Opens source and saves it in folder under each name in turn, each file opened from the one
+// saved before; the path of the last file saved (the test fails at a step that fails).
+std::string saveThrough(const std::string& source, const std::string& folder,
+                        const std::vector<std::string>& names);
+
 }  // namespace trlvtest

@@ -1,8 +1,11 @@
 // DXF files that other programs write: an R12 file (no handles, no OBJECTS, Latin-1 text)
 // and an R2018 file with objects, entities, a section and header variables the host does not
-// know. What the host knows is kept; the rest is skipped with one note.
+// know. What the host models is read into its classes, the other programs' objects, entities
+// and header variables are held as read; only what cannot be held is skipped, with one note.
 #include <gtest/gtest.h>
 
+#include "adsapi.h"
+#include "db/foreign_record.h"
 #include "drawing_samples.h"
 #include "io/drawing_files.h"
 #include "testing/temp_folder.h"
@@ -26,7 +29,7 @@ std::vector<std::string> entityTypes(AcDbObjectId blockId) {
   for (AcDbObjectId id : block->entityIds()) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    types.push_back(entity->isA()->dxfName());
+    types.push_back(trlvhost::dxfRecordType(*entity));
     entity->close();
   }
   block->close();
@@ -77,16 +80,27 @@ TEST_F(ForeignDxf, R12FileIsReadWithItsTablesBlocksAndEntities) {
   EXPECT_EQ(trlvhost::transcript().text(), "") << "an R12 file holds nothing the host skips";
 }
 
-TEST_F(ForeignDxf, R2018FileKeepsWhatTheHostKnowsAndNotesTheRestOnce) {
+TEST_F(ForeignDxf, R2018FileKeepsWhatTheHostDoesNotModelAndNotesOnlyWhatItCannotHold) {
   ASSERT_EQ(m_db.readDwgFile(dataFile("r2018_sample.dxf").c_str()), Acad::eOk)
       << trlvhost::transcript().text();
   const std::string& note = trlvhost::transcript().text();
   EXPECT_EQ(count(note, "Note:"), 1) << note;
-  for (const char* skipped : {"MESH entity", "MLEADERSTYLE object", "SCALE object",
-                              "section ACDSDATA", "header variable"}) {
-    EXPECT_NE(note.find(skipped), std::string::npos) << skipped << " in: " << note;
+  EXPECT_NE(note.find("section ACDSDATA"), std::string::npos) << note;
+  for (const char* held : {"MESH", "MLEADERSTYLE", "SCALE", "header variable"}) {
+    EXPECT_EQ(note.find(held), std::string::npos) << held << " in: " << note;
   }
-  EXPECT_EQ(entityTypes(m_db.modelSpaceId()), (std::vector<std::string>{"LINE", "CIRCLE"}));
+  EXPECT_EQ(entityTypes(m_db.modelSpaceId()), (std::vector<std::string>{"LINE", "MESH", "CIRCLE"}));
+  {
+    // The entity API answers the type the other program gave.
+    AcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(acdbOpenObject(ms, m_db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    ads_name mesh;
+    acdbGetAdsName(mesh, ms->entityIds()[1]);
+    ms->close();
+    ResbufPtr list(acdbEntGet(mesh));
+    ASSERT_TRUE(list && list->rbnext && list->rbnext->restype == 0);
+    EXPECT_STREQ(list->rbnext->resval.rstring, "MESH");
+  }
 
   // The line keeps its layer and the other application's extended data.
   AcDbBlockTableRecord* ms = nullptr;
@@ -102,8 +116,8 @@ TEST_F(ForeignDxf, R2018FileKeepsWhatTheHostKnowsAndNotesTheRestOnce) {
   ASSERT_NE(xdata->rbnext, nullptr);
   EXPECT_STREQ(xdata->rbnext->resval.rstring, "kept");
 
-  // The xrecord under the other application's dictionary is kept; the dictionaries that
-  // named skipped objects lose those entries.
+  // The xrecord under the other application's dictionary is kept, and so are the entries of
+  // the objects the host does not model.
   AcDbDictionary* nod = nullptr;
   ASSERT_EQ(m_db.getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
   AcDbDictionary* other = nullptr;
@@ -113,7 +127,7 @@ TEST_F(ForeignDxf, R2018FileKeepsWhatTheHostKnowsAndNotesTheRestOnce) {
   other->close();
   AcDbDictionary* styles = nullptr;
   ASSERT_EQ(nod->getAt("ACAD_MLEADERSTYLE", styles, AcDb::kForRead), Acad::eOk);
-  EXPECT_EQ(styles->numEntries(), 0u);
+  EXPECT_EQ(styles->numEntries(), 1u);
   styles->close();
   nod->close();
 }

@@ -54,9 +54,10 @@ TEST(CLocaleNumber, ParsingTakesOnlyWholeNumbers) {
   }
 }
 
-TEST(TextEncoding, InvalidUtf8IsReadAsLatin1) {
+TEST(TextEncoding, InvalidUtf8IsReadAsCodePage1252) {
   EXPECT_EQ(decodeFileText("caf\xC3\xA9"), "caf\xC3\xA9");
   EXPECT_EQ(decodeFileText("caf\xE9"), "caf\xC3\xA9");
+  EXPECT_EQ(decodeFileText("5 \x80, \x81"), "5 \xE2\x82\xAC, \xC2\x81");  // 0x81 has no character
   EXPECT_EQ(decodeFileText("\xEF\xBB\xBFok"), "ok");
   // An overlong form and an encoded surrogate are not UTF-8.
   EXPECT_FALSE(isValidUtf8("\xC0\xAF"));
@@ -73,7 +74,8 @@ TEST(DxfUnicodeEscape, AnyTextRoundTrips) {
   };
   const Case cases[] = {
       {"ascii", "Wall 1", "Wall 1"},
-      {"latin", "caf\xC3\xA9", "caf\\U+00E9"},
+      {"code page characters", "caf\xC3\xA9 5 \xE2\x82\xAC", "caf\xE9 5 \x80"},
+      {"outside the code page", "\xCE\xA9", "\\U+03A9"},
       {"outside the basic plane", "\xF0\x9F\x98\x80", "\\U+D83D\\U+DE00"},
       {"a literal escape", "\\U+0041", "\\U+005CU+0041"},
       {"a lone backslash", "a\\b", "a\\b"},
@@ -81,7 +83,7 @@ TEST(DxfUnicodeEscape, AnyTextRoundTrips) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(escapeForDxf(c.text), c.escaped);
-    EXPECT_EQ(unescapeFromDxf(c.escaped), c.text);
+    EXPECT_EQ(unescapeFromDxf(decodeFileText(c.escaped)), c.text);
   }
   EXPECT_EQ(unescapeFromDxf("\\U+00e9"), "\xC3\xA9");
   EXPECT_EQ(unescapeFromDxf("\\U+D83D!"), "\xEF\xBF\xBD!");  // a lone surrogate

@@ -16,15 +16,11 @@ CDlgStrato::CDlgStrato(CStrato& layer, CWnd* parent)
 
 void CDlgStrato::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kMaterialEdit, m_material);
-  DDV_MaxChars(dx, m_material, kWallTextLimit);
-  DDX_Text(dx, kHatchEdit, m_hatch);
-  DDV_MaxChars(dx, m_hatch, kWallTextLimit);
+  ddxWallText(dx, kMaterialEdit, m_material);
+  ddxWallText(dx, kHatchEdit, m_hatch);
   DDX_Text(dx, kHatchScaleEdit, m_hatchScale);
-  DDX_Text(dx, kLayerEdit, m_layerName);
-  DDV_MaxChars(dx, m_layerName, kWallTextLimit);
-  DDX_Text(dx, kThicknessEdit, m_thickness);
-  DDV_MaxChars(dx, m_thickness, kWallTextLimit);
+  ddxWallText(dx, kLayerEdit, m_layerName);
+  ddxWallText(dx, kThicknessEdit, m_thickness);
 }
 
 void CDlgStrato::OnOK() {

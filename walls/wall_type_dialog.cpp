@@ -14,6 +14,11 @@ constexpr int kCurrentLayerColour = 1;
 
 }  // namespace
 
+void ddxWallText(CDataExchange* dx, int id, CString& value) {
+  DDX_Text(dx, id, value);
+  DDV_MaxChars(dx, value, kWallTextLimit);
+}
+
 bool isPlainFileName(const std::string& name) {
   if (name == "." || name == "..") return false;
   return name.find_first_of("/\\:") == std::string::npos;
@@ -38,10 +43,8 @@ void CDlgMuro::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, kWallLayerList, m_layerList);
   DDX_Control(dx, kColourSwatch, m_swatch);
-  DDX_Text(dx, kFileNameEdit, m_fileName);
-  DDV_MaxChars(dx, m_fileName, kWallTextLimit);
-  DDX_Text(dx, kDescriptionEdit, m_description);
-  DDV_MaxChars(dx, m_description, kWallTextLimit);
+  ddxWallText(dx, kFileNameEdit, m_fileName);
+  ddxWallText(dx, kDescriptionEdit, m_description);
   DDX_Text(dx, kPriorityEdit, m_priority);
 }
 

@@ -14,6 +14,9 @@ namespace trlv {
 // The longest text the wall type dialogs take.
 inline constexpr int kWallTextLimit = 40;
 
+// The text of an edit, refused on saving when longer than kWallTextLimit.
+void ddxWallText(CDataExchange* dx, int id, CString& value);
+
 // True when the name can be a type's file name: one name in the configuration folder, with no
 // folder separator, drive or "." / ".." of its own.
 bool isPlainFileName(const std::string& name);

@@ -29,6 +29,12 @@ class WallTypesDialogTest : public WallTypesTest {
   }
 };
 
+std::vector<int> scalesOf(const CMuro& type) {
+  std::vector<int> scales;
+  for (const CScala& s : type.scales->scales()) scales.push_back(s.scale);
+  return scales;
+}
+
 // Tree rows of the masonry type: 0 "Masonry 30", 1 "50", 2 "Plaster", 3 "Brick", 4 "100", 5 "Brick".
 
 TEST_F(WallTypesDialogTest, NewOnAnEmptyTreeGivesATypeWithBuildUp100AndLayerWall) {
@@ -81,9 +87,7 @@ TEST_F(WallTypesDialogTest, RemovingALastLayerOrBuildUpCascades) {
     EXPECT_EQ(type != nullptr, c.typeKept);
     EXPECT_EQ(exists("masonry30.mxt"), c.typeKept);
     if (type == nullptr) continue;
-    std::vector<int> scales;
-    for (const CScala& s : type->scales->scales()) scales.push_back(s.scale);
-    EXPECT_EQ(scales, c.scales);
+    EXPECT_EQ(scalesOf(*type), c.scales);
   }
 }
 
@@ -106,9 +110,7 @@ TEST_F(WallTypesDialogTest, LabelsRenameAndRescaleAndRefuseTwins) {
   EXPECT_NE(types.findByDescription("Partition"), nullptr);
   EXPECT_EQ(buildUp(types, "Masonry 30", 20), (std::vector<std::string>{"Render", "Brick"}));
   EXPECT_EQ(buildUp(types, "Masonry 30", 200), std::vector<std::string>{"Wall"});
-  std::vector<int> scales;
-  for (const CScala& s : types.findByDescription("Masonry 30")->scales->scales()) scales.push_back(s.scale);
-  EXPECT_EQ(scales, (std::vector<int>{20, 100, 200}));
+  EXPECT_EQ(scalesOf(*types.findByDescription("Masonry 30")), (std::vector<int>{20, 100, 200}));
 }
 
 TEST_F(WallTypesDialogTest, NewAndModifiedLayersGoWhereTheyAreAsked) {

@@ -108,6 +108,21 @@ def room_table(x, y):
     return (30, 30, 30) if grid and y >= 44 else (255, 255, 255)
 
 
+def wall_tree_images(x, y):
+    """The images of the wall types tree, 16 pixels each on magenta: a wall type (a brick
+    bond), a build-up (a stack of bands) and a layer (one band)."""
+    image, x = divmod(x, 16)
+    if image == 0:
+        inside = 2 <= y < 14 and 1 <= x < 15
+        joint = y in (2, 6, 10, 13) or (x - (0 if y // 4 % 2 else 4)) % 8 == 1
+        return ((120, 40, 20) if joint else (200, 80, 40)) if inside else (255, 0, 255)
+    if image == 1:
+        band = (y - 2) // 4
+        inside = 2 <= y < 14 and 1 <= x < 15 and (y - 2) % 4 != 3
+        return ((200, 80, 40), (180, 180, 180), (90, 130, 200))[band % 3] if inside else (255, 0, 255)
+    return (90, 130, 200) if 6 <= y < 10 and 1 <= x < 15 else (255, 0, 255)
+
+
 def swatch(colour):
     return lambda x, y: colour
 
@@ -158,6 +173,7 @@ def unavailable(x, y):
 
 FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
+    "resources/bitmaps/158.bmp": (48, 16, wall_tree_images),
     "support/trlvObjBmp/IDB_BORDOSEL.bmp": (32, 20, frame),
     "support/trlvObjBmp/IDB__SAMPLE.bmp": (16, 10, swatch((200, 160, 40))),
     "support/trlvObjBmp/IDB__TMS_ETI1.bmp": (64, 40, room_label),

@@ -43,6 +43,16 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 176 ended: Cancel]\n"},
     // Cancelled, so that nothing is written into the shipped support files.
+    {"TRLVDEFMXT",
+     "[dialog 129 \"Walls details\"]\n  1021 tree\n      \"Light partition\"\n        \"50\"\n"
+     "          \"Gypsum board\"\n          \"Insulation\"\n          \"Gypsum board\"\n        \"100\"\n"
+     "          \"Gypsum board\"\n          \"Insulation\"\n          \"Gypsum board\"\n"
+     "      \"Plastered brick wall\"\n        \"50\"\n          \"Plaster\"\n          \"Brick\"\n"
+     "          \"Plaster\"\n        \"100\"\n          \"Plaster\"\n          \"Brick\"\n          \"Plaster\"\n"
+     "  1002 button \"&New\"\n  1006 button \"&Copy\"\n  1007 button \"&Remove\"\n  1003 button \"&Modify\"\n"
+     "  1012 check [ ] \"&Insert after\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n"
+     "  -1 text \"Note: The outermost layer is the top one\"\n",
+     "> cancel\n", "> cancel\n[dialog 129 ended: Cancel]\n"},
     {"TRLVDEFROOMD",
      "[dialog 143 \"Room labels\"]\n  1001 list (2 rows)\n    * 0 \"TMS_ETI1\"\n      1 \"TMS_TAB1\"\n"
      "  1374 picture bitmap IDB__TMS_ETI1\n  5 button \"A&dd\"\n  1065 button \"&Copy\"\n"

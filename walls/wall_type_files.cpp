@@ -83,6 +83,12 @@ void showFormattedMessage(UINT id, const std::string& value) {
   AfxMessageBox(text.c_str(), MB_OK);
 }
 
+void showScaleExists(int scale) {
+  std::string text;
+  formatResString(text, kScaleExistsString, scale);
+  AfxMessageBox(text.c_str(), MB_OK);
+}
+
 bool CMuro::readMxt() {
   std::optional<fs::path> path = typeFile(fileName);
   if (!path) return false;

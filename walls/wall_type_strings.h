@@ -17,5 +17,7 @@ inline constexpr UINT kFileNameTakenString = 1041;   // a file name another type
 void showNamedMessage(UINT id, const std::string& name);
 // [main thread] A message box of the string resource formatted with the text.
 void showFormattedMessage(UINT id, const std::string& text);
+// [main thread] "The scale %d already exists" with the scale.
+void showScaleExists(int scale);
 
 }  // namespace trlv

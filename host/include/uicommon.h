@@ -109,3 +109,7 @@ class CColorDialog {
 // the chosen one out (1-255; 0 BYBLOCK and 256 BYLAYER only with allowMetaColor). false when
 // cancelled (color unchanged).
 bool acedSetColorDialog(int& color, bool allowMetaColor, int currentLayerColor);
+// The RGB value (as RGB() packs it) that the host shows for a colour index: 1-9 the named
+// colours, 10-249 24 hues in 15 degree steps of five shades each, full and half saturated,
+// 250-255 the greys. Black for an index outside 1-255 (BYBLOCK, BYLAYER).
+COLORREF acedGetRGB(int color);

@@ -150,8 +150,11 @@ constexpr UINT TVGN_PARENT = 0x3;
 constexpr UINT TVGN_CHILD = 0x4;
 constexpr UINT TVGN_CARET = 0x9;
 constexpr UINT TVIF_TEXT = 0x1;
+constexpr UINT TVIF_IMAGE = 0x2;
 constexpr UINT TVIF_PARAM = 0x4;
 constexpr UINT TVIF_HANDLE = 0x10;
+constexpr UINT TVIF_SELECTEDIMAGE = 0x20;
+constexpr int TVSIL_NORMAL = 0;
 constexpr UINT TVC_UNKNOWN = 0x0;
 constexpr UINT TVC_BYMOUSE = 0x1;
 
@@ -176,6 +179,13 @@ struct NMTREEVIEW {
   POINT ptDrag;
 };
 using LPNMTREEVIEW = NMTREEVIEW*;
+// TVN_BEGINLABELEDIT and TVN_ENDLABELEDIT: item.hItem, item.lParam and item.pszText (the
+// edited text at the end; null when the edit was cancelled).
+struct NMTVDISPINFO {
+  NMHDR hdr;
+  TVITEM item;
+};
+using LPNMTVDISPINFO = NMTVDISPINFO*;
 
 class CTreeCtrl : public CWnd {
  public:
@@ -183,6 +193,20 @@ class CTreeCtrl : public CWnd {
   // Inserts under parent after the item given (TVI_FIRST, TVI_LAST, TVI_SORT or a sibling);
   // null when it cannot.
   HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+  // The same with the indexes of the item's image and of its image while selected.
+  HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
+  BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+  // The tree does not own the image list.
+  CImageList* SetImageList(CImageList* images, int which);
+  CImageList* GetImageList(int which) const;
+  // Starts editing the item's label (TVS_EDITLABELS): TVN_BEGINLABELEDIT, which the parent
+  // refuses with a nonzero result. The driver's "> label" line ends the edit with
+  // TVN_ENDLABELEDIT; a nonzero result there gives the item the edited text. FALSE when the
+  // edit did not start.
+  BOOL EditLabel(HTREEITEM item);
+  // The item whose label is being edited, null when none.
+  HTREEITEM GetEditingItem() const;
   BOOL DeleteItem(HTREEITEM item);
   BOOL DeleteAllItems();
   UINT GetCount() const;

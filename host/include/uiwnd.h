@@ -214,6 +214,8 @@ constexpr UINT HDN_ITEMCHANGED = static_cast<UINT>(-301);
 constexpr UINT HDN_TRACK = static_cast<UINT>(-308);
 constexpr UINT TVN_SELCHANGING = static_cast<UINT>(-401);
 constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
+constexpr UINT TVN_BEGINLABELEDIT = static_cast<UINT>(-410);
+constexpr UINT TVN_ENDLABELEDIT = static_cast<UINT>(-411);
 constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
 constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
@@ -361,6 +363,7 @@ constexpr DWORD LVS_EX_FULLROWSELECT = 0x20;
 constexpr DWORD TVS_HASBUTTONS = 0x1;
 constexpr DWORD TVS_HASLINES = 0x2;
 constexpr DWORD TVS_LINESATROOT = 0x4;
+constexpr DWORD TVS_EDITLABELS = 0x8;
 constexpr DWORD TVS_SHOWSELALWAYS = 0x20;
 
 constexpr DWORD SBS_HORZ = 0x0;

@@ -9,6 +9,7 @@
 #include "ui/control_rows.h"
 #include "ui/key_input.h"
 #include "ui/snapshot.h"
+#include "ui/tree_labels.h"
 
 namespace trlvhost {
 
@@ -286,6 +287,33 @@ bool playCheck(HWND control, const DialogAction& action, bool wanted, std::strin
   return true;
 }
 
+// Types the label of the item being edited, else of the selected item after starting its
+// edit, and presses Enter (Escape without a text).
+bool playLabel(HWND control, const DialogAction& action, std::string* why) {
+  auto* tree = dynamic_cast<CTreeCtrl*>(control->object);
+  if (control->kind != ControlKind::TreeView || tree == nullptr) {
+    *why = "not a tree view";
+    return false;
+  }
+  if ((control->style & TVS_EDITLABELS) == 0) {
+    *why = "the labels of the tree cannot be edited";
+    return false;
+  }
+  if (control->treeEditing == nullptr) {
+    if (control->treeSelected == nullptr) {
+      *why = "no item is selected";
+      return false;
+    }
+    HWND parent = control->parent;
+    int id = control->id;
+    if (!tree->EditLabel(reinterpret_cast<HTREEITEM>(control->treeSelected))) return true;  // refused
+    control = findChild(parent, id);
+    if (control == nullptr) return true;
+  }
+  endLabelEdit(control, action.byText ? &action.text : nullptr);
+  return true;
+}
+
 bool playScroll(HWND control, const DialogAction& action, std::string* why) {
   struct CodeWord {
     const char* word;
@@ -368,6 +396,7 @@ bool playControlAction(CWnd& owner, const DialogAction& action, std::string* why
       }
       return true;
     case DialogVerb::Scroll: return playScroll(control, action, why);
+    case DialogVerb::Label: return playLabel(control, action, why);
     default:
       *why = "not a control action";
       return false;

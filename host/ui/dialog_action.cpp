@@ -20,6 +20,7 @@ const VerbRow verbRows[] = {
     {"check", DialogVerb::Check, true},    {"uncheck", DialogVerb::Uncheck, true},
     {"click", DialogVerb::Click, true},    {"dblclick", DialogVerb::DblClick, true},
     {"key", DialogVerb::Key, true},        {"scroll", DialogVerb::Scroll, true},
+    {"label", DialogVerb::Label, true},
     {"page", DialogVerb::Page, false},     {"ok", DialogVerb::Ok, false},
     {"cancel", DialogVerb::Cancel, false}, {"yes", DialogVerb::Yes, false},
     {"no", DialogVerb::No, false},         {"close", DialogVerb::Close, false},
@@ -130,6 +131,14 @@ std::optional<DialogAction> parseDialogLine(std::string_view line, std::string* 
       action.text = std::string(argument);
       if (action.verb == DialogVerb::Set && action.text.size() >= 2 && action.text.front() == '"' &&
           action.text.back() == '"') {
+        action.text = action.text.substr(1, action.text.size() - 2);
+      }
+      return action;
+    case DialogVerb::Label:
+      // Without a text the edit is cancelled; "" types an empty label.
+      action.byText = !argument.empty();
+      action.text = std::string(argument);
+      if (action.text.size() >= 2 && action.text.front() == '"' && action.text.back() == '"') {
         action.text = action.text.substr(1, action.text.size() - 2);
       }
       return action;

@@ -8,7 +8,7 @@
 
 namespace trlvhost {
 
-enum class DialogVerb { Set, Select, Check, Uncheck, Click, DblClick, Key, Scroll, Page, Ok, Cancel, Yes, No, Close };
+enum class DialogVerb { Set, Select, Check, Uncheck, Click, DblClick, Key, Scroll, Label, Page, Ok, Cancel, Yes, No, Close };
 
 struct DialogAction {
   DialogVerb verb = DialogVerb::Ok;
@@ -20,7 +20,7 @@ struct DialogAction {
   bool hasControl = false;
   std::string text;          // set TEXT, key KEY, select TEXT, scroll CODE, page CAPTION
   std::vector<int> indexes;  // select INDEX..., check ID INDEX, page N
-  bool byText = false;       // select/page by text rather than by index
+  bool byText = false;       // select/page by text rather than by index; label: a text given
   std::string line;          // as written ("> set 1078 300"), for the transcript
 };
 

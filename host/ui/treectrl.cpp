@@ -1,6 +1,8 @@
 // CTreeCtrl: the tree view. An HTREEITEM is the address of the item's node.
 #include <algorithm>
 
+#include "ui/tree_labels.h"
+
 #include "platform/host_text.h"
 #include "ui/control_rows.h"
 
@@ -56,7 +58,36 @@ void notifySelection(HWND window, UINT code, TreeNode* oldNode, TreeNode* newNod
   trlvhost::notifyParent(window, change.hdr);
 }
 
+NMTVDISPINFO labelInfo(UINT code, TreeNode* node, LPTSTR text) {
+  NMTVDISPINFO info{};
+  info.hdr.code = code;
+  info.item.mask = TVIF_HANDLE | TVIF_PARAM | TVIF_TEXT;
+  info.item.hItem = itemOf(node);
+  info.item.lParam = static_cast<LPARAM>(node->data);
+  info.item.pszText = text;
+  return info;
+}
+
 }  // namespace
+
+namespace trlvhost {
+
+bool endLabelEdit(HWND tree, const std::string* text) {
+  TreeNode* node = tree->treeEditing;
+  if (node == nullptr) return false;
+  tree->treeEditing = nullptr;
+  std::string edited = text != nullptr ? *text : std::string();
+  NMTVDISPINFO info = labelInfo(TVN_ENDLABELEDIT, node, text != nullptr ? edited.data() : nullptr);
+  HWND parent = tree->parent;
+  int id = tree->id;
+  LRESULT accepted = notifyParent(tree, info.hdr);
+  // The parent may have deleted the item, or the whole dialog, while it handled the end.
+  HWND again = findChild(parent, id);
+  if (accepted != 0 && text != nullptr && again != nullptr && contains(again->treeRoot, node)) node->text = edited;
+  return true;
+}
+
+}  // namespace trlvhost
 
 HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(&rootMark);
 HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(&firstMark);
@@ -68,12 +99,18 @@ BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM after) {
+  return InsertItem(text, 0, 0, parent, after);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after) {
   if (!hasWindow(this, "CTreeCtrl::InsertItem")) return nullptr;
   TreeNode* under = parent == TVI_ROOT || parent == nullptr ? &m_hWnd->treeRoot
                                                             : checkedNode(m_hWnd, parent, "CTreeCtrl::InsertItem");
   if (under == nullptr) return nullptr;
   auto node = std::make_unique<TreeNode>();
   node->text = text != nullptr ? text : "";
+  node->image = image;
+  node->selectedImage = selectedImage;
   node->parent = under;
   auto& siblings = under->children;
   std::size_t at = siblings.size();
@@ -99,6 +136,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
   TreeNode* node = checkedNode(m_hWnd, item, "CTreeCtrl::DeleteItem");
   if (node == nullptr) return FALSE;
   if (m_hWnd->treeSelected == node || contains(*node, m_hWnd->treeSelected)) m_hWnd->treeSelected = nullptr;
+  if (m_hWnd->treeEditing == node || contains(*node, m_hWnd->treeEditing)) m_hWnd->treeEditing = nullptr;
   auto& siblings = node->parent->children;
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(indexInParent(node)));
   return TRUE;
@@ -108,6 +146,7 @@ BOOL CTreeCtrl::DeleteAllItems() {
   if (!hasWindow(this, "CTreeCtrl::DeleteAllItems")) return FALSE;
   m_hWnd->treeRoot.children.clear();
   m_hWnd->treeSelected = nullptr;
+  m_hWnd->treeEditing = nullptr;
   return TRUE;
 }
 
@@ -210,4 +249,50 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   if (node == nullptr) return FALSE;
   node->expanded = code == TVE_EXPAND ? true : code == TVE_COLLAPSE ? false : !node->expanded;
   return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const {
+  if (!hasWindow(this, "CTreeCtrl::GetItemImage")) return FALSE;
+  TreeNode* node = checkedNode(m_hWnd, item, "CTreeCtrl::GetItemImage");
+  if (node == nullptr) return FALSE;
+  image = node->image;
+  selectedImage = node->selectedImage;
+  return TRUE;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
+  if (!hasWindow(this, "CTreeCtrl::SetImageList") || which != TVSIL_NORMAL) return nullptr;
+  CImageList* old = m_hWnd->imageLists[which];
+  m_hWnd->imageLists[which] = images;
+  return old;
+}
+
+CImageList* CTreeCtrl::GetImageList(int which) const {
+  if (!hasWindow(this, "CTreeCtrl::GetImageList") || which != TVSIL_NORMAL) return nullptr;
+  return m_hWnd->imageLists[which];
+}
+
+BOOL CTreeCtrl::EditLabel(HTREEITEM item) {
+  if (!hasWindow(this, "CTreeCtrl::EditLabel")) return FALSE;
+  TreeNode* node = checkedNode(m_hWnd, item, "CTreeCtrl::EditLabel");
+  if (node == nullptr || (m_hWnd->style & TVS_EDITLABELS) == 0) return FALSE;
+  // A label already being edited ends as if the focus left it: accepted unchanged.
+  if (m_hWnd->treeEditing != nullptr) {
+    std::string unchanged = m_hWnd->treeEditing->text;
+    trlvhost::endLabelEdit(m_hWnd, &unchanged);
+    if (m_hWnd == nullptr || !contains(m_hWnd->treeRoot, node)) return FALSE;
+  }
+  NMTVDISPINFO info = labelInfo(TVN_BEGINLABELEDIT, node, node->text.data());
+  HWND window = m_hWnd;
+  HWND parent = window->parent;
+  int id = window->id;
+  if (trlvhost::notifyParent(window, info.hdr) != 0) return FALSE;
+  window = trlvhost::findChild(parent, id);
+  if (window == nullptr || !contains(window->treeRoot, node)) return FALSE;
+  window->treeEditing = node;
+  return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetEditingItem() const {
+  return hasWindow(this, "CTreeCtrl::GetEditingItem") ? itemOf(m_hWnd->treeEditing) : nullptr;
 }

@@ -51,6 +51,8 @@ struct ListColumn {
 struct TreeNode {
   std::string text;
   DWORD_PTR data = 0;
+  int image = 0;
+  int selectedImage = 0;
   TreeNode* parent = nullptr;
   std::vector<std::unique_ptr<TreeNode>> children;
   bool expanded = false;
@@ -149,4 +151,5 @@ struct HWND__ {
   // Tree views.
   trlvhost::TreeNode treeRoot;
   trlvhost::TreeNode* treeSelected = nullptr;
+  trlvhost::TreeNode* treeEditing = nullptr;  // the item whose label is being edited
 };

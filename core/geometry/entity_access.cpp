@@ -114,10 +114,14 @@ int getParametricTypeCode(const ads_name entity) {
   ResbufPtr data = getAppXData(entity, xdata::kParameters);
   if (!data) return -1;
   resbuf* app = findXDataApp(data.get(), xdata::kParameters);
-  if (app == nullptr || app->rbnext == nullptr || app->rbnext->rbnext == nullptr) return -1;
-  resbuf* definition = app->rbnext;
-  resbuf* typeCode = definition->rbnext;
-  if (definition->restype != 1000 || typeCode->restype != 1070) return -1;
+  // The object's data begins with the definition name and the parameter-set name; the type
+  // code follows them.
+  resbuf* definition = app != nullptr ? app->rbnext : nullptr;
+  resbuf* setName = definition != nullptr ? definition->rbnext : nullptr;
+  resbuf* typeCode = setName != nullptr ? setName->rbnext : nullptr;
+  if (typeCode == nullptr || definition->restype != 1000 || setName->restype != 1000 ||
+      typeCode->restype != 1070)
+    return -1;
   if (definition->resval.rstring != nullptr &&
       strcasecmp(definition->resval.rstring, kTemporaryObjectName) == 0)
     return -1;

@@ -121,14 +121,19 @@ TEST_F(EntityAccessTest, ParametricTypeCode) {
     SCOPED_TRACE(c.definition);
     ads_name point;
     ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "POINT", 10, kOrigin, -3, 1001,
-                                                   xdata::kParameters, 1000, c.definition, 1070,
-                                                   11, 0)),
+                                                   xdata::kParameters, 1000, c.definition, 1000,
+                                                   "Last insert parameters", 1070, 11, 1070, 1, 0)),
                            point));
     EXPECT_EQ(getParametricTypeCode(point), c.code);
   }
   ads_name bare;
   ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "POINT", 10, kOrigin, 0)), bare));
   EXPECT_EQ(getParametricTypeCode(bare), -1);
+  ads_name noSetName;
+  ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "POINT", 10, kOrigin, -3, 1001,
+                                                 xdata::kParameters, 1000, "F1", 1070, 11, 0)),
+                         noSetName));
+  EXPECT_EQ(getParametricTypeCode(noSetName), -1);
 }
 
 TEST_F(EntityAccessTest, HighlightAndBack) {

@@ -1,0 +1,98 @@
+// A drawing for the dimension tests: the records the chain reads (settings, plot scales), the
+// host's variables at their defaults, and readers of the dimensions drawn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/geometry/tests/module_drawing_fixture.h"
+#include "core/geometry/tolerance.h"
+#include "core/records/scale_table.h"
+#include "core/records/setup_record.h"
+#include "edapi.h"
+
+namespace trlv::test {
+
+class DimensionsTest : public ModuleDrawingTest {
+ protected:
+  void SetUp() override {
+    ModuleDrawingTest::SetUp();
+    TRLV_FSCALA::rxInit();
+    m_savedTolerance = drawingTolerance;
+    drawingTolerance = 0.001;  // a drawing in centimetres is current
+  }
+  void TearDown() override {
+    drawingTolerance = m_savedTolerance;
+    ModuleDrawingTest::TearDown();
+    TRLV_FSCALA::rxRemove();
+  }
+
+  static void setReal(const char* name, double value) {
+    resbuf rb{};
+    rb.restype = RTREAL;
+    rb.resval.rreal = value;
+    ASSERT_EQ(acedSetVar(name, &rb), RTNORM) << name;
+  }
+  static void setInt(const char* name, int value) {
+    resbuf rb{};
+    rb.restype = RTSHORT;
+    rb.resval.rint = static_cast<short>(value);
+    ASSERT_EQ(acedSetVar(name, &rb), RTNORM) << name;
+  }
+  static void setText(const char* name, const char* value) {
+    resbuf rb{};
+    rb.restype = RTSTR;
+    rb.resval.rstring = const_cast<char*>(value);
+    ASSERT_EQ(acedSetVar(name, &rb), RTNORM) << name;
+  }
+  static double realVar(const char* name) {
+    resbuf rb{};
+    EXPECT_EQ(acedGetVar(name, &rb), RTNORM) << name;
+    return rb.resval.rreal;
+  }
+  static int intVar(const char* name) {
+    resbuf rb{};
+    EXPECT_EQ(acedGetVar(name, &rb), RTNORM) << name;
+    return rb.resval.rint;
+  }
+  static std::string textVar(const char* name) {
+    resbuf rb{};
+    EXPECT_EQ(acedGetVar(name, &rb), RTNORM) << name;
+    std::string text = rb.resval.rstring != nullptr ? rb.resval.rstring : "";
+    std::free(rb.resval.rstring);
+    return text;
+  }
+
+  // The dimensions of model space in drawing order.
+  std::vector<AcDbObjectId> dimensions() {
+    std::vector<AcDbObjectId> found;
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db().modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    AcDbBlockTableRecordIterator* it = nullptr;
+    space->newIterator(it);
+    for (; !it->done(); it->step()) {
+      AcDbObjectId id;
+      it->getEntityId(id);
+      AcDbDimension* dim = nullptr;
+      if (acdbOpenObject(dim, id, AcDb::kForRead) != Acad::eOk) continue;
+      found.push_back(id);
+      dim->close();
+    }
+    delete it;
+    space->close();
+    return found;
+  }
+  static trlvhost::DimensionData dataOf(AcDbObjectId id) {
+    AcDbDimension* dim = nullptr;
+    EXPECT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+    if (dim == nullptr) return {};
+    trlvhost::DimensionData data = dim->dimensionData();
+    dim->close();
+    return data;
+  }
+
+ private:
+  double m_savedTolerance = 0.0;
+};
+
+}  // namespace trlv::test

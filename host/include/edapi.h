@@ -95,6 +95,12 @@ int acedGrText(int box, const char* text, int hl);
 // 1 when the break key was pressed since the last call (a "*break*" line of the input
 // script pressed it), else 0.
 int acedUsrBrk();
+// The status bar's progress meter: the label goes to the transcript once, when the meter
+// starts; positions within the range are kept and shown by nothing. RTNORM; RTERROR for an
+// empty range or a position with no meter running.
+int acedSetStatusBarProgressMeter(const char* label, int minPos, int maxPos);
+int acedSetStatusBarProgressMeterPos(int pos);
+void acedRestoreStatusBar();
 // The text box of a TEXT entity list (groups 1 text, 40 height, 41 width factor, 7 style):
 // pt1 the lower left, pt2 the upper right corner, relative to the insertion point.
 int acedTextBox(const resbuf* args, ads_point pt1, ads_point pt2);

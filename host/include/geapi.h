@@ -11,6 +11,8 @@
 class AcGeVector2d;
 class AcGeVector3d;
 class AcGeMatrix3d;
+class AcGeLine3d;
+class AcGeLineSeg3d;
 
 class AcGeTol {
  public:
@@ -186,6 +188,20 @@ class AcGePlane {
   AcGePoint3d closestPointTo(const AcGePoint3d& p) const;
   // False when the plane's normal is zero (three collinear points).
   bool isValid() const;
+  // Normals parallel (either sense), perpendicular, or parallel with the other's point on
+  // this plane, each within tol.
+  bool isParallelTo(const AcGePlane& other, const AcGeTol& tol = AcGeContext::gTol) const;
+  bool isPerpendicularTo(const AcGePlane& other, const AcGeTol& tol = AcGeContext::gTol) const;
+  bool isCoplanarTo(const AcGePlane& other, const AcGeTol& tol = AcGeContext::gTol) const;
+  // The crossing of an unbounded line; false when the line runs parallel to the plane.
+  bool intersectWith(const AcGeLine3d& line, AcGePoint3d& result,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
+  // The line where two planes meet; false when they are parallel.
+  bool intersectWith(const AcGePlane& other, AcGeLine3d& line,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
+  // World to the plane's coordinates: its origin to (0, 0, 0), its normal to the z axis
+  // (the axes by the arbitrary-axis rule).
+  AcGeMatrix3d worldToPlane() const;
 
  private:
   AcGePoint3d m_origin;
@@ -240,6 +256,25 @@ class AcGeLineSeg3d {
  private:
   AcGePoint3d m_start;
   AcGePoint3d m_end;
+};
+
+// An unbounded line in space through a point along a direction.
+class AcGeLine3d {
+ public:
+  AcGeLine3d() = default;
+  AcGeLine3d(const AcGePoint3d& p1, const AcGePoint3d& p2) : m_point(p1), m_direction(p2 - p1) {}
+  static AcGeLine3d through(const AcGePoint3d& point, const AcGeVector3d& direction);
+  AcGePoint3d pointOnLine() const { return m_point; }
+  AcGeVector3d direction() const { return m_direction; }
+  // The point where two lines meet within tol; false when they are parallel or miss.
+  bool intersectWith(const AcGeLine3d& other, AcGePoint3d& result,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
+  // The same with a bounded segment: the point must also lie on the segment within tol.
+  bool intersectWith(const AcGeLineSeg3d& segment, AcGePoint3d& result,
+                     const AcGeTol& tol = AcGeContext::gTol) const;
+ private:
+  AcGePoint3d m_point;
+  AcGeVector3d m_direction{1, 0, 0};
 };
 
 // A circular arc in 3D: centre, normal, radius, reference vector, angles counter-clockwise

@@ -1,0 +1,152 @@
+// The steps after the registration: segments split where they pierce hiders, the line
+// pieces distributed, and each segment compared with the hiders that may cover it.
+#include "views/hidden_lines.h"
+
+#include <cmath>
+
+#include "core/geometry/points.h"
+#include "views/segment_overlaps.h"
+#include "views/view_state.h"
+#include "views/view_vectors.h"
+
+namespace trlv {
+namespace {
+
+Point3 inPlane(const AcGeMatrix3d& m, const Point3& p) {
+  AcGePoint3d q = m * toGe(p);
+  return {q.x, q.y, q.z};
+}
+
+// The point where the segment's line pierces the hider, when it lies between the ends (not
+// within minLength of them) and inside the hider's triangle.
+bool piercingPoint(const CSezione& view, const HidingFace& s, const AcGeMatrix3d& toPlane,
+                   const ViewSegment& g, Point3& x) {
+  AcGeTol tol;
+  tol.setEqualPoint(view.minLength);
+  tol.setEqualVector(view.minLength);
+  AcGePoint3d hit;
+  if (!s.plane.intersectWith(AcGeLine3d(toGe(g.start), toGe(g.end)), hit, tol)) return false;
+  x = {hit.x, hit.y, hit.z};
+  double dp = distance3d(x, g.start), dq = distance3d(x, g.end);
+  if (dp < view.minLength || dq < view.minLength) return false;
+  if (std::fabs(dp + dq - distance3d(g.start, g.end)) > view.minLength) return false;
+  return pointInTriangle(inPlane(toPlane, x), inPlane(toPlane, s.corners[0]),
+                         inPlane(toPlane, s.corners[1]), inPlane(toPlane, s.corners[2]),
+                         view.minLength);
+}
+
+// Splits the segments of the list where they pierce the hider; add takes the part beyond
+// the piercing point, and the segment ends there.
+template <typename AddPiece>
+void splitListAtHider(CSezione& view, const HidingFace& s, const AcGeMatrix3d& toPlane,
+                      ViewSegment* list, AddPiece add) {
+  for (ViewSegment* g = list; g; g = g->next) {
+    if (g->faceNumber == s.faceNumber || g->colour < 0 || !overlap3(g->bounds, s.bounds))
+      continue;
+    Point3 x;
+    if (!piercingPoint(view, s, toPlane, *g, x)) continue;
+    add(x, *g);
+    g->end = x;
+    setSegmentBounds(*g, view.cellSize);
+  }
+}
+
+void splitAtHider(CSezione& view, int region, const HidingFace& s) {
+  AcGeMatrix3d toPlane = s.plane.worldToPlane();
+  for (int r = 0; r < kViewRegions; ++r) {
+    if (!comparedRegions(region, r)) continue;
+    splitListAtHider(view, s, toPlane, view.segments[r], [&view, r](const Point3& x, ViewSegment& g) {
+      addSegment(view, x, g.end, g.colour, g.faceNumber, r, g.group);
+    });
+  }
+}
+
+// A line piece split where it pierces the hiders it may meet: the pieces, as a list.
+ViewSegment* piercedLinePieces(CSezione& view, const ViewSegment& line, int region) {
+  auto* pieces = new ViewSegment(line);
+  pieces->next = nullptr;
+  setSegmentBounds(*pieces, view.cellSize);
+  for (int r = 0; r < kViewRegions; ++r) {
+    if (!comparedRegions(region, r)) continue;
+    for (const HidingFace* s = view.hiders[r]; s; s = s->next) {
+      splitListAtHider(view, *s, s->plane.worldToPlane(), pieces,
+                       [&view, &pieces](const Point3& x, ViewSegment& g) {
+                         auto* piece = new ViewSegment(g);
+                         piece->start = x;
+                         setSegmentBounds(*piece, view.cellSize);
+                         piece->next = pieces;
+                         pieces = piece;
+                       });
+    }
+  }
+  return pieces;
+}
+
+// Compares the segment with every hider that may cover it; true when nothing is left.
+bool hideBehindFaces(CSezione& view, int region, ViewSegment& g) {
+  for (int r = 0; r < kViewRegions; ++r) {
+    if (!comparedRegions(region, r)) continue;
+    for (const HidingFace* h = view.hiders[r]; h; h = h->next) {
+      if (h->faceNumber == g.faceNumber || !overlapXY(h->bounds, g.bounds)) continue;
+      if (h->bounds[2] > g.bounds[5]) continue;
+      bool hidden = false;
+      if (ViewSegment* piece = clipSegmentByFace(view, hidden, *h, g)) {
+        piece->next = g.next;
+        g.next = piece;
+      }
+      if (hidden) return true;
+    }
+  }
+  return false;
+}
+
+int ratio(int done, int total, int span) { return total > 0 ? done * span / total : 0; }
+
+}  // namespace
+
+void splitSegmentsAtFaces(CSezione& view) {
+  int done = 0;
+  for (int a = 0; a < kViewRegions; ++a) {
+    for (const HidingFace* s = view.hiders[a]; s; s = s->next) {
+      view.showProgress(ratio(done++, view.faceCount, 50));
+      if (view.cancelled) return;
+      splitAtHider(view, a, *s);
+    }
+  }
+}
+
+// The line pieces are collected after the faces were split, so each is split here at the
+// hiders it pierces: otherwise a line through a face would be drawn whole.
+void distributeLineSegments(CSezione& view) {
+  for (const ViewSegment* g = view.lines; g; g = g->next) {
+    const Point3 ends[2] = {g->start, g->end};
+    int region = viewRegion(view, ends, 2);
+    ViewSegment* pieces = piercedLinePieces(view, *g, region);
+    for (const ViewSegment* p = pieces; p; p = p->next)
+      addSegment(view, p->start, p->end, p->colour, p->faceNumber, region, p->group);
+    freeViewSegments(pieces);
+  }
+}
+
+void resolveVisibility(CSezione& view) {
+  int handled = 0;
+  for (int i = 0; i < kViewRegions; ++i) {
+    while (ViewSegment* g = view.segments[i]) {
+      view.showProgress(50 + ratio(handled++, view.segmentCount, 30));
+      if (view.cancelled) break;
+      bool section = g->colour < 0;
+      bool hidden = !section && hideBehindFaces(view, i, *g);
+      view.segments[i] = g->next;
+      if (hidden || (!section && mergeDuplicateSegment(*g, view.finalSegments,
+                                                         view.minLength, true))) {
+        delete g;
+        continue;
+      }
+      g->next = view.finalSegments;
+      view.finalSegments = g;
+    }
+  }
+  if (!view.cancelled) removeSegmentOverlaps(view);
+}
+
+}  // namespace trlv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/geometry/tests/module_drawing_fixture.h"
+#include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/tolerance.h"
 #include "core/records/scale_table.h"
 #include "core/records/setup_record.h"
@@ -27,39 +28,24 @@ class DimensionsTest : public ModuleDrawingTest {
     TRLV_FSCALA::rxRemove();
   }
 
+  // The host variables through the module's swaps; a set the host refuses fails the test.
   static void setReal(const char* name, double value) {
-    resbuf rb{};
-    rb.restype = RTREAL;
-    rb.resval.rreal = value;
-    ASSERT_EQ(acedSetVar(name, &rb), RTNORM) << name;
+    swapRealSysVar(name, value, true);
+    EXPECT_EQ(realVar(name), value) << name;  // exact: the value just set
   }
   static void setInt(const char* name, int value) {
-    resbuf rb{};
-    rb.restype = RTSHORT;
-    rb.resval.rint = static_cast<short>(value);
-    ASSERT_EQ(acedSetVar(name, &rb), RTNORM) << name;
+    swapIntSysVar(name, value);
+    EXPECT_EQ(intVar(name), value) << name;
   }
   static void setText(const char* name, const char* value) {
-    resbuf rb{};
-    rb.restype = RTSTR;
-    rb.resval.rstring = const_cast<char*>(value);
-    ASSERT_EQ(acedSetVar(name, &rb), RTNORM) << name;
+    std::string old;
+    EXPECT_EQ(swapStringSysVar(name, value, old), RTNORM) << name;
   }
-  static double realVar(const char* name) {
-    resbuf rb{};
-    EXPECT_EQ(acedGetVar(name, &rb), RTNORM) << name;
-    return rb.resval.rreal;
-  }
-  static int intVar(const char* name) {
-    resbuf rb{};
-    EXPECT_EQ(acedGetVar(name, &rb), RTNORM) << name;
-    return rb.resval.rint;
-  }
+  static double realVar(const char* name) { return swapRealSysVar(name, 0.0, false); }
+  static int intVar(const char* name) { return swapIntSysVar(name, -1); }
   static std::string textVar(const char* name) {
-    resbuf rb{};
-    EXPECT_EQ(acedGetVar(name, &rb), RTNORM) << name;
-    std::string text = rb.resval.rstring != nullptr ? rb.resval.rstring : "";
-    std::free(rb.resval.rstring);
+    std::string text;
+    EXPECT_EQ(swapStringSysVar(name, "", text), RTNORM) << name;
     return text;
   }
 

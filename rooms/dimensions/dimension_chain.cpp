@@ -143,7 +143,7 @@ class ChainSettings {
   }
   ~ChainSettings() {
     // The style first: restoring it copies its own DIMSCALE, which would undo the old value.
-    if (m_styleFound) restoreDimStyle(m_oldStyle);
+    if (m_styleFound && !m_oldStyle.empty()) restoreDimStyle(m_oldStyle);
     swapRealSysVar("DIMSCALE", m_dimscale, true);
     swapIntSysVar("CMDECHO", m_echo);
     swapIntSysVar("OSMODE", m_osmode);

@@ -1,7 +1,8 @@
 // The legacy dimensioning commands: DIM (the "Dim:" prompt until EXit) and DIM1 (one
 // dimensioning command, then back to "Command:"), with HORizontal, VErtical, ALigned,
 // ANgular, TEdit and EXit; each dimension is drawn with the current style, layer and
-// elevation and the text answered ("" for the measured one).
+// elevation and the text answered ("" for the measured one). DIM run by acedCommand stays in its
+// mode between calls until EXit, or until the command that called it ends.
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "cmds/dim_block.h"
 #include "cmds/edit_prompts.h"
 #include "ed/ads_points.h"
+#include "ed/command_stack.h"
+#include "ed/editor.h"
 #include "ed/host_commands.h"
 #include "edapi.h"
 #include "platform/host_text.h"
@@ -133,10 +136,25 @@ std::optional<DimOp> askOp() {
   return parseOp(answer);
 }
 
+// True when the arguments of the acedCommand call that runs DIM are used up.
+bool callArgumentsUsedUp() {
+  const InputFeed* feed = editor().topFeed();
+  return feed != nullptr && !feed->isUserInput() && feed->exhausted();
+}
+
+bool commandCancelled() { return !editor().commands().empty() && editor().commands().back().cancelled; }
+
 void cmdDim() {
   AcDbDatabase* db = acdbCurDwg();
   if (db == nullptr) return;
+  editor().closeOpenCommand();
   for (;;) {
+    if (callArgumentsUsedUp()) {
+      // The mode stays open for the next call, as on the platform, unless this call's
+      // arguments fell short inside a dimensioning command.
+      if (!commandCancelled()) editor().keepOpenAcrossCalls(*findCommand(splitCommandWord("_DIM")));
+      return;
+    }
     std::optional<DimOp> op = askOp();
     if (!op || !runOp(*db, *op)) return;
   }

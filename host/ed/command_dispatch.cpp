@@ -22,9 +22,11 @@ bool runAsCommand(const std::string& globalName, int flags, bool transparent,
   const bool outermost = ed.commands().empty();
   if (outermost && (flags & ACRX_CMD_USEPICKSET) == 0) setPickfirst(std::nullopt);
   ed.commands().push_back({globalName, flags, transparent, false});
+  const std::size_t depth = ed.commands().size();
   fireCommandWillStart(globalName.c_str());
   undoCommandWillStart(globalName);
   body();
+  ed.closeOpenCommandDeeperThan(depth);  // a dimensioning mode left open by the command's calls
   undoCommandEnded();
   const bool cancelled = ed.commands().back().cancelled;
   ed.commands().pop_back();
@@ -99,6 +101,7 @@ void runTransparentCommand(const std::string& typedName) {
 }
 
 bool runCommandPrompt() {
+  editor().closeOpenCommand();  // back at "Command:", nothing stays open
   InputFeed* feed = editor().topFeed();
   if (feed == nullptr || feed->exhausted()) return false;
   ReadOptions options;

@@ -49,6 +49,10 @@ bool Editor::inTransparentCommand() const {
                      [](const RunningCommand& c) { return c.transparent; });
 }
 
+void Editor::closeOpenCommandDeeperThan(std::size_t depth) {
+  if (m_openCommand.command != nullptr && m_openCommand.depth > depth) closeOpenCommand();
+}
+
 bool Editor::takeBreak() {
   const bool pressed = m_breakPressed;
   m_breakPressed = false;
@@ -69,6 +73,7 @@ void Editor::setLastInput(std::string text) {
 void Editor::reset() {
   m_feeds.clear();
   m_lastRead = LastRead();
+  m_openCommand = OpenCommand();
   m_initGet = InitGetState();
   m_lastInput.reset();
   m_commands.clear();

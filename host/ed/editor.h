@@ -10,6 +10,8 @@
 #include "ed/input_feed.h"
 #include "ed/keywords.h"
 
+class AcEdCommand;
+
 namespace trlvhost {
 
 struct InitGetState {
@@ -60,6 +62,15 @@ class Editor {
   void clearInputEnded() { m_inputEndedIn.reset(); }
   bool inTransparentCommand() const;
 
+  // A command that stays open between acedCommand calls, as the platform's dimensioning mode
+  // does: the next call's arguments answer it instead of "Command:". It is kept with the depth
+  // of the command stack it ran at; the command around it closes it when it ends.
+  void keepOpenAcrossCalls(const AcEdCommand& command) { m_openCommand = {&command, m_commands.size()}; }
+  const AcEdCommand* openAcrossCalls() const { return m_openCommand.command; }
+  void closeOpenCommand() { m_openCommand = OpenCommand(); }
+  // Closes the open command when it ran inside a command of the given depth or deeper.
+  void closeOpenCommandDeeperThan(std::size_t depth);
+
   // A step of the user's input failed and said so (an unknown command, a LISP error, a
   // command that could not do its work): the run of the input fails, naming the first.
   void noteFailedStep(std::string what) { m_failedSteps.push_back(std::move(what)); }
@@ -84,6 +95,10 @@ class Editor {
 
  private:
   friend class FeedScope;
+  struct OpenCommand {
+    const AcEdCommand* command = nullptr;
+    std::size_t depth = 0;
+  };
   struct LastRead {
     InputFeed* feed = nullptr;
     bool fromUser = true;
@@ -93,6 +108,7 @@ class Editor {
 
   std::vector<InputFeed*> m_feeds;
   LastRead m_lastRead;
+  OpenCommand m_openCommand;
   InitGetState m_initGet;
   std::optional<std::string> m_lastInput;
   std::vector<RunningCommand> m_commands;

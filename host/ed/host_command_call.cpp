@@ -100,6 +100,13 @@ Answer nameArgument(const std::int64_t* name, int type) {
   return a;
 }
 
+// An entity pick pair (RTLB, RTENAME, point, RTLE): the entity, picked at the point.
+Answer pickArgument(const std::int64_t* name, const ads_real* point) {
+  Answer a = nameArgument(name, RTENAME);
+  a.point = AcGePoint3d(point[0], point[1], point[2]);
+  return a;
+}
+
 Answer realArgument(double value, bool isAngle) {
   Answer a = Answer::of(isAngle ? Answer::Kind::Angle : Answer::Kind::Real);
   a.real = value;
@@ -114,11 +121,22 @@ Answer integerArgument(int value) {
   return a;
 }
 
+// The status of a call after a command ran on its arguments.
+int callStatus(const ArgumentFeed& feed, bool ended) {
+  if (feed.refused()) return RTREJ;
+  return feed.ranOut() || !ended ? RTCAN : RTNORM;
+}
+
 int runArguments(std::deque<Answer> args) {
   ArgumentFeed feed(std::move(args));
   const FeedScope scope(feed);
   int status = RTNORM;
   while (status == RTNORM && !feed.exhausted()) {
+    if (const AcEdCommand* open = editor().openAcrossCalls()) {
+      // The arguments answer the command left open, at its own prompt.
+      status = callStatus(feed, runCommand(*open));
+      continue;
+    }
     const Answer first = feed.take();
     if (first.kind == Answer::Kind::Enter) continue;  // Enter at the Command: prompt
     const bool echo = editorInt("CMDECHO") != 0;
@@ -133,19 +151,29 @@ int runArguments(std::deque<Answer> args) {
       status = RTREJ;
       break;
     }
-    const bool ended = runCommand(*command);
-    if (feed.refused()) {
-      status = RTREJ;
-    } else if (feed.ranOut() || !ended) {
-      status = RTCAN;
-    }
+    status = callStatus(feed, runCommand(*command));
   }
   return status;
+}
+
+// The rest of a pick pair after its RTLB; false when it is not RTENAME, a point, RTLE.
+bool readPickArgument(va_list& args, std::deque<Answer>& out) {
+  if (va_arg(args, int) != RTENAME) return false;
+  const std::int64_t* name = va_arg(args, const std::int64_t*);
+  const int pointType = va_arg(args, int);
+  if (pointType != RTPOINT && pointType != RT3DPOINT) return false;
+  ads_point point = {0.0, 0.0, 0.0};
+  const ads_real* given = va_arg(args, const ads_real*);
+  for (int i = 0; i < (pointType == RT3DPOINT ? 3 : 2); ++i) point[i] = given[i];
+  if (va_arg(args, int) != RTLE) return false;
+  out.push_back(pickArgument(name, point));
+  return true;
 }
 
 // One vararg argument; false for a type acedCommand does not take.
 bool readArgument(int type, va_list& args, std::deque<Answer>& out) {
   switch (type) {
+    case RTLB: return readPickArgument(args, out);
     case RTSTR: out.push_back(stringArgument(va_arg(args, const char*))); return true;
     case RTSHORT: out.push_back(integerArgument(va_arg(args, int))); return true;
     case RTREAL: out.push_back(realArgument(va_arg(args, double), false)); return true;
@@ -158,8 +186,25 @@ bool readArgument(int type, va_list& args, std::deque<Answer>& out) {
   }
 }
 
-bool readResbuf(const resbuf* rb, std::deque<Answer>& out) {
+// A pick pair of a list from its RTLB; rb is left on its RTLE. False when it is not RTLB,
+// RTENAME, a point, RTLE.
+bool readPickResbuf(const resbuf*& rb, std::deque<Answer>& out) {
+  const resbuf* name = rb->rbnext;
+  if (name == nullptr || name->restype != RTENAME) return false;
+  const resbuf* point = name->rbnext;
+  if (point == nullptr || (point->restype != RTPOINT && point->restype != RT3DPOINT)) return false;
+  const resbuf* end = point->rbnext;
+  if (end == nullptr || end->restype != RTLE) return false;
+  ads_point at = {point->resval.rpoint[0], point->resval.rpoint[1],
+                  point->restype == RT3DPOINT ? point->resval.rpoint[2] : 0.0};
+  out.push_back(pickArgument(name->resval.rlname, at));
+  rb = end;
+  return true;
+}
+
+bool readResbuf(const resbuf*& rb, std::deque<Answer>& out) {
   switch (rb->restype) {
+    case RTLB: return readPickResbuf(rb, out);
     case RTSTR: out.push_back(stringArgument(rb->resval.rstring)); return true;
     case RTSHORT: out.push_back(integerArgument(rb->resval.rint)); return true;
     case RTLONG: out.push_back(integerArgument(rb->resval.rlong)); return true;

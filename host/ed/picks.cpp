@@ -45,6 +45,7 @@ PickAnswer readPick(const char* prompt, AcGePoint3d& point, ads_name entity, int
     if (a.kind == Answer::Kind::EntityName && a.nameType == RTENAME) {
       entity[0] = a.name[0];
       entity[1] = a.name[1];
+      point = a.point;  // where a pick pair picked it; the origin for a bare name
       kind = PickAnswer::Entity;
       return Verdict::accept();
     }
@@ -89,7 +90,7 @@ int acedEntSel(const char* str, ads_name entres, ads_point ptres) {
   int status = RTNORM;
   switch (readPick(str, point, entres, status)) {
     case PickAnswer::Status: return status;
-    case PickAnswer::Entity: return RTNORM;
+    case PickAnswer::Entity: toAds(point, ptres); return RTNORM;
     case PickAnswer::Point: break;
   }
   const std::vector<SceneItem> items = currentSpaceItems(false);

@@ -121,8 +121,12 @@ int acedSSGetFirst(resbuf** gset, resbuf** pset);
 #define PAUSE "\\"
 // Runs host commands synchronously with (type, value) pairs ended by 0 (or RTNONE): RTSTR
 // (const char*; "" is Enter), RTSHORT (int), RTREAL and RTANG (double, RTANG in radians),
-// RTPOINT and RT3DPOINT (const ads_real*), RTENAME and RTPICKS (const ads_name). An argument
-// after the end of one command starts the next; CMDECHO 0 keeps their prompts and answers off
+// RTPOINT and RT3DPOINT (const ads_real*), RTENAME and RTPICKS (const ads_name), and the pick
+// pair RTLB, RTENAME name, RTPOINT or RT3DPOINT point, RTLE (the entity picked at the point)
+// that answers an entity prompt. An argument after the end of one command starts the next;
+// DIM stays in its dimensioning mode when the arguments end at its "Dim:" prompt: the next
+// call's arguments answer it, until EXit or until the command that called it ends (the host
+// closes the mode then). CMDECHO 0 keeps their prompts and answers off
 // the command line. RTNORM when all ran; RTREJ for an unknown command or a refused answer (the
 // platform's message is printed and the command is cancelled); RTCAN when a command was
 // cancelled or asked for more than the arguments gave (it is then cancelled); RTERROR for an

@@ -48,7 +48,11 @@ void CDlgEtichetta::move(int id, int x, int y) {
 }
 
 int CDlgEtichetta::layOutRows(int& right) {
-  int y = kMargin;
+  // The rows start below the check box of variable 71 wherever its field stands: placed in
+  // field order, a row laid out before the box was reached would lie under it.
+  const bool hasCheck = std::any_of(definition.begin(), definition.end(),
+                                    [](const CDefEti& f) { return f.number == kNonLivingVariable; });
+  int y = hasCheck ? kFirstRowBelowCheck : kMargin;
   int bottom = kMargin;
   std::size_t label = 0, edit = 0, combo = 0;
   for (std::size_t i = 0; i < definition.size(); ++i) {
@@ -58,7 +62,6 @@ int CDlgEtichetta::layOutRows(int& right) {
       SetDlgItemText(kNonLivingCheck, field.prompt.c_str());
       m_nonLiving.SetCheck(checkedValue(field.value));
       GetDlgItem(kNonLivingCheck)->ShowWindow(SW_SHOW);
-      y = std::max(y, kFirstRowBelowCheck);
       bottom = std::max(bottom, clientRect(kNonLivingCheck).bottom);
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include "cmds/dim_vars.h"
 #include "docapi.h"
+#include "edapi.h"
 #include "testing/cmds_fixture.h"
 
 namespace {
@@ -178,3 +179,95 @@ TEST_F(DimCommand, DimstyleSavesAndRestoresAsTheModuleCallsIt) {
 }
 
 }  // namespace
+
+// DIM run by code stays in its mode between calls of acedCommand, as the module's dimension
+// chain drives it: one call opens it, each dimension and text edit is a call of its own.
+class DimModeAcrossCalls : public DimCommand {
+ protected:
+  void TearDown() override {
+    acedRegCmds->removeGroup("TEST");
+    DimCommand::TearDown();
+  }
+  static int horizontal(const ads_point a, const ads_point b, const ads_point at) {
+    return acedCommand(RTSTR, "_HOR", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, at, RTSTR, "", 0);
+  }
+  // A line drawn by a call: only when no dimensioning mode takes its arguments.
+  static int line() {
+    const ads_point a = {0, -50, 0};
+    const ads_point b = {10, -50, 0};
+    return acedCommand(RTSTR, "_LINE", RT3DPOINT, a, RT3DPOINT, b, RTSTR, "", 0);
+  }
+};
+
+// A module command that leaves the mode open when it ends.
+void cmdLeavesDimOpen() {
+  const ads_point a = {0, 0, 0};
+  const ads_point b = {40, 0, 0};
+  const ads_point at = {20, 10, 0};
+  acedCommand(RTSTR, "_DIM", 0);
+  acedCommand(RTSTR, "_HOR", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, at, RTSTR, "", 0);
+}
+
+TEST_F(DimModeAcrossCalls, EachCallAnswersTheOpenModeUntilExit) {
+  setVar("CMDECHO", 0);
+  const ads_point a = {0, 0, 0};
+  const ads_point b = {100, 0, 0};
+  const ads_point c = {130, 0, 0};
+  const ads_point at = {0, 20, 0};
+  ASSERT_EQ(acedCommand(RTSTR, "_DIM", 0), RTNORM) << transcript();
+  ASSERT_EQ(horizontal(a, b, at), RTNORM) << transcript();
+  ASSERT_EQ(horizontal(b, c, at), RTNORM) << transcript();
+  const AcDbObjectId second = lastEntity();
+  ads_name name;
+  ASSERT_EQ(acdbGetAdsName(name, second), Acad::eOk);
+  const ads_point pick = {115, 20, 0};
+  const ads_point moved = {115, 30, 0};
+  ASSERT_EQ(acedCommand(RTSTR, "_TEDIT", RTLB, RTENAME, name, RT3DPOINT, pick, RTLE, RT3DPOINT, moved, 0),
+            RTNORM)
+      << transcript();
+  ASSERT_EQ(acedCommand(RTSTR, "_EXIT", 0), RTNORM) << transcript();
+  ASSERT_EQ(dimensions().size(), 2u);
+  AcDbDimension* dim = nullptr;
+  ASSERT_EQ(acdbOpenObject(dim, second, AcDb::kForRead), Acad::eOk);
+  EXPECT_NEAR(dim->textPosition().distanceTo({115, 30, 0}), 0.0, kExact);
+  dim->close();
+  ASSERT_EQ(line(), RTNORM) << "after EXit a call starts a command again: " << transcript();
+  EXPECT_EQ(entityKinds().back(), "AcDbLine");
+}
+
+TEST_F(DimModeAcrossCalls, TheHostClosesTheModeWhenTheCommandAroundItEnds) {
+  acedRegCmds->addCommand("TEST", "TRLVDIMOPEN", "DIMOPEN", ACRX_CMD_MODAL, &cmdLeavesDimOpen);
+  ASSERT_TRUE(run("TRLVDIMOPEN\n").ok()) << transcript();
+  EXPECT_EQ(dimensions().size(), 1u);
+  ASSERT_EQ(line(), RTNORM) << transcript();
+  EXPECT_EQ(entityKinds().back(), "AcDbLine");
+}
+
+TEST_F(DimModeAcrossCalls, ACallThatFallsShortInsideADimensionCancelsTheMode) {
+  const ads_point a = {0, 0, 0};
+  const ads_point b = {100, 0, 0};
+  ASSERT_EQ(acedCommand(RTSTR, "_DIM", 0), RTNORM);
+  EXPECT_EQ(acedCommand(RTSTR, "_HOR", RT3DPOINT, a, RT3DPOINT, b, 0), RTCAN);
+  EXPECT_TRUE(dimensions().empty());
+  ASSERT_EQ(line(), RTNORM) << transcript();
+  EXPECT_EQ(entityKinds().back(), "AcDbLine");
+}
+
+TEST_F(DimModeAcrossCalls, AListTakesAPickPairAndRefusesABrokenOne) {
+  ASSERT_TRUE(run("DIM1\n_HOR\n0,0\n100,0\n50,20\n\n").ok());
+  ads_name name;
+  ASSERT_EQ(acdbGetAdsName(name, lastEntity()), Acad::eOk);
+  const ads_point pick = {50, 20, 0};
+  const ads_point moved = {70, 45, 0};
+  ResbufPtr args(acutBuildList(RTSTR, "_DIM1", RTSTR, "_TEDIT", RTLB, RTENAME, name, RTPOINT, pick, RTLE,
+                               RTPOINT, moved, 0));
+  ASSERT_EQ(acedCmd(args.get()), RTNORM) << transcript();
+  AcDbDimension* dim = nullptr;
+  ASSERT_EQ(acdbOpenObject(dim, lastEntity(), AcDb::kForRead), Acad::eOk);
+  EXPECT_NEAR(dim->textPosition().distanceTo({70, 45, 0}), 0.0, kExact);
+  dim->close();
+
+  ResbufPtr broken(acutBuildList(RTSTR, "_DIM1", RTSTR, "_TEDIT", RTLB, RTENAME, name, RTLE, 0));
+  EXPECT_EQ(acedCmd(broken.get()), RTERROR);
+  EXPECT_EQ(acedCommand(RTSTR, "_DIM1", RTSTR, "_TEDIT", RTLB, RTENAME, name, RTLE, 0), RTERROR);
+}

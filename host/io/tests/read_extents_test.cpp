@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "dbapi.h"
+#include "drawing_samples.h"
 #include "testing/temp_folder.h"
 #include "transcript.h"
 
 namespace {
 
-void appendLine(AcDbDatabase& db, const AcGePoint3d& from, const AcGePoint3d& to) {
-  AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  auto* line = new AcDbLine(from, to);
-  AcDbObjectId id;
-  ASSERT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-  line->close();
-  space->close();
-}
+using trlvtest::appendLine;
 
 // A file of another program that states no extents: only entities.
 constexpr const char* kDxfWithoutExtents =

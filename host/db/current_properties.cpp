@@ -102,6 +102,7 @@ AcGePoint3d AcDbDatabase::extmax() const {
 
 // Recomputes the extents from the entities of model and paper space that are not erased.
 Acad::ErrorStatus AcDbDatabase::updateExt(bool /*bExact*/) {
+  m_store->extentsDeferred = false;
   m_store->extents = AcDbExtents();
   for (AcDbObjectId space : {modelSpaceId(), paperSpaceId()}) {
     const auto* block = trlvhost::peek<AcDbBlockTableRecord>(space);

@@ -12,15 +12,19 @@ TRLV_HOST_CLASS(AcDbDatabaseReactor, AcRxObject, "", nullptr)
 AcDbDatabase::Store::~Store() = default;
 
 trlvhost::ObjectSlot* AcDbDatabase::Store::slotFor(const AcDbHandle& handle) {
-  std::unique_ptr<trlvhost::ObjectSlot>& slot = slots[handle.value()];
-  if (!slot) slot = std::make_unique<trlvhost::ObjectSlot>(this, handle);
+  // A file names its handles mostly in rising order: a new last handle needs no search.
+  auto at = !slots.empty() && slots.rbegin()->first < handle.value() ? slots.end()
+                                                                     : slots.lower_bound(handle.value());
+  if (at == slots.end() || at->first != handle.value()) {
+    at = slots.emplace_hint(at, handle.value(), slotArena.make(this, handle));
+  }
   handseed = std::max(handseed, handle.value() + 1);
-  return slot.get();
+  return at->second;
 }
 
 trlvhost::ObjectSlot* AcDbDatabase::Store::find(const AcDbHandle& handle) const {
   auto it = slots.find(handle.value());
-  return it == slots.end() ? nullptr : it->second.get();
+  return it == slots.end() ? nullptr : it->second;
 }
 
 namespace {
@@ -73,9 +77,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj,
   id = AcDbObjectId();
   if (obj == nullptr || handle.isNull()) return Acad::eInvalidInput;
   if (obj->database() != nullptr) return Acad::eAlreadyInDb;
-  trlvhost::ObjectSlot* existing = m_store->find(handle);
-  if (existing != nullptr && existing->object) return Acad::eDuplicateKey;
   trlvhost::ObjectSlot* slot = m_store->slotFor(handle);
+  if (slot->object) return Acad::eDuplicateKey;
   settle(*slot, obj);
   id = AcDbObjectId(slot);
   // A reader brings the object's vertices and attributes itself, under their own handles.
@@ -98,7 +101,7 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
 AcDbObjectIdArray AcDbDatabase::allObjectIds() const {
   AcDbObjectIdArray ids;
   for (const auto& [handle, slot] : m_store->slots) {
-    if (slot->object) ids.push_back(AcDbObjectId(slot.get()));
+    if (slot->object) ids.push_back(AcDbObjectId(slot));
   }
   return ids;
 }

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 
 #include "db/header_vars.h"
 #include "db/object_slot.h"
 #include "db/open_protocol.h"
+#include "db/slot_arena.h"
 #include "dbapi.h"
 
 namespace trlvhost {
@@ -27,11 +29,18 @@ struct AcDbDatabase::Store {
   explicit Store(AcDbDatabase* owner) : database(owner) {}
   ~Store();
   AcDbDatabase* database;
-  std::map<std::uint64_t, std::unique_ptr<trlvhost::ObjectSlot>> slots;
+  // The slots by handle. Slots are never removed, so the map's nodes come from memory that is
+  // only given back with the store, a large piece at a time; the slots from their arena.
+  std::pmr::monotonic_buffer_resource slotIndexMemory;
+  std::pmr::map<std::uint64_t, trlvhost::ObjectSlot*> slots{&slotIndexMemory};
+  trlvhost::SlotArena slotArena;
   // The next handle to give; handles are never reused, so it only grows.
   std::uint64_t handseed = 1;
   trlvhost::StandardIds ids;
   AcDbExtents extents;
+  // While a file is read the entities' closes leave the extents alone: the file states them,
+  // or they are measured once from the whole drawing when the read ends (measureExtents).
+  bool extentsDeferred = false;
   trlvhost::HeaderVars header;
   // In a layout (TILEMODE 0), whether a viewport's model space is active (CVPORT above 1):
   // then new entities and picks go to model space. Kept by the system variables.

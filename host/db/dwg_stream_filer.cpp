@@ -228,15 +228,21 @@ Acad::ErrorStatus DwgStreamFiler::readUInt32(std::uint32_t* value) { return getI
 Acad::ErrorStatus DwgStreamFiler::readDouble(double* value) { return getDoubles(Tag::Double, value, 1); }
 
 Acad::ErrorStatus DwgStreamFiler::readString(std::string* value) {
+  const std::string* shared = nullptr;
+  if (readSharedString(&shared, value) != Acad::eOk) return m_status;
+  if (shared != nullptr) *value = *shared;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, std::string* value) {
+  *shared = nullptr;
   value->clear();
   std::uint8_t variant;
   std::uint64_t number;
   if (expectTag(Tag::String, variant) != Acad::eOk || readVarint(number) != Acad::eOk) return m_status;
   if (variant == kStringByIndex) {
-    const std::string* text = m_strings != nullptr ? m_strings->at(number) : nullptr;
-    if (text == nullptr) return fail(Acad::eFilerError);
-    *value = *text;
-    return Acad::eOk;
+    *shared = m_strings != nullptr ? m_strings->at(number) : nullptr;
+    return *shared != nullptr ? Acad::eOk : fail(Acad::eFilerError);
   }
   if (variant != 0) return fail(Acad::eFilerError);
   if (number > remaining()) return fail(Acad::eEndOfFile);

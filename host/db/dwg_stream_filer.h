@@ -72,6 +72,9 @@ class DwgStreamFiler : public AcDbDwgFiler {
   Acad::ErrorStatus readUInt32(std::uint32_t* value) override;
   Acad::ErrorStatus readDouble(double* value) override;
   Acad::ErrorStatus readString(std::string* value) override;
+  // A string as readString reads it, without a copy when it is filed by its index: then
+  // *shared is the table's text (it lives as long as the table), else null and *value the text.
+  Acad::ErrorStatus readSharedString(const std::string** shared, std::string* value);
   Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
   Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
   Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;

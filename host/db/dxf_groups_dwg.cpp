@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/dwg_stream_filer.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/xdata_store.h"
 
@@ -59,21 +60,31 @@ Acad::ErrorStatus writeValue(AcDbDwgFiler* filer, const resbuf& rb) {
 }
 
 // Groups read from a DWG filer, held in one block: the nodes are linked in order and their
-// strings point into texts, which never grows past the room reserved for it.
+// strings point into the filer's string table or into texts, which never grows past the room
+// reserved for it.
 struct GroupBlock {
   std::vector<resbuf> nodes;
   std::vector<std::string> texts;
   const resbuf* head() const { return nodes.empty() ? nullptr : nodes.data(); }
 };
 
-Acad::ErrorStatus readValue(AcDbDwgFiler* filer, resbuf& rb, std::vector<std::string>& texts) {
+// A text of the stream's string table is pointed at where it is (the block lives within the
+// read, the table through it); any other text is held in texts.
+Acad::ErrorStatus readText(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
+                           std::vector<std::string>& texts) {
+  std::string& text = texts.emplace_back();
+  const std::string* shared = nullptr;
+  Acad::ErrorStatus es = stream != nullptr ? stream->readSharedString(&shared, &text)
+                                           : filer->readString(&text);
+  // Group lists are read, never written, through their strings.
+  rb.resval.rstring = const_cast<char*>(shared != nullptr ? shared->c_str() : text.c_str());
+  return es;
+}
+
+Acad::ErrorStatus readValue(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
+                            std::vector<std::string>& texts) {
   switch (acdbGroupCodeToType(rb.restype)) {
-    case RTSTR: {
-      std::string& text = texts.emplace_back();
-      Acad::ErrorStatus es = filer->readString(&text);
-      rb.resval.rstring = text.data();
-      return es;
-    }
+    case RTSTR: return readText(filer, stream, rb, texts);
     case RTREAL: return filer->readDouble(&rb.resval.rreal);
     case RT3DPOINT: {
       AcGePoint3d p;
@@ -127,6 +138,7 @@ Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
   if (es != Acad::eOk) return es;
   block.nodes.reserve(shape.size());
   block.texts.reserve(shape.size());
+  auto* stream = dynamic_cast<DwgStreamFiler*>(filer);
   for (std::size_t at = 0; at < shape.size();) {
     short code = 0;
     if (!nextCode(shape, at, code)) return Acad::eFilerError;
@@ -134,7 +146,7 @@ Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
     rb = resbuf{};
     rb.restype = code;
     if (block.nodes.size() > 1) block.nodes[block.nodes.size() - 2].rbnext = &rb;
-    es = readValue(filer, rb, block.texts);
+    es = readValue(filer, stream, rb, block.texts);
     if (es != Acad::eOk) return es;
   }
   return Acad::eOk;

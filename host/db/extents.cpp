@@ -1,4 +1,5 @@
-// Bounding boxes, and the drawing extents grown by written entities.
+// Bounding boxes, and the drawing extents grown by written entities (or measured once after a
+// file is read).
 #include <algorithm>
 #include <limits>
 
@@ -56,12 +57,19 @@ void AcDbExtents::transformBy(const AcGeMatrix3d& m) {
 namespace trlvhost {
 
 void noteExtentsOf(AcDbDatabase::Store& store, const AcDbObject& object) {
+  if (store.extentsDeferred) return;
   const AcDbEntity* entity = AcDbEntity::cast(&object);
   if (entity == nullptr || entity->isErased()) return;
   AcDbObjectId space = entity->ownerId();
   if (space.isNull() || (space != store.ids.modelSpace && space != store.ids.paperSpace)) return;
   AcDbExtents box;
   if (entity->getGeomExtents(box) == Acad::eOk) store.extents.addExt(box);
+}
+
+void deferExtents(AcDbDatabase& db) { db.store().extentsDeferred = true; }
+
+void settleExtents(AcDbDatabase& db) {
+  if (db.store().extentsDeferred) db.updateExt(true);
 }
 
 }  // namespace trlvhost

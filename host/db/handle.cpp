@@ -1,32 +1,11 @@
-// Handles, object ids, entity names and the registry of live slots behind them.
+// Handles, object ids and entity names.
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <unordered_set>
 
 #include "db/database_store.h"
 #include "db/object_slot.h"
-
-namespace trlvhost {
-namespace {
-
-// Never destroyed: slots of databases that outlive static destruction still deregister.
-std::unordered_set<const ObjectSlot*>& liveSlots() {
-  static auto* slots = new std::unordered_set<const ObjectSlot*>;
-  return *slots;
-}
-
-}  // namespace
-
-ObjectSlot::ObjectSlot(AcDbDatabase::Store* owner, AcDbHandle h) : store(owner), handle(h) {
-  liveSlots().insert(this);
-}
-
-ObjectSlot::~ObjectSlot() { liveSlots().erase(this); }
-
-bool ObjectSlot::isLive(const ObjectSlot* slot) { return liveSlots().count(slot) != 0; }
-
-}  // namespace trlvhost
+#include "db/slot_arena.h"
 
 const AcDbObjectId AcDbObjectId::kNull;
 
@@ -61,7 +40,7 @@ Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name) {
   id = AcDbObjectId();
   if (name[0] == 0) return Acad::eNullObjectId;
   auto* slot = reinterpret_cast<trlvhost::ObjectSlot*>(static_cast<std::intptr_t>(name[0]));
-  if (name[1] != 0 || !trlvhost::ObjectSlot::isLive(slot)) return Acad::eInvalidInput;
+  if (name[1] != 0 || !trlvhost::SlotArena::isLive(slot)) return Acad::eInvalidInput;
   id = AcDbObjectId(slot);
   return Acad::eOk;
 }

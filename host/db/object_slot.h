@@ -1,5 +1,5 @@
 // The slot behind an object id: handle, store, the object itself and its open state.
-// Slots live as long as their database's content; an id is a pointer to its slot.
+// Slots live as long as their database's content (its SlotArena); an id is a pointer to its slot.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +18,12 @@ struct OpenState {
 
 class ObjectSlot {
  public:
-  ObjectSlot(AcDbDatabase::Store* store, AcDbHandle handle);
-  ~ObjectSlot();
+  ObjectSlot() = default;
   ObjectSlot(const ObjectSlot&) = delete;
   ObjectSlot& operator=(const ObjectSlot&) = delete;
 
-  AcDbDatabase::Store* store;
+  // Null until the arena gives the slot out.
+  AcDbDatabase::Store* store = nullptr;
   AcDbHandle handle;
   // Null for a handle referenced before its object was read (a forward reference).
   std::unique_ptr<AcDbObject> object;
@@ -33,9 +33,6 @@ class ObjectSlot {
   bool isNew = false;
   // The erase state when the current write open began.
   bool erasedAtOpen = false;
-
-  // True when slot is a live slot of some database (entity names from outside are checked).
-  static bool isLive(const ObjectSlot* slot);
 };
 
 }  // namespace trlvhost

@@ -7,6 +7,7 @@
 
 #include "db/database_store.h"
 #include "db/header_vars.h"
+#include "db/open_protocol.h"
 #include "io/drawing_walk.h"
 #include "io/dxf_tables.h"
 
@@ -153,9 +154,29 @@ bool holdsObject(AcDbObjectId id) {
   return true;
 }
 
-// Entries naming objects that were not read (their type was skipped) are taken out.
-IoResult dropDanglingEntries(AcDbDatabase& db) {
+// What the objects read lack, found in one look at each object (erased ones too).
+struct Mends {
+  AcDbObjectIdArray dictionaries;
+  // R12 made a layer for any name an entity gave; such layers are made here.
+  std::vector<std::string> missingLayers;
+};
+
+Mends mendsOf(AcDbDatabase& db) {
+  Mends mends;
   for (AcDbObjectId id : db.allObjectIds()) {
+    const AcDbObject* obj = peekObject(id);  // its class only: read below when an entity
+    if (AcDbDictionary::cast(obj) != nullptr) mends.dictionaries.push_back(id);
+    if (AcDbEntity::cast(obj) == nullptr) continue;
+    ReadAccess access(id);
+    const auto* entity = AcDbEntity::cast(access.object());
+    if (entity != nullptr && entity->layerId().isNull()) mends.missingLayers.emplace_back(entity->layer());
+  }
+  return mends;
+}
+
+// Entries naming objects that were not read (their type was skipped) are taken out.
+IoResult dropDanglingEntries(const AcDbObjectIdArray& dictionaries) {
+  for (AcDbObjectId id : dictionaries) {
     AcDbDictionary* dict = nullptr;
     if (acdbOpenObject(dict, id, AcDb::kForWrite, true) != Acad::eOk) continue;
     std::vector<std::string> dangling;
@@ -168,15 +189,7 @@ IoResult dropDanglingEntries(AcDbDatabase& db) {
   return IoResult::success();
 }
 
-// R12 made a layer for any name an entity gave; such layers are made here.
-IoResult ensureEntityLayers(AcDbDatabase& db) {
-  std::vector<std::string> missing;
-  for (AcDbObjectId id : db.allObjectIds()) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
-    if (entity->layerId().isNull()) missing.emplace_back(entity->layer());
-    entity->close();
-  }
+IoResult ensureEntityLayers(AcDbDatabase& db, const std::vector<std::string>& missing) {
   for (const std::string& name : missing) {
     IoResult result = ensureRecord<AcDbLayerTableRecord>(db.layerTableId(), name.c_str());
     if (!result.ok()) return result;
@@ -190,8 +203,10 @@ IoResult completeDrawing(AcDbDatabase& db) {
   IoResult result = ensureTables(db);
   if (result.ok()) result = ensureRecords(db);
   if (result.ok()) result = ensureNamedObjects(db);
-  if (result.ok()) result = dropDanglingEntries(db);
-  if (result.ok()) result = ensureEntityLayers(db);
+  if (!result.ok()) return result;
+  const Mends mends = mendsOf(db);
+  result = dropDanglingEntries(mends.dictionaries);
+  if (result.ok()) result = ensureEntityLayers(db, mends.missingLayers);
   if (result.ok()) setHeaderDefaults(db);
   return result;
 }

@@ -1,6 +1,7 @@
 // Reading and writing drawing files: choosing the format, the fresh database, the atomic write.
 #include "io/drawing_files.h"
 
+#include "db/database_events.h"
 #include "db/entities/block_nesting.h"
 #include "io/atomic_file.h"
 #include "io/binary_drawing.h"
@@ -38,10 +39,12 @@ IoResult readDrawingFile(AcDbDatabase& target, const std::string& path,
   IoResult result = readWholeFile(path, bytes);
   if (!result.ok()) return result;
   AcDbDatabase fresh(false);
+  deferExtents(fresh);
   SkipLog skipped;
   result = *format == DrawingFormat::Dxf ? readDxfDrawing(bytes, fresh, skipped)
                                          : readBinaryDrawing(bytes, fresh, skipped);
   if (result.ok()) {
+    settleExtents(fresh);
     Acad::ErrorStatus es = target.swapContent(fresh);
     if (es != Acad::eOk) {
       result = IoResult::failure(es, "an object of the drawing is open");

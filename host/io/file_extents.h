@@ -1,5 +1,5 @@
-// The drawing extents a file states. They replace the extents grown while the file's entities
-// were added, so that a drawing reads back with the extents it was saved with (empty ones too).
+// The drawing extents a file states. They stand for the extents of the file's entities, so that
+// a drawing reads back with the extents it was saved with (empty ones too).
 #pragma once
 
 #include "db/database_store.h"
@@ -16,6 +16,7 @@ struct FileExtents {
     if (found != 2) return;
     bool empty = min.x > max.x || min.y > max.y || min.z > max.z;
     db.store().extents = empty ? AcDbExtents() : AcDbExtents(min, max);
+    db.store().extentsDeferred = false;  // nothing left to measure
   }
 };
 

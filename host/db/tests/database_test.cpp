@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "db/object_slot.h"
 #include "db/open_protocol.h"
 #include "db_test_support.h"
 
@@ -178,3 +179,19 @@ TEST(DatabaseHandles, AreNeverGivenTwiceAndFileHandlesAreKept) {
 }
 
 }  // namespace
+
+TEST(EntityNames, OnlyTheNameOfASlotGivesAnId) {
+  // An id's name is its slot's address: an address inside a slot names nothing.
+  AcDbDatabase db(true);
+  ads_name live{};
+  ASSERT_EQ(acdbGetAdsName(live, db.modelSpaceId()), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(acdbGetObjectId(id, live), Acad::eOk);
+  EXPECT_EQ(id, db.modelSpaceId());
+  const std::int64_t slotSize = static_cast<std::int64_t>(sizeof(trlvhost::ObjectSlot));
+  for (std::int64_t offset : {std::int64_t{8}, slotSize / 2, std::int64_t{-8}}) {
+    SCOPED_TRACE(offset);
+    ads_name near = {live[0] + offset, 0};
+    EXPECT_EQ(acdbGetObjectId(id, near), Acad::eInvalidInput);
+  }
+}

@@ -234,15 +234,7 @@ TEST_F(BadFiles, UnknownExtensionsAreRefused) {
 
 namespace {
 
-void appendLine(AcDbDatabase& db, const AcGePoint3d& start, const AcGePoint3d& end = AcGePoint3d(1, 1, 0)) {
-  AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  auto* line = new AcDbLine(start, end);
-  AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-  line->close();
-  space->close();
-}
+using trlvtest::appendLine;
 
 // What the refusal says after "cannot write "path": ".
 std::string refusalOfSave(AcDbDatabase& db, const std::string& path) {

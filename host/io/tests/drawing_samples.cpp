@@ -423,4 +423,14 @@ std::string saveThrough(const std::string& source, const std::string& folder,
   return from;
 }
 
+void appendLine(AcDbDatabase& db, const AcGePoint3d& start, const AcGePoint3d& end) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* line = new AcDbLine(start, end);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+  line->close();
+  space->close();
+}
+
 }  // namespace trlvtest

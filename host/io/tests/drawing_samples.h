@@ -15,6 +15,9 @@ namespace trlvtest {
 // entity of every kind in model space, one in paper space, and a dictionary with an xrecord.
 void fillWithEveryKind(AcDbDatabase& db);
 
+// A line from start to end appended to model space.
+void appendLine(AcDbDatabase& db, const AcGePoint3d& start, const AcGePoint3d& end = AcGePoint3d(1, 1, 0));
+
 // The DXF type names of the entities fillWithEveryKind puts in model space.
 const std::vector<std::string>& everyModelSpaceType();
 

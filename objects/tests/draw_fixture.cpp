@@ -84,16 +84,15 @@ std::string describeEntity(const ads_name name) {
   AcDbObjectId id;
   if (acdbGetObjectId(id, name) != Acad::eOk) return "";
   ResbufPtr data(acdbEntGet(name));
-  if (data == nullptr) return "";  // erased
+  if (data == nullptr) return "";
   std::string text;
   for (const resbuf* rb = data.get(); rb != nullptr; rb = rb->rbnext) {
     if (rb->restype == 0) text = rb->resval.rstring + text;
   }
   AcDbEntity* entity = nullptr;
-  if (acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
-    if (entity->colorIndex() != 256) text += " colour=" + std::to_string(entity->colorIndex());
-    entity->close();
-  }
+  if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return "";  // erased
+  if (entity->colorIndex() != 256) text += " colour=" + std::to_string(entity->colorIndex());
+  entity->close();
   for (const resbuf* rb = data.get(); rb != nullptr; rb = rb->rbnext) {
     if (skipped(rb->restype)) continue;
     text += " " + std::to_string(rb->restype) + "=";

@@ -237,8 +237,10 @@ int drawArrayBlock(const Point3& outerDisplacement, const Point3& outerCentre,
     skipToNextLine(*context.lines);
     if (readArrayVariables(variables, context) < 0) return -1;
   }
+  bool hadVariables = !variables.variables.empty();
   int result = drawSteps(header, variables, groupFilter, context, catalogue);
-  restoreArrayVariables(variables, context);
+  // A failed step evaluation has already given the values back and freed the list.
+  if (!hadVariables || !variables.variables.empty()) restoreArrayVariables(variables, context);
   return result;
 }
 

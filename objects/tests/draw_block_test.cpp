@@ -147,6 +147,12 @@ TEST_F(DrawBlockTest, Arrays) {
        kDone, {line("L", "(0,0,0)", "(0,0,0)"), line("L", "(0,0,0)", "(7,0,0)")}},
       {"an ARRAY without END_ARRAY", std::string(body3, std::strlen(body3) - 10) + "END\n", -101,
        {}},
+      {"a step evaluation that fails",
+       "ARRAY\n(2) (0 0 0) (0 0 0) (0)\nARRAY_VARN\n$50 = (2 + 3;\nEND_VARN\nEND_ARRAY\nEND\n",
+       -102, {}},
+      {"an ARRAY_VARN line without an equals sign",
+       "ARRAY\n(2) (0 0 0) (0 0 0) (0)\nARRAY_VARN\n$50 N;\nEND_VARN\nEND_ARRAY\nEND\n", -101,
+       {}},
       {"a bad count group", "ARRAY\n(x) (100 0 0) (0 0 0) (0)\nEND_ARRAY\nEND\n", -121, {}},
       {"a PFACE beyond the 80 of an array", "ARRAY\n(1) (0 0 0) (0 0 0) (0)\nPFACE\nF\n81 1\n"
        "END_ARRAY\nEND\n", -106, {}},

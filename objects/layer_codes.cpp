@@ -3,6 +3,9 @@
 
 #include <strings.h>
 
+#include <cctype>
+#include <cstdlib>
+
 #include "adsapi.h"
 #include "core/layers/catalogue_layer.h"
 #include "core/layers/floor_layer_names.h"
@@ -24,7 +27,7 @@ bool matchesAny(const std::string& code, const TextList& patterns) {
 }
 
 bool beginsWith(std::string_view code, const char* prefix) {
-  return strncasecmp(code.data(), prefix, 2) == 0 && code.size() >= 2;
+  return code.size() >= 2 && strncasecmp(code.data(), prefix, 2) == 0;
 }
 
 // "-$n" with parameter n holding a text: that text.

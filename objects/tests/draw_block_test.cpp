@@ -8,6 +8,7 @@
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
 #include "objects/draw_readers.h"
+#include "objects/layer_codes.h"
 #include "objects/tests/draw_fixture.h"
 #include "objects/tests/transcript_marks.h"
 
@@ -115,6 +116,36 @@ TEST_F(DrawBlockTest, NotGeneratedPattern) {
           "TEXT\n2DTEXT\n(0 0 0) (\"STANDARD\") (1) (0) (0) (\"a\")\nEND\n");
   ASSERT_EQ(run(), 1);
   EXPECT_EQ(blockEntities(), Entities{line("3DLINES", "(0,0,0)", "(2,0,0)")});
+}
+
+TEST_F(DrawBlockTest, ContextLayerFilters) {
+  const struct {
+    const char* what;
+    bool only3D;
+    bool overlay;
+    const char* code;
+    bool drawn;
+    const char* layer;
+  } cases[] = {
+      {"a 2D code of a 3D-only object", true, false, "2dDoors", false, "2dDoors"},
+      {"a 3D code of a 3D-only object", true, false, "3DDOORS", true, "3DDOORS"},
+      {"a 3D code of an overlay", false, true, "3dDoors", false, "3dDoors"},
+      {"a 2D code of an overlay takes its layer", false, true, "2DDOORS", true, "STATE1"},
+      {"a renamed code", false, false, "old", true, "NEWNAME"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prepare("END\n");
+    last->only3D = c.only3D;
+    last->overlayMode = c.overlay;
+    last->auxText = "STATE1";
+    last->layerChanges = {{"OLD", "NEWNAME"}};
+    std::string code = c.code;
+    applyLayerRenames(*last, code);
+    EXPECT_EQ(resolveLayerCode(true, code, last.get(), catalogue, false, 0.0), c.drawn);
+    EXPECT_EQ(code, c.layer);
+  }
+  EXPECT_FALSE(last->layerRecords.empty());  // new layers wait for the placement driver
 }
 
 TEST_F(DrawBlockTest, Arrays) {

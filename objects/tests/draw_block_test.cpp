@@ -239,6 +239,18 @@ TEST_F(DrawHatchTest, TooTightIsReportedAndDropped) {
   EXPECT_EQ(test::printed(), "\nHatch is too tight, use a bigger scale factor");
 }
 
+TEST_F(DrawBlockTest, ArrayWithoutEndIsReported) {
+  test::startTranscript();
+  EXPECT_EQ(generate("ARRAY\n(1) (0 0 0) (0 0 0) (0)\nLINE\nL\n(0 0 0) (1 0 0)\n"), -101);
+  EXPECT_EQ(test::printed(), "\nError: invalid $ code  in expression: ARRAY");
+}
+
+TEST_F(DrawBlockTest, NoMarkerWhenSwitchedOff) {
+  setSetupReal(256, 2.0);
+  ASSERT_EQ(generate("LINE\nL\n(0 0 0) (1 0 0)\nEND\n"), 1);
+  EXPECT_EQ(blockEntities().size(), 1u);
+}
+
 TEST_F(DrawBlockTest, FixedPointMarker) {
   setSetupInt(test::kMarkerVariable, 1);
   setSetupReal(256, 2.0);  // the marker's size

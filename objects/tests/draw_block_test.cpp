@@ -24,31 +24,10 @@ std::string line(const char* layer, const char* from, const char* to) {
   return std::string("LINE 8=") + layer + " 39=0 10=" + from + " 11=" + to + " 210=(0,0,1)";
 }
 
-class DrawBlockTest : public test::DrawTest {
- protected:
-  struct Case {
-    const char* what;
-    std::string body;
-    int result;
-    Entities entities;
-  };
-  void checkAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.what);
-      prepare(c.body);
-      setText(12, "2DDOORS");
-      setText(13, "");
-      setReal(15, std::numbers::pi);
-      ASSERT_EQ(run(), c.result);
-      if (c.result > 0) {
-        EXPECT_EQ(blockEntities(), c.entities);
-      }
-    }
-  }
-};
+using DrawBlockTest = test::DrawTest;
 
 TEST_F(DrawBlockTest, Dispatcher) {
-  checkAll({
+  checkDrawCases({
       {"no END fails even with every primitive read", "LINE\nL\n(0 0 0) (1 0 0)\n", -1000, {}},
       {"END_ARRAY and END_ROTATE at the top level are ignored",
        "END_ARRAY\nEND_ROTATE\nLINE\nL\n(0 0 0) (1 0 0)\nEND\n", 1,
@@ -150,7 +129,7 @@ TEST_F(DrawBlockTest, ContextLayerFilters) {
 
 TEST_F(DrawBlockTest, Arrays) {
   const char* body3 = "ARRAY\n(3) (100 0 0) (0 0 0) (0)\nLINE\nL\n(0 0 0) (0 10 0)\nEND_ARRAY\n";
-  checkAll({
+  checkDrawCases({
       {"count 3 repeats at x 0, 100 and 200", std::string(body3) + "END\n", kDone,
        {line("L", "(0,0,0)", "(0,10,0)"), line("L", "(100,0,0)", "(100,10,0)"),
         line("L", "(200,0,0)", "(200,10,0)")}},

@@ -2,6 +2,7 @@
 #include "objects/tests/draw_fixture.h"
 
 #include <cstdio>
+#include <numbers>
 
 #include "adsapi.h"
 #include "core/records/list_records.h"
@@ -139,6 +140,23 @@ std::vector<std::string> DrawTest::blockEntities(const std::string& name) {
 }
 
 std::vector<std::string> DrawTest::modelEntities() { return listBlock(db(), "*Model_Space"); }
+
+void DrawTest::checkDrawCases(std::initializer_list<DrawCase> cases) {
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    prepare(c.body);
+    setText(3, "CD");
+    setReal(7, 2.5);
+    setText(12, "2DDOORS");
+    setText(13, "");
+    setReal(15, std::numbers::pi);
+    last->mirrored = mirroredCases;
+    ASSERT_EQ(run(), c.result);
+    if (c.result > 0) {
+      EXPECT_EQ(blockEntities(), c.entities);
+    }
+  }
+}
 
 void DrawTest::setReal(int number, double value) {
   setSystemValue(number, value, last->parameters);

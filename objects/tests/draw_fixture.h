@@ -31,6 +31,18 @@ class DrawTest : public ObjectsTest {
   std::vector<std::string> blockEntities(const std::string& name = "");
   // The entities of model space.
   std::vector<std::string> modelEntities();
+  // One DRAW text, what generateDrawBlock gives, and the block's entities when it succeeds.
+  struct DrawCase {
+    const char* what;
+    std::string body;
+    int result;
+    std::vector<std::string> entities;
+  };
+  // Each case prepared with the case parameters ($3 "CD", $7 2.5, $12 "2DDOORS", $13 "",
+  // $15 pi) and mirroredCases, generated and compared.
+  void checkDrawCases(std::initializer_list<DrawCase> cases);
+  bool mirroredCases = false;
+
   // The parameter as a constant of type R, or S with a text.
   void setReal(int number, double value);
   void setText(int number, const std::string& text);

@@ -10,30 +10,7 @@ namespace {
 
 using Entities = std::vector<std::string>;
 
-class PrimitivesTest : public test::DrawTest {
- protected:
-  struct Case {
-    const char* what;
-    const char* body;
-    int result;  // of generateDrawBlock
-    Entities entities;
-  };
-  void check(const Case& c) {
-    SCOPED_TRACE(c.what);
-    ASSERT_EQ(run(), c.result);
-    if (c.result > 0) {
-      EXPECT_EQ(blockEntities(), c.entities);
-    }
-  }
-  void checkAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-      prepare(c.body);
-      setReal(7, 2.5);
-      setText(3, "CD");
-      check(c);
-    }
-  }
-};
+using PrimitivesTest = test::DrawTest;
 
 const char* kSquare = "(0 0 0) (1 0 0) (1 1 0) (0 1 0)\n";
 
@@ -42,7 +19,7 @@ TEST_F(PrimitivesTest, LinesAndFaces) {
   std::string pface = std::string("PFACE\nL1\n4 1\n") + kSquare + "(1 2 -3 4)\nEND\n";
   std::string pfaceBad = std::string("PFACE\nL1\n4 1\n") + kSquare + "(1 2 3 5)\nEND\n";
   std::string spolig = std::string("SPOLIG\nS\n(0 0 0) (1 0 0) (0 1 0)\n4\n") + kSquare + "END\n";
-  checkAll({
+  checkDrawCases({
       {"LINE of equal points draws nothing", "LINE\nL1\n(5 5 0) (5 5 0)\nEND\n", 1, {}},
       {"LINE", "LINE\nL1\n(0 0 0) (10 -2.5 0)\nEND\n", 1,
        {"LINE 8=L1 39=0 10=(0,0,0) 11=(10,-2.5,0) 210=(0,0,1)"}},
@@ -73,7 +50,7 @@ TEST_F(PrimitivesTest, LinesAndFaces) {
 }
 
 TEST_F(PrimitivesTest, Texts) {
-  checkAll({
+  checkDrawCases({
       {"TEXT code 201 and a missing style",
        "TEXT\nT\n(1 2 0 201) (\"NOSTYLE\") (2.5) (0)\n(0) (\"Hi\")\nEND\n", 1,
        {"TEXT 8=T 39=0 10=(1,2,0) 40=2.5 1=Hi 50=0 41=1 51=0 7=STANDARD 71=0 72=1 11=(1,2,0) "
@@ -111,7 +88,7 @@ TEST_F(PrimitivesTest, MirroredObjectTexts) {
 }
 
 TEST_F(PrimitivesTest, Hatches) {
-  checkAll({
+  checkDrawCases({
       {"HATCH with flag (0) and a bad count line still fails", "HATCH\n(0)\nH\nANSI31\nx\nEND\n",
        -9, {}},
       {"HATCH with flag (0) reads no groups", "HATCH\n(0)\nH\nANSI31\n4\nEND\n", 1, {}},

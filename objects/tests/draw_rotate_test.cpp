@@ -15,27 +15,7 @@ namespace {
 
 using Entities = std::vector<std::string>;
 
-class RotateTest : public test::DrawTest {
- protected:
-  struct Case {
-    const char* what;
-    std::string body;
-    int result;
-    Entities entities;
-  };
-  void checkAll(std::initializer_list<Case> cases, bool mirrored = false) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.what);
-      prepare(c.body);
-      setReal(15, std::numbers::pi);
-      last->mirrored = mirrored;
-      ASSERT_EQ(run(), c.result);
-      if (c.result > 0) {
-        EXPECT_EQ(blockEntities(), c.entities);
-      }
-    }
-  }
-};
+using RotateTest = test::DrawTest;
 
 std::string rotate(const char* header, const std::string& body) {
   return std::string("ROTATE\n") + header + "\n" + body + "END_ROTATE\nEND\n";
@@ -43,7 +23,7 @@ std::string rotate(const char* header, const std::string& body) {
 
 TEST_F(RotateTest, Body) {
   const std::string text = "TEXT\nT\n(1 0 0) (\"STANDARD\") (1) (0) (0) (\"a\")\n";
-  checkAll({
+  checkDrawCases({
       {"no turn leaves the body", rotate("(0 0 0) (0 0 0) (0)", "LINE\nL\n(1 0 0) (2 0 0)\n"), 1,
        {"LINE 8=L 39=0 10=(1,0,0) 11=(2,0,0) 210=(0,0,1)"}},
       {"$15 turns half a turn about the centre",
@@ -73,7 +53,8 @@ TEST_F(RotateTest, Body) {
 }
 
 TEST_F(RotateTest, MirroredTextsAndAttributes) {
-  checkAll({{"71 is 4 inside ROTATE",
+  mirroredCases = true;
+  checkDrawCases({{"71 is 4 inside ROTATE",
              rotate("(0 0 0) (0 0 0) (0)",
                     "TEXT\nT\n(0 0 0) (\"STANDARD\") (1) (0) (0) (\"a\")\n"
                     "ATTDEF\nA\n(0 0 0) (\"STANDARD\") (1) (0.25) (0) (\"v\") (0) (\"G\") (\"P\")\n"),
@@ -81,8 +62,7 @@ TEST_F(RotateTest, MirroredTextsAndAttributes) {
              {"TEXT 8=T 39=0 10=(0,0,0) 40=1 1=a 50=0 41=1 51=0 7=STANDARD 71=4 72=0 210=(0,0,1) "
               "73=0",
               "ATTDEF 8=A 39=0 10=(0,0,0) 40=1 1=v 50=0.25 41=1 51=0 7=STANDARD 71=4 72=0 "
-              "210=(0,0,1) 3=P 2=G 70=0 73=0 74=0"}}},
-           true);
+              "210=(0,0,1) 3=P 2=G 70=0 73=0 74=0"}}});
   ASSERT_EQ(last->attributes.size(), 1u);
   EXPECT_EQ(last->attributes[0].rotation, 0.25);
 }

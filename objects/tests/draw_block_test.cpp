@@ -21,7 +21,7 @@ using Entities = std::vector<std::string>;
 constexpr int kDone = kPrimitiveDone;
 
 std::string line(const char* layer, const char* from, const char* to) {
-  return std::string("LINE 8=") + layer + " 39=0 10=" + from + " 11=" + to + " 210=(0,0,1)";
+  return std::string("LINE 8=") + layer + " 10=" + from + " 11=" + to + " 210=(0,0,1)";
 }
 
 using DrawBlockTest = test::DrawTest;
@@ -52,7 +52,7 @@ TEST_F(DrawBlockTest, Dispatcher) {
       {"-5 in a point group is a coordinate", "LINE\nL\n(-5 0 0) (1 -5 0)\nEND\n", 1,
        {line("L", "(-5,0,0)", "(1,-5,0)")}},
       {"a percent sign escapes a parenthesis", "TEXT\nT\n(0 0 0) (\"STANDARD\") (1) (0) (0) (\"a%)b\")\nEND\n", 1,
-       {"TEXT 8=T 39=0 10=(0,0,0) 40=1 1=a)b 50=0 41=1 51=0 7=STANDARD 71=0 72=0 210=(0,0,1) 73=0"}},
+       {"TEXT 8=T 10=(0,0,0) 40=1 1=a)b 50=0 41=1 51=0 7=STANDARD 71=0 72=0 210=(0,0,1) 73=0"}},
   });
 }
 
@@ -149,8 +149,8 @@ TEST_F(DrawBlockTest, Arrays) {
         line("L", "(100,0,0)", "(101,0,0)"), line("L", "(100,10,0)", "(101,10,0)")}},
       {"a step angle turns each copy about the centre",
        "ARRAY\n(2) (0 0 0) (0 0 0) ($15)\nARC\nA\n(1 0 0) (0 0 1) (1 0 0 1)\nEND_ARRAY\nEND\n", kDone,
-       {"ARC 8=A 39=0 10=(1,0,0) 40=1 210=(0,0,1) 50=0 51=1",
-        "ARC 8=A 39=0 10=(-1,1.22465e-16,0) 40=1 210=(0,0,1) 50=3.14159 51=4.14159"}},
+       {"ARC 8=A 10=(1,0,0) 40=1 210=(0,0,1) 50=0 51=1",
+        "ARC 8=A 10=(-1,1.22465e-16,0) 40=1 210=(0,0,1) 50=3.14159 51=4.14159"}},
       {"ARRAY_VARN variables drive each step",
        "ARRAY\n(2) (0 0 0) (0 0 0) (0)\nARRAY_VARN\n$50 = N * 7;\nEND_VARN\nLINE\nL\n"
        "(0 0 0) ($50 0 0)\nEND_ARRAY\nEND\n",

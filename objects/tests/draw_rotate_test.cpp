@@ -25,15 +25,15 @@ TEST_F(RotateTest, Body) {
   const std::string text = "TEXT\nT\n(1 0 0) (\"STANDARD\") (1) (0) (0) (\"a\")\n";
   checkDrawCases({
       {"no turn leaves the body", rotate("(0 0 0) (0 0 0) (0)", "LINE\nL\n(1 0 0) (2 0 0)\n"), 1,
-       {"LINE 8=L 39=0 10=(1,0,0) 11=(2,0,0) 210=(0,0,1)"}},
+       {"LINE 8=L 10=(1,0,0) 11=(2,0,0) 210=(0,0,1)"}},
       {"$15 turns half a turn about the centre",
        rotate("(0 0 0) (10 0 0) ($15)", "LINE\nL\n(11 0 0) (12 0 0)\n"), 1,
-       {"LINE 8=L 39=0 10=(9,1.22465e-16,0) 11=(8,2.44929e-16,0) 210=(0,0,1)"}},
+       {"LINE 8=L 10=(9,1.22465e-16,0) 11=(8,2.44929e-16,0) 210=(0,0,1)"}},
       {"the displacement moves before the turn",
        rotate("(5 0 0) (0 0 0) (0)", "LINE\nL\n(0 0 0) (0 0 0)\n"), 1,
-       {"LINE 8=L 39=0 10=(5,0,0) 11=(5,0,0) 210=(0,0,1)"}},
+       {"LINE 8=L 10=(5,0,0) 11=(5,0,0) 210=(0,0,1)"}},
       {"a TEXT gets the angle as its rotation", rotate("(0 0 0) (0 0 0) (0.5)", text), 1,
-       {"TEXT 8=T 39=0 10=(0.877583,0.479426,0) 40=1 1=a 50=0.5 41=1 51=0 7=STANDARD 71=0 72=0 "
+       {"TEXT 8=T 10=(0.877583,0.479426,0) 40=1 1=a 50=0.5 41=1 51=0 7=STANDARD 71=0 72=0 "
         "210=(0,0,1) 73=0"}},
       {"collinear faces are drawn",
        rotate("(0 0 0) (0 0 0) (0)", "3DFACE\nF\n(0 0 0) (1 0 0) (2 0 0) (3 0 0) (0)\n"), 1,
@@ -59,9 +59,9 @@ TEST_F(RotateTest, MirroredTextsAndAttributes) {
                     "TEXT\nT\n(0 0 0) (\"STANDARD\") (1) (0) (0) (\"a\")\n"
                     "ATTDEF\nA\n(0 0 0) (\"STANDARD\") (1) (0.25) (0) (\"v\") (0) (\"G\") (\"P\")\n"),
              1,
-             {"TEXT 8=T 39=0 10=(0,0,0) 40=1 1=a 50=0 41=1 51=0 7=STANDARD 71=4 72=0 210=(0,0,1) "
+             {"TEXT 8=T 10=(0,0,0) 40=1 1=a 50=0 41=1 51=0 7=STANDARD 71=4 72=0 210=(0,0,1) "
               "73=0",
-              "ATTDEF 8=A 39=0 10=(0,0,0) 40=1 1=v 50=0.25 41=1 51=0 7=STANDARD 71=4 72=0 "
+              "ATTDEF 8=A 10=(0,0,0) 40=1 1=v 50=0.25 41=1 51=0 7=STANDARD 71=4 72=0 "
               "210=(0,0,1) 3=P 2=G 70=0 73=0 74=0"}}});
   ASSERT_EQ(last->attributes.size(), 1u);
   EXPECT_EQ(last->attributes[0].rotation, 0.25);

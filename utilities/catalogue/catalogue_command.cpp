@@ -2,6 +2,8 @@
 // dialogs, filled with drawings of selected objects, inserted once or repeatedly, and
 // written back.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/commands/command_handlers.h"
 #include "core/geometry/program_folders.h"
@@ -25,6 +27,11 @@ void alertString(UINT id) {
   std::string text;
   (void)loadResString(text, id);
   (void)acedAlert(text.c_str());
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 bool folderReady(const std::string& folder) {
@@ -125,7 +132,8 @@ void cmd_CATBLOCK() {
   CatalogueState state;
   startState(library.get(), state);
   runLibrary(library.get(), state, folders);
-  (void)WriteCatalog(path, library.get());
+  // Written only when it changed: an unchanged library leaves the file as it was.
+  if (catalogueText(library.get()) != fileText(path)) (void)WriteCatalog(path, library.get());
   setSetupText(kShownGroup, state.group->name);
   setSetupText(kShownSlot, std::to_string(state.slot));
   library = freeCatalogue(std::move(library));

@@ -48,15 +48,6 @@ std::optional<Scales> slotScales(const CatalogueSlot& slot) {
   return s;
 }
 
-bool blockDefined(const std::string& name) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  AcDbBlockTable* table = nullptr;
-  if (db == nullptr || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
-  const bool has = table->has(name.c_str());
-  table->close();
-  return has;
-}
-
 // What -INSERT is given: "*path" exploded; "name=path" to define the block from its file;
 // else the block of the drawing.
 std::string blockSpec(const CatalogueState& state, bool first, const std::string& folder) {

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "dbapi.h"
+
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
 
@@ -39,6 +41,15 @@ void appendNode(resbuf*& tail, resbuf* node) {
 }
 
 }  // namespace
+
+bool blockDefined(const std::string& name) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbBlockTable* table = nullptr;
+  if (db == nullptr || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
+  const bool has = table->has(name.c_str());
+  table->close();
+  return has;
+}
 
 LastEntity lastEntity() {
   LastEntity last;

@@ -1,4 +1,5 @@
-// The block reference an insertion has just made, and what the module sets on it.
+// The block an insertion uses, the block reference it has just made, and what the module sets
+// on that reference.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,9 @@
 #include "adsapi.h"
 
 namespace trlv {
+
+// [working drawing] True when the drawing defines a block of the name.
+bool blockDefined(const std::string& name);
 
 // The last entity before an insertion, to tell the reference it makes.
 struct LastEntity {

@@ -100,11 +100,13 @@ std::vector<std::string> articleValues(const std::string& name) {
   return {values.begin(), values.end()};
 }
 
-// "_-INSERT" of the file at the user's point and rotation; the new reference, or false.
-bool insertFile(const std::string& path, double scale, ads_name reference) {
+// "_-INSERT" of the file at the user's point and rotation (of the drawing's block of that
+// name when there is one: the file does not redefine it); the new reference, or false.
+bool insertFile(const std::string& name, const std::string& path, double scale, ads_name reference) {
+  const std::string spec = blockDefined(name) ? name : path;
   const LastEntity before = lastEntity();
   acutPrintf("\nSpecify the insertion point and angle:");
-  const int status = acedCommand(RTSTR, "_-INSERT", RTSTR, path.c_str(), RTSTR, PAUSE, RTREAL, scale,
+  const int status = acedCommand(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, PAUSE, RTREAL, scale,
                                  RTSTR, "", RTSTR, PAUSE, 0);
   return status == RTNORM && newBlockReference(before, reference);
 }
@@ -168,7 +170,7 @@ void insertSymbolOrBlock(Kind kind) {
     (void)swapIntSysVar("ATTDIA", 0);
     (void)swapIntSysVar("ATTREQ", 0);  // the values are set below, as many as it has
     (void)swapIntSysVar("CMDECHO", 0);
-    inserted = insertFile(path, scale, reference);
+    inserted = insertFile(name, path, scale, reference);
     if (inserted && attributes) fillAttributes(reference, values);
     acutPrintf("\n");
   }

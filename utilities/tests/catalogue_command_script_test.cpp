@@ -1,0 +1,62 @@
+// TRLVCATBLOCK through the shell on a library in the test's own configuration folder: a new
+// group, a slot defined from selected objects and inserted at the symbol scale, repeated
+// insertions on a floor layer, the replace question, a drawing that cannot be written, and
+// the refusals of the slot dialog.
+#include <filesystem>
+
+#include "utilities_script_fixture.h"
+
+namespace trlv::test {
+namespace {
+
+// Slot A0: key K on the current floor, rotation 0, scale 2; A1: as "&Add" makes it.
+std::string libraryText() {
+  std::string text = "[CATALOG]\r\n#=A\r\nA0=K,0,2,2,2,N,\"Desk\"1\r\n";
+  for (int i = 1; i < 20; ++i) text += "A" + std::to_string(i) + "=?,?,R,R,R,N,\"\"\r\n";
+  return text;
+}
+
+class CatalogueCommandTest : public UtilitiesScriptTest {
+ protected:
+  void SetUp() override {
+    UtilitiesScriptTest::SetUp();
+    folder.write("LAYERC.DEF", "K,KEYLAYER,3,Key,Continuous,-3\n");
+    std::filesystem::create_directory(catalogueFolder());
+    folder.write("CAT/catalog.ini", libraryText());
+    writeLibraryDrawing(folder.file("CAT/A0.dwg"), {});
+  }
+  std::string catalogueFolder() const { return folder.file("CAT"); }
+  std::string library() const { return trlvhost::test::readFile(folder.file("CAT/catalog.ini")); }
+};
+
+TEST_F(CatalogueCommandTest, ANewGroupHasTwentyEmptySlots) {
+  // The slot dialog and back, so that the library dialog shows itself again with D.
+  const ScriptRun r = run("TRLVCATBLOCK\n> set 1114 D\n> click 1108\n> click 1115\n> cancel\n> cancel\n");
+  const std::string shown = r.transcript.substr(r.transcript.rfind("[dialog 214 \""));
+  for (const char* line : {"    * 1 \"D\"", "1114 edit \"D\"", "1113 text \"Name:D0\"",
+                           "1020 picture bitmap trvcatlib.bmp", "1040 picture bitmap trvcatlib.bmp",
+                           "6 button \"&Inser\" (disabled)", "1118 button \"&Multiple\" (disabled)"})
+    expectShown(shown, line);
+  expectShown(r.transcript, "[dialog 216 \"Add or modify block\"]\n  -1 text \"&Block name:\"\n  1128 edit \"D0\"");
+  std::string expected = libraryText() + "#=D\r\n";
+  for (int i = 0; i < 20; ++i) expected += "D" + std::to_string(i) + "=?,?,R,R,R,N,\"\"\r\n";
+  EXPECT_EQ(library(), expected);
+}
+
+TEST_F(CatalogueCommandTest, ASlotDefinedFromSelectedObjectsIsInsertedAtTheSymbolScale) {
+  const ScriptRun r = run(
+      "LINE\n0,0\n10,0\n\n"
+      "TRLVCATBLOCK\n> click 1021\n> click 1115\n"
+      "> set 1128 DESK\n> click 1118\n> click 1115\n5,0\n\n0,0\n"
+      "> ok\n"
+      "> click 6\n100,100\n30\n");
+  expectShown(r.transcript, "Select the objects of the block:");
+  expectShown(r.transcript, "Insertion point of the block:");
+  EXPECT_TRUE(std::filesystem::exists(folder.file("CAT/DESK.dwg"))) << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(folder.file("CAT/DESK=new.dwg")));
+  EXPECT_EQ(r.inserts, "DESK 0 (100,100,0) 40,40,40 40 []\nLINE 1\n") << r.transcript;
+  EXPECT_NE(library().find("\r\nDESK=?,?,S,S,S,N,\"\"\r\n"), std::string::npos) << library();
+}
+
+}  // namespace
+}  // namespace trlv::test

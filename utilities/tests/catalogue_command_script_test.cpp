@@ -58,5 +58,67 @@ TEST_F(CatalogueCommandTest, ASlotDefinedFromSelectedObjectsIsInsertedAtTheSymbo
   EXPECT_NE(library().find("\r\nDESK=?,?,S,S,S,N,\"\"\r\n"), std::string::npos) << library();
 }
 
+TEST_F(CatalogueCommandTest, MultipleInsertsOnTheFloorLayerUntilEnterAndRestoresTheLayerAndElevation) {
+  const ScriptRun r = run(
+      "TRLVSETVAR\nSQPAV\n300\n-LAYER\nMake\nMINE\n\nSETVAR\nELEVATION\n5\n"
+      "TRLVCATBLOCK\n> check 1111\n> click 1118\n1,1\n2,2\n\n"
+      "TRLVCATBLOCK\n> check 1111\n> click 1118\n3,3\n4,4\n*cancel*\n"
+      "SETVAR\nCLAYER\n\nSETVAR\nELEVATION\n\n");
+  EXPECT_EQ(r.inserts,
+            "A0 TRLVKEYLAYER$300 (1,1,300) 2,2,2 - []\n"
+            "A0 TRLVKEYLAYER$300 (2,2,300) 2,2,2 - []\n"
+            "A0 TRLVKEYLAYER$300 (3,3,300) 2,2,2 - []\n"
+            "A0 TRLVKEYLAYER$300 (4,4,300) 2,2,2 - []\n")
+      << r.transcript;
+  expectShown(r.transcript, "1041 edit \"TRLVK$300\"");
+  expectShown(r.transcript, "CLAYER, or . for none <\"MINE\">");
+  expectShown(r.transcript, "ELEVATION <5");
+  // The first run defines the block; of the second, which asks to redefine it, only the
+  // first insertion does.
+  const std::string message = "Block \"A0\" redefined";
+  const std::size_t redefined = r.transcript.find(message);
+  EXPECT_GT(redefined, r.transcript.rfind("Command: TRLVCATBLOCK")) << r.transcript;
+  EXPECT_EQ(r.transcript.find(message, redefined + message.size()), std::string::npos) << r.transcript;
+}
+
+TEST_F(CatalogueCommandTest, AnExistingDrawingIsReplacedOnlyWhenConfirmedAndWritten) {
+  const std::string old = trlvhost::test::readFile(folder.file("CAT/A0.dwg"));
+  const char* redefine = "LINE\n0,0\n10,0\n\nTRLVCATBLOCK\n> click 1115\n> click 1115\n5,0\n\n0,0\n> ok\n";
+  const ScriptRun no = run(std::string(redefine) + "> msgbox no\n> cancel\n");
+  expectShown(no.transcript, "Sure that you want replace an existing block?");
+  EXPECT_EQ(trlvhost::test::readFile(folder.file("CAT/A0.dwg")), old);
+  // A folder where the new drawing would be written: WBLOCK cannot write it.
+  std::filesystem::create_directories(folder.file("CAT/A0=new.dwg/kept"));
+  const ScriptRun failed = run(std::string(redefine) + "> msgbox yes\n> cancel\n");
+  EXPECT_EQ(trlvhost::test::readFile(folder.file("CAT/A0.dwg")), old);
+  EXPECT_EQ(failed.inserts, "LINE 1\n") << "the objects stay";
+  // The slot keeps its name; the values OK wrote stay, as the dialog formats them.
+  EXPECT_EQ(library().substr(0, library().find("A1=")),
+            "[CATALOG]\r\n#=A\r\nA0=K,0.000000,2.000000,2.000000,2.000000,N,\"Desk\"1\r\n");
+}
+
+TEST_F(CatalogueCommandTest, TheSlotDialogRefusesWhatItCannotWrite) {
+  struct Case {
+    const char* name;
+    const char* actions;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a zero scale", "> click 1120\n> set 105 0\n", "Scale factors must be greater than zero"},
+      {"an invalid layer", "> set 107 bad?layer\n", "Layer name is not valid"},
+      {"an empty name", "> set 1128 \n", "Block name is not valid"},
+      {"a separator in the name", "> set 1128 a\\b\n", "Block name is not valid"},
+      {"a path in the name", "> set 1128 ..\\x\n", "Block name is not valid"},
+      {"an equal sign in the name", "> set 1128 a=b\n", "Block name is not valid"},
+      {"a quote in the description", "> set 1129 a \"b\" c\n", "Description is not valid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = run(std::string("TRLVCATBLOCK\n> click 1115\n") + c.actions + "> ok\n> msgbox ok\n> cancel\n> cancel\n");
+    expectShown(r.transcript, c.message);
+    EXPECT_EQ(library(), libraryText());
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

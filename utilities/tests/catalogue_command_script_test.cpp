@@ -120,5 +120,34 @@ TEST_F(CatalogueCommandTest, TheSlotDialogRefusesWhatItCannotWrite) {
   }
 }
 
+TEST_F(CatalogueCommandTest, GroupNamesThatCannotBeSlotNamesOrAreUsedAreRefused) {
+  struct Case {
+    const char* name;
+    const char* actions;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", "> set 1114 \n> click 1108\n", "Group name cannot be empty"},
+      {"used, in another case", "> set 1114 a\n> click 1109\n", "The group name already exists"},
+      {"a path", "> set 1114 ../x\n> click 1108\n", "Group name is not valid"},
+      {"an equal sign", "> set 1114 x=y\n> click 1109\n", "Group name is not valid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = run(std::string("TRLVCATBLOCK\n") + c.actions + "> msgbox ok\n> cancel\n");
+    expectShown(r.transcript, c.message);
+    EXPECT_EQ(library(), libraryText());
+  }
+}
+
+TEST_F(CatalogueCommandTest, ALayerChosenInItsDialogIsTheLayerOfTheInsertion) {
+  writeLibraryDrawing(folder.file("CAT/A1.dwg"), {});
+  const ScriptRun r = run(
+      "-LAYER\nMake\nMINE\nSet\n0\n\n"
+      "TRLVCATBLOCK\n> click 1021\n> click 1112\n> select 1131 MINE\n> ok\n> click 6\n1,1\n0\n");
+  expectShown(r.transcript, "[dialog 218 \"Layer in the drawing\"]");
+  EXPECT_EQ(r.inserts, "A1 MINE (1,1,0) 1,1,1 - []\n") << r.transcript;
+}
+
 }  // namespace
 }  // namespace trlv::test

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "dbapi.h"
 #include "rx/exit_status.h"
+#include "testing/dxf_audit.h"
 #include "testing/host_fixture.h"
 #include "testing/temp_folder.h"
 
@@ -52,7 +52,7 @@ class UtilitiesScriptTest : public trlvhost::test::HostFixture {
     auto result = trlvhost::test::runShellScript(
         script, {"--support", folder.path(), "--config", folder.file("config"), "--save", saved});
     EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
-    return {result.out, insertsByEzdxf(saved)};
+    return {result.out, trlvhost::test::runEzdxfScript("utilities/tests/data/inserts.py", {saved}).output};
   }
 
   static void expectShown(const std::string& out, const std::string& text) {
@@ -60,18 +60,6 @@ class UtilitiesScriptTest : public trlvhost::test::HostFixture {
   }
 
   trlvhost::test::TempFolder folder;
-
- private:
-  static std::string insertsByEzdxf(const std::string& path) {
-    const std::string command = "/usr/bin/python3 '" TRLV_TEST_DATA_DIR "/inserts.py' '" + path + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return "cannot run python3";
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    ::pclose(pipe);
-    return out;
-  }
 };
 
 }  // namespace trlv::test

@@ -149,5 +149,29 @@ TEST_F(CatalogueCommandTest, ALayerChosenInItsDialogIsTheLayerOfTheInsertion) {
   EXPECT_EQ(r.inserts, "A1 MINE (1,1,0) 1,1,1 - []\n") << r.transcript;
 }
 
+TEST_F(CatalogueCommandTest, AMissingOrUnreadableLibraryEndsTheCommandWritingNothing) {
+  struct Case {
+    const char* name;
+    const char* file;  // null: no catalog.ini
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"no file", nullptr, "The file CATALOG.INI is missing"},
+      {"a short group", "[CATALOG]\r\n#=A\r\nA0=?,?,R,R,R,N,\"\"\r\n", "\nError reading the groups"},
+      {"no header", "#=A\r\n", "\nError reading the groups"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder.file("CAT/catalog.ini"));
+    if (c.file != nullptr) folder.write("CAT/catalog.ini", c.file);
+    const ScriptRun r = run("TRLVCATBLOCK\n");
+    expectShown(r.transcript, c.shown);
+    EXPECT_EQ(r.transcript.find("[dialog 214"), std::string::npos);
+    if (c.file != nullptr) {
+      EXPECT_EQ(library(), c.file);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

@@ -23,7 +23,9 @@ std::string temporaryDrawing(const std::string& folder, const std::string& name)
 
 }  // namespace
 
-bool confirmReplaceBlock() { return resMessageBox(kReplaceBlockString, MB_YESNO | MB_ICONQUESTION, 0) == IDYES; }
+bool confirmReplaceBlock() {
+  return resMessageBox(kReplaceBlockString, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+}
 
 bool selectBlockObjects(ads_name selection, ads_point base) {
   const char* prompts[2] = {"Select the objects of the block:", "Remove objects from the selection set:"};

@@ -1,7 +1,11 @@
 // Reading and writing catalog.ini.
 #include "utilities/catalogue/catalogue_file.h"
 
+#include <strings.h>
+
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -18,15 +22,6 @@ constexpr const char* kGroupMark = "#=";
 constexpr const char* kLineEnd = "\r\n";
 constexpr char kQuote = '"';
 constexpr int kFieldsBeforeDescription = 6;  // after the name: layer ... explode
-
-bool startsWithNoCase(std::string_view text, std::string_view start) {
-  if (text.size() < start.size()) return false;
-  for (std::size_t i = 0; i < start.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(start[i])))
-      return false;
-  }
-  return true;
-}
 
 // The text up to the stop character (which is taken off); false when it is missing or the
 // text before it is empty.
@@ -90,8 +85,8 @@ char separatorOf(const std::string& folder) {
 }
 
 std::string slotLine(const CatalogueSlot& s) {
-  std::string line = s.name + "=" + s.layer + "," + s.rotation + "," + s.scaleX + "," + s.scaleY +
-                     "," + s.scaleZ + "," + s.explode + "," + kQuote + s.description + kQuote;
+  std::string line = s.name + "=" + s.layer + "," + s.rotation + "," + s.scaleX + "," + s.scaleY + "," +
+                     s.scaleZ + "," + s.explode + "," + kQuote + s.description + kQuote;
   if (s.currentFloor) line += '1';
   return line + kLineEnd;
 }
@@ -122,7 +117,8 @@ bool ReadCatalog(CatalogueList& out, const std::string& folder, const std::strin
   if (file == nullptr) return false;
   std::string line;
   bool found = false;
-  while (!found && readTextLine(file, line, kMaxLine)) found = startsWithNoCase(line, kHeader);
+  while (!found && readTextLine(file, line, kMaxLine))
+    found = strncasecmp(line.c_str(), kHeader, std::strlen(kHeader)) == 0;
   if (!found || !readGroups(file, folder, out)) out = freeCatalogue(std::move(out));
   std::fclose(file);
   return true;
@@ -161,7 +157,7 @@ CatalogueList freeCatalogue(CatalogueList list) {
 
 CatalogueGroup* findCatalogueGroup(CatalogueGroup* list, const std::string& name) {
   for (CatalogueGroup* group = list; group != nullptr; group = group->next.get()) {
-    if (group->name.size() == name.size() && startsWithNoCase(group->name, name)) return group;
+    if (strcasecmp(group->name.c_str(), name.c_str()) == 0) return group;
   }
   return nullptr;
 }

@@ -14,11 +14,11 @@ namespace trlv {
 
 inline constexpr int kCatalogueSlots = 20;
 inline constexpr const char* kCatalogueFile = "catalog.ini";
-inline constexpr const char* kAnyLayer = "?";        // the current layer
-inline constexpr const char* kFreeValue = "?";       // rotation or scale asked of the user
-inline constexpr const char* kOrthogonal = "!";      // rotation asked with ORTHOMODE on
-inline constexpr const char* kRealScale = "R";       // the drawing unit factor
-inline constexpr const char* kSymbolScale = "S";     // the plot scale's symbol factor
+inline constexpr const char* kAnyLayer = "?";     // the current layer
+inline constexpr const char* kFreeValue = "?";    // rotation or scale asked of the user
+inline constexpr const char* kOrthogonal = "!";   // rotation asked with ORTHOMODE on
+inline constexpr const char* kRealScale = "R";    // the drawing unit factor
+inline constexpr const char* kSymbolScale = "S";  // the plot scale's symbol factor
 inline constexpr char kExplodeYes = 'S';
 inline constexpr char kExplodeNo = 'N';
 

@@ -85,9 +85,10 @@ int runInsert(const CatalogueSlot& slot, const std::string& spec, const Scales& 
     (void)swapIntSysVar("ORTHOMODE", slot.rotation == kOrthogonal ? 1 : 0);
   }
   const double angle = asked ? 0.0 : std::atof(slot.rotation.c_str());
-  resbuf* args = exploded ? acutBuildList(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, "_Scale", RTREAL, s.x, 0)
-                          : acutBuildList(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, "_X", RTREAL, s.x,
-                                          RTSTR, "_Y", RTREAL, s.y, RTSTR, "_Z", RTREAL, s.z, 0);
+  resbuf* args = exploded
+                     ? acutBuildList(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, "_Scale", RTREAL, s.x, 0)
+                     : acutBuildList(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, "_X", RTREAL, s.x, RTSTR,
+                                     "_Y", RTREAL, s.y, RTSTR, "_Z", RTREAL, s.z, 0);
   resbuf* tail = args;
   while (tail->rbnext != nullptr) tail = tail->rbnext;
   tail->rbnext = acutBuildList(RT3DPOINT, at, 0);

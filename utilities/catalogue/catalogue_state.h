@@ -8,10 +8,10 @@
 namespace trlv {
 
 struct CatalogueState {
-  std::string layer;       // the resolved layer of the current slot; empty: the current layer
-  bool redefine = false;   // redefine the block from its file on the first insertion
+  std::string layer;      // the resolved layer of the current slot; empty: the current layer
+  bool redefine = false;  // redefine the block from its file on the first insertion
   bool explode = false;
-  int slot = 0;            // 0-19
+  int slot = 0;                     // 0-19
   CatalogueGroup* group = nullptr;  // the current group, owned by the library
 
   CatalogueSlot& currentSlot() const { return group->slots[slot]; }

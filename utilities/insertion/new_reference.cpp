@@ -3,10 +3,9 @@
 
 #include <cstring>
 
-#include "dbapi.h"
-
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
+#include "dbapi.h"
 
 namespace trlv {
 namespace {
@@ -27,7 +26,8 @@ void forEachAttribute(const ads_name reference, Visit visit) {
   while (acdbEntNext(current, next) == RTNORM) {
     ResbufPtr data(acdbEntGet(next));
     const resbuf* type = data ? findGroup(data.get(), 0) : nullptr;
-    if (type == nullptr || type->resval.rstring == nullptr || std::strcmp(type->resval.rstring, "ATTRIB") != 0)
+    if (type == nullptr || type->resval.rstring == nullptr ||
+        std::strcmp(type->resval.rstring, "ATTRIB") != 0)
       return;
     visit(data);
     current[0] = next[0];

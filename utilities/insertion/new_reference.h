@@ -35,9 +35,9 @@ void setAttributeValues(const ads_name reference, const std::vector<std::string>
 
 // What the module changes on a new reference.
 struct ReferenceChange {
-  std::string layer;                 // empty: unchanged
-  std::optional<double> elevation;   // the z of the insertion point
-  std::optional<double> symbolScale; // tags the reference as a symbol of that scale
+  std::string layer;                  // empty: unchanged
+  std::optional<double> elevation;    // the z of the insertion point
+  std::optional<double> symbolScale;  // tags the reference as a symbol of that scale
 };
 
 // [working drawing] Applies the change through one entity modification; false when the

@@ -1,6 +1,9 @@
 // The article data file.
 #include "utilities/symbols/article_data.h"
 
+#include <strings.h>
+
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 
@@ -11,15 +14,6 @@ namespace trlv {
 namespace {
 
 constexpr std::size_t kMaxLine = 123;
-
-bool sameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
 
 // A line read as "%s %[^|]|%[^|]|%[^\n]": a key, then three non-empty values. False for a
 // line that does not give all four.
@@ -53,7 +47,7 @@ bool readArticleValues(const std::string& path, const std::string& name, Article
   std::string key;
   ArticleValues read;
   while (readTextLine(file, line, kMaxLine)) {
-    if (parseArticleLine(line, key, read) && sameNoCase(key, name)) {
+    if (parseArticleLine(line, key, read) && strcasecmp(key.c_str(), name.c_str()) == 0) {
       values = read;
       break;
     }

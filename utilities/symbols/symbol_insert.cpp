@@ -19,12 +19,12 @@
 namespace trlv {
 namespace {
 
-constexpr int kFloorElevation = 0;  // SQPAV
-constexpr int kUnitFactor = 5;      // SFTMTCM
-constexpr int kArticleFile = 10;    // SFILEARTICOLI
-constexpr int kEditAttributes = 12; // SCOMPUTO01
-constexpr int kLastName = 99;       // CUBLOCCO
-constexpr int kLastLayer = 100;     // ULAYERBLOCK
+constexpr int kFloorElevation = 0;    // SQPAV
+constexpr int kUnitFactor = 5;        // SFTMTCM
+constexpr int kArticleFile = 10;      // SFILEARTICOLI
+constexpr int kEditAttributes = 12;   // SCOMPUTO01
+constexpr int kLastName = 99;         // CUBLOCCO
+constexpr int kLastLayer = 100;       // ULAYERBLOCK
 constexpr int kOnCurrentFloor = 216;  // SET_TRVINSQPAV
 constexpr int kSymbolScaleValue = 5;
 constexpr std::size_t kAnswer = 512;
@@ -106,8 +106,8 @@ bool insertFile(const std::string& name, const std::string& path, double scale, 
   const std::string spec = blockDefined(name) ? name : path;
   const LastEntity before = lastEntity();
   acutPrintf("\nSpecify the insertion point and angle:");
-  const int status = acedCommand(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, PAUSE, RTREAL, scale,
-                                 RTSTR, "", RTSTR, PAUSE, 0);
+  const int status = acedCommand(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, PAUSE, RTREAL, scale, RTSTR,
+                                 "", RTSTR, PAUSE, 0);
   return status == RTNORM && newBlockReference(before, reference);
 }
 

@@ -37,19 +37,20 @@ TEST_F(CatalogueCommandTest, ANewGroupHasTwentyEmptySlots) {
                            "1020 picture bitmap trvcatlib.bmp", "1040 picture bitmap trvcatlib.bmp",
                            "6 button \"&Inser\" (disabled)", "1118 button \"&Multiple\" (disabled)"})
     expectShown(shown, line);
-  expectShown(r.transcript, "[dialog 216 \"Add or modify block\"]\n  -1 text \"&Block name:\"\n  1128 edit \"D0\"");
+  expectShown(r.transcript,
+              "[dialog 216 \"Add or modify block\"]\n  -1 text \"&Block name:\"\n  1128 edit \"D0\"");
   std::string expected = libraryText() + "#=D\r\n";
   for (int i = 0; i < 20; ++i) expected += "D" + std::to_string(i) + "=?,?,R,R,R,N,\"\"\r\n";
   EXPECT_EQ(library(), expected);
 }
 
 TEST_F(CatalogueCommandTest, ASlotDefinedFromSelectedObjectsIsInsertedAtTheSymbolScale) {
-  const ScriptRun r = run(
-      "LINE\n0,0\n10,0\n\n"
-      "TRLVCATBLOCK\n> click 1021\n> click 1115\n"
-      "> set 1128 DESK\n> click 1118\n> click 1115\n5,0\n\n0,0\n"
-      "> ok\n"
-      "> click 6\n100,100\n30\n");
+  const ScriptRun r =
+      run("LINE\n0,0\n10,0\n\n"
+          "TRLVCATBLOCK\n> click 1021\n> click 1115\n"
+          "> set 1128 DESK\n> click 1118\n> click 1115\n5,0\n\n0,0\n"
+          "> ok\n"
+          "> click 6\n100,100\n30\n");
   expectShown(r.transcript, "Select the objects of the block:");
   expectShown(r.transcript, "Insertion point of the block:");
   EXPECT_TRUE(std::filesystem::exists(folder.file("CAT/DESK.dwg"))) << r.transcript;
@@ -59,11 +60,11 @@ TEST_F(CatalogueCommandTest, ASlotDefinedFromSelectedObjectsIsInsertedAtTheSymbo
 }
 
 TEST_F(CatalogueCommandTest, MultipleInsertsOnTheFloorLayerUntilEnterAndRestoresTheLayerAndElevation) {
-  const ScriptRun r = run(
-      "TRLVSETVAR\nSQPAV\n300\n-LAYER\nMake\nMINE\n\nSETVAR\nELEVATION\n5\n"
-      "TRLVCATBLOCK\n> check 1111\n> click 1118\n1,1\n2,2\n\n"
-      "TRLVCATBLOCK\n> check 1111\n> click 1118\n3,3\n4,4\n*cancel*\n"
-      "SETVAR\nCLAYER\n\nSETVAR\nELEVATION\n\n");
+  const ScriptRun r =
+      run("TRLVSETVAR\nSQPAV\n300\n-LAYER\nMake\nMINE\n\nSETVAR\nELEVATION\n5\n"
+          "TRLVCATBLOCK\n> check 1111\n> click 1118\n1,1\n2,2\n\n"
+          "TRLVCATBLOCK\n> check 1111\n> click 1118\n3,3\n4,4\n*cancel*\n"
+          "SETVAR\nCLAYER\n\nSETVAR\nELEVATION\n\n");
   EXPECT_EQ(r.inserts,
             "A0 TRLVKEYLAYER$300 (1,1,300) 2,2,2 - []\n"
             "A0 TRLVKEYLAYER$300 (2,2,300) 2,2,2 - []\n"
@@ -114,7 +115,8 @@ TEST_F(CatalogueCommandTest, TheSlotDialogRefusesWhatItCannotWrite) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScriptRun r = run(std::string("TRLVCATBLOCK\n> click 1115\n") + c.actions + "> ok\n> msgbox ok\n> cancel\n> cancel\n");
+    const ScriptRun r = run(std::string("TRLVCATBLOCK\n> click 1115\n") + c.actions +
+                            "> ok\n> msgbox ok\n> cancel\n> cancel\n");
     expectShown(r.transcript, c.message);
     EXPECT_EQ(library(), libraryText());
   }
@@ -142,9 +144,9 @@ TEST_F(CatalogueCommandTest, GroupNamesThatCannotBeSlotNamesOrAreUsedAreRefused)
 
 TEST_F(CatalogueCommandTest, ALayerChosenInItsDialogIsTheLayerOfTheInsertion) {
   writeLibraryDrawing(folder.file("CAT/A1.dwg"), {});
-  const ScriptRun r = run(
-      "-LAYER\nMake\nMINE\nSet\n0\n\n"
-      "TRLVCATBLOCK\n> click 1021\n> click 1112\n> select 1131 MINE\n> ok\n> click 6\n1,1\n0\n");
+  const ScriptRun r =
+      run("-LAYER\nMake\nMINE\nSet\n0\n\n"
+          "TRLVCATBLOCK\n> click 1021\n> click 1112\n> select 1131 MINE\n> ok\n> click 6\n1,1\n0\n");
   expectShown(r.transcript, "[dialog 218 \"Layer in the drawing\"]");
   EXPECT_EQ(r.inserts, "A1 MINE (1,1,0) 1,1,1 - []\n") << r.transcript;
 }

@@ -69,9 +69,9 @@ TEST_F(SymbolInsertTest, AKeyAfterAnEqualSignGoesOnItsFloorLayerWhenAsked) {
 }
 
 TEST_F(SymbolInsertTest, BothCommandsProposeTheLastNameAndLayer) {
-  const ScriptRun r = run(
-      "TRLVINS\nLAMP\n0\n1,1\n0\n"
-      "TRLVINB\n\nYes\n\n2,2\n0\n");
+  const ScriptRun r =
+      run("TRLVINS\nLAMP\n0\n1,1\n0\n"
+          "TRLVINB\n\nYes\n\n2,2\n0\n");
   expectShown(r.transcript, "Specify the block to insert <LAMP>:");
   expectShown(r.transcript, "Specify the layer name <0>:");
   EXPECT_EQ(r.inserts,
@@ -89,10 +89,10 @@ TEST_F(SymbolInsertTest, RefusalsAndCancelsInsertNothingAndRestoreTheEcho) {
   const Case cases[] = {
       {"missing drawing", "TRLVINS\nNOSUCH\n", "NOSUCH.dwg: File not found", "Specify the layer name"},
       {"invalid layer", "TRLVINS\nLAMP\nbad?layer\n", "Invalid layer name", "insertion point"},
-      {"cancel at the attribute question", "TRLVINB\nLAMP\n*cancel*\n", "Does the block have attribute?<N>:",
-       "Specify the layer name"},
-      {"cancel at the point", "TRLVINS\nLAMP\n0\n*cancel*\n", "Specify the insertion point and angle:",
-       "Specify rotation"},
+      {"cancel at the attribute question", "TRLVINB\nLAMP\n*cancel*\n",
+       "Does the block have attribute?<N>:", "Specify the layer name"},
+      {"cancel at the point", "TRLVINS\nLAMP\n0\n*cancel*\n",
+       "Specify the insertion point and angle:", "Specify rotation"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

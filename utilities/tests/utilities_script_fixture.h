@@ -29,7 +29,8 @@ inline void writeLibraryDrawing(const std::string& path, const std::vector<std::
   std::vector<AcDbEntity*> entities = {new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0))};
   double y = 0.0;
   for (const std::string& tag : tags)
-    entities.push_back(new AcDbAttributeDefinition(AcGePoint3d(0, y -= 1.0, 0), "", tag.c_str(), tag.c_str()));
+    entities.push_back(
+        new AcDbAttributeDefinition(AcGePoint3d(0, y -= 1.0, 0), "", tag.c_str(), tag.c_str()));
   for (AcDbEntity* entity : entities) {
     ASSERT_EQ(space->appendAcDbEntity(entity), Acad::eOk);
     entity->close();

@@ -28,14 +28,14 @@ int slotOfControl(int id) { return id < kGapControl ? id - kFirstSlotControl : i
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgCatblocchiSel, CDialog)
-  ON_CONTROL_RANGE(STN_CLICKED, kFirstSlotControl, kLastSlotControl, &CDlgCatblocchiSel::OnSlot)
-  ON_LBN_SELCHANGE(kGroupList, &CDlgCatblocchiSel::OnGroupChange)
-  ON_BN_CLICKED(kAddGroup, &CDlgCatblocchiSel::OnAddGroup)
-  ON_BN_CLICKED(kRenameGroup, &CDlgCatblocchiSel::OnRenameGroup)
-  ON_BN_CLICKED(kLayerButton, &CDlgCatblocchiSel::OnLayer)
-  ON_BN_CLICKED(kInsert, &CDlgCatblocchiSel::OnInsert)
-  ON_BN_CLICKED(kMultiple, &CDlgCatblocchiSel::OnMultiple)
-  ON_BN_CLICKED(kAddModify, &CDlgCatblocchiSel::OnAddModify)
+ON_CONTROL_RANGE(STN_CLICKED, kFirstSlotControl, kLastSlotControl, &CDlgCatblocchiSel::OnSlot)
+ON_LBN_SELCHANGE(kGroupList, &CDlgCatblocchiSel::OnGroupChange)
+ON_BN_CLICKED(kAddGroup, &CDlgCatblocchiSel::OnAddGroup)
+ON_BN_CLICKED(kRenameGroup, &CDlgCatblocchiSel::OnRenameGroup)
+ON_BN_CLICKED(kLayerButton, &CDlgCatblocchiSel::OnLayer)
+ON_BN_CLICKED(kInsert, &CDlgCatblocchiSel::OnInsert)
+ON_BN_CLICKED(kMultiple, &CDlgCatblocchiSel::OnMultiple)
+ON_BN_CLICKED(kAddModify, &CDlgCatblocchiSel::OnAddModify)
 END_MESSAGE_MAP()
 
 void CDlgCatblocchiSel::DoDataExchange(CDataExchange* dx) {

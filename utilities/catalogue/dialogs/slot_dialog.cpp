@@ -24,11 +24,11 @@ std::string number(double value) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgcatblocchidef, CDialog)
-  ON_BN_CLICKED(kCurrentLayer, &CDlgcatblocchidef::OnCurrentLayer)
-  ON_CONTROL_RANGE(BN_CLICKED, kScaleReal, kScaleFixed, &CDlgcatblocchidef::OnModeRange)
-  ON_CONTROL_RANGE(BN_CLICKED, kRotationFree, kRotationFixed, &CDlgcatblocchidef::OnModeRange)
-  ON_BN_CLICKED(kLayerButton, &CDlgcatblocchidef::OnLayerButton)
-  ON_BN_CLICKED(kSelectObjects, &CDlgcatblocchidef::OnSelectObjects)
+ON_BN_CLICKED(kCurrentLayer, &CDlgcatblocchidef::OnCurrentLayer)
+ON_CONTROL_RANGE(BN_CLICKED, kScaleReal, kScaleFixed, &CDlgcatblocchidef::OnModeRange)
+ON_CONTROL_RANGE(BN_CLICKED, kRotationFree, kRotationFixed, &CDlgcatblocchidef::OnModeRange)
+ON_BN_CLICKED(kLayerButton, &CDlgcatblocchidef::OnLayerButton)
+ON_BN_CLICKED(kSelectObjects, &CDlgcatblocchidef::OnSelectObjects)
 END_MESSAGE_MAP()
 
 void CDlgcatblocchidef::DoDataExchange(CDataExchange* dx) {

@@ -1,7 +1,6 @@
 // The pictures of the library's slots.
 #include "utilities/catalogue/dialogs/slot_pictures.h"
 
-
 namespace trlv {
 
 HBITMAP loadBitmapFile(const std::string& path) {

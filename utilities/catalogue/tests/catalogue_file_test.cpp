@@ -1,6 +1,8 @@
 // catalog.ini read and written back: the writer's format byte for byte, a group name cut at
 // its first blank, the current-floor mark, drawings present or deleted, and the files that
 // leave the library empty.
+#include "utilities/catalogue/catalogue_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "testing/host_fixture.h"
 #include "testing/temp_folder.h"
-#include "utilities/catalogue/catalogue_file.h"
 
 namespace trlv {
 namespace {
@@ -41,7 +42,8 @@ TEST_F(CatalogueFileTest, AFileOfTheWritersFormatIsWrittenBackByteForByte) {
   std::string text = "[CATALOG]\r\n" + newGroupLines("A") + newGroupLines("Doors");
   // Every kind of field: a key, an angle, numbers, explode, a description, the floor mark.
   const std::string plain = "A3=?,?,R,R,R,N,\"\"\r\n";
-  text.replace(text.find(plain), plain.size(), "A3=K,90.000000,2.500000,2.500000,1.000000,S,\"Desk, oak\"1\r\n");
+  text.replace(text.find(plain), plain.size(),
+               "A3=K,90.000000,2.500000,2.500000,1.000000,S,\"Desk, oak\"1\r\n");
   EXPECT_EQ(writtenBack(text), text);
   EXPECT_EQ(catalogueText(newCatalogueGroup("D").get()), "[CATALOG]\r\n" + newGroupLines("D"));
 }
@@ -111,8 +113,8 @@ TEST_F(CatalogueFileTest, NamesThatCannotBeFileNamesOrSlotKeysAreRefused) {
     bool valid;
   };
   const Case cases[] = {
-      {"Doors", true}, {"Front doors", true}, {"", false},     {"..\\x", false}, {"a\\b", false},
-      {"a/b", false},  {"a=b", false},        {"a,b", false},  {"a\"b", false},
+      {"Doors", true}, {"Front doors", true}, {"", false},    {"..\\x", false}, {"a\\b", false},
+      {"a/b", false},  {"a=b", false},        {"a,b", false}, {"a\"b", false},
   };
   for (const Case& c : cases) EXPECT_EQ(isValidCatalogueName(c.name), c.valid) << c.name;
   EXPECT_FALSE(isValidCatalogueDescription("a \"quoted\" desk"));

@@ -59,6 +59,16 @@ TEST_F(CatalogueCommandTest, ASlotDefinedFromSelectedObjectsIsInsertedAtTheSymbo
   EXPECT_NE(library().find("\r\nDESK=?,?,S,S,S,N,\"\"\r\n"), std::string::npos) << library();
 }
 
+TEST_F(CatalogueCommandTest, AnExplodedSymbolLeavesNoTagOnItsPieces) {
+  std::string text = libraryText();
+  const std::string plain = "A2=?,?,R,R,R,N,\"\"\r\n";
+  text.replace(text.find(plain), plain.size(), "A2=?,0,S,S,S,S,\"\"\r\n");
+  folder.write("CAT/catalog.ini", text);
+  writeLibraryDrawing(folder.file("CAT/A2.dwg"), {});
+  const ScriptRun r = run("TRLVCATBLOCK\n> click 1022\n> click 6\n1,1\n");
+  EXPECT_EQ(r.inserts, "LINE 1\n") << "the exploded line, untagged: " << r.transcript;
+}
+
 TEST_F(CatalogueCommandTest, MultipleInsertsOnTheFloorLayerUntilEnterAndRestoresTheLayerAndElevation) {
   const ScriptRun r =
       run("TRLVSETVAR\nSQPAV\n300\n-LAYER\nMake\nMINE\n\nSETVAR\nELEVATION\n5\n"

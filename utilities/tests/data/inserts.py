@@ -1,6 +1,7 @@
 """Prints each block reference of a drawing's model space, one a line, as ezdxf reads it:
 name, layer, insertion point, the three scale factors, the symbol tag's scale ("-" without
-it) and the attributes as TAG=value; then the count of the other entities by type."""
+it) and the attributes as TAG=value; then the count of the other entities by type ("tagged" after the
+type for those that carry the symbol tag)."""
 import sys
 from collections import Counter
 
@@ -17,7 +18,7 @@ doc = ezdxf.readfile(sys.argv[1])
 others = Counter()
 for entity in doc.modelspace():
     if entity.dxftype() != "INSERT":
-        others[entity.dxftype()] += 1
+        others[entity.dxftype() + (" tagged" if entity.has_xdata(SYMBOL) else "")] += 1
         continue
     at = entity.dxf.insert
     tag = "-"

@@ -171,6 +171,29 @@ def unavailable(x, y):
     return (120, 120, 120) if on_cross else (210, 210, 210)
 
 
+SLOT_SIZE = (90, 65)
+SLOT_FRAME_SIZE = (96, 70)
+
+
+def slot_frame(x, y):
+    """The frame around the current slot of the block library: a red border, clear inside."""
+    width, height = SLOT_FRAME_SIZE
+    return (200, 30, 30) if min(x, y, width - 1 - x, height - 1 - y) < 3 else (255, 255, 255)
+
+
+def slot_without_preview(x, y):
+    """A slot whose drawing has no preview: a block outline on a light field."""
+    width, height = SLOT_SIZE
+    on_box = (x in (20, width - 21) and 15 <= y <= height - 16) or (y in (15, height - 16) and 20 <= x <= width - 21)
+    return (60, 60, 160) if on_box else (236, 236, 244)
+
+
+def empty_slot(x, y):
+    """A slot without drawing: a grey border around an empty field."""
+    width, height = SLOT_SIZE
+    return (150, 150, 150) if min(x, y, width - 1 - x, height - 1 - y) < 1 else (246, 246, 246)
+
+
 FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "resources/bitmaps/158.bmp": (48, 16, wall_tree_images),
@@ -179,6 +202,9 @@ FILES = {
     "support/trlvObjBmp/IDB__TMS_ETI1.bmp": (64, 40, room_label),
     "support/trlvObjBmp/IDB__TMS_TAB1.bmp": (64, 64, room_table),
     "support/trlvPovTexture/IDB_SAMPLE.bmp": (8, 8, swatch((90, 90, 200))),
+    "support/trvcatsel.bmp": (*SLOT_FRAME_SIZE, slot_frame),
+    "support/trvcatnos.bmp": (*SLOT_SIZE, slot_without_preview),
+    "support/trvcatlib.bmp": (*SLOT_SIZE, empty_slot),
 }
 
 for pattern, families in pattern_families(ROOT / "support/acadiso.pat").items():

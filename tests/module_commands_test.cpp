@@ -59,6 +59,27 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1053 button \"&Modify\"\n  1052 button \"&Remove\"\n  1 button \"OK\" (default)\n"
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 143 ended: Cancel]\n"},
+    {"TRLVINS", "Specify the symbol to insert <IP1>:"},
+    {"TRLVINB", "Specify the block to insert <IP1>:"},
+    {"TRLVCATBLOCK",
+     "[dialog 214 \"User block library\"]\n  -1 group \"List of groups\"\n  1107 list (1 rows)\n"
+     "    * 0 \"Blocks\"\n  1114 edit \"Blocks\"\n  1108 button \"&Add\"\n  1109 button \"&Rename\"\n"
+     "  1110 check [ ] \"&Explode\"\n  1111 check [ ] \"&Redefine\"\n  1112 button \"&Layer\"\n"
+     "  1041 edit \"\"\n  1113 text \"Name:Blocks0\"\n  1116 text \"Rotation:Free\"\n"
+     "  1046 text \"Scale factor:Real\"\n  1093 text \"Description:\"\n"
+     "  1020 picture bitmap trvcatlib.bmp\n  1021 picture bitmap trvcatlib.bmp\n"
+     "  1022 picture bitmap trvcatlib.bmp\n  1023 picture bitmap trvcatlib.bmp\n"
+     "  1024 picture bitmap trvcatlib.bmp\n  1025 picture bitmap trvcatlib.bmp\n"
+     "  1026 picture bitmap trvcatlib.bmp\n  1027 picture bitmap trvcatlib.bmp\n"
+     "  1028 picture bitmap trvcatlib.bmp\n  1029 picture bitmap trvcatlib.bmp\n"
+     "  1030 picture bitmap trvcatlib.bmp\n  1031 picture bitmap trvcatlib.bmp\n"
+     "  1032 picture bitmap trvcatlib.bmp\n  1033 picture bitmap trvcatlib.bmp\n"
+     "  1034 picture bitmap trvcatlib.bmp\n  1035 picture bitmap trvcatlib.bmp\n"
+     "  1037 picture bitmap trvcatlib.bmp\n  1038 picture bitmap trvcatlib.bmp\n"
+     "  1039 picture bitmap trvcatlib.bmp\n  1040 picture bitmap trvcatlib.bmp\n"
+     "  1115 button \"&Add/modify block\"\n  6 button \"&Inser\" (disabled)\n"
+     "  1118 button \"&Multiple\" (disabled)\n  2 button \"&Close\"\n  580 picture bitmap trvcatsel.bmp\n",
+     "> cancel\n", "> cancel\n[dialog 214 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

@@ -1,0 +1,72 @@
+// Writing a slot's drawing from selected objects.
+#include <filesystem>
+
+#include "core/geometry/resource_strings.h"
+#include "core/geometry/sysvar_helpers.h"
+#include "edapi.h"
+#include "uiapi.h"
+#include "utilities/catalogue/catalogue_blocks.h"
+#include "utilities/catalogue/catalogue_strings.h"
+
+namespace trlv {
+namespace {
+
+bool fileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+// Beside the drawing, under a name no slot can have ("=" is refused in slot names).
+std::string temporaryDrawing(const std::string& folder, const std::string& name) {
+  return catalogueFilePath(folder, name + "=new.dwg");
+}
+
+}  // namespace
+
+bool confirmReplaceBlock() {
+  return resMessageBox(kReplaceBlockString, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+}
+
+bool selectBlockObjects(ads_name selection, ads_point base) {
+  const char* prompts[2] = {"Select the objects of the block:", "Remove objects from the selection set:"};
+  selection[0] = selection[1] = 0;
+  if (acedSSGet(":$", prompts, nullptr, nullptr, selection) != RTNORM) {
+    selection[0] = selection[1] = 0;
+    return false;
+  }
+  acedInitGet(RSG_NONULL, nullptr);
+  if (acedGetPoint(nullptr, "Insertion point of the block:", base) == RTNORM) return true;
+  (void)acedSSFree(selection);
+  selection[0] = selection[1] = 0;
+  return false;
+}
+
+bool writeCatalogueBlock(const std::string& folder, const ads_point base, CatalogueState& state,
+                         const ads_name selection) {
+  std::int32_t count = 0;
+  if (acedSSLength(selection, &count) != RTNORM || count == 0) return false;
+  CatalogueSlot& slot = state.currentSlot();
+  const std::string file = slotDrawingPath(folder, slot.name);
+  if (fileExists(file) && !confirmReplaceBlock()) return false;
+  const std::string temporary = temporaryDrawing(folder, slot.name);
+  std::error_code ec;
+  std::filesystem::remove(temporary, ec);
+  {
+    const ScopedIntSysVar echo("CMDECHO", 0);
+    const ScopedIntSysVar expert("EXPERT", 2);
+    (void)acedCommand(RTSTR, "_WBLOCK", RTSTR, temporary.c_str(), RTSTR, "", RT3DPOINT, base, RTPICKS,
+                      selection, RTSTR, "", 0);
+    // WBLOCK erases what it wrote; only then is there something for OOPS to bring back.
+    if (!fileExists(temporary)) return false;
+    (void)acedCommand(RTSTR, "_OOPS", 0);
+  }
+  std::filesystem::rename(temporary, file, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  slot.drawingPresent = true;
+  return true;
+}
+
+}  // namespace trlv

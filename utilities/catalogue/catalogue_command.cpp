@@ -1,0 +1,142 @@
+// The command TRLVCATBLOCK: the user block library of catalog.ini, browsed and edited in its
+// dialogs, filled with drawings of selected objects, inserted once or repeatedly, and
+// written back.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/commands/command_handlers.h"
+#include "core/geometry/program_folders.h"
+#include "core/geometry/resource_strings.h"
+#include "core/geometry/sysvar_helpers.h"
+#include "core/records/setup_record.h"
+#include "edapi.h"
+#include "utilities/catalogue/catalogue_blocks.h"
+#include "utilities/catalogue/catalogue_folder.h"
+#include "utilities/catalogue/catalogue_strings.h"
+#include "utilities/catalogue/dialogs/library_dialog.h"
+#include "utilities/catalogue/dialogs/slot_dialog.h"
+
+namespace trlv {
+namespace {
+
+constexpr int kShownGroup = 109;  // CAT_NGRUPPO
+constexpr int kShownSlot = 110;   // CAT_NBLOCCO
+
+void alertString(UINT id) {
+  std::string text;
+  (void)loadResString(text, id);
+  (void)acedAlert(text.c_str());
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool folderReady(const std::string& folder) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  return std::filesystem::create_directories(folder, ec) && !ec;
+}
+
+// The group and slot shown last, or the first group's first slot.
+void startState(CatalogueGroup* library, CatalogueState& state) {
+  std::string shown;
+  (void)getSetupText(kShownGroup, shown);
+  state.group = findCatalogueGroup(library, shown);
+  if (state.group == nullptr) state.group = library;
+  (void)getSetupText(kShownSlot, shown);
+  state.slot = clampSlot(std::atoi(shown.c_str()));
+  const std::string& layer = state.currentSlot().layer;
+  state.layer = layer == kAnyLayer ? "" : layer;
+}
+
+// The slot dialog until OK or Cancel, with object selections between its runs; a new name
+// takes effect only together with a drawing written under it.
+void editSlot(CatalogueState& state, const CatalogueFolders& folders) {
+  CDlgcatblocchidef dialog;
+  dialog.state = &state;
+  dialog.folders = folders;
+  dialog.firstOpening = true;
+  ads_name selection = {0, 0};
+  ads_point base = {0, 0, 0};
+  for (;;) {
+    std::string kept = state.currentSlot().name;
+    (void)dialog.DoModal();
+    if (dialog.result == CDlgcatblocchidef::SelectObjects) {
+      if (selection[0] != 0) (void)acedSSFree(selection);
+      (void)selectBlockObjects(selection, base);
+      continue;
+    }
+    if (dialog.result == CDlgcatblocchidef::Ok && selection[0] != 0 &&
+        writeCatalogueBlock(folders.catalogue, base, state, selection)) {
+      kept = state.currentSlot().name;
+    }
+    state.currentSlot().name = kept;
+    break;
+  }
+  if (selection[0] != 0) (void)acedSSFree(selection);
+}
+
+void insertChosen(int result, CatalogueState& state, const std::string& folder) {
+  if (result != CDlgCatblocchiSel::Insert && result != CDlgCatblocchiSel::Multiple) return;
+  PXR_LAYERC catalogue;
+  (void)catalogue.load("LAYERC.DEF");
+  const ScopedIntSysVar dialog("ATTDIA", 1);
+  if (InsertCatalogBlock(state, catalogue, true, folder) != 0) return;
+  if (result == CDlgCatblocchiSel::Multiple) {
+    while (InsertCatalogBlock(state, catalogue, false, folder) == 0) {
+    }
+  }
+}
+
+void runLibrary(CatalogueGroup* library, CatalogueState& state, const CatalogueFolders& folders) {
+  int result = CDlgCatblocchiSel::Close;
+  for (;;) {
+    const ModuleResourceScope resources;
+    CDlgCatblocchiSel dialog;
+    dialog.library = library;
+    dialog.state = &state;
+    dialog.folders = folders;
+    (void)dialog.DoModal();
+    result = dialog.result;
+    if (result != CDlgCatblocchiSel::AddModify) break;
+    editSlot(state, folders);
+  }
+  insertChosen(result, state, folders.catalogue);
+}
+
+}  // namespace
+
+void cmd_CATBLOCK() {
+  CatalogueFolders folders;
+  const ModuleResourceScope resources;
+  if (!catalogueFolder(folders.catalogue) || !folderReady(folders.catalogue)) {
+    alertString(kFolderMissingString);
+    return;
+  }
+  (void)programDataDir(folders.programData);
+  const std::string wanted = catalogueFilePath(folders.catalogue, kCatalogueFile);
+  char path[1024] = "";
+  if (acedFindFile(wanted.c_str(), path, sizeof path) != RTNORM) {
+    alertString(kFileMissingString);
+    return;
+  }
+  CatalogueList library;
+  (void)ReadCatalog(library, folders.catalogue, path);
+  if (!library) {
+    acutPrintf("\nError reading the groups");
+    return;
+  }
+  CatalogueState state;
+  startState(library.get(), state);
+  runLibrary(library.get(), state, folders);
+  // Written only when it changed: an unchanged library leaves the file as it was.
+  if (catalogueText(library.get()) != fileText(path)) (void)WriteCatalog(path, library.get());
+  setSetupText(kShownGroup, state.group->name);
+  setSetupText(kShownSlot, std::to_string(state.slot));
+  library = freeCatalogue(std::move(library));
+}
+
+}  // namespace trlv

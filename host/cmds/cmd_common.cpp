@@ -70,12 +70,21 @@ std::string drawingPath(std::string name) {
   return name;
 }
 
-bool mayReplaceDrawing(const std::string& path) {
+bool isFolderTarget(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec) || !std::filesystem::path(path).has_filename()) {
-    commandError("\n\"" + path + "\" is a folder: no drawing is written there.\n");
+  return std::filesystem::is_directory(path, ec) || !std::filesystem::path(path).has_filename();
+}
+
+void refuseFolderTarget(const std::string& path) {
+  commandError("\n\"" + path + "\" is a folder: no drawing is written there.\n");
+}
+
+bool mayReplaceDrawing(const std::string& path) {
+  if (isFolderTarget(path)) {
+    refuseFolderTarget(path);
     return false;
   }
+  std::error_code ec;
   if (!std::filesystem::exists(path, ec) || intVar("EXPERT", 0) >= 2) return true;
   acedInitGet(0, "Yes No");
   char answer[kAnswerBuffer] = "";

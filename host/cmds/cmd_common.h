@@ -32,6 +32,10 @@ std::string drawingPath(std::string name);
 // False when the drawing file exists and the user keeps it; EXPERT 2 and above replace it
 // without asking. A folder is never replaced: false, and the step fails saying so.
 bool mayReplaceDrawing(const std::string& path);
+// A folder, or a name ending in a separator: no drawing can be written there.
+bool isFolderTarget(const std::string& path);
+// Says that nothing is written into that folder; the step fails.
+void refuseFolderTarget(const std::string& path);
 
 // A number as default prompts show it: "%.4f" ("1.0000").
 std::string promptNumber(double value);

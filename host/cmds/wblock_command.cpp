@@ -48,6 +48,10 @@ void writeSelection(AcDbDatabase& db, const std::string& path) {
     commandError("\nNothing selected: no file is made.\n");
     return;
   }
+  if (isFolderTarget(path)) {
+    refuseFolderTarget(path);
+    return;
+  }
   WblockError why = writeEntitiesToFile(db, ids, toPoint(base), path);
   report(why, path, "");
   if (why == WblockError::None) eraseAll(db, ids);
@@ -61,7 +65,9 @@ void cmdWblock() {
     return;
   }
   const std::string path = drawingPath(answer);
-  if (!mayReplaceDrawing(path)) return;
+  // A folder is refused once every prompt is answered, so that the answers a caller gave in
+  // one call never run on as commands.
+  if (!isFolderTarget(path) && !mayReplaceDrawing(path)) return;
   if (acedGetString(1, "\nEnter name of existing block or\n[= (block=output file)/* (whole drawing)] <define new drawing>: ",
                     answer, sizeof answer) != RTNORM) {
     return;
@@ -69,6 +75,8 @@ void cmdWblock() {
   std::string block = answer;
   if (block.empty()) {
     writeSelection(*db, path);
+  } else if (isFolderTarget(path)) {
+    refuseFolderTarget(path);
   } else if (block == "*") {
     report(writeDrawingToFile(*db, path), path, block);
   } else {

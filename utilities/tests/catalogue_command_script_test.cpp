@@ -100,7 +100,8 @@ TEST_F(CatalogueCommandTest, AnExistingDrawingIsReplacedOnlyWhenConfirmedAndWrit
   EXPECT_EQ(trlvhost::test::readFile(folder.file("CAT/A0.dwg")), old);
   // A folder where the new drawing would be written: WBLOCK cannot write it.
   std::filesystem::create_directories(folder.file("CAT/A0=new.dwg/kept"));
-  const ScriptRun failed = run(std::string(redefine) + "> msgbox yes\n> cancel\n");
+  const ScriptRun failed = runFailing(std::string(redefine) + "> msgbox yes\n> cancel\n");
+  expectShown(failed.transcript, "A0=new.dwg\" is a folder: no drawing is written there.");
   EXPECT_EQ(trlvhost::test::readFile(folder.file("CAT/A0.dwg")), old);
   EXPECT_EQ(failed.inserts, "LINE 1\n") << "the objects stay";
   // The slot keeps its name; the values OK wrote stay, as the dialog formats them.

@@ -50,9 +50,21 @@ class UtilitiesScriptTest : public trlvhost::test::HostFixture {
   // block references of the saved drawing.
   ScriptRun run(const std::string& script) {
     const std::string saved = folder.file("saved.dxf");
-    auto result = trlvhost::test::runShellScript(
-        script, {"--support", folder.path(), "--config", folder.file("config"), "--save", saved});
-    EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
+    return runAndRead(script, {"--save", saved}, saved, trlvhost::kExitOk);
+  }
+
+  // A run with a step that fails on purpose: the shell saves nothing at its end, so the
+  // script saves the drawing itself.
+  ScriptRun runFailing(const std::string& script) {
+    const std::string saved = folder.file("kept.dxf");
+    return runAndRead(script + "SAVEAS\n" + saved + "\n", {}, saved, trlvhost::kExitFailure);
+  }
+
+  ScriptRun runAndRead(const std::string& script, std::vector<std::string> args, const std::string& saved,
+                       int exitStatus) {
+    args.insert(args.begin(), {"--support", folder.path(), "--config", folder.file("config")});
+    auto result = trlvhost::test::runShellScript(script, args);
+    EXPECT_EQ(result.exitStatus, exitStatus) << result.err << result.out;
     return {result.out, trlvhost::test::runEzdxfScript("utilities/tests/data/inserts.py", {saved}).output};
   }
 

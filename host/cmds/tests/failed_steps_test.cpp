@@ -64,7 +64,8 @@ TEST(FailedSteps, AFileNotWrittenFailsTheRun) {
        "\"@DIR@/plans.dxf\" is a folder: no drawing is written there"},
       {"SAVEAS onto a name ending in a separator", line + "SAVEAS\n@DIR@/sub/\n", {}, {replace},
        "\"@DIR@/sub/\" is a folder: no drawing is written there"},
-      {"WBLOCK onto a folder", line + "WBLOCK\n@DIR@/plans.dxf\n*\n", {}, {replace},
+      // Its prompts are all answered first: no answer runs on as a command.
+      {"WBLOCK onto a folder", line + "WBLOCK\n@DIR@/plans.dxf\n*\n", {}, {replace, "Unknown command"},
        "\"@DIR@/plans.dxf\" is a folder: no drawing is written there"},
       {"SAVEAS into a folder that does not exist", line + "SAVEAS\n@DIR@/missing/plan.dxf\n", {}, {},
        "The drawing cannot be saved as \"@DIR@/missing/plan.dxf\""},

@@ -123,6 +123,20 @@ bool crossBeyondTolerance(const Edge& a, const Edge& b) {
 
 }  // namespace
 
+bool edgeMeetsDiagonal(const Point3& p, const Point3& q, const Point3& u, const Point3& w) {
+  return meetAwayFromSharedEnd(p, q, u, w);
+}
+
+bool segmentMeetsEdge(const Point3& a, const Point3& b, const Point3& p, const Point3& q) {
+  return segmentsMeet(a, b, p, q);
+}
+
+// Segments that meet come within the host's tolerance of one meeting point each, or within
+// drawingTolerance of each other: four times the prefilter's margin holds both with room.
+double meetingSearchReach() {
+  return 4.0 * std::max(meetingReach(), drawingGeTol.equalPoint());
+}
+
 double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b) {
   double ux = b.x - a.x, uy = b.y - a.y;
   double length2 = ux * ux + uy * uy;
@@ -171,7 +185,7 @@ bool diagonalCrossesEdges(PointNode* polygon, const PointNode* u, const PointNod
   for (PointNode* p = polygon; p != nullptr; p = p->next) {
     const PointNode* q = nextVertex(polygon, p);
     if (touches(p, q, u, t, w)) continue;
-    if (meetAwayFromSharedEnd(p->point, q->point, u->point, w->point)) return true;
+    if (edgeMeetsDiagonal(p->point, q->point, u->point, w->point)) return true;
   }
   return false;
 }
@@ -203,7 +217,7 @@ bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode*
     for (PointNode* p = c->head; p != nullptr; p = p->next) {
       const PointNode* q = nextVertex(c->head, p);
       if (p == a || p == b || q == a || q == b) continue;
-      if (segmentsMeet(a->point, b->point, p->point, q->point)) return true;
+      if (segmentMeetsEdge(a->point, b->point, p->point, q->point)) return true;
     }
   }
   return false;

@@ -111,10 +111,11 @@ Contour regular(Point3 centre, double r, int n, double turn, bool clockwise) {
   return c;
 }
 
-// A star-shaped contour: n vertices at random radii in [r/2, r], optionally on a grid of
-// the given step so that collinear runs, duplicates and exact ties occur.
+// A star-shaped contour: n vertices at random radii in [r/5, r], deep notches whose edges
+// block many ear diagonals, optionally on a grid of the given step so that collinear runs,
+// duplicates and exact ties occur.
 Contour star(std::mt19937& rng, Point3 centre, double r, int n, bool clockwise, double grid) {
-  std::uniform_real_distribution<double> radius(r / 2, r);
+  std::uniform_real_distribution<double> radius(r / 5, r);
   Contour c;
   const double step = 2 * std::acos(-1.0) / n;
   for (int i = 0; i < n; ++i) {
@@ -129,13 +130,13 @@ Contour star(std::mt19937& rng, Point3 centre, double r, int n, bool clockwise, 
 // One random outline with up to four holes inside it, some on a grid, some touching.
 Shape randomShape(int seed) {
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> count(3, 14);
+  std::uniform_int_distribution<int> count(3, 24);
   const double grid = seed % 3 == 0 ? 1.0 : 0.0;
-  Shape s{"seed " + std::to_string(seed), {star(rng, {0, 0, 0}, 40, count(rng) + 6, seed % 2 == 1, grid)}};
+  Shape s{"seed " + std::to_string(seed), {star(rng, {0, 0, 0}, 40, count(rng) + 16, seed % 2 == 1, grid)}};
   const int holes = seed % 5;
   const Point3 centres[] = {{-9, 0, 0}, {9, 0, 0}, {0, 9, 0}, {0, -9, 0}};
   for (int h = 0; h < holes; ++h)
-    s.contours.push_back(star(rng, centres[h], 8, count(rng), (seed + h) % 3 != 0, grid));
+    s.contours.push_back(star(rng, centres[h], 7, count(rng), (seed + h) % 3 != 0, grid));
   if (seed % 7 == 0 && holes > 0) s.contours.back().front() = s.contours.front().front();
   return s;
 }

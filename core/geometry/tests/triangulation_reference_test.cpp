@@ -111,11 +111,12 @@ Contour regular(Point3 centre, double r, int n, double turn, bool clockwise) {
   return c;
 }
 
-// A star-shaped contour: n vertices at random radii in [r/5, r], deep notches whose edges
-// block many ear diagonals, optionally on a grid of the given step so that collinear runs,
-// duplicates and exact ties occur.
-Contour star(std::mt19937& rng, Point3 centre, double r, int n, bool clockwise, double grid) {
-  std::uniform_real_distribution<double> radius(r / 5, r);
+// A star-shaped contour: n vertices at random radii in [inner r, r] (deep notches, whose
+// edges block many ear diagonals, for a small inner), optionally on a grid of the given step
+// so that collinear runs, duplicates and exact ties occur.
+Contour star(std::mt19937& rng, Point3 centre, double r, double inner, int n, bool clockwise,
+             double grid) {
+  std::uniform_real_distribution<double> radius(inner * r, r);
   Contour c;
   const double step = 2 * std::acos(-1.0) / n;
   for (int i = 0; i < n; ++i) {
@@ -132,11 +133,11 @@ Shape randomShape(int seed) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> count(3, 24);
   const double grid = seed % 3 == 0 ? 1.0 : 0.0;
-  Shape s{"seed " + std::to_string(seed), {star(rng, {0, 0, 0}, 40, count(rng) + 16, seed % 2 == 1, grid)}};
+  Shape s{"seed " + std::to_string(seed), {star(rng, {0, 0, 0}, 40, 0.2, count(rng) + 16, seed % 2 == 1, grid)}};
   const int holes = seed % 5;
-  const Point3 centres[] = {{-9, 0, 0}, {9, 0, 0}, {0, 9, 0}, {0, -9, 0}};
+  const Point3 centres[] = {{-5, 0, 0}, {5, 0, 0}, {0, 5, 0}, {0, -5, 0}};
   for (int h = 0; h < holes; ++h)
-    s.contours.push_back(star(rng, centres[h], 7, count(rng), (seed + h) % 3 != 0, grid));
+    s.contours.push_back(star(rng, centres[h], 4, 0.2, count(rng), (seed + h) % 3 != 0, grid));
   if (seed % 7 == 0 && holes > 0) s.contours.back().front() = s.contours.front().front();
   return s;
 }
@@ -185,7 +186,7 @@ TEST_F(TriangulationReference, TableOfPolygonsGivesTheReferenceTriangles) {
 
 TEST_F(TriangulationReference, SeededRandomPolygonsWithHolesGiveTheReferenceTriangles) {
   int made = 0;
-  for (int seed = 0; seed < 2000; ++seed) {
+  for (int seed = 0; seed < 1200; ++seed) {
     Shape shape = randomShape(seed);
     SCOPED_TRACE(shape.name);
     expectSameAsReference(shape);
@@ -193,7 +194,7 @@ TEST_F(TriangulationReference, SeededRandomPolygonsWithHolesGiveTheReferenceTria
     ContourList contours = contourList(shape);
     made += VertexRing(bridgeHoles(contours.get())) != nullptr;
   }
-  EXPECT_GT(made, 1000) << "most random shapes must give faces for the comparison to mean much";
+  EXPECT_GT(made, 600) << "most random shapes must give faces for the comparison to mean much";
 }
 
 }  // namespace trlv

@@ -1,0 +1,72 @@
+// A k-d tree in plan over a fixed set of points, from which points can be taken out.
+#include "core/geometry/point_tree.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trlv {
+
+PointTree::PointTree(std::vector<Point3> points) : m_points(std::move(points)) {
+  const int n = static_cast<int>(m_points.size());
+  m_order.resize(n);
+  for (int i = 0; i < n; ++i) m_order[i] = i;
+  m_position.resize(n);
+  m_inside.assign(n, 1);
+  m_count.assign(n, 0);
+  m_minX.resize(n);
+  m_minY.resize(n);
+  m_maxX.resize(n);
+  m_maxY.resize(n);
+  build(0, n, 0);
+  for (int i = 0; i < n; ++i) m_position[m_order[i]] = i;
+}
+
+void PointTree::build(int lo, int hi, int depth) {
+  if (lo >= hi) return;
+  int mid = (lo + hi) / 2;
+  auto byX = [this](int a, int b) { return m_points[a].x < m_points[b].x; };
+  auto byY = [this](int a, int b) { return m_points[a].y < m_points[b].y; };
+  if (depth % 2 == 0)
+    std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi, byX);
+  else
+    std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi, byY);
+  m_count[mid] = hi - lo;
+  const Point3& first = m_points[m_order[lo]];
+  m_minX[mid] = m_maxX[mid] = first.x;
+  m_minY[mid] = m_maxY[mid] = first.y;
+  for (int i = lo + 1; i < hi; ++i) {
+    const Point3& p = m_points[m_order[i]];
+    m_minX[mid] = std::min(m_minX[mid], p.x);
+    m_maxX[mid] = std::max(m_maxX[mid], p.x);
+    m_minY[mid] = std::min(m_minY[mid], p.y);
+    m_maxY[mid] = std::max(m_maxY[mid], p.y);
+  }
+  build(lo, mid, depth + 1);
+  build(mid + 1, hi, depth + 1);
+}
+
+void PointTree::erase(int id) {
+  const int place = m_position[id];
+  if (m_inside[place] == 0) return;
+  m_inside[place] = 0;
+  int lo = 0, hi = static_cast<int>(m_order.size());
+  while (lo < hi) {
+    int mid = (lo + hi) / 2;
+    --m_count[mid];
+    if (place == mid) return;
+    if (place < mid)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+}
+
+// The plan distance to the subtree's box, computed as distance3d computes its parts, so that
+// it never exceeds the distance of a point inside, round-off included.
+double PointTree::boxDistance(const Point3& from, int node) const {
+  double dx = std::max({0.0, m_minX[node] - from.x, from.x - m_maxX[node]});
+  double dy = std::max({0.0, m_minY[node] - from.y, from.y - m_maxY[node]});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace trlv

@@ -1,0 +1,63 @@
+// A k-d tree in plan over a fixed set of points, from which points can be taken out, walked
+// nearest first from any point: the nearest-pair search of the hole bridging.
+#pragma once
+
+#include <queue>
+#include <vector>
+
+#include "core/geometry/points.h"
+
+namespace trlv {
+
+class PointTree {
+ public:
+  // The ids of the points are their positions in the list.
+  explicit PointTree(std::vector<Point3> points);
+
+  void erase(int id);
+  bool contains(int id) const { return m_inside[m_position[id]] != 0; }
+  // Visits the points still in the tree in order of nondecreasing 3D distance from the point
+  // (distance3d(from, point)), until the visitor returns false. Points at equal distances come
+  // in no particular order.
+  template <class Visit>
+  void nearestFirst(const Point3& from, Visit visit) const;
+
+ private:
+  struct Range {
+    double key;  // a lower bound of the distances inside, or a point's own distance
+    int lo, hi;  // a subtree [lo, hi), or the point at lo when hi is -1
+    bool operator>(const Range& other) const { return key > other.key; }
+  };
+  void build(int lo, int hi, int depth);
+  double boxDistance(const Point3& from, int node) const;
+
+  std::vector<Point3> m_points;
+  std::vector<int> m_order;     // the ids in tree order: each subtree's root at its middle
+  std::vector<int> m_position;  // each id's place in m_order
+  std::vector<char> m_inside;   // by place
+  std::vector<int> m_count;     // points still inside each subtree, by its root's place
+  std::vector<double> m_minX, m_minY, m_maxX, m_maxY;  // each subtree's box, by root's place
+};
+
+template <class Visit>
+void PointTree::nearestFirst(const Point3& from, Visit visit) const {
+  std::priority_queue<Range, std::vector<Range>, std::greater<Range>> queue;
+  auto push = [&](int lo, int hi) {
+    if (lo < hi && m_count[(lo + hi) / 2] > 0) queue.push({boxDistance(from, (lo + hi) / 2), lo, hi});
+  };
+  push(0, static_cast<int>(m_order.size()));
+  while (!queue.empty()) {
+    Range r = queue.top();
+    queue.pop();
+    if (r.hi < 0) {
+      if (!visit(m_order[r.lo], r.key)) return;
+      continue;
+    }
+    int mid = (r.lo + r.hi) / 2;
+    if (m_inside[mid] != 0) queue.push({distance3d(from, m_points[m_order[mid]]), mid, -1});
+    push(r.lo, mid);
+    push(mid + 1, r.hi);
+  }
+}
+
+}  // namespace trlv

@@ -163,6 +163,8 @@ TEST_F(TriangulationReference, TableOfPolygonsGivesTheReferenceTriangles) {
                             {{4, 4, 0}, {4, 6, 0}, {4, 6, 0}, {6, 6, 0}, {6, 4, 0}}}},
       {"hole vertex on an outline edge", {outline, {{x, 0, 0}, {x + 1, 1.5, 0}, {x - 1, 1.5, 0}}}},
       {"hole vertex at an outline vertex", {outline, {{0, 0, 0}, {3, 1, 0}, {1, 3, 0}}}},
+      {"second hole touching the first one's edge from the joined outline corner",
+       {outline, {{0, 0, 0}, {3, 1, 0}, {1, 3, 0}}, {{0.5, 1.5, 0}, {0.3, 2, 0}, {0.5, 2.5, 0}}}},
       {"hole edge along an outline edge", {outline, {{3, 0, 0}, {5, 0, 0}, {5, 2, 0}, {3, 2, 0}}}},
       {"holes touching each other", {outline, {{3, 4, 0}, {4, 5, 0}, {3, 6, 0}, {2, 5, 0}},
                                      {{4, 5, 0}, {5, 4, 0}, {5, 6, 0}}}},

@@ -102,13 +102,6 @@ void moveHoleToFront(ContourNode* contours, ContourNode* hole) {
   contours->next = hole;
 }
 
-PlanBox boxOf(ContourNode* contours) {
-  PlanBox box;
-  for (ContourNode* c = contours; c != nullptr; c = c->next)
-    for (PointNode* p = c->head; p != nullptr; p = p->next) box.add(p->point);
-  return box;
-}
-
 }  // namespace
 
 ContourNode* bridgeHoles(ContourNode* contours) {
@@ -119,9 +112,8 @@ ContourNode* bridgeHoles(ContourNode* contours) {
   VertexRing ring(orientedRing(contours->head, false));
   if (contoursCross(contours)) return nullptr;
   HoleSet holes(contours);
-  const PlanBox box = boxOf(contours);
-  HoleTouching touching(ring.get(), holes, box);
-  BridgeSearch bridges(contours, holes, box);
+  HoleTouching touching(ring.get(), holes);
+  BridgeSearch bridges(contours, holes);
   bridges.addRingNodes(ring.get(), countNodes(ring.get()));
   for (;;) {
     Join join;
@@ -130,6 +122,7 @@ ContourNode* bridgeHoles(ContourNode* contours) {
     int inserted = insertJoin(join, holes);
     holes.merge(join.hole);
     bridges.merged(join.hole);
+    touching.merged(join.hole);
     bridges.addRingNodes(join.ringNode->next, inserted);
     touching.joined(join.ringNode, inserted);
     moveHoleToFront(contours, holes.holes[join.hole]);

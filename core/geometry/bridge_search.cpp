@@ -15,25 +15,25 @@ std::vector<Point3> pointsOf(const HoleSet& holes) {
   return points;
 }
 
-int edgeCount(ContourNode* contours) {
-  int n = 0;
-  for (ContourNode* c = contours; c != nullptr; c = c->next) n += countNodes(c->head);
-  return n;
+// Every contour edge, with its ends.
+std::vector<Segment> edgesOf(ContourNode* contours,
+                             std::vector<std::pair<const PointNode*, const PointNode*>>& ends) {
+  std::vector<Segment> edges;
+  for (ContourNode* c = contours; c != nullptr; c = c->next)
+    for (PointNode* p = c->head; p != nullptr; p = p->next) {
+      const PointNode* q = nextVertex(c->head, p);
+      edges.push_back({p->point, q->point});
+      ends.emplace_back(p, q);
+    }
+  return edges;
 }
 
 }  // namespace
 
-BridgeSearch::BridgeSearch(ContourNode* contours, const HoleSet& holes, const PlanBox& box)
+BridgeSearch::BridgeSearch(ContourNode* contours, const HoleSet& holes)
     : m_holes(holes),
       m_tree(pointsOf(holes)),
-      m_edges(box, edgeCount(contours), meetingSearchReach()) {
-  for (ContourNode* c = contours; c != nullptr; c = c->next)
-    for (PointNode* p = c->head; p != nullptr; p = p->next) {
-      const PointNode* q = nextVertex(c->head, p);
-      m_edges.insert(static_cast<int>(m_edgeEnds.size()), p->point, q->point);
-      m_edgeEnds.emplace_back(p, q);
-    }
-}
+      m_edges(edgesOf(contours, m_edgeEnds), meetingSearchReach()) {}
 
 // segmentCrossesContours(a, b, contours) is false, asked of the edges near a-b only.
 bool BridgeSearch::reaches(const PointNode* a, const PointNode* b) {
@@ -50,11 +50,7 @@ void BridgeSearch::addRingNodes(ContourNode* first, int count) {
     std::vector<ContourNode*>& nodes = m_ringNodes[n->head];
     nodes.push_back(n);
     if (nodes.size() > 1) continue;
-    double bound = std::numeric_limits<double>::infinity();
-    m_tree.nearestFirst(n->head->point, [&bound](int, double d) {
-      bound = d;
-      return false;
-    });
+    double bound = m_tree.nearestDistance(n->head->point);
     if (bound != std::numeric_limits<double>::infinity()) m_heap.push({bound, n->head, false, {}});
   }
 }

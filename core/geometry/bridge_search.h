@@ -13,7 +13,7 @@
 
 #include "core/geometry/hole_set.h"
 #include "core/geometry/point_tree.h"
-#include "core/geometry/segment_grid.h"
+#include "core/geometry/segment_tree.h"
 
 namespace trlv {
 
@@ -26,7 +26,7 @@ struct BridgeCandidate {
 
 class BridgeSearch {
  public:
-  BridgeSearch(ContourNode* contours, const HoleSet& holes, const PlanBox& box);
+  BridgeSearch(ContourNode* contours, const HoleSet& holes);
   // Takes in the ring nodes (new ones refer to new ring vertices or to known ones).
   void addRingNodes(ContourNode* first, int count);
   // The hole's vertices leave the search.
@@ -50,8 +50,8 @@ class BridgeSearch {
 
   const HoleSet& m_holes;
   PointTree m_tree;
-  SegmentGrid m_edges;
-  std::vector<std::pair<const PointNode*, const PointNode*>> m_edgeEnds;
+  std::vector<std::pair<const PointNode*, const PointNode*>> m_edgeEnds;  // before m_edges
+  SegmentTree m_edges;
   std::unordered_map<const PointNode*, std::vector<ContourNode*>> m_ringNodes;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> m_heap;
 };

@@ -7,16 +7,17 @@ namespace trlv {
 
 namespace {
 
-PlanBox boxOf(const PointNode* polygon) {
-  PlanBox box;
-  for (; polygon != nullptr; polygon = polygon->next) box.add(polygon->point);
-  return box;
+std::vector<Segment> edgesOf(PointNode* polygon) {
+  std::vector<Segment> edges;
+  for (PointNode* p = polygon; p != nullptr; p = p->next)
+    edges.push_back({p->point, nextVertex(polygon, p)->point});
+  return edges;
 }
 
 }  // namespace
 
 EarScan::EarScan(PointNode* polygon)
-    : m_head(polygon), m_edges(boxOf(polygon), countNodes(polygon), meetingSearchReach()) {
+    : m_head(polygon), m_edges(edgesOf(polygon), meetingSearchReach()) {
   for (PointNode* p = polygon; p != nullptr; p = p->next) m_nodes.push_back(p);
   const int n = static_cast<int>(m_nodes.size());
   m_next.resize(n);
@@ -29,7 +30,6 @@ EarScan::EarScan(PointNode* polygon)
   m_alive.assign(n, 1);
   m_blocker.assign(n, -1);
   m_blockedBy.resize(n);
-  for (int v = 0; v < n; ++v) m_edges.insert(v, m_nodes[v]->point, m_nodes[m_next[v]]->point);
 }
 
 EarScan::~EarScan() { freePoints(m_head); }
@@ -70,8 +70,7 @@ void EarScan::unsettleBlockedBy(int edge) {
 
 void EarScan::cutAfter(int u) {
   const int t = m_next[u], w = m_next[t];
-  m_edges.erase(u, m_nodes[u]->point, m_nodes[t]->point);
-  m_edges.erase(t, m_nodes[t]->point, m_nodes[w]->point);
+  m_edges.erase(t);
   if (m_nodes[t] == m_head)
     m_head = m_head->next;
   else
@@ -82,7 +81,7 @@ void EarScan::cutAfter(int u) {
   m_unsettled.erase(t);
   m_next[u] = w;
   m_prev[w] = u;
-  m_edges.insert(u, m_nodes[u]->point, m_nodes[w]->point);
+  m_edges.replace(u, m_nodes[u]->point, m_nodes[w]->point);
   unsettleBlockedBy(u);
   unsettleBlockedBy(t);
   // The vertices that had t among their P, T, W or X.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/geometry/point_list.h"
-#include "core/geometry/segment_grid.h"
+#include "core/geometry/segment_tree.h"
 
 namespace trlv {
 
@@ -51,7 +51,7 @@ class EarScan {
   std::vector<int> m_blocker;                // the edge that blocks a settled vertex, or -1
   std::vector<std::vector<int>> m_blockedBy;  // vertices once settled by each edge
   PointNode* m_head = nullptr;
-  SegmentGrid m_edges;
+  SegmentTree m_edges;  // under each edge's start
 };
 
 }  // namespace trlv

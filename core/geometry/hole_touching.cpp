@@ -9,14 +9,21 @@
 
 namespace trlv {
 
-HoleTouching::HoleTouching(ContourNode* ring, const HoleSet& holes, const PlanBox& box)
-    : m_holes(holes), m_grid(box, 2 * holes.vertexCount(), drawingTolerance) {
+namespace {
+
+std::vector<Segment> verticesAndEdges(const HoleSet& holes) {
   const int n = holes.vertexCount();
-  for (int v = 0; v < n; ++v) {
-    const Point3& p = holes.vertex[v]->point;
-    m_grid.insert(v, p, p);
-    m_grid.insert(n + v, p, holes.vertex[holes.clockwiseStep(v)]->point);
-  }
+  std::vector<Segment> segments;
+  for (int v = 0; v < n; ++v) segments.push_back({holes.vertex[v]->point, holes.vertex[v]->point});
+  for (int v = 0; v < n; ++v)
+    segments.push_back({holes.vertex[v]->point, holes.vertex[holes.clockwiseStep(v)]->point});
+  return segments;
+}
+
+}  // namespace
+
+HoleTouching::HoleTouching(ContourNode* ring, const HoleSet& holes)
+    : m_holes(holes), m_tree(verticesAndEdges(holes), drawingTolerance) {
   for (ContourNode* r = ring; r != nullptr; r = r->next) m_unchecked.push_back(r);
   std::reverse(m_unchecked.begin(), m_unchecked.end());
 }
@@ -41,6 +48,13 @@ void HoleTouching::joined(ContourNode* r, int inserted) {
   m_unchecked.push_back(r);
 }
 
+void HoleTouching::merged(int hole) {
+  for (int v = m_holes.first[hole]; v < m_holes.first[hole + 1]; ++v) {
+    m_tree.erase(v);
+    m_tree.erase(m_holes.vertexCount() + v);
+  }
+}
+
 // The unmerged hole vertices near the ring edge, and the starts of the hole edges near it,
 // in the search order; each one then gets the three tests in turn.
 bool HoleTouching::touchAt(ContourNode* ring, ContourNode* r, Join& join) {
@@ -48,9 +62,8 @@ bool HoleTouching::touchAt(ContourNode* ring, ContourNode* r, Join& join) {
   const Point3& next = nextRingNode(ring, r)->head->point;
   const int n = m_holes.vertexCount();
   m_candidates.clear();
-  m_grid.anyNear(at, next, [&](int id) {
-    int v = id < n ? id : id - n;
-    if (!m_holes.isMerged(v)) m_candidates.push_back(v);
+  m_tree.anyNear(at, next, [&](int id) {
+    m_candidates.push_back(id < n ? id : id - n);
     return false;
   });
   if (m_candidates.empty()) return false;

@@ -10,13 +10,13 @@
 
 #include "core/geometry/hole_joins.h"
 #include "core/geometry/hole_set.h"
-#include "core/geometry/segment_grid.h"
+#include "core/geometry/segment_tree.h"
 
 namespace trlv {
 
 class HoleTouching {
  public:
-  HoleTouching(ContourNode* ring, const HoleSet& holes, const PlanBox& box);
+  HoleTouching(ContourNode* ring, const HoleSet& holes);
   // The first touch in ring order: a hole vertex P at the ring vertex R (R, the walk after
   // P, ending with P, then R's successor), a hole vertex P on the ring edge R->S (R, P, the
   // walk, P again, S), or the ring vertex R on a hole edge h->h' of the walk (R, h' and the
@@ -24,12 +24,14 @@ class HoleTouching {
   bool find(ContourNode* ring, Join& join);
   // After a join at R that inserted `inserted` nodes after it.
   void joined(ContourNode* r, int inserted);
+  // The hole's vertices and edges leave the search.
+  void merged(int hole);
 
  private:
   bool touchAt(ContourNode* ring, ContourNode* r, Join& join);
 
   const HoleSet& m_holes;
-  SegmentGrid m_grid;  // hole vertices under their ids, hole edges under count + id
+  SegmentTree m_tree;  // hole vertices under their ids, hole edges under count + id
   std::vector<ContourNode*> m_unchecked;  // the last is the first in ring order
   std::vector<int> m_candidates;
 };

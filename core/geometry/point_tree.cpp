@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace trlv {
 
@@ -59,6 +60,31 @@ void PointTree::erase(int id) {
     else
       lo = mid + 1;
   }
+}
+
+// Depth first, the side of each split nearer to the point first, leaving the subtrees whose
+// boxes lie no nearer than the best distance found. The stack holds at most two entries a level.
+double PointTree::nearestDistance(const Point3& from) const {
+  struct Range {
+    int lo, hi, depth;
+  };
+  double best = std::numeric_limits<double>::infinity();
+  Range stack[2 * 64];  // a subtree of 2^64 points is beyond any list
+  int top = 0;
+  stack[top++] = {0, static_cast<int>(m_order.size()), 0};
+  while (top > 0) {
+    Range r = stack[--top];
+    if (r.lo >= r.hi) continue;
+    int mid = (r.lo + r.hi) / 2;
+    if (m_count[mid] == 0 || !(boxDistance(from, mid) < best)) continue;
+    const Point3& p = m_points[m_order[mid]];
+    if (m_inside[mid] != 0) best = std::min(best, distance3d(from, p));
+    bool lowFirst = r.depth % 2 == 0 ? from.x < p.x : from.y < p.y;
+    Range low{r.lo, mid, r.depth + 1}, high{mid + 1, r.hi, r.depth + 1};
+    stack[top++] = lowFirst ? high : low;  // the nearer side goes on top
+    stack[top++] = lowFirst ? low : high;
+  }
+  return best;
 }
 
 // The plan distance to the subtree's box, computed as distance3d computes its parts, so that

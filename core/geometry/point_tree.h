@@ -16,6 +16,8 @@ class PointTree {
 
   void erase(int id);
   bool contains(int id) const { return m_inside[m_position[id]] != 0; }
+  // The least 3D distance from the point to a point still in the tree; infinity when none is.
+  double nearestDistance(const Point3& from) const;
   // Visits the points still in the tree in order of nondecreasing 3D distance from the point
   // (distance3d(from, point)), until the visitor returns false. Points at equal distances come
   // in no particular order.

@@ -1,0 +1,139 @@
+// A bounding-box tree in plan over segments.
+#include "core/geometry/segment_tree.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trlv {
+
+namespace {
+
+// Room for the round-off of the side tests, relative to the extent of the segments.
+constexpr double kRelativeSlack = 1e-9;
+
+bool boxesOverlap(const PlanBox& a, const PlanBox& b) {
+  return !(a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY);
+}
+
+PlanBox boxOf(const Segment& s) {
+  PlanBox box;
+  box.add(s.a);
+  box.add(s.b);
+  return box;
+}
+
+}  // namespace
+
+void PlanBox::add(const Point3& p) {
+  if (empty) {
+    minX = maxX = p.x;
+    minY = maxY = p.y;
+    empty = false;
+    return;
+  }
+  minX = std::min(minX, p.x);
+  maxX = std::max(maxX, p.x);
+  minY = std::min(minY, p.y);
+  maxY = std::max(maxY, p.y);
+}
+
+SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
+    : m_segments(segments), m_reach(reach) {
+  const int n = static_cast<int>(segments.size());
+  PlanBox all;
+  for (const Segment& s : segments) {
+    all.add(s.a);
+    all.add(s.b);
+  }
+  double extent = std::max(all.maxX - all.minX, all.maxY - all.minY);
+  if (std::isfinite(extent)) m_reach += kRelativeSlack * extent;
+  m_order.resize(n);
+  for (int i = 0; i < n; ++i) m_order[i] = i;
+  m_position.resize(n);
+  m_inside.assign(n, 1);
+  m_count.assign(n, 0);
+  m_boxes.resize(n);
+  build(0, n, 0);
+  for (int i = 0; i < n; ++i) m_position[m_order[i]] = i;
+}
+
+// Splits at the median of the segments' midpoints, across x and y in turn.
+void SegmentTree::build(int lo, int hi, int depth) {
+  if (lo >= hi) return;
+  int mid = (lo + hi) / 2;
+  auto centre = [this, depth](int id) {
+    const Segment& s = m_segments[id];
+    return depth % 2 == 0 ? s.a.x + s.b.x : s.a.y + s.b.y;
+  };
+  std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi,
+                   [&](int a, int b) { return centre(a) < centre(b); });
+  m_count[mid] = hi - lo;
+  build(lo, mid, depth + 1);
+  build(mid + 1, hi, depth + 1);
+  PlanBox box = boxOf(m_segments[m_order[mid]]);
+  for (int child : {(lo + mid) / 2, (mid + 1 + hi) / 2})
+    if (child != mid && child >= lo && child < hi) {
+      box.add({m_boxes[child].minX, m_boxes[child].minY, 0.0});
+      box.add({m_boxes[child].maxX, m_boxes[child].maxY, 0.0});
+    }
+  m_boxes[mid] = box;
+}
+
+void SegmentTree::erase(int id) {
+  const int place = m_position[id];
+  if (m_inside[place] == 0) return;
+  m_inside[place] = 0;
+  int lo = 0, hi = static_cast<int>(m_order.size());
+  while (lo < hi) {
+    int mid = (lo + hi) / 2;
+    --m_count[mid];
+    if (place == mid) return;
+    if (place < mid)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+}
+
+void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
+  m_segments[id] = {a, b};
+  widen(m_position[id], a, b);
+}
+
+// Widens the boxes of every subtree holding the place, from the root down to it.
+void SegmentTree::widen(int place, const Point3& a, const Point3& b) {
+  int lo = 0, hi = static_cast<int>(m_order.size());
+  while (lo < hi) {
+    int mid = (lo + hi) / 2;
+    m_boxes[mid].add(a);
+    m_boxes[mid].add(b);
+    if (place == mid) return;
+    if (place < mid)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+}
+
+// The box meets the query's widened box, and its corners do not all lie farther than the
+// reach on one side of the query's line.
+bool SegmentTree::boxNear(int place, const Query& q) const {
+  const PlanBox& box = m_boxes[place];
+  if (!boxesOverlap(box, q.box)) return false;
+  if (q.side == 0.0) return true;  // exact: a point, which the widened box decides
+  const double xs[] = {box.minX, box.maxX}, ys[] = {box.minY, box.maxY};
+  int left = 0, right = 0;
+  for (double x : xs)
+    for (double y : ys) {
+      double s = (x - q.a.x) * q.dy - (y - q.a.y) * q.dx;
+      left += s > q.side;
+      right += s < -q.side;
+    }
+  return left < 4 && right < 4;
+}
+
+bool SegmentTree::segmentNear(int place, const Query& q) const {
+  return boxesOverlap(boxOf(m_segments[m_order[place]]), q.box);
+}
+
+}  // namespace trlv

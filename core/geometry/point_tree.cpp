@@ -25,25 +25,30 @@ PointTree::PointTree(std::vector<Point3> points) : m_points(std::move(points)) {
 void PointTree::build(int lo, int hi, int depth) {
   if (lo >= hi) return;
   int mid = (lo + hi) / 2;
+  m_count[mid] = hi - lo;
+  setBox(lo, hi, mid);
+  if (isLeaf(lo, hi)) return;
   auto byX = [this](int a, int b) { return m_points[a].x < m_points[b].x; };
   auto byY = [this](int a, int b) { return m_points[a].y < m_points[b].y; };
   if (depth % 2 == 0)
     std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi, byX);
   else
     std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi, byY);
-  m_count[mid] = hi - lo;
-  const Point3& first = m_points[m_order[lo]];
-  m_minX[mid] = m_maxX[mid] = first.x;
-  m_minY[mid] = m_maxY[mid] = first.y;
-  for (int i = lo + 1; i < hi; ++i) {
-    const Point3& p = m_points[m_order[i]];
-    m_minX[mid] = std::min(m_minX[mid], p.x);
-    m_maxX[mid] = std::max(m_maxX[mid], p.x);
-    m_minY[mid] = std::min(m_minY[mid], p.y);
-    m_maxY[mid] = std::max(m_maxY[mid], p.y);
-  }
   build(lo, mid, depth + 1);
   build(mid + 1, hi, depth + 1);
+}
+
+void PointTree::setBox(int lo, int hi, int node) {
+  const Point3& first = m_points[m_order[lo]];
+  m_minX[node] = m_maxX[node] = first.x;
+  m_minY[node] = m_maxY[node] = first.y;
+  for (int i = lo + 1; i < hi; ++i) {
+    const Point3& p = m_points[m_order[i]];
+    m_minX[node] = std::min(m_minX[node], p.x);
+    m_maxX[node] = std::max(m_maxX[node], p.x);
+    m_minY[node] = std::min(m_minY[node], p.y);
+    m_maxY[node] = std::max(m_maxY[node], p.y);
+  }
 }
 
 void PointTree::erase(int id) {
@@ -54,7 +59,7 @@ void PointTree::erase(int id) {
   while (lo < hi) {
     int mid = (lo + hi) / 2;
     --m_count[mid];
-    if (place == mid) return;
+    if (place == mid || isLeaf(lo, hi)) return;
     if (place < mid)
       hi = mid;
     else
@@ -77,6 +82,11 @@ double PointTree::nearestDistance(const Point3& from) const {
     if (r.lo >= r.hi) continue;
     int mid = (r.lo + r.hi) / 2;
     if (m_count[mid] == 0 || !(boxDistance(from, mid) < best)) continue;
+    if (isLeaf(r.lo, r.hi)) {
+      for (int i = r.lo; i < r.hi; ++i)
+        if (m_inside[i] != 0) best = std::min(best, distance3d(from, m_points[m_order[i]]));
+      continue;
+    }
     const Point3& p = m_points[m_order[mid]];
     if (m_inside[mid] != 0) best = std::min(best, distance3d(from, p));
     bool lowFirst = r.depth % 2 == 0 ? from.x < p.x : from.y < p.y;

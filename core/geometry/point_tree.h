@@ -30,7 +30,11 @@ class PointTree {
     int lo, hi;  // a subtree [lo, hi), or the point at lo when hi is -1
     bool operator>(const Range& other) const { return key > other.key; }
   };
+  // Subtrees of this many points or fewer are leaves, whose points are looked at in turn.
+  static constexpr int kLeafSize = 8;
+  static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
   void build(int lo, int hi, int depth);
+  void setBox(int lo, int hi, int node);
   double boxDistance(const Point3& from, int node) const;
 
   std::vector<Point3> m_points;
@@ -53,6 +57,11 @@ void PointTree::nearestFirst(const Point3& from, Visit visit) const {
     queue.pop();
     if (r.hi < 0) {
       if (!visit(m_order[r.lo], r.key)) return;
+      continue;
+    }
+    if (isLeaf(r.lo, r.hi)) {
+      for (int i = r.lo; i < r.hi; ++i)
+        if (m_inside[i] != 0) queue.push({distance3d(from, m_points[m_order[i]]), i, -1});
       continue;
     }
     int mid = (r.lo + r.hi) / 2;

@@ -22,6 +22,14 @@ PlanBox boxOf(const Segment& s) {
   return box;
 }
 
+// The ends of the one segment lie farther than the reach on one side of the other's line.
+bool beyondOneSide(const Point3& a, const Point3& b, const Point3& from, double dx, double dy,
+                   double side) {
+  double sa = (a.x - from.x) * dy - (a.y - from.y) * dx;
+  double sb = (b.x - from.x) * dy - (b.y - from.y) * dx;
+  return (sa > side && sb > side) || (sa < -side && sb < -side);
+}
+
 }  // namespace
 
 void PlanBox::add(const Point3& p) {
@@ -132,8 +140,14 @@ bool SegmentTree::boxNear(int place, const Query& q) const {
   return left < 4 && right < 4;
 }
 
+// The segment meets the query's widened box, and neither lies beyond the reach on one side
+// of the other's line.
 bool SegmentTree::segmentNear(int place, const Query& q) const {
-  return boxesOverlap(boxOf(m_segments[m_order[place]]), q.box);
+  const Segment& s = m_segments[m_order[place]];
+  if (!boxesOverlap(boxOf(s), q.box)) return false;
+  if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
+  double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));
 }
 
 }  // namespace trlv

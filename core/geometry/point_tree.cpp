@@ -7,43 +7,40 @@
 
 namespace trlv {
 
-PointTree::PointTree(std::vector<Point3> points) : m_points(std::move(points)) {
+PointTree::PointTree(std::vector<Point3> points)
+    : m_points(std::move(points)), m_tree(static_cast<int>(m_points.size())) {
   const int n = static_cast<int>(m_points.size());
-  m_order.resize(n);
-  for (int i = 0; i < n; ++i) m_order[i] = i;
-  m_position.resize(n);
-  m_inside.assign(n, 1);
-  m_count.assign(n, 0);
   m_minX.resize(n);
   m_minY.resize(n);
   m_maxX.resize(n);
   m_maxY.resize(n);
   build(0, n, 0);
-  for (int i = 0; i < n; ++i) m_position[m_order[i]] = i;
+  m_tree.placeAll();
 }
 
 void PointTree::build(int lo, int hi, int depth) {
   if (lo >= hi) return;
   int mid = (lo + hi) / 2;
-  m_count[mid] = hi - lo;
+  m_tree.count[mid] = hi - lo;
   setBox(lo, hi, mid);
   if (isLeaf(lo, hi)) return;
   auto byX = [this](int a, int b) { return m_points[a].x < m_points[b].x; };
   auto byY = [this](int a, int b) { return m_points[a].y < m_points[b].y; };
+  auto first = m_tree.order.begin();
   if (depth % 2 == 0)
-    std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi, byX);
+    std::nth_element(first + lo, first + mid, first + hi, byX);
   else
-    std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi, byY);
+    std::nth_element(first + lo, first + mid, first + hi, byY);
   build(lo, mid, depth + 1);
   build(mid + 1, hi, depth + 1);
 }
 
 void PointTree::setBox(int lo, int hi, int node) {
-  const Point3& first = m_points[m_order[lo]];
+  const Point3& first = m_points[m_tree.order[lo]];
   m_minX[node] = m_maxX[node] = first.x;
   m_minY[node] = m_maxY[node] = first.y;
   for (int i = lo + 1; i < hi; ++i) {
-    const Point3& p = m_points[m_order[i]];
+    const Point3& p = m_points[m_tree.order[i]];
     m_minX[node] = std::min(m_minX[node], p.x);
     m_maxX[node] = std::max(m_maxX[node], p.x);
     m_minY[node] = std::min(m_minY[node], p.y);
@@ -51,21 +48,7 @@ void PointTree::setBox(int lo, int hi, int node) {
   }
 }
 
-void PointTree::erase(int id) {
-  const int place = m_position[id];
-  if (m_inside[place] == 0) return;
-  m_inside[place] = 0;
-  int lo = 0, hi = static_cast<int>(m_order.size());
-  while (lo < hi) {
-    int mid = (lo + hi) / 2;
-    --m_count[mid];
-    if (place == mid || isLeaf(lo, hi)) return;
-    if (place < mid)
-      hi = mid;
-    else
-      lo = mid + 1;
-  }
-}
+void PointTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize); }
 
 // Depth first, the side of each split nearer to the point first, leaving the subtrees whose
 // boxes lie no nearer than the best distance found. The stack holds at most two entries a level.
@@ -76,19 +59,20 @@ double PointTree::nearestDistance(const Point3& from) const {
   double best = std::numeric_limits<double>::infinity();
   Range stack[2 * 64];  // a subtree of 2^64 points is beyond any list
   int top = 0;
-  stack[top++] = {0, static_cast<int>(m_order.size()), 0};
+  stack[top++] = {0, static_cast<int>(m_tree.order.size()), 0};
   while (top > 0) {
     Range r = stack[--top];
     if (r.lo >= r.hi) continue;
     int mid = (r.lo + r.hi) / 2;
-    if (m_count[mid] == 0 || !(boxDistance(from, mid) < best)) continue;
+    if (m_tree.count[mid] == 0 || !(boxDistance(from, mid) < best)) continue;
     if (isLeaf(r.lo, r.hi)) {
       for (int i = r.lo; i < r.hi; ++i)
-        if (m_inside[i] != 0) best = std::min(best, distance3d(from, m_points[m_order[i]]));
+        if (m_tree.inside[i] != 0)
+          best = std::min(best, distance3d(from, m_points[m_tree.order[i]]));
       continue;
     }
-    const Point3& p = m_points[m_order[mid]];
-    if (m_inside[mid] != 0) best = std::min(best, distance3d(from, p));
+    const Point3& p = m_points[m_tree.order[mid]];
+    if (m_tree.inside[mid] != 0) best = std::min(best, distance3d(from, p));
     bool lowFirst = r.depth % 2 == 0 ? from.x < p.x : from.y < p.y;
     Range low{r.lo, mid, r.depth + 1}, high{mid + 1, r.hi, r.depth + 1};
     stack[top++] = lowFirst ? high : low;  // the nearer side goes on top

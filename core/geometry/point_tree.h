@@ -5,6 +5,7 @@
 #include <queue>
 #include <vector>
 
+#include "core/geometry/implicit_tree.h"
 #include "core/geometry/points.h"
 
 namespace trlv {
@@ -15,7 +16,7 @@ class PointTree {
   explicit PointTree(std::vector<Point3> points);
 
   void erase(int id);
-  bool contains(int id) const { return m_inside[m_position[id]] != 0; }
+  bool contains(int id) const { return m_tree.inside[m_tree.position[id]] != 0; }
   // The least 3D distance from the point to a point still in the tree; infinity when none is.
   double nearestDistance(const Point3& from) const;
   // Visits the points still in the tree in order of nondecreasing 3D distance from the point
@@ -38,10 +39,7 @@ class PointTree {
   double boxDistance(const Point3& from, int node) const;
 
   std::vector<Point3> m_points;
-  std::vector<int> m_order;     // the ids in tree order: each subtree's root at its middle
-  std::vector<int> m_position;  // each id's place in m_order
-  std::vector<char> m_inside;   // by place
-  std::vector<int> m_count;     // points still inside each subtree, by its root's place
+  ImplicitTree m_tree;
   std::vector<double> m_minX, m_minY, m_maxX, m_maxY;  // each subtree's box, by root's place
 };
 
@@ -49,23 +47,25 @@ template <class Visit>
 void PointTree::nearestFirst(const Point3& from, Visit visit) const {
   std::priority_queue<Range, std::vector<Range>, std::greater<Range>> queue;
   auto push = [&](int lo, int hi) {
-    if (lo < hi && m_count[(lo + hi) / 2] > 0) queue.push({boxDistance(from, (lo + hi) / 2), lo, hi});
+    if (lo < hi && m_tree.count[(lo + hi) / 2] > 0)
+      queue.push({boxDistance(from, (lo + hi) / 2), lo, hi});
   };
-  push(0, static_cast<int>(m_order.size()));
+  push(0, static_cast<int>(m_tree.order.size()));
   while (!queue.empty()) {
     Range r = queue.top();
     queue.pop();
     if (r.hi < 0) {
-      if (!visit(m_order[r.lo], r.key)) return;
+      if (!visit(m_tree.order[r.lo], r.key)) return;
       continue;
     }
     if (isLeaf(r.lo, r.hi)) {
       for (int i = r.lo; i < r.hi; ++i)
-        if (m_inside[i] != 0) queue.push({distance3d(from, m_points[m_order[i]]), i, -1});
+        if (m_tree.inside[i] != 0) queue.push({distance3d(from, m_points[m_tree.order[i]]), i, -1});
       continue;
     }
     int mid = (r.lo + r.hi) / 2;
-    if (m_inside[mid] != 0) queue.push({distance3d(from, m_points[m_order[mid]]), mid, -1});
+    if (m_tree.inside[mid] != 0)
+      queue.push({distance3d(from, m_points[m_tree.order[mid]]), mid, -1});
     push(r.lo, mid);
     push(mid + 1, r.hi);
   }

@@ -46,7 +46,7 @@ void PlanBox::add(const Point3& p) {
 }
 
 SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
-    : m_segments(segments), m_reach(reach) {
+    : m_segments(segments), m_reach(reach), m_tree(static_cast<int>(segments.size())) {
   const int n = static_cast<int>(segments.size());
   PlanBox all;
   for (const Segment& s : segments) {
@@ -55,14 +55,9 @@ SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
   }
   double extent = std::max(all.maxX - all.minX, all.maxY - all.minY);
   if (std::isfinite(extent)) m_reach += kRelativeSlack * extent;
-  m_order.resize(n);
-  for (int i = 0; i < n; ++i) m_order[i] = i;
-  m_position.resize(n);
-  m_inside.assign(n, 1);
-  m_count.assign(n, 0);
   m_boxes.resize(n);
   build(0, n, 0);
-  for (int i = 0; i < n; ++i) m_position[m_order[i]] = i;
+  m_tree.placeAll();
 }
 
 // Splits at the median of the segments' midpoints, across x and y in turn.
@@ -73,12 +68,12 @@ void SegmentTree::build(int lo, int hi, int depth) {
     const Segment& s = m_segments[id];
     return depth % 2 == 0 ? s.a.x + s.b.x : s.a.y + s.b.y;
   };
-  std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi,
+  std::nth_element(m_tree.order.begin() + lo, m_tree.order.begin() + mid, m_tree.order.begin() + hi,
                    [&](int a, int b) { return centre(a) < centre(b); });
-  m_count[mid] = hi - lo;
+  m_tree.count[mid] = hi - lo;
   build(lo, mid, depth + 1);
   build(mid + 1, hi, depth + 1);
-  PlanBox box = boxOf(m_segments[m_order[mid]]);
+  PlanBox box = boxOf(m_segments[m_tree.order[mid]]);
   for (int child : {(lo + mid) / 2, (mid + 1 + hi) / 2})
     if (child != mid && child >= lo && child < hi) {
       box.add({m_boxes[child].minX, m_boxes[child].minY, 0.0});
@@ -87,40 +82,19 @@ void SegmentTree::build(int lo, int hi, int depth) {
   m_boxes[mid] = box;
 }
 
-void SegmentTree::erase(int id) {
-  const int place = m_position[id];
-  if (m_inside[place] == 0) return;
-  m_inside[place] = 0;
-  int lo = 0, hi = static_cast<int>(m_order.size());
-  while (lo < hi) {
-    int mid = (lo + hi) / 2;
-    --m_count[mid];
-    if (place == mid) return;
-    if (place < mid)
-      hi = mid;
-    else
-      lo = mid + 1;
-  }
-}
+void SegmentTree::erase(int id) { m_tree.takeOut(m_tree.position[id], 0); }
 
 void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
   m_segments[id] = {a, b};
-  widen(m_position[id], a, b);
+  widen(m_tree.position[id], a, b);
 }
 
 // Widens the boxes of every subtree holding the place, from the root down to it.
 void SegmentTree::widen(int place, const Point3& a, const Point3& b) {
-  int lo = 0, hi = static_cast<int>(m_order.size());
-  while (lo < hi) {
-    int mid = (lo + hi) / 2;
+  m_tree.pathTo(place, 0, [&](int mid) {
     m_boxes[mid].add(a);
     m_boxes[mid].add(b);
-    if (place == mid) return;
-    if (place < mid)
-      hi = mid;
-    else
-      lo = mid + 1;
-  }
+  });
 }
 
 // The box meets the query's widened box, and its corners do not all lie farther than the
@@ -143,7 +117,7 @@ bool SegmentTree::boxNear(int place, const Query& q) const {
 // The segment meets the query's widened box, and neither lies beyond the reach on one side
 // of the other's line.
 bool SegmentTree::segmentNear(int place, const Query& q) const {
-  const Segment& s = m_segments[m_order[place]];
+  const Segment& s = m_segments[m_tree.order[place]];
   if (!boxesOverlap(boxOf(s), q.box)) return false;
   if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
   double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geometry/implicit_tree.h"
 #include "core/geometry/point3.h"
 
 namespace trlv {
@@ -44,10 +45,7 @@ class SegmentTree {
 
   std::vector<Segment> m_segments;
   double m_reach = 0.0;
-  std::vector<int> m_order;     // the ids in tree order: each subtree's root at its middle
-  std::vector<int> m_position;  // each id's place in m_order
-  std::vector<char> m_inside;   // by place
-  std::vector<int> m_count;     // segments still inside each subtree, by its root's place
+  ImplicitTree m_tree;
   std::vector<PlanBox> m_boxes;  // each subtree's box, by its root's place
   std::vector<std::pair<int, int>> m_stack;
 };
@@ -69,14 +67,14 @@ bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
   q.box.maxY += m_reach;
   q.side = m_reach * std::sqrt(q.dx * q.dx + q.dy * q.dy);
   m_stack.clear();
-  m_stack.emplace_back(0, static_cast<int>(m_order.size()));
+  m_stack.emplace_back(0, static_cast<int>(m_tree.order.size()));
   while (!m_stack.empty()) {
     auto [lo, hi] = m_stack.back();
     m_stack.pop_back();
     if (lo >= hi) continue;
     int mid = (lo + hi) / 2;
-    if (m_count[mid] == 0 || !boxNear(mid, q)) continue;
-    if (m_inside[mid] != 0 && segmentNear(mid, q) && visit(m_order[mid])) return true;
+    if (m_tree.count[mid] == 0 || !boxNear(mid, q)) continue;
+    if (m_tree.inside[mid] != 0 && segmentNear(mid, q) && visit(m_tree.order[mid])) return true;
     m_stack.emplace_back(lo, mid);
     m_stack.emplace_back(mid + 1, hi);
   }

@@ -40,19 +40,9 @@ struct Outcome {
 using Bridge = std::function<ContourNode*(ContourNode*)>;
 using Triangulate = std::function<ContourNode*(PointNode*, int, const Matrix4&)>;
 
-ContourList contourList(const Shape& shape) {
-  ContourNode* head = nullptr;
-  ContourNode** at = &head;
-  for (std::size_t c = 0; c < shape.contours.size(); ++c) {
-    *at = newContour(polygonOf(shape.contours[c], static_cast<int>(c)).release());
-    at = &(*at)->next;
-  }
-  return ContourList(head);
-}
-
 Outcome run(const Shape& shape, const Bridge& bridge, const Triangulate& triangulate) {
   Outcome out;
-  ContourList contours = contourList(shape);
+  ContourList contours = contourListOf(shape.contours);
   VertexRing ring(bridge(contours.get()));
   for (const ContourNode* c = contours.get(); c != nullptr; c = c->next)
     out.holeOrder.push_back(c->head != nullptr ? c->head->contourIndex : -1);
@@ -85,7 +75,8 @@ bool sameNodes(const std::vector<PointNode>& a, const std::vector<PointNode>& b)
 
 void expectSameAsReference(const Shape& shape) {
   Outcome fast = run(shape, bridgeHoles, triangulatePolygon);
-  Outcome slow = run(shape, reference::referenceBridgeHoles, reference::referenceTriangulatePolygon);
+  Outcome slow =
+      run(shape, reference::referenceBridgeHoles, reference::referenceTriangulatePolygon);
   EXPECT_EQ(fast.holeOrder, slow.holeOrder) << "the holes' order";
   EXPECT_EQ(fast.ringMade, slow.ringMade);
   EXPECT_TRUE(sameNodes(fast.ring, slow.ring)) << "the ring";
@@ -133,7 +124,8 @@ Shape randomShape(int seed) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> count(3, 24);
   const double grid = seed % 3 == 0 ? 1.0 : 0.0;
-  Shape s{"seed " + std::to_string(seed), {star(rng, {0, 0, 0}, 40, 0.2, count(rng) + 16, seed % 2 == 1, grid)}};
+  Shape s{"seed " + std::to_string(seed),
+          {star(rng, {0, 0, 0}, 40, 0.2, count(rng) + 16, seed % 2 == 1, grid)}};
   const int holes = seed % 5;
   const Point3 centres[] = {{-5, 0, 0}, {5, 0, 0}, {0, 5, 0}, {0, -5, 0}};
   for (int h = 0; h < holes; ++h)
@@ -153,7 +145,8 @@ TEST_F(TriangulationReference, TableOfPolygonsGivesTheReferenceTriangles) {
                           {10, 10, 0}, {5, 10, 0}, {0, 10, 0}, {0, 5, 0}};
   const Shape cases[] = {
       {"square with a centred hole: bridges tie", {outline, square(4, 4, 2, true)}},
-      {"clockwise outline, two holes", {square(0, 0, 10, true), square(4, 4, 2, false), square(8, 8, 1, false)}},
+      {"clockwise outline, two holes",
+       {square(0, 0, 10, true), square(4, 4, 2, false), square(8, 8, 1, false)}},
       {"nested hole", {outline, square(4, 4, 2, true), square(3, 3, 4, true)}},
       {"notched", {{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 1, 0}, {0, 2, 0}}}},
       {"comb", {{{0, 0, 0}, {5, 0, 0}, {5, 3, 0}, {4, 3, 0}, {4, 1, 0}, {3, 1, 0}, {3, 3, 0},
@@ -171,7 +164,8 @@ TEST_F(TriangulationReference, TableOfPolygonsGivesTheReferenceTriangles) {
       {"spike into the polygon", {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 10, 0}, {5, 4, 0},
                                    {5, 10, 0}, {0, 10, 0}}}},
       {"regular outline, hole turned by half a step",
-       {regular({0, 0, 0}, 100, 40, 0, false), regular({0, 0, 0}, 50, 40, std::acos(-1.0) / 40, true)}},
+       {regular({0, 0, 0}, 100, 40, 0, false),
+        regular({0, 0, 0}, 50, 40, std::acos(-1.0) / 40, true)}},
       {"regular outline, hole at the same angles: bridges tie",
        {regular({0, 0, 0}, 100, 24, 0, false), regular({0, 0, 0}, 50, 24, 0, true)}},
       {"thin wall with a flat bend",
@@ -193,7 +187,7 @@ TEST_F(TriangulationReference, SeededRandomPolygonsWithHolesGiveTheReferenceTria
     SCOPED_TRACE(shape.name);
     expectSameAsReference(shape);
     if (HasFailure()) return;
-    ContourList contours = contourList(shape);
+    ContourList contours = contourListOf(shape.contours);
     made += VertexRing(bridgeHoles(contours.get())) != nullptr;
   }
   EXPECT_GT(made, 600) << "most random shapes must give faces for the comparison to mean much";

@@ -14,11 +14,14 @@ PointTree::PointTree(std::vector<Point3> points)
   m_minY.resize(n);
   m_maxX.resize(n);
   m_maxY.resize(n);
-  build(0, n, 0);
+  m_splitsX.assign(n, 0);
+  build(0, n);
   m_tree.placeAll();
 }
 
-void PointTree::build(int lo, int hi, int depth) {
+// Each subtree is split across the wider side of its box, so that boxes hug the points even
+// where they lie along a curve.
+void PointTree::build(int lo, int hi) {
   if (lo >= hi) return;
   int mid = (lo + hi) / 2;
   m_tree.count[mid] = hi - lo;
@@ -27,12 +30,13 @@ void PointTree::build(int lo, int hi, int depth) {
   auto byX = [this](int a, int b) { return m_points[a].x < m_points[b].x; };
   auto byY = [this](int a, int b) { return m_points[a].y < m_points[b].y; };
   auto first = m_tree.order.begin();
-  if (depth % 2 == 0)
+  m_splitsX[mid] = m_maxX[mid] - m_minX[mid] >= m_maxY[mid] - m_minY[mid] ? 1 : 0;
+  if (m_splitsX[mid] != 0)
     std::nth_element(first + lo, first + mid, first + hi, byX);
   else
     std::nth_element(first + lo, first + mid, first + hi, byY);
-  build(lo, mid, depth + 1);
-  build(mid + 1, hi, depth + 1);
+  build(lo, mid);
+  build(mid + 1, hi);
 }
 
 void PointTree::setBox(int lo, int hi, int node) {
@@ -54,12 +58,12 @@ void PointTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize); 
 // boxes lie no nearer than the best distance found. The stack holds at most two entries a level.
 double PointTree::nearestDistance(const Point3& from) const {
   struct Range {
-    int lo, hi, depth;
+    int lo, hi;
   };
   double best = std::numeric_limits<double>::infinity();
   Range stack[2 * 64];  // a subtree of 2^64 points is beyond any list
   int top = 0;
-  stack[top++] = {0, static_cast<int>(m_tree.order.size()), 0};
+  stack[top++] = {0, static_cast<int>(m_tree.order.size())};
   while (top > 0) {
     Range r = stack[--top];
     if (r.lo >= r.hi) continue;
@@ -73,8 +77,8 @@ double PointTree::nearestDistance(const Point3& from) const {
     }
     const Point3& p = m_points[m_tree.order[mid]];
     if (m_tree.inside[mid] != 0) best = std::min(best, distance3d(from, p));
-    bool lowFirst = r.depth % 2 == 0 ? from.x < p.x : from.y < p.y;
-    Range low{r.lo, mid, r.depth + 1}, high{mid + 1, r.hi, r.depth + 1};
+    bool lowFirst = m_splitsX[mid] != 0 ? from.x < p.x : from.y < p.y;
+    Range low{r.lo, mid}, high{mid + 1, r.hi};
     stack[top++] = lowFirst ? high : low;  // the nearer side goes on top
     stack[top++] = lowFirst ? low : high;
   }

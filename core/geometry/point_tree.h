@@ -34,13 +34,14 @@ class PointTree {
   // Subtrees of this many points or fewer are leaves, whose points are looked at in turn.
   static constexpr int kLeafSize = 8;
   static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
-  void build(int lo, int hi, int depth);
+  void build(int lo, int hi);
   void setBox(int lo, int hi, int node);
   double boxDistance(const Point3& from, int node) const;
 
   std::vector<Point3> m_points;
   ImplicitTree m_tree;
   std::vector<double> m_minX, m_minY, m_maxX, m_maxY;  // each subtree's box, by root's place
+  std::vector<char> m_splitsX;  // each subtree split across x (else y), by root's place
 };
 
 template <class Visit>

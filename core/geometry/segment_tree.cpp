@@ -56,23 +56,30 @@ SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
   double extent = std::max(all.maxX - all.minX, all.maxY - all.minY);
   if (std::isfinite(extent)) m_reach += kRelativeSlack * extent;
   m_boxes.resize(n);
-  build(0, n, 0);
+  build(0, n);
   m_tree.placeAll();
 }
 
-// Splits at the median of the segments' midpoints, across x and y in turn.
-void SegmentTree::build(int lo, int hi, int depth) {
+// Splits at the median of the segments' midpoints across the wider side of their extent.
+void SegmentTree::build(int lo, int hi) {
   if (lo >= hi) return;
   int mid = (lo + hi) / 2;
-  auto centre = [this, depth](int id) {
+  PlanBox centres;
+  for (int i = lo; i < hi; ++i) {
+    const Segment& s = m_segments[m_tree.order[i]];
+    centres.add({s.a.x + s.b.x, s.a.y + s.b.y, 0.0});
+  }
+  const bool acrossX = centres.maxX - centres.minX >= centres.maxY - centres.minY;
+  auto centre = [this, acrossX](int id) {
     const Segment& s = m_segments[id];
-    return depth % 2 == 0 ? s.a.x + s.b.x : s.a.y + s.b.y;
+    return acrossX ? s.a.x + s.b.x : s.a.y + s.b.y;
   };
-  std::nth_element(m_tree.order.begin() + lo, m_tree.order.begin() + mid, m_tree.order.begin() + hi,
+  auto first = m_tree.order.begin();
+  std::nth_element(first + lo, first + mid, first + hi,
                    [&](int a, int b) { return centre(a) < centre(b); });
   m_tree.count[mid] = hi - lo;
-  build(lo, mid, depth + 1);
-  build(mid + 1, hi, depth + 1);
+  build(lo, mid);
+  build(mid + 1, hi);
   PlanBox box = boxOf(m_segments[m_tree.order[mid]]);
   for (int child : {(lo + mid) / 2, (mid + 1 + hi) / 2})
     if (child != mid && child >= lo && child < hi) {

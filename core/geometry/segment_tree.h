@@ -38,7 +38,7 @@ class SegmentTree {
 
  private:
   struct Query;
-  void build(int lo, int hi, int depth);
+  void build(int lo, int hi);
   void widen(int place, const Point3& a, const Point3& b);
   bool boxNear(int place, const Query& q) const;
   bool segmentNear(int place, const Query& q) const;

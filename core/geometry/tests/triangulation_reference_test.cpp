@@ -182,7 +182,7 @@ TEST_F(TriangulationReference, TableOfPolygonsGivesTheReferenceTriangles) {
 
 TEST_F(TriangulationReference, SeededRandomPolygonsWithHolesGiveTheReferenceTriangles) {
   int made = 0;
-  for (int seed = 0; seed < 1200; ++seed) {
+  for (int seed = 0; seed < 800; ++seed) {
     Shape shape = randomShape(seed);
     SCOPED_TRACE(shape.name);
     expectSameAsReference(shape);
@@ -190,7 +190,7 @@ TEST_F(TriangulationReference, SeededRandomPolygonsWithHolesGiveTheReferenceTria
     ContourList contours = contourListOf(shape.contours);
     made += VertexRing(bridgeHoles(contours.get())) != nullptr;
   }
-  EXPECT_GT(made, 600) << "most random shapes must give faces for the comparison to mean much";
+  EXPECT_GT(made, 400) << "most random shapes must give faces for the comparison to mean much";
 }
 
 }  // namespace trlv

@@ -120,7 +120,6 @@ ContourNode* bridgeHoles(ContourNode* contours) {
     if (!touching.find(ring.get(), join) && !nearestBridge(ring.get(), holes, bridges, join))
       break;
     int inserted = insertJoin(join, holes);
-    holes.merge(join.hole);
     bridges.merged(join.hole);
     touching.merged(join.hole);
     bridges.addRingNodes(join.ringNode->next, inserted);

@@ -17,7 +17,6 @@ HoleSet::HoleSet(ContourNode* contours) {
     }
   }
   first.push_back(vertexCount());
-  merged.assign(holes.size(), 0);
   rank.resize(holes.size());
   for (std::size_t h = 0; h < holes.size(); ++h) rank[h] = static_cast<int>(h);
 }
@@ -38,7 +37,5 @@ bool HoleSet::before(int a, int b) const {
   if (holeOf[a] != holeOf[b]) return rank[holeOf[a]] < rank[holeOf[b]];
   return a < b;
 }
-
-void HoleSet::merge(int hole) { merged[hole] = 1; }
 
 }  // namespace trlv

@@ -1,5 +1,5 @@
 // The holes of a contour list as the hole bridging searches them: each hole's vertices with
-// their place in it, which holes are merged, and the holes' order in the list.
+// their place in it, and the holes' order in the list.
 #pragma once
 
 #include <vector>
@@ -20,12 +20,9 @@ struct HoleSet {
   // Whether vertex a comes before vertex b in the searches' order: hole in list order, then
   // vertex in the hole's list order.
   bool before(int a, int b) const;
-  void merge(int hole);
-  bool isMerged(int v) const { return merged[holeOf[v]] != 0; }
 
   std::vector<ContourNode*> holes;
   std::vector<char> forward;  // the hole is clockwise: its walk follows the list
-  std::vector<char> merged;
   std::vector<int> rank;      // each hole's place in the list now
   std::vector<int> first;     // each hole's first vertex id, and the end as the last entry
   std::vector<PointNode*> vertex;

@@ -161,6 +161,8 @@ TEST_F(TriangulationReference, TableOfPolygonsGivesTheReferenceTriangles) {
       {"hole edge along an outline edge", {outline, {{3, 0, 0}, {5, 0, 0}, {5, 2, 0}, {3, 2, 0}}}},
       {"holes touching each other", {outline, {{3, 4, 0}, {4, 5, 0}, {3, 6, 0}, {2, 5, 0}},
                                      {{4, 5, 0}, {5, 4, 0}, {5, 6, 0}}}},
+      {"holes of one point, of two and of coincident points",
+       {outline, {{3, 3, 0}}, {{6, 6, 0}, {7, 6, 0}}, {{2, 7, 0}, {2, 7, 0}, {2, 7, 0}}}},
       {"spike into the polygon", {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 10, 0}, {5, 4, 0},
                                    {5, 10, 0}, {0, 10, 0}}}},
       {"regular outline, hole turned by half a step",

@@ -1,10 +1,13 @@
 // The bridging of a contour's holes into one ring with its outer contour.
 #include "core/geometry/bridge_holes.h"
 
-#include <set>
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/bridge_search.h"
+#include "core/geometry/hole_touching.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_crossings.h"
 #include "core/geometry/polygon_orientation.h"
@@ -16,8 +19,9 @@ namespace {
 
 struct Bridge {
   ContourNode* ringNode = nullptr;
-  ContourNode* hole = nullptr;
+  int hole = -1;
   PointNode* vertex = nullptr;
+  int id = -1;  // the vertex's id in the hole set
   double distance = 0.0;
   double angle = 0.0;  // angleBetween(R->succ(R), R->P), for the tie rule
 };
@@ -27,8 +31,7 @@ double bridgeAngle(ContourNode* ring, ContourNode* r, const PointNode* p) {
   return angleBetween(at, nextRingNode(ring, r)->head->point, at, p->point);
 }
 
-// Whether the candidate replaces the bridge held: strictly nearer, or the tie rule. The
-// crossing test, the costly part, runs only for a candidate that would replace.
+// Whether the candidate replaces the bridge held: strictly nearer, or the tie rule.
 bool replaces(const Bridge& held, ContourNode* ring, ContourNode* r, PointNode* p, double d,
               double& angle) {
   if (held.ringNode == nullptr || d < held.distance) {
@@ -41,87 +44,53 @@ bool replaces(const Bridge& held, ContourNode* ring, ContourNode* r, PointNode* 
   return angle < held.angle;
 }
 
-Bridge nearestBridge(ContourNode* ring, ContourNode* contours,
-                     const std::set<const ContourNode*>& merged) {
+// The pairs in the order of the search over every pair: ring node in ring order, then hole
+// in list order, then vertex in the hole's order.
+void sortInSearchOrder(ContourNode* ring, const HoleSet& holes,
+                       std::vector<BridgeCandidate>& pairs) {
+  if (pairs.size() < 2) return;
+  std::unordered_map<const ContourNode*, int> place;
+  int i = 0;
+  for (const ContourNode* n = ring; n != nullptr; n = n->next) place[n] = i++;
+  std::sort(pairs.begin(), pairs.end(), [&](const BridgeCandidate& a, const BridgeCandidate& b) {
+    if (a.ringNode != b.ringNode) return place[a.ringNode] < place[b.ringNode];
+    return holes.before(a.vertex, b.vertex);
+  });
+}
+
+// The nearest pair whose segment crosses no contour edge, with the tie rule among the pairs
+// at that distance taken in the search order.
+bool nearestBridge(ContourNode* ring, const HoleSet& holes, BridgeSearch& search, Join& join) {
+  std::vector<BridgeCandidate> pairs = search.nearest();
+  if (pairs.empty()) return false;
+  sortInSearchOrder(ring, holes, pairs);
   Bridge best;
-  for (ContourNode* r = ring; r != nullptr; r = r->next) {
-    for (ContourNode* hole = contours->next; hole != nullptr; hole = hole->next) {
-      if (merged.count(hole) != 0) continue;
-      for (PointNode* p = hole->head; p != nullptr; p = p->next) {
-        double d = distance3d(r->head->point, p->point);
-        double angle = 0.0;
-        if (!replaces(best, ring, r, p, d, angle)) continue;
-        if (segmentCrossesContours(r->head, p, contours)) continue;
-        best = {r, hole, p, d, angle};
-      }
-    }
+  for (const BridgeCandidate& c : pairs) {
+    PointNode* p = holes.vertex[c.vertex];
+    double angle = 0.0;
+    if (replaces(best, ring, c.ringNode, p, c.distance, angle))
+      best = {c.ringNode, holes.holeOf[c.vertex], p, c.vertex, c.distance, angle};
   }
-  return best;
+  join = {best.ringNode, best.hole, best.id, {best.vertex, best.ringNode->head}};
+  return true;
 }
 
-// Where a hole is joined to the ring, and how: after the ring node R come the hole's vertices
-// walked clockwise from `first` once around, then the extra references (none, P, or P and R).
-struct Join {
-  ContourNode* ringNode = nullptr;
-  ContourNode* hole = nullptr;
-  PointNode* first = nullptr;
-  std::vector<PointNode*> extra;
-};
-
-// The hole's next vertex on its clockwise walk.
-PointNode* clockwiseStep(PointNode* hole, PointNode* v, bool forward) {
-  return forward ? nextVertex(hole, v) : prevVertex(hole, v);
-}
-
-void insertJoin(const Join& join) {
-  PointNode* hole = join.hole->head;
-  bool forward = isClockwise(hole);
+// Inserts the join's nodes after its ring node; returns how many.
+int insertJoin(const Join& join, const HoleSet& holes) {
   ContourNode* after = join.ringNode;
-  auto add = [&after](PointNode* v) {
+  int inserted = 0;
+  auto add = [&](PointNode* v) {
     after->next = newRingNode(v, after->next);
     after = after->next;
+    ++inserted;
   };
-  PointNode* v = join.first;
+  int v = join.first;
   do {
-    add(v);
-    v = clockwiseStep(hole, v, forward);
+    add(holes.vertex[v]);
+    v = holes.clockwiseStep(v);
   } while (v != join.first);
   for (PointNode* e : join.extra) add(e);
-}
-
-// A hole that touches the ring within drawingTolerance is joined where it touches, without a
-// bridge, so that no bridge runs along an edge: a hole vertex P at the ring vertex R (R, the
-// walk after P, ending with P, then R's successor), a hole vertex P on the ring edge R->S
-// (R, P, the walk, P again, S), or the ring vertex R on a hole edge h->h' of the walk (R, h'
-// and the walk ending with h, R again). The first touch in ring order is taken.
-bool touchingJoin(ContourNode* ring, ContourNode* contours,
-                  const std::set<const ContourNode*>& merged, Join& join) {
-  for (ContourNode* r = ring; r != nullptr; r = r->next) {
-    const Point3& at = r->head->point;
-    const Point3& next = nextRingNode(ring, r)->head->point;
-    for (ContourNode* hole = contours->next; hole != nullptr; hole = hole->next) {
-      if (merged.count(hole) != 0) continue;
-      bool forward = isClockwise(hole->head);
-      for (PointNode* p = hole->head; p != nullptr; p = p->next) {
-        PointNode* q = clockwiseStep(hole->head, p, forward);
-        if (distance2d(at, p->point) <= drawingTolerance) {
-          join = {r, hole, q, {}};
-          return true;
-        }
-        if (planDistanceToSegment(p->point, at, next) <= drawingTolerance &&
-            distance2d(next, p->point) > drawingTolerance) {
-          join = {r, hole, p, {p}};
-          return true;
-        }
-        if (planDistanceToSegment(at, p->point, q->point) <= drawingTolerance &&
-            distance2d(at, q->point) > drawingTolerance) {
-          join = {r, hole, q, {r->head}};
-          return true;
-        }
-      }
-    }
-  }
-  return false;
+  return inserted;
 }
 
 // Moves the hole to the front of the holes, right after the outer contour.
@@ -141,18 +110,22 @@ ContourNode* bridgeHoles(ContourNode* contours) {
     c->head = removeDuplicatePoints(c->head);
   if (countNodes(contours->head) < 3) return nullptr;
   VertexRing ring(orientedRing(contours->head, false));
-  std::set<const ContourNode*> merged;
   if (contoursCross(contours)) return nullptr;
+  HoleSet holes(contours);
+  HoleTouching touching(ring.get(), holes);
+  BridgeSearch bridges(contours, holes);
+  bridges.addRingNodes(ring.get(), countNodes(ring.get()));
   for (;;) {
     Join join;
-    if (!touchingJoin(ring.get(), contours, merged, join)) {
-      Bridge bridge = nearestBridge(ring.get(), contours, merged);
-      if (bridge.ringNode == nullptr) break;
-      join = {bridge.ringNode, bridge.hole, bridge.vertex, {bridge.vertex, bridge.ringNode->head}};
-    }
-    insertJoin(join);
-    merged.insert(join.hole);
-    moveHoleToFront(contours, join.hole);
+    if (!touching.find(ring.get(), join) && !nearestBridge(ring.get(), holes, bridges, join))
+      break;
+    int inserted = insertJoin(join, holes);
+    bridges.merged(join.hole);
+    touching.merged(join.hole);
+    bridges.addRingNodes(join.ringNode->next, inserted);
+    touching.joined(join.ringNode, inserted);
+    moveHoleToFront(contours, holes.holes[join.hole]);
+    holes.movedToFront(join.hole);
   }
   return ring.release();
 }

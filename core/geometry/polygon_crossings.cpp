@@ -7,6 +7,7 @@
 #include "core/geometry/host_points.h"
 #include "core/geometry/plan_orientation.h"
 #include "core/geometry/points.h"
+#include "core/geometry/segment_tree.h"
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
 
@@ -107,8 +108,6 @@ bool touches(const PointNode* p, const PointNode* q, const PointNode* u, const P
 struct Edge {
   const Point3* from;
   const Point3* to;
-  double minX() const { return std::min(from->x, to->x); }
-  double maxX() const { return std::max(from->x, to->x); }
 };
 
 // A proper crossing where no end of either edge lies within drawingTolerance of the other: a
@@ -123,6 +122,20 @@ bool crossBeyondTolerance(const Edge& a, const Edge& b) {
 
 }  // namespace
 
+bool edgeMeetsDiagonal(const Point3& p, const Point3& q, const Point3& u, const Point3& w) {
+  return meetAwayFromSharedEnd(p, q, u, w);
+}
+
+bool segmentMeetsEdge(const Point3& a, const Point3& b, const Point3& p, const Point3& q) {
+  return segmentsMeet(a, b, p, q);
+}
+
+// Segments that meet come within the host's tolerance of one meeting point each, or within
+// drawingTolerance of each other: four times the prefilter's margin holds both with room.
+double meetingSearchReach() {
+  return 4.0 * std::max(meetingReach(), drawingGeTol.equalPoint());
+}
+
 double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b) {
   double ux = b.x - a.x, uy = b.y - a.y;
   double length2 = ux * ux + uy * uy;
@@ -131,19 +144,22 @@ double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b) 
   return distance2d(p, {a.x + s * ux, a.y + s * uy, a.z});
 }
 
-// A sweep over the edges sorted by their least x: each edge is compared only with the edges
-// whose x range reaches it.
+// Each edge is compared with the edges near it: a proper crossing needs a common point.
 bool contoursCross(ContourNode* contours) {
   std::vector<Edge> edges;
+  std::vector<Segment> segments;
   for (ContourNode* c = contours; c != nullptr; c = c->next)
-    for (PointNode* p = c->head; p != nullptr; p = p->next)
-      edges.push_back({&p->point, &nextVertex(c->head, p)->point});
-  std::sort(edges.begin(), edges.end(),
-            [](const Edge& a, const Edge& b) { return a.minX() < b.minX(); });
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    for (std::size_t j = i + 1; j < edges.size() && edges[j].minX() <= edges[i].maxX(); ++j) {
-      if (crossBeyondTolerance(edges[i], edges[j])) return true;
+    for (PointNode* p = c->head; p != nullptr; p = p->next) {
+      const Point3& q = nextVertex(c->head, p)->point;
+      edges.push_back({&p->point, &q});
+      segments.push_back({p->point, q});
     }
+  SegmentTree tree(segments, 0.0);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    auto crosses = [&](int j) {
+      return static_cast<std::size_t>(j) != i && crossBeyondTolerance(edges[i], edges[j]);
+    };
+    if (tree.anyNear(*edges[i].from, *edges[i].to, crosses)) return true;
   }
   return false;
 }
@@ -171,7 +187,7 @@ bool diagonalCrossesEdges(PointNode* polygon, const PointNode* u, const PointNod
   for (PointNode* p = polygon; p != nullptr; p = p->next) {
     const PointNode* q = nextVertex(polygon, p);
     if (touches(p, q, u, t, w)) continue;
-    if (meetAwayFromSharedEnd(p->point, q->point, u->point, w->point)) return true;
+    if (edgeMeetsDiagonal(p->point, q->point, u->point, w->point)) return true;
   }
   return false;
 }
@@ -203,7 +219,7 @@ bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode*
     for (PointNode* p = c->head; p != nullptr; p = p->next) {
       const PointNode* q = nextVertex(c->head, p);
       if (p == a || p == b || q == a || q == b) continue;
-      if (segmentsMeet(a->point, b->point, p->point, q->point)) return true;
+      if (segmentMeetsEdge(a->point, b->point, p->point, q->point)) return true;
     }
   }
   return false;

@@ -30,6 +30,15 @@ bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode*
 // ends strictly on the two sides of the other (exact signs) and none of them within
 // drawingTolerance of the other edge; touching does not count.
 bool contoursCross(ContourNode* contours);
+// The ear test for one edge p-q: it meets the segment u-w at a point that is not at once an
+// end of both.
+bool edgeMeetsDiagonal(const Point3& p, const Point3& q, const Point3& u, const Point3& w);
+// The bridge test for one edge p-q: the segment a-b meets it.
+bool segmentMeetsEdge(const Point3& a, const Point3& b, const Point3& p, const Point3& q);
+// A plan distance beyond which two segments never meet in the tests above: the module's own
+// reach (drawingTolerance) and the host's (its tolerance beyond the ends of both), with room
+// for round-off. Searches through an index look this far around a segment.
+double meetingSearchReach();
 // The plan distance from the point to the segment a-b.
 double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b);
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/ear_scan.h"
 #include "core/geometry/plan_orientation.h"
 #include "core/geometry/points.h"
-#include "core/geometry/polygon_crossings.h"
 #include "core/geometry/tolerance.h"
 
 namespace trlv {
@@ -54,28 +54,35 @@ bool foldsBack(const Point3& u, const Point3& t, const Point3& w) {
   return std::fabs(ux * wy - uy * wx) <= drawingTolerance * base;
 }
 
-bool isEarTip(PointNode* polygon, PointNode* p, PointNode* u) {
-  PointNode* t = nextVertex(polygon, u);
-  PointNode* w = nextVertex(polygon, t);
-  PointNode* x = nextVertex(polygon, w);
-  const Point3 &pu = u->point, &pt = t->point, &pw = w->point;
+// Whether T = succ(U) is an ear tip; when not because of an edge, blocker is that edge.
+bool isEarTip(EarScan& scan, int u, int& blocker) {
+  blocker = -1;
+  int t = scan.next(u), w = scan.next(t);
+  const Point3 &pp = scan.node(scan.prev(u))->point, &pu = scan.node(u)->point;
+  const Point3 &pt = scan.node(t)->point, &pw = scan.node(w)->point;
+  const Point3& px = scan.node(scan.next(w))->point;
   if (foldsBack(pu, pt, pw)) return true;
   if (!(angleBetween(pt, pw, pt, pu) < piValue)) return false;
-  if (!(angleBetween(pu, pt, pu, pw) < angleBetween(pu, pt, pu, p->point))) return false;
-  if (!(angleBetween(pw, pu, pw, pt) < angleBetween(pw, x->point, pw, pt))) return false;
-  return !diagonalCrossesEdges(polygon, u, t, w);
+  if (!(angleBetween(pu, pt, pu, pw) < angleBetween(pu, pt, pu, pp))) return false;
+  if (!(angleBetween(pw, pu, pw, pt) < angleBetween(pw, px, pw, pt))) return false;
+  blocker = scan.blockingEdge(u, t, w);
+  return blocker < 0;
 }
 
-// Cuts one ear; false when the polygon has none.
-bool clipEar(PointNode*& polygon, ContourNode*& triangles, int lastIndex, const Matrix4& matrix) {
-  PointNode* p = lastNode(polygon);
-  for (PointNode* u = polygon; u != nullptr; p = u, u = u->next) {
-    if (!isEarTip(polygon, p, u)) continue;
-    PointNode* t = nextVertex(polygon, u);
-    PointNode* w = nextVertex(polygon, t);
-    if (distance2d(u->point, w->point) < kLargestDiagonal)
-      triangles = addTriangle(triangles, *u, *t, *w, lastIndex, matrix);
-    removePoint(&polygon, t);
+// Cuts the first ear in list order; false when the polygon has none.
+bool clipEar(EarScan& scan, ContourNode*& triangles, int lastIndex, const Matrix4& matrix) {
+  for (int u = scan.firstUnsettled(); u >= 0; u = scan.firstUnsettled()) {
+    int blocker = -1;
+    if (!isEarTip(scan, u, blocker)) {
+      scan.settle(u, blocker);
+      continue;
+    }
+    const PointNode* pu = scan.node(u);
+    const PointNode* t = scan.node(scan.next(u));
+    const PointNode* w = scan.node(scan.next(scan.next(u)));
+    if (distance2d(pu->point, w->point) < kLargestDiagonal)
+      triangles = addTriangle(triangles, *pu, *t, *w, lastIndex, matrix);
+    scan.cutAfter(u);
     return true;
   }
   return false;
@@ -104,8 +111,12 @@ ContourNode* triangulatePolygon(PointNode* polygon, int lastIndex, const Matrix4
     return nullptr;
   }
   ContourNode* triangles = nullptr;
-  PointNode* rest = polygon;
-  while (size >= 3 && clipEar(rest, triangles, lastIndex, matrix)) --size;
+  PointNode* rest = nullptr;
+  {
+    EarScan scan(polygon);
+    while (size >= 3 && clipEar(scan, triangles, lastIndex, matrix)) --size;
+    rest = scan.release();
+  }
   if (size >= 3 && !fanCoversRest(rest)) {
     freePoints(rest);
     freeContours(triangles);

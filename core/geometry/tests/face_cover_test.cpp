@@ -78,16 +78,6 @@ class Geos {
   std::vector<GEOSGeometry*> m_owned;
 };
 
-ContourList contourList(const Shape& shape) {
-  ContourNode* head = nullptr;
-  ContourNode** at = &head;
-  for (std::size_t c = 0; c < shape.contours.size(); ++c) {
-    *at = newContour(polygonOf(shape.contours[c], static_cast<int>(c)).release());
-    at = &(*at)->next;
-  }
-  return ContourList(head);
-}
-
 std::vector<Contour> facesOf(const ContourNode* list) {
   std::vector<Contour> out;
   for (; list != nullptr; list = list->next) {
@@ -100,7 +90,7 @@ std::vector<Contour> facesOf(const ContourNode* list) {
 }
 
 ContourNode* triangulate(const Shape& shape) {
-  ContourList contours = contourList(shape);
+  ContourList contours = contourListOf(shape.contours);
   VertexRing ring(bridgeHoles(contours.get()));
   if (!ring) return nullptr;
   Matrix4 identity;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/contour_list.h"
 #include "core/geometry/point_list.h"
 #include "core/geometry/tolerance.h"
 
@@ -75,6 +76,17 @@ inline PointList polygonOf(const std::vector<Point3>& points, int contour = 0) {
   int i = 0;
   for (const Point3& p : points) appendPoint(&head, p, 1, i++, contour);
   return PointList(head);
+}
+
+// A contour list of the contours (the outline first), contour indices 0 upward.
+inline ContourList contourListOf(const std::vector<std::vector<Point3>>& contours) {
+  ContourNode* head = nullptr;
+  ContourNode** at = &head;
+  for (std::size_t c = 0; c < contours.size(); ++c) {
+    *at = newContour(polygonOf(contours[c], static_cast<int>(c)).release());
+    at = &(*at)->next;
+  }
+  return ContourList(head);
 }
 
 inline std::vector<Point3> pointsOf(const PointNode* head) {

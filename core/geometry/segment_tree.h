@@ -1,0 +1,84 @@
+// A bounding-box tree in plan over segments (points are segments of no length), for the
+// searches of the hole bridging and the ear clipping: which segments come near a segment.
+// Segments can be taken out, or replaced by one whose box the tree then widens to hold.
+#pragma once
+
+#include <cmath>
+#include <vector>
+
+#include "core/geometry/implicit_tree.h"
+#include "core/geometry/point3.h"
+
+namespace trlv {
+
+// The plan box of a set of points.
+struct PlanBox {
+  double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+  bool empty = true;
+  void add(const Point3& p);
+};
+
+struct Segment {
+  Point3 a, b;
+};
+
+class SegmentTree {
+ public:
+  // The ids of the segments are their positions in the list. A query visits every segment
+  // within reach of its own segment in plan (and some farther ones).
+  SegmentTree(const std::vector<Segment>& segments, double reach);
+
+  void erase(int id);
+  // The segment under the id becomes a-b.
+  void replace(int id, const Point3& a, const Point3& b);
+  // Visits the ids of the segments still in the tree near a-b, each once, in no particular
+  // order, until the visitor returns true; true when it did.
+  template <class Visit>
+  bool anyNear(const Point3& a, const Point3& b, Visit visit);
+
+ private:
+  struct Query;
+  void build(int lo, int hi);
+  void widen(int place, const Point3& a, const Point3& b);
+  bool boxNear(int place, const Query& q) const;
+  bool segmentNear(int place, const Query& q) const;
+
+  std::vector<Segment> m_segments;
+  double m_reach = 0.0;
+  ImplicitTree m_tree;
+  std::vector<PlanBox> m_boxes;  // each subtree's box, by its root's place
+  std::vector<std::pair<int, int>> m_stack;
+};
+
+struct SegmentTree::Query {
+  Point3 a, b;
+  PlanBox box;  // a-b's box widened by the reach
+  double dx, dy, side;  // the direction a->b and the reach times its length
+};
+
+template <class Visit>
+bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
+  Query q{a, b, {}, b.x - a.x, b.y - a.y, 0.0};
+  q.box.add(a);
+  q.box.add(b);
+  q.box.minX -= m_reach;
+  q.box.minY -= m_reach;
+  q.box.maxX += m_reach;
+  q.box.maxY += m_reach;
+  q.side = m_reach * std::sqrt(q.dx * q.dx + q.dy * q.dy);
+  m_stack.clear();
+  m_stack.emplace_back(0, static_cast<int>(m_tree.order.size()));
+  while (!m_stack.empty()) {
+    auto [lo, hi] = m_stack.back();
+    m_stack.pop_back();
+    if (lo >= hi) continue;
+    int mid = (lo + hi) / 2;
+    if (m_tree.count[mid] == 0 || !boxNear(mid, q)) continue;
+    if (m_tree.inside[mid] != 0 && segmentNear(mid, q) && visit(m_tree.order[mid])) return true;
+    m_stack.emplace_back(lo, mid);
+    m_stack.emplace_back(mid + 1, hi);
+  }
+  return false;
+}
+
+}  // namespace trlv

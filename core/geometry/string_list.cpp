@@ -15,9 +15,11 @@ HeapString duplicateString(const char* text) {
   return copy;
 }
 
+// The copy is made before the old text goes: the new text may be a part of the old one.
 HeapString replaceString(HeapString old, const char* text) {
+  HeapString copy = duplicateString(text);
   old.reset();
-  return duplicateString(text);
+  return copy;
 }
 
 namespace {

@@ -40,12 +40,18 @@ TEST(StringLists, AppendFindAndLookup) {
   EXPECT_EQ(freeStringList(list.release()), nullptr);
 }
 
+// What the copies promise: their own text, and the old one released (the leak checker of the
+// sanitizer build sees a copy that is not), whatever addresses the allocator hands out.
 TEST(StringLists, HeapCopies) {
-  HeapString text = duplicateString("first");
-  const char* old = text.get();
+  const char* source = "first";
+  HeapString text = duplicateString(source);
+  EXPECT_STREQ(text.get(), "first");
+  EXPECT_NE(text.get(), source);
   text = replaceString(std::move(text), "second");
   EXPECT_STREQ(text.get(), "second");
-  EXPECT_NE(text.get(), old);
+  const char* tail = text.get() + 3;  // a part of the text being replaced
+  text = replaceString(std::move(text), tail);
+  EXPECT_STREQ(text.get(), "ond");
   EXPECT_STREQ(duplicateString(nullptr).get(), "");
 }
 

@@ -68,7 +68,7 @@ Picked pickUntilSection() {
       if (acedGetVar("ERRNO", &err) == RTNORM && err.resval.rint == kMissedPick) continue;
     }
     if (rc != RTNORM) return {};
-    ResbufPtr apps(acutBuildList(RTSTR, xdata::kParameters, RTNONE));
+    ResbufPtr apps(acutBuildList(RTSTR, xdata::kParameters, 0));
     Picked picked;
     picked.data.reset(acdbEntGetX(entity, apps.get()));
     picked.app = findXDataApp(picked.data.get(), xdata::kParameters);

@@ -64,7 +64,9 @@ resbuf* acutBuildList(int rtype, ...) {
   va_start(args, rtype);
   resbuf* head = nullptr;
   resbuf** link = &head;
-  for (int code = rtype; code != 0; code = va_arg(args, int)) {
+  // The platform ends a list with 0 or RTNONE: reading on past RTNONE would take the
+  // caller's stack for more pairs.
+  for (int code = rtype; code != 0 && code != RTNONE; code = va_arg(args, int)) {
     ValueKind kind = valueKindOf(code);
     resbuf* rb = kind == ValueKind::Unknown ? nullptr : acutNewRb(code == RTDXF0 ? 0 : code);
     if (rb == nullptr) {

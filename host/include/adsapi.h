@@ -70,10 +70,10 @@ struct resbuf {
 resbuf* acutNewRb(int type);
 // [any] Frees the whole list from rb on, strings included. Always RTNORM.
 int acutRelRb(resbuf* rb);
-// [any] Builds a list from (type, value) pairs ended by 0. Types are RT* codes, or RTDXF0
-// followed by a group code's value for group 0, or DXF group codes directly; the value's C
-// type follows the code (const char*, double, int, const ads_real*, const ads_name).
-// RTLB, RTLE, RTDOTE, RTNIL, RTT, RTNONE, RTVOID and -3 take no value. RTDXF0 becomes group 0
+// [any] Builds a list from (type, value) pairs ended by 0 or RTNONE. Types are RT* codes, or
+// RTDXF0 followed by a group code's value for group 0, or DXF group codes directly; the
+// value's C type follows the code (const char*, double, int, const ads_real*, const ads_name).
+// RTLB, RTLE, RTDOTE, RTNIL, RTT, RTVOID and -3 take no value. RTDXF0 becomes group 0
 // in the list. Null (nothing built) for a code the host does not know.
 resbuf* acutBuildList(int rtype, ...);
 // [any] A malloc'ed copy of the text, for a resbuf string field.

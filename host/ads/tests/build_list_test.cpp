@@ -43,6 +43,12 @@ TEST(BuildList, BuildsResultListsWithTypeCodes) {
   EXPECT_EQ(list->rbnext->rbnext->rbnext->rbnext->resval.rlname[0], 42);
 }
 
+TEST(BuildList, EndsAtRtnoneAsAtZero) {
+  ResbufPtr list(acutBuildList(RTSTR, "TRLV5$_$PARAMETRI-", RTNONE, RTSTR, "never read", 0));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(typesOf(list.get()), std::vector<int>{RTSTR});
+}
+
 TEST(BuildList, RefusesAnUnknownCode) {
   EXPECT_EQ(acutBuildList(RTSTR, "released with the rest", 4999, 1.0, 0), nullptr);
 }

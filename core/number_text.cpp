@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace trlv {
@@ -69,5 +70,14 @@ std::optional<int> scanInt(std::string_view& text) {
 double textToReal(std::string_view text) { return scanReal(text).value_or(0.0); }
 
 int textToInt(std::string_view text) { return scanInt(text).value_or(0); }
+
+std::optional<int> truncatedInt(double value) {
+  const double whole = std::trunc(value);
+  // Both ends are exact doubles; NaN fails both tests.
+  if (!(whole >= static_cast<double>(std::numeric_limits<int>::min()) &&
+        whole <= static_cast<double>(std::numeric_limits<int>::max())))
+    return std::nullopt;
+  return static_cast<int>(whole);
+}
 
 }  // namespace trlv

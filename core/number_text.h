@@ -15,6 +15,10 @@ std::optional<double> scanReal(std::string_view& text);
 // begin with one. Values beyond the range of int are held at its ends.
 std::optional<int> scanInt(std::string_view& text);
 
+// The value truncated toward zero; none when it is not finite or lies beyond the range of
+// int (a conversion that C++ leaves undefined).
+std::optional<int> truncatedInt(double value);
+
 // The number at the start of the text, 0 when there is none (atof, atoi).
 double textToReal(std::string_view text);
 int textToInt(std::string_view text);

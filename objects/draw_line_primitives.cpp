@@ -6,6 +6,7 @@
 #include "core/geometry/collinear.h"
 #include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
+#include "core/number_text.h"
 #include "objects/draw_primitives.h"
 
 namespace trlv {
@@ -244,8 +245,10 @@ int drawLwplinePrimitive(ObjectContext& context, const PXR_LAYERC& catalogue, bo
   double unused = 0.0;
   if (readValueGroup(true, count, unused, context) != 1) return -1;
   Point3 base{0.0, 0.0, values.x};
+  std::optional<int> flags = truncatedInt(values.z);
+  if (!flags) return -1;
   if (!makeEntity(acutBuildList(RTDXF0, "POLYLINE", 8, head.layer.c_str(), 10, &base.x, 62, 256,
-                                39, values.y, 66, 1, 70, static_cast<int>(values.z), 0))) {
+                                39, values.y, 66, 1, 70, *flags, 0))) {
     return -1;
   }
   bool ok = true;

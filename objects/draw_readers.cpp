@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "adsapi.h"
+#include "core/number_text.h"
 #include "edapi.h"
 
 namespace trlv {
@@ -84,7 +86,9 @@ int readValueToken(std::string_view text, bool integer, int& intOut, double& rea
   if (found == 0) acutPrintf("\n%s: %d", kUndefinedParameterMessage, number);
   if (found != 1) return -1;
   if (integer) {
-    intOut = static_cast<int>(std::trunc(value));
+    std::optional<int> whole = truncatedInt(value);
+    if (!whole) return -1;
+    intOut = *whole;
   } else {
     realOut = value;
   }
@@ -143,7 +147,9 @@ int parsePointWithCode(std::string_view text, Point3& point, int& code,
                   : -1;
   if (found == 0) reportUndefinedInPoint(number, context);
   if (found != 1) return -1;
-  code = static_cast<int>(std::trunc(value));
+  std::optional<int> whole = truncatedInt(value);
+  if (!whole) return -1;
+  code = *whole;
   return 1;
 }
 

@@ -67,5 +67,28 @@ TEST(NumberText, IntegersAtTheStartOfTexts) {
   }
 }
 
+TEST(NumberText, RealsTruncatedToIntegers) {
+  constexpr double kMax = std::numeric_limits<int>::max();
+  constexpr double kMin = std::numeric_limits<int>::min();
+  const struct {
+    const char* name;
+    double value;
+    std::optional<int> whole;
+  } cases[] = {
+      {"toward zero", 3.9, 3},
+      {"toward zero below 0", -3.9, -3},
+      {"the largest int", kMax + 0.5, std::numeric_limits<int>::max()},
+      {"the smallest int", kMin - 0.5, std::numeric_limits<int>::min()},
+      {"beyond int", 5.5e24, std::nullopt},
+      {"below int", -8.9e19, std::nullopt},
+      {"infinite", std::numeric_limits<double>::infinity(), std::nullopt},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(truncatedInt(c.value), c.whole);
+  }
+}
+
 }  // namespace
 }  // namespace trlv

@@ -8,13 +8,11 @@
 #include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/tolerance.h"
 #include "views/shadow_crossings.h"
-#include "views/shadow_piece.h"
 #include "views/shadow_polygons.h"
+#include "views/shadow_walk.h"
 
 namespace trlv {
 namespace {
-
-constexpr int kFromCaster = 1;
 
 void numberVertices(PointNode* polygon, int& number) {
   for (PointNode* v = polygon; v != nullptr; v = v->next) v->contourIndex = number++;
@@ -42,34 +40,20 @@ void flagCasterEdgesInside(PointNode* a, PointNode* b) {
     Point3 mid;
     midPoint(v->point, nextVertex(a, v)->point, mid);
     v->edgeCode = pointInPolygon(mid, b, kBoundaryOnIsOut) == 1 ? 1 : 0;
-    v->vertexIndex = kFromCaster;
+    v->vertexIndex = kClippedVertex;
   }
 }
 
-PointNode* firstFlagged(PointNode* polygon) {
-  for (PointNode* v = polygon; v != nullptr; v = v->next)
-    if (v->edgeCode != 0) return v;
-  return nullptr;
-}
-
-struct CasterWalk {
-  PointNode* a;
-  PointNode* b;
-  ShadowPiece piece;
-  Point3 previous;
-  PointNode* current;
-};
-
 // At a caster vertex: turn onto the receiver where its boundary keeps the piece inside.
-PointNode* stepFromCaster(CasterWalk& walk) {
+PointNode* stepFromCaster(ShadowWalk& walk) {
   PointNode* v = walk.current;
   v->edgeCode = 0;
-  PointNode* nextA = nextVertex(walk.a, v);
+  PointNode* nextA = nextVertex(walk.clipped, v);
   PointNode* best = nullptr;
   double bestAngle = -1.0;
-  for (PointNode* k = walk.b; k != nullptr; k = k->next) {
+  for (PointNode* k = walk.clipping; k != nullptr; k = k->next) {
     if (!coincideNarrow(k->point, v->point)) continue;
-    const double angle = angleBetween(v->point, walk.previous, v->point, nextVertex(walk.b, k)->point);
+    const double angle = angleBetween(v->point, walk.previous, v->point, nextVertex(walk.clipping, k)->point);
     if (angle > bestAngle) {
       bestAngle = angle;
       best = k;
@@ -78,7 +62,7 @@ PointNode* stepFromCaster(CasterWalk& walk) {
   if (best != nullptr &&
       bestAngle > angleBetween(v->point, walk.previous, v->point, nextA->point)) {
     walk.piece.setLastMark(0);
-    return nextVertex(walk.b, best);
+    return nextVertex(walk.clipping, best);
   }
   walk.piece.setLastMark(v->mark);
   if (best == nullptr) nextA->edgeCode = 0;
@@ -87,12 +71,12 @@ PointNode* stepFromCaster(CasterWalk& walk) {
 
 // At a receiver vertex: go back onto the caster where it turns inside no later than the
 // receiver.
-PointNode* stepFromReceiver(CasterWalk& walk) {
+PointNode* stepFromReceiver(ShadowWalk& walk) {
   PointNode* v = walk.current;
-  PointNode* nextB = nextVertex(walk.b, v);
-  for (PointNode* u = walk.a; u != nullptr; u = u->next) {
+  PointNode* nextB = nextVertex(walk.clipping, v);
+  for (PointNode* u = walk.clipped; u != nullptr; u = u->next) {
     if (!coincideNarrow(u->point, v->point)) continue;
-    PointNode* nextA = nextVertex(walk.a, u);
+    PointNode* nextA = nextVertex(walk.clipped, u);
     if (angleBetween(v->point, walk.previous, v->point, nextA->point) <
         angleBetween(v->point, walk.previous, v->point, nextB->point))
       break;
@@ -105,32 +89,17 @@ PointNode* stepFromReceiver(CasterWalk& walk) {
   return nextB;
 }
 
-// One piece from the flagged caster vertex s; false when the walk went astray.
-bool walkCasterPiece(CasterWalk& walk, PointNode* s) {
-  while (true) {
-    PointNode* next = walk.current->vertexIndex == kFromCaster ? stepFromCaster(walk)
-                                                                : stepFromReceiver(walk);
-    if (next == s || coincideNarrow(next->point, walk.piece.firstPoint())) return true;
-    if (walk.piece.takenAfterFirst(next->contourIndex)) return false;
-    walk.piece.append(*next);
-    walk.previous = walk.current->point;
-    walk.current = next;
-  }
+bool closesAtStart(const ShadowWalk& walk, const PointNode* next, const PointNode* start) {
+  return next == start || coincideNarrow(next->point, walk.piece.firstPoint());
 }
 
-ContourNode* walkCasterPieces(PointNode* a, PointNode* b) {
-  ContourNode* result = nullptr;
-  for (PointNode* s = firstFlagged(a); s != nullptr; s = firstFlagged(a)) {
-    s->edgeCode = 0;
-    PointNode* second = nextVertex(a, s);
-    CasterWalk walk{a, b, ShadowPiece(*s), s->point, second};
-    walk.piece.append(*second);
-    if (!walkCasterPiece(walk, s)) continue;
-    if (walk.piece.size() < 3 || walk.piece.lowestHeight() < -drawingTolerance) continue;
-    result = walk.piece.pushOnto(result);
-  }
-  return result;
+// A piece dipping below the receiving plane is where the caster passes under the receiver.
+bool keepCasterPiece(const ShadowPiece& piece) {
+  return piece.size() >= 3 && piece.lowestHeight() >= -drawingTolerance;
 }
+
+constexpr WalkRules kCasterWalk{stepFromCaster, stepFromReceiver, closesAtStart, keepCasterPiece,
+                                false};
 
 // The receiver wholly inside the caster's shadow is shaded unless part of it lies nearer the
 // light than the caster's plane.
@@ -159,7 +128,7 @@ ContourNode* intersectShadowPolygon(PointNode* a, PointNode*& b, double pa, doub
   numberVertices(b, number);
   const CrossingResult crossed = insertCasterCrossings(a, b, number);
   flagCasterEdgesInside(a, b);
-  ContourNode* result = walkCasterPieces(a, b);
+  ContourNode* result = walkShadowPieces(a, b, kCasterWalk);
   if (crossed.intoQ) b = removeCollinearVertices(b, false);
   if (result == nullptr) result = shadeWholeReceiver(a, b, pa, pb, pc, pd);
   return result;

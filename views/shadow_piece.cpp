@@ -40,19 +40,4 @@ ContourNode* ShadowPiece::pushOnto(ContourNode* list) {
   return piece;
 }
 
-ContourNode* dropShortPieces(ContourNode* pieces) {
-  ContourNode** link = &pieces;
-  while (*link != nullptr) {
-    ContourNode* piece = *link;
-    if (countNodes(piece->head) >= 3) {
-      link = &piece->next;
-      continue;
-    }
-    *link = piece->next;
-    piece->next = nullptr;
-    freeContours(piece);
-  }
-  return pieces;
-}
-
 }  // namespace trlv

@@ -25,7 +25,4 @@ class ShadowPiece {
   int m_size = 0;
 };
 
-// Frees and unlinks the pieces of fewer than three vertices.
-ContourNode* dropShortPieces(ContourNode* pieces);
-
 }  // namespace trlv

@@ -9,13 +9,11 @@
 #include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/tolerance.h"
 #include "views/shadow_crossings.h"
-#include "views/shadow_piece.h"
 #include "views/shadow_polygons.h"
+#include "views/shadow_walk.h"
 
 namespace trlv {
 namespace {
-
-constexpr int kFromShadow = 1;
 
 double planeDepth(const PlaneCoefficients& plane, const Point3& at) {
   return -(plane.a * at.x + plane.b * at.y + plane.d) / plane.c;
@@ -71,7 +69,7 @@ Cover flagUncoveredEdges(PointNode* s, PointNode* p, const PlaneCoefficients& hi
   Cover cover = Cover::NoneInside;
   for (PointNode* v = s; v != nullptr; v = v->next) {
     const Point3 mid = edgeMid(s, v);
-    v->vertexIndex = kFromShadow;
+    v->vertexIndex = kClippedVertex;
     v->edgeCode = pointInPolygon(mid, p, kBoundaryOnIsTwo) == 0 ? 1 : 0;
     if (v->edgeCode != 0 || cover != Cover::NoneInside ||
         pointInPolygon(mid, p, kBoundaryOnIsOut) != 1)
@@ -106,20 +104,6 @@ ContourNode* ringWithHole(PointNode* s, PointNode* p) {
   return piece;
 }
 
-PointNode* firstFlagged(PointNode* polygon) {
-  for (PointNode* v = polygon; v != nullptr; v = v->next)
-    if (v->edgeCode != 0) return v;
-  return nullptr;
-}
-
-struct HiderWalk {
-  PointNode* s;
-  PointNode* p;
-  ShadowPiece piece;
-  Point3 previous;
-  PointNode* current;
-};
-
 // A bridge of the projection is never followed: an unmarked vertex at the same place is taken.
 PointNode* avoidBridge(PointNode* p, PointNode* next) {
   if (next->mark == 0) return next;
@@ -128,65 +112,47 @@ PointNode* avoidBridge(PointNode* p, PointNode* next) {
   return next;
 }
 
-PointNode* stepFromShadow(HiderWalk& walk) {
+PointNode* stepFromShadow(ShadowWalk& walk) {
   PointNode* v = walk.current;
   v->edgeCode = 0;
-  PointNode* nextS = nextVertex(walk.s, v);
-  for (PointNode* k = walk.p; k != nullptr; k = k->next) {
+  PointNode* nextS = nextVertex(walk.clipped, v);
+  for (PointNode* k = walk.clipping; k != nullptr; k = k->next) {
     if (k->mark != 0 || !coincideNarrow(k->point, v->point)) continue;
-    PointNode* nextP = nextVertex(walk.p, k);
+    PointNode* nextP = nextVertex(walk.clipping, k);
     if (angleBetween(v->point, walk.previous, v->point, nextP->point) >
         angleBetween(v->point, walk.previous, v->point, nextS->point))
-      return avoidBridge(walk.p, nextP);
+      return avoidBridge(walk.clipping, nextP);
     break;
   }
   nextS->edgeCode = 0;
   return nextS;
 }
 
-PointNode* stepFromHider(HiderWalk& walk) {
+PointNode* stepFromHider(ShadowWalk& walk) {
   PointNode* v = walk.current;
-  PointNode* nextP = nextVertex(walk.p, v);
-  for (PointNode* k = walk.s; k != nullptr; k = k->next) {
+  PointNode* nextP = nextVertex(walk.clipping, v);
+  for (PointNode* k = walk.clipped; k != nullptr; k = k->next) {
     if (!coincideNarrow(k->point, v->point)) continue;
     if (angleBetween(v->point, walk.previous, v->point, nextP->point) <
-        angleBetween(v->point, walk.previous, v->point, nextVertex(walk.s, k)->point)) {
+        angleBetween(v->point, walk.previous, v->point, nextVertex(walk.clipped, k)->point)) {
       k->edgeCode = 0;
-      return nextVertex(walk.s, k);
+      return nextVertex(walk.clipped, k);
     }
     break;
   }
-  return avoidBridge(walk.p, nextP);
+  return avoidBridge(walk.clipping, nextP);
 }
 
-// One piece from the flagged shadow vertex start; false when the walk went astray.
-bool walkHiderPiece(HiderWalk& walk, const PointNode* start) {
-  while (true) {
-    PointNode* next = walk.current->vertexIndex == kFromShadow ? stepFromShadow(walk)
-                                                                : stepFromHider(walk);
-    const bool closes = next->vertexIndex == kFromShadow
-                            ? next->contourIndex == start->contourIndex
-                            : coincideNarrow(next->point, walk.piece.firstPoint());
-    if (closes) return true;
-    if (walk.piece.takenAfterFirst(next->contourIndex)) return false;
-    walk.piece.append(*next);
-    walk.previous = walk.current->point;
-    walk.current = next;
-  }
+// The piece closes at its start, or at a vertex of the projection on the start.
+bool closesAtStart(const ShadowWalk& walk, const PointNode* next, const PointNode* start) {
+  return next->vertexIndex == kClippedVertex
+             ? next == start
+             : coincideNarrow(next->point, walk.piece.firstPoint());
 }
 
-ContourNode* walkHiderPieces(PointNode* s, PointNode* p) {
-  ContourNode* result = nullptr;
-  for (PointNode* start = firstFlagged(s); start != nullptr; start = firstFlagged(s)) {
-    start->edgeCode = 0;
-    PointNode* second = nextVertex(s, start);
-    second->edgeCode = 0;
-    HiderWalk walk{s, p, ShadowPiece(*start), start->point, second};
-    walk.piece.append(*second);
-    if (walkHiderPiece(walk, start)) result = walk.piece.pushOnto(result);
-  }
-  return dropShortPieces(result);
-}
+bool keepHiderPiece(const ShadowPiece& piece) { return piece.size() >= 3; }
+
+constexpr WalkRules kHiderWalk{stepFromShadow, stepFromHider, closesAtStart, keepHiderPiece, true};
 
 ContourNode* subtractProjection(PointNode* s, PointNode* p, const PlaneCoefficients& hiding,
                                 bool inFront) {
@@ -202,7 +168,7 @@ ContourNode* subtractProjection(PointNode* s, PointNode* p, const PlaneCoefficie
         break;
     }
   }
-  return walkHiderPieces(s, p);
+  return walkShadowPieces(s, p, kHiderWalk);
 }
 
 }  // namespace

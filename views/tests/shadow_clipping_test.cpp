@@ -16,6 +16,15 @@ constexpr double kAreaTolerance = 1e-6;
 
 class ShadowClipping : public ViewTest {};
 
+// Every piece has three vertices or more and lies on its receiving plane z = depth.
+void expectWholePiecesAtDepth(const ContourNode* pieces, double depth) {
+  for (; pieces != nullptr; pieces = pieces->next) {
+    EXPECT_GE(countNodes(pieces->head), 3);
+    for (const PointNode* v = pieces->head; v != nullptr; v = v->next)
+      EXPECT_NEAR(v->point.z, depth, kAreaTolerance) << "a shadow lies on its receiving plane";
+  }
+}
+
 TEST_F(ShadowClipping, SamePointXYIncludesItsBoundsAndIgnoresZ) {
   const double tol = 0.25;
   const double beyond = std::nextafter(1.25, 2.0);
@@ -80,6 +89,15 @@ TEST_F(ShadowClipping, BridgeEdgesAreMarkedInPairs) {
   EXPECT_FALSE(markBridgeEdges(plain.get()));
 }
 
+// Runs an operation that may change the head of the held polygon.
+template <class Operation>
+ContourList clipHeld(PointList& held, Operation operation) {
+  PointNode* head = held.release();
+  ContourList pieces(operation(head));
+  held.reset(head);
+  return pieces;
+}
+
 // The caster's plane z = h is (0, 0, 1, -h); the user values hold its height above the
 // receiver.
 PointList casterAt(double x0, double y0, double x1, double y1, double height) {
@@ -89,10 +107,9 @@ PointList casterAt(double x0, double y0, double x1, double y1, double height) {
 }
 
 ContourList castOnto(PointNode* caster, PointList& receiver, double casterZ) {
-  PointNode* b = receiver.release();
-  ContourList pieces(intersectShadowPolygon(caster, b, 0, 0, 1, -casterZ));
-  receiver.reset(b);
-  return pieces;
+  return clipHeld(receiver, [&](PointNode*& b) {
+    return intersectShadowPolygon(caster, b, 0, 0, 1, -casterZ);
+  });
 }
 
 TEST_F(ShadowClipping, CasterOnReceiverGivesTheirCommonPart) {
@@ -115,11 +132,7 @@ TEST_F(ShadowClipping, CasterOnReceiverGivesTheirCommonPart) {
     ContourList pieces = castOnto(caster.get(), receiver, 3.0);
     EXPECT_EQ(countNodes(pieces.get()), c.pieces);
     EXPECT_NEAR(piecesArea(pieces.get()), c.area, kAreaTolerance);
-    for (const ContourNode* p = pieces.get(); p != nullptr; p = p->next) {
-      EXPECT_GE(countNodes(p->head), 3);
-      for (const PointNode* v = p->head; v != nullptr; v = v->next)
-        EXPECT_NEAR(v->point.z, 0.0, kAreaTolerance) << "a shadow lies on its receiving plane";
-    }
+    expectWholePiecesAtDepth(pieces.get(), 0.0);
     EXPECT_EQ(countNodes(receiver.get()), 4) << "the receiver loses its crossing nodes again";
   }
 }
@@ -174,10 +187,9 @@ const PlaneCoefficients kReceiving{0, 0, 1, -10};
 PlaneCoefficients depthPlane(double z) { return {0, 0, 1, -z}; }
 
 ContourList hide(PointList& shadow, PointNode* hider, double hiderZ) {
-  PointNode* s = shadow.release();
-  ContourList pieces(subtractHidingContour(s, hider, depthPlane(hiderZ), kReceiving));
-  shadow.reset(s);
-  return pieces;
+  return clipHeld(shadow, [&](PointNode*& s) {
+    return subtractHidingContour(s, hider, depthPlane(hiderZ), kReceiving);
+  });
 }
 
 TEST_F(ShadowClipping, HiderInFrontCutsTheShadowAlongItsOutline) {
@@ -197,11 +209,7 @@ TEST_F(ShadowClipping, HiderInFrontCutsTheShadowAlongItsOutline) {
     ContourList pieces = hide(shadow, hider.get(), 4.0);
     ASSERT_NE(pieces.get(), nullptr);
     EXPECT_NEAR(piecesArea(pieces.get()), c.area, kAreaTolerance);
-    for (const ContourNode* p = pieces.get(); p != nullptr; p = p->next) {
-      EXPECT_GE(countNodes(p->head), 3);
-      for (const PointNode* v = p->head; v != nullptr; v = v->next)
-        EXPECT_NEAR(v->point.z, 10.0, kAreaTolerance) << "a shadow lies on its receiving plane";
-    }
+    expectWholePiecesAtDepth(pieces.get(), 10.0);
   }
 }
 

@@ -45,6 +45,7 @@ CrossingResult insertCrossings(PointNode* p, PointNode* q, const CrossingRules& 
       PointNode* qEnd = nextVertex(q, qv);
       Point3 at;
       if (!edgeCrossing(pv, pEnd, qv, qEnd, at)) continue;
+      result.met = true;
       if (!rules.coincide(at, qv->point) && !rules.coincide(at, qEnd->point)) {
         rules.stamp(*insertAfter(qv, at), *qv, false);
         result.intoQ = true;

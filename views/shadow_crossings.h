@@ -16,9 +16,9 @@ struct CrossingRules {
 };
 
 struct CrossingResult {
+  bool met = false;  // some edges meet, whether or not a node was inserted
   bool intoP = false;
   bool intoQ = false;
-  bool any() const { return intoP || intoQ; }
 };
 
 // The crossings of the edges of p (the polygon being clipped) with those of q (intersectLines2d

@@ -1,0 +1,114 @@
+// Pair passes of the shadow union steps.
+#include "views/shadow_pairs.h"
+
+#include <cmath>
+
+#include "core/geometry/points.h"
+#include "core/geometry/polygon_cleanup.h"
+
+namespace trlv {
+namespace {
+
+constexpr std::int32_t kInsertedNode = -1;
+
+void clearTags(PointNode* polygon) {
+  for (PointNode* v = polygon; v != nullptr; v = v->next) v->contourIndex = 0;
+}
+
+ContourNode* unlinkAndFree(ContourNode* list, ContourNode* node, ContourNode*& after) {
+  after = node->next;
+  ContourNode** link = &list;
+  while (*link != node) link = &(*link)->next;
+  *link = node->next;
+  node->next = nullptr;
+  freeContours(node);
+  return list;
+}
+
+int totalVertices(const ContourNode* polygons) {
+  int total = 0;
+  for (; polygons != nullptr; polygons = polygons->next) total += countNodes(polygons->head);
+  return total;
+}
+
+}  // namespace
+
+CrossingResult insertPairCrossings(ContourNode& r, ContourNode& s) {
+  clearTags(r.head);
+  clearTags(s.head);
+  CrossingRules rules;
+  rules.coincide = coincideWide;
+  rules.stamp = [](PointNode& inserted, const PointNode&, bool) {
+    inserted.contourIndex = kInsertedNode;
+  };
+  return insertCrossings(r.head, s.head, rules);
+}
+
+void removeInsertedNodes(ContourNode& polygon) {
+  PointNode* v = polygon.head;
+  while (v != nullptr)
+    v = v->contourIndex == kInsertedNode ? removePoint(&polygon.head, v) : v->next;
+  polygon.count = countNodes(polygon.head);
+}
+
+std::vector<PointNode*> verticesOf(PointNode* polygon) {
+  std::vector<PointNode*> vertices;
+  for (PointNode* v = polygon; v != nullptr; v = v->next) vertices.push_back(v);
+  return vertices;
+}
+
+PointNode* polygonFrom(const std::vector<Point3>& points) {
+  PointNode* head = nullptr;
+  for (const Point3& p : points) appendPoint(&head, p, 0, 0, 0);
+  return head;
+}
+
+void replacePoints(ContourNode& polygon, PointNode* points) {
+  freePoints(polygon.head);
+  polygon.head = removeCollinearVertices(points, false);
+  polygon.count = countNodes(polygon.head);
+}
+
+double shoelaceArea(const PointNode* polygon) {
+  double sum = 0.0;
+  for (const PointNode* v = polygon; v != nullptr; v = v->next) {
+    const Point3& w = (v->next != nullptr ? v->next : polygon)->point;
+    sum += v->point.x * w.y - w.x * v->point.y;
+  }
+  return std::fabs(sum) / 2.0;
+}
+
+Point3 edgeMidpoint(PointNode* polygon, const PointNode* v) {
+  Point3 mid;
+  midPoint(v->point, nextVertex(polygon, v)->point, mid);
+  return mid;
+}
+
+ContourNode* repeatOverPairs(ContourNode* polygons, PairStep step) {
+  const int passLimit = 2 * totalVertices(polygons) + 8;
+  bool changed = true;
+  for (int pass = 0; changed && pass < passLimit; ++pass) {
+    changed = false;
+    ContourNode* first = polygons;
+    while (first != nullptr) {
+      ContourNode* second = first->next;
+      bool firstDropped = false;
+      while (second != nullptr && !firstDropped) {
+        const PairOutcome outcome = step(*first, *second);
+        changed = changed || outcome != PairOutcome::Unchanged;
+        if (outcome == PairOutcome::DropSecond) {
+          polygons = unlinkAndFree(polygons, second, second);
+        } else if (outcome == PairOutcome::DropFirst) {
+          polygons = unlinkAndFree(polygons, first, first);
+          firstDropped = true;
+        } else {
+          second = second->next;
+        }
+      }
+      if (!firstDropped) first = first->next;
+    }
+  }
+  return polygons;
+}
+
+}  // namespace trlv

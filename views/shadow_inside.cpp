@@ -1,4 +1,5 @@
 // The tolerant point test, polygon containment and bridge marks of shadow polygons.
+#include <algorithm>
 #include <cmath>
 
 #include "core/geometry/point_in_polygon.h"
@@ -17,17 +18,42 @@ bool samePointXY(const Point3& a, const Point3& b, double tol) {
 
 namespace {
 
+double distanceToSegment(const Point3& p, const Point3& a, const Point3& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+bool onBoundary(const Point3& point, PointNode* polygon) {
+  for (PointNode* v = polygon; v != nullptr; v = v->next)
+    if (distanceToSegment(point, v->point, nextVertex(polygon, v)->point) <= shadowWideTolerance())
+      return true;
+  return false;
+}
+
+}  // namespace
+
+int shadowPointInPolygon(const Point3& point, PointNode* polygon, int boundaryMode) {
+  if (boundaryMode != kBoundaryRayTest && onBoundary(point, polygon))
+    return boundaryMode == kBoundaryOnIsTwo ? 2 : 0;
+  return pointInPolygon(point, polygon, kBoundaryRayTest);
+}
+
+namespace {
+
 enum class Containment { Outside, Strict, Touching };
 
 bool anyVertexStrictlyInside(PointNode* of, PointNode* polygon) {
   for (PointNode* v = of; v != nullptr; v = v->next)
-    if (pointInPolygon(v->point, polygon, kBoundaryOnIsOut) == 1) return true;
+    if (shadowPointInPolygon(v->point, polygon, kBoundaryOnIsOut) == 1) return true;
   return false;
 }
 
 // Folds one tested point into the running answer: outside ends it, inside makes it strict.
 Containment classify(const Point3& point, PointNode* b, Containment sofar) {
-  const int where = pointInPolygon(point, b, kBoundaryOnIsTwo);
+  const int where = shadowPointInPolygon(point, b, kBoundaryOnIsTwo);
   if (where == 0) return Containment::Outside;
   return where == 1 ? Containment::Strict : sofar;
 }
@@ -73,8 +99,8 @@ int insideByCornerPoint(PointNode* a, PointNode* b) {
         Point3 pq, m;
         midPoint(p->point, q->point, pq);
         midPoint(r->point, pq, m);
-        if (pointInPolygon(m, a, kBoundaryOnIsOut) == 1)
-          return pointInPolygon(m, b, kBoundaryOnIsOut) == 1 ? 1 : 0;
+        if (shadowPointInPolygon(m, a, kBoundaryOnIsOut) == 1)
+          return shadowPointInPolygon(m, b, kBoundaryOnIsOut) == 1 ? 1 : 0;
       }
   return 1;
 }

@@ -39,7 +39,7 @@ void flagCasterEdgesInside(PointNode* a, PointNode* b) {
   for (PointNode* v = a; v != nullptr; v = v->next) {
     Point3 mid;
     midPoint(v->point, nextVertex(a, v)->point, mid);
-    v->edgeCode = pointInPolygon(mid, b, kBoundaryOnIsOut) == 1 ? 1 : 0;
+    v->edgeCode = shadowPointInPolygon(mid, b, kBoundaryOnIsOut) == 1 ? 1 : 0;
     v->vertexIndex = kClippedVertex;
   }
 }

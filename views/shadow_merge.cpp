@@ -59,7 +59,7 @@ std::vector<PointNode*> between(const std::vector<PointNode*>& v, std::size_t fr
 
 bool allOutside(const std::vector<PointNode*>& vertices, PointNode* polygon) {
   for (const PointNode* v : vertices)
-    if (pointInPolygon(v->point, polygon, kBoundaryOnIsTwo) != 0) return false;
+    if (shadowPointInPolygon(v->point, polygon, kBoundaryOnIsTwo) != 0) return false;
   return true;
 }
 

@@ -1,5 +1,6 @@
 // Pair passes of the shadow union steps.
 #include "views/shadow_pairs.h"
+#include "views/shadow_polygons.h"
 
 #include <cmath>
 

@@ -22,6 +22,13 @@ namespace trlv {
 constexpr double kShadowWideFactor = 100.0;
 double shadowWideTolerance();
 
+// Where a point lies against a polygon in plan, with the boundary modes of pointInPolygon:
+// a point within the wide tolerance of an edge (its true distance to the segment) is on the
+// boundary; otherwise the ray test decides. pointInPolygon's own band, a distance-sum rule,
+// widens toward the middle of long edges (half a unit beside a nine-unit edge), which would
+// take edges running well inside a polygon for its boundary.
+int shadowPointInPolygon(const Point3& point, PointNode* polygon, int boundaryMode);
+
 // |a.x - b.x| <= tol and |a.y - b.y| <= tol (both bounds inclusive); z is ignored.
 bool samePointXY(const Point3& a, const Point3& b, double tol);
 

@@ -70,9 +70,9 @@ Cover flagUncoveredEdges(PointNode* s, PointNode* p, const PlaneCoefficients& hi
   for (PointNode* v = s; v != nullptr; v = v->next) {
     const Point3 mid = edgeMid(s, v);
     v->vertexIndex = kClippedVertex;
-    v->edgeCode = pointInPolygon(mid, p, kBoundaryOnIsTwo) == 0 ? 1 : 0;
+    v->edgeCode = shadowPointInPolygon(mid, p, kBoundaryOnIsTwo) == 0 ? 1 : 0;
     if (v->edgeCode != 0 || cover != Cover::NoneInside ||
-        pointInPolygon(mid, p, kBoundaryOnIsOut) != 1)
+        shadowPointInPolygon(mid, p, kBoundaryOnIsOut) != 1)
       continue;
     const bool behind = std::fabs(hiding.c) >= EPS && planeDepth(hiding, mid) - mid.z > EPS;
     if (behind) return Cover::HiderBehind;
@@ -86,7 +86,7 @@ enum class HiderEdges { None, Some, All };
 HiderEdges hiderEdgesInside(PointNode* p, PointNode* s) {
   int inside = 0, total = 0;
   for (PointNode* v = p; v != nullptr; v = v->next, ++total)
-    if (pointInPolygon(edgeMid(p, v), s, kBoundaryOnIsOut) == 1) ++inside;
+    if (shadowPointInPolygon(edgeMid(p, v), s, kBoundaryOnIsOut) == 1) ++inside;
   if (inside == 0) return HiderEdges::None;
   return inside == total ? HiderEdges::All : HiderEdges::Some;
 }

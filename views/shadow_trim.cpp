@@ -3,6 +3,7 @@
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/polygon_cleanup.h"
 #include "views/shadow_pairs.h"
+#include "views/shadow_polygons.h"
 #include "views/shadow_union.h"
 
 namespace trlv {
@@ -26,7 +27,7 @@ ContourNode* pruneList(ContourNode* polygons) {
 }
 
 bool insideOrOn(const Point3& point, PointNode* polygon) {
-  return pointInPolygon(point, polygon, kBoundaryOnIsTwo) != 0;
+  return shadowPointInPolygon(point, polygon, kBoundaryOnIsTwo) != 0;
 }
 
 // From vertex u of s, the number of s edges that run inside or on r up to a vertex on a;

@@ -38,7 +38,7 @@ void flagSharedEdges(PointNode* r, PointNode* s) {
 
 void flagEdgesInside(PointNode* polygon, PointNode* other) {
   for (PointNode* v = polygon; v != nullptr; v = v->next)
-    if (pointInPolygon(edgeMidpoint(polygon, v), other, kBoundaryOnIsOut) == 1)
+    if (shadowPointInPolygon(edgeMidpoint(polygon, v), other, kBoundaryOnIsOut) == 1)
       v->edgeCode = kFlagged;
 }
 
@@ -85,7 +85,7 @@ bool walkOuter(PointNode* r, PointNode* s, PointNode* start, std::vector<Point3>
 bool restCovered(PointNode* polygon, PointNode* other) {
   for (PointNode* v = polygon; v != nullptr; v = v->next)
     if (v->edgeCode == 0 &&
-        pointInPolygon(edgeMidpoint(polygon, v), other, kBoundaryOnIsTwo) == 0)
+        shadowPointInPolygon(edgeMidpoint(polygon, v), other, kBoundaryOnIsTwo) == 0)
       return false;
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/geometry/point_in_polygon.h"
 #include "views/shadow_polygons.h"
 #include "views/tests/shadow_test_polygons.h"
 #include "views/tests/view_fixture.h"
@@ -44,6 +45,26 @@ TEST_F(ShadowClipping, SamePointXYIncludesItsBoundsAndIgnoresZ) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(samePointXY(a, c.b, tol), c.same);
     EXPECT_EQ(samePointXY(c.b, a, tol), c.same);
+  }
+}
+
+TEST_F(ShadowClipping, BoundaryBandIsTheWideToleranceAlongTheWholeEdge) {
+  // Beside the middle of a long edge the band stays as narrow as at its ends (0.1 here).
+  PointList box = rectangle(0, 0, 9, 22);
+  struct Case {
+    const char* name;
+    Point3 at;
+    int onIsTwo, onIsOut;
+  } cases[] = {
+      {"half a unit inside the middle of the 9-long side", {4.5, 21.5, 0}, 1, 1},
+      {"within the tolerance of that side", {4.5, 21.95, 0}, 2, 0},
+      {"exactly the tolerance inside a corner's side", {0.1, 11, 0}, 2, 0},
+      {"half a unit outside", {4.5, 22.5, 0}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(shadowPointInPolygon(c.at, box.get(), kBoundaryOnIsTwo), c.onIsTwo);
+    EXPECT_EQ(shadowPointInPolygon(c.at, box.get(), kBoundaryOnIsOut), c.onIsOut);
   }
 }
 

@@ -58,6 +58,7 @@ TEST_F(ShadowUnion, PairsOfSquaresBecomeTheirUnion) {
   cases.push_back({"one inside the other", rectangle(2, 2, 4, 4), rectangle(0, 0, 10, 10), 1, 4, 100});
   cases.push_back({"the other inside the one", rectangle(0, 0, 10, 10), rectangle(2, 2, 4, 4), 1, 4, 100});
   cases.push_back({"overlapping at corners", rectangle(0, 0, 10, 10), rectangle(5, 5, 15, 15), 1, 8, 175});
+  cases.push_back({"overlapping at the other corners", rectangle(26.5, 11.5, 33.5, 21.5), rectangle(23, 12, 32, 22), 1, 8, 70 + 90 - 5.5 * 9.5});
   cases.push_back({"one across the other", rectangle(0, 4, 20, 6), rectangle(8, 0, 12, 10), 1, 12, 72});
   cases.push_back({"apart", rectangle(0, 0, 10, 10), rectangle(20, 0, 30, 10), 2, 4, 200});
   for (Case& c : cases) {

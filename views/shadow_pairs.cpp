@@ -2,10 +2,12 @@
 #include "views/shadow_pairs.h"
 #include "views/shadow_polygons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_cleanup.h"
+#include "views/shadow_polygons.h"
 
 namespace trlv {
 namespace {
@@ -24,6 +26,28 @@ ContourNode* unlinkAndFree(ContourNode* list, ContourNode* node, ContourNode*& a
   node->next = nullptr;
   freeContours(node);
   return list;
+}
+
+struct PlanBox {
+  double x0, y0, x1, y1;
+};
+
+PlanBox boxOf(const PointNode* polygon) {
+  PlanBox box{polygon->point.x, polygon->point.y, polygon->point.x, polygon->point.y};
+  for (const PointNode* v = polygon->next; v != nullptr; v = v->next) {
+    box.x0 = std::min(box.x0, v->point.x);
+    box.y0 = std::min(box.y0, v->point.y);
+    box.x1 = std::max(box.x1, v->point.x);
+    box.y1 = std::max(box.y1, v->point.y);
+  }
+  return box;
+}
+
+// Polygons whose boxes lie apart by more than the wide tolerance neither touch nor contain
+// one another, so no step changes them.
+bool apart(const PlanBox& a, const PlanBox& b) {
+  const double tol = shadowWideTolerance();
+  return a.x1 + tol < b.x0 || b.x1 + tol < a.x0 || a.y1 + tol < b.y0 || b.y1 + tol < a.y0;
 }
 
 int totalVertices(const ContourNode* polygons) {
@@ -85,29 +109,39 @@ Point3 edgeMidpoint(PointNode* polygon, const PointNode* v) {
   return mid;
 }
 
+namespace {
+
+// Runs the step on first and every later polygon; moves first on to the polygon to take next.
+ContourNode* pairWithLater(ContourNode* polygons, ContourNode*& first, PairStep step,
+                           bool& changed) {
+  PlanBox firstBox = boxOf(first->head);
+  for (ContourNode* second = first->next; second != nullptr;) {
+    if (apart(firstBox, boxOf(second->head))) {
+      second = second->next;
+      continue;
+    }
+    const PairOutcome outcome = step(*first, *second);
+    changed = changed || outcome != PairOutcome::Unchanged;
+    if (outcome == PairOutcome::DropFirst) return unlinkAndFree(polygons, first, first);
+    if (outcome == PairOutcome::DropSecond)
+      polygons = unlinkAndFree(polygons, second, second);
+    else
+      second = second->next;
+    if (outcome != PairOutcome::Unchanged) firstBox = boxOf(first->head);
+  }
+  first = first->next;
+  return polygons;
+}
+
+}  // namespace
+
 ContourNode* repeatOverPairs(ContourNode* polygons, PairStep step) {
   const int passLimit = 2 * totalVertices(polygons) + 8;
   bool changed = true;
   for (int pass = 0; changed && pass < passLimit; ++pass) {
     changed = false;
-    ContourNode* first = polygons;
-    while (first != nullptr) {
-      ContourNode* second = first->next;
-      bool firstDropped = false;
-      while (second != nullptr && !firstDropped) {
-        const PairOutcome outcome = step(*first, *second);
-        changed = changed || outcome != PairOutcome::Unchanged;
-        if (outcome == PairOutcome::DropSecond) {
-          polygons = unlinkAndFree(polygons, second, second);
-        } else if (outcome == PairOutcome::DropFirst) {
-          polygons = unlinkAndFree(polygons, first, first);
-          firstDropped = true;
-        } else {
-          second = second->next;
-        }
-      }
-      if (!firstDropped) first = first->next;
-    }
+    for (ContourNode* first = polygons; first != nullptr;)
+      polygons = pairWithLater(polygons, first, step, changed);
   }
   return polygons;
 }

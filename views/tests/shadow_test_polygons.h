@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/contour_list.h"
@@ -48,6 +49,17 @@ inline PointList moved(const PointNode* polygon, double dx, double dy, bool mirr
   else
     for (const Point3& p : points) appendPoint(&head, p, 0, 0, 0);
   return PointList(head);
+}
+
+// One entry's list of polygons, in the given order.
+inline ContourList listOf(std::vector<PointList> polygons) {
+  ContourNode* head = nullptr;
+  for (auto it = polygons.rbegin(); it != polygons.rend(); ++it) {
+    ContourNode* node = newContour(it->release());
+    node->next = head;
+    head = node;
+  }
+  return ContourList(head);
 }
 
 }  // namespace trlv::test

@@ -80,16 +80,14 @@ std::vector<Outline> randomScene(unsigned seed) {
   return scene;
 }
 
-ContourList listOf(const std::vector<Outline>& scene) {
-  ContourNode* head = nullptr;
-  for (auto it = scene.rbegin(); it != scene.rend(); ++it) {
+ContourList sceneList(const std::vector<Outline>& scene) {
+  std::vector<PointList> polygons;
+  for (const Outline& outline : scene) {
     PointNode* points = nullptr;
-    for (const Point3& p : *it) appendPoint(&points, p, 0, 0, 0);
-    ContourNode* node = newContour(points);
-    node->next = head;
-    head = node;
+    for (const Point3& p : outline) appendPoint(&points, p, 0, 0, 0);
+    polygons.emplace_back(points);
   }
-  return ContourList(head);
+  return listOf(std::move(polygons));
 }
 
 ContourList runUnionSteps(ContourList list) {
@@ -159,7 +157,7 @@ TEST_F(ShadowUnionRandom, OutlinesCoverWhatTheInputsCoverWithoutOverlap) {
   for (unsigned seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const std::vector<Outline> scene = randomScene(seed);
-    ContourList result = runUnionSteps(listOf(scene));
+    ContourList result = runUnionSteps(sceneList(scene));
     std::vector<Outline> outlines;
     for (const ContourNode* c = result.get(); c != nullptr; c = c->next) {
       ASSERT_GE(countNodes(c->head), 3);

@@ -18,17 +18,6 @@ constexpr double kAreaTolerance = 1e-6;
 
 class ShadowUnion : public ViewTest {};
 
-// One entry's list of polygons, in the given order.
-ContourList listOf(std::vector<PointList> polygons) {
-  ContourNode* head = nullptr;
-  for (auto it = polygons.rbegin(); it != polygons.rend(); ++it) {
-    ContourNode* node = newContour(it->release());
-    node->next = head;
-    head = node;
-  }
-  return ContourList(head);
-}
-
 // The steps an entry's list runs through once it is pruned.
 ContourList unite(ContourList list) {
   ContourNode* head = trimOverlappingShadows(list.release());

@@ -22,6 +22,13 @@ int openingCode(const ObjectContext& context, const std::string& kind) {
   return static_cast<int>(parameterValue(context, window ? 11100 : 11101));
 }
 
+// The head both schedule entries share: the definition, what is scheduled, the set.
+void addScheduleHead(XdataItems& group, const ObjectContext& context, const std::string& what) {
+  group.text(context.definitionFile);
+  group.text(what);
+  group.text(context.parameterSetName);
+}
+
 }  // namespace
 
 resbuf* buildSeparatorXdata(const ObjectContext& context, resbuf* rest) {
@@ -53,9 +60,7 @@ resbuf* buildOpeningScheduleXdata(const ObjectContext& context, resbuf* rest) {
   std::string stored = kind;  // a kind of its own is stored as it is
   mapOpeningTypeName(kind.c_str(), stored, false);
   XdataItems group(xdata::kOpeningInSchedule);
-  group.text(context.definitionFile);
-  group.text(stored);
-  group.text(context.parameterSetName);
+  addScheduleHead(group, context, stored);
   addParameterText(group, context, 11105);
   addParameterText(group, context, 11099);
   group.real(p(11106));
@@ -81,9 +86,7 @@ resbuf* buildGenericScheduleXdata(const ObjectContext& context, resbuf* rest) {
   const std::string scheduleClass = parameterText(context, 11097);
   if (scheduleClass.empty()) return rest;
   XdataItems group(xdata::kScheduleClass);
-  group.text(context.definitionFile);
-  group.text(scheduleClass);
-  group.text(context.parameterSetName);
+  addScheduleHead(group, context, scheduleClass);
   addParameterText(group, context, 11104);
   addParameterText(group, context, 14);
   group.real(parameterValue(context, 11103));

@@ -1,6 +1,8 @@
 // The groups that keep what an object's sections computed: layer renames, structure planes,
 // hatch islands, components, the pillar outline, the deduction polygon, the wall cuts and the
 // handrail data.
+#include <utility>
+
 #include "core/geometry/xdata_names.h"
 #include "objects/object_insert.h"
 #include "objects/xdata_items.h"
@@ -20,8 +22,8 @@ resbuf* pointGroup(const char* application, const ObjectContext& context, const 
   return group.before(rest);
 }
 
-void addCutBlock(XdataItems& group, const Matrix4& m, const PointNode* head, bool withCode) {
-  if (head == nullptr) return;
+// The points between braces.
+void addBracedPoints(XdataItems& group, const Matrix4& m, const PointNode* head, bool withCode) {
   group.brace(true);
   addPlacedPoints(group, m, head, withCode);
   group.brace(false);
@@ -49,9 +51,7 @@ resbuf* buildStructurePlanesXdata(const ObjectContext& context, resbuf* rest) {
   XdataItems group(xdata::kStructurePlanes);
   const Matrix4 m = worldPlacement(context);
   for (auto it = context.structurePlanes.rbegin(); it != context.structurePlanes.rend(); ++it) {
-    group.brace(true);
-    addPlacedPoints(group, m, it->outline.get(), false);
-    group.brace(false);
+    addBracedPoints(group, m, it->outline.get(), false);
   }
   return group.before(rest);
 }
@@ -101,12 +101,14 @@ resbuf* buildOpeningTagXdata(const ObjectContext& context, resbuf* rest) {
   group.worldPoint(context.hostPointA);
   group.worldPoint(context.hostPointB);
   const Matrix4 m = worldPlacement(context);
-  addCutBlock(group, m, context.cut2D1.get(), false);
-  addCutBlock(group, m, context.cut2D2.get(), false);
-  addCutBlock(group, m, context.cut3DInt1.get(), true);
-  addCutBlock(group, m, context.cut3DExt1.get(), true);
-  addCutBlock(group, m, context.cut3DInt2.get(), true);
-  addCutBlock(group, m, context.cut3DExt2.get(), true);
+  // The plan cuts are single points, the 3D ones keep the code of each point.
+  const std::pair<const PointNode*, bool> blocks[] = {
+      {context.cut2D1.get(), false},   {context.cut2D2.get(), false},
+      {context.cut3DInt1.get(), true}, {context.cut3DExt1.get(), true},
+      {context.cut3DInt2.get(), true}, {context.cut3DExt2.get(), true}};
+  for (auto [head, withCode] : blocks) {
+    if (head != nullptr) addBracedPoints(group, m, head, withCode);
+  }
   return group.before(rest);
 }
 

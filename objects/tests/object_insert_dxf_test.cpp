@@ -13,14 +13,19 @@
 namespace trlv {
 namespace {
 
-using test::InsertTest;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+class InsertDxfTest : public test::InsertTest {
+ protected:
+  // The drawing saved as DXF and what ezdxf reads of its last reference, line by line.
+  void readBack(std::vector<std::string>& lines) {
+    trlvhost::test::TempFolder folder;
+    const std::string path = folder.file("object.dxf");
+    ASSERT_EQ(db().saveAs(path.c_str()), Acad::eOk);
+    const auto read = trlvhost::test::runEzdxfScript("objects/tests/insert_values.py", {path});
+    ASSERT_EQ(read.status, 0) << read.output;
+    std::istringstream in(read.output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+};
 
 // A door in a straight wall, turned a quarter and raised to 3, with every list a wall opening
 // can carry and two attributes, the second constant.
@@ -63,17 +68,14 @@ void dressDoor(ObjectContext& c, const std::function<void(PointList&, Point3, in
   c.hostPointB = {6, 5, 0};
 }
 
-TEST_F(InsertTest, DoorAsEzdxfReadsIt) {
+TEST_F(InsertDxfTest, DoorAsEzdxfReadsIt) {
   makeObject(kStraightWallOpening,
              "ATTDEF\nA\n(1 0 0) (\"STANDARD\") (2) (0.5) (0) (\"v\") (0) (\"CODE\") (\"Code\")\n"
              "ATTDEF\nA\n(0 0 0) (\"STANDARD\") (2) (0) (0) (\"k\") (2) (\"KEEP\") (\"Keep\")\n");
   dressDoor(*last, [this](PointList& l, Point3 p, int code) { addPoint(l, p, code); });
   ASSERT_EQ(write(), 1);
-  trlvhost::test::TempFolder folder;
-  const std::string path = folder.file("door.dxf");
-  ASSERT_EQ(db().saveAs(path.c_str()), Acad::eOk);
-  const auto read = trlvhost::test::runEzdxfScript("objects/tests/insert_values.py", {path});
-  ASSERT_EQ(read.status, 0) << read.output;
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(readBack(lines));
   const std::vector<std::string> expected = {
       "INSERT " + last->blockName + " layer 0 at (10,0,3) rotation 90 scale 1,1,1 attribs 1",
       "TRLV5$_$POLIGFALDA- 1070:0 1070:1 1011:(10,1,3) 1070:1 1011:(10,2,3)",
@@ -99,29 +101,20 @@ TEST_F(InsertTest, DoorAsEzdxfReadsIt) {
       "ATTRIB CODE 'v' layer A at (10,1,3) rotation 118.648 height 2 style STANDARD flags 0",
       "SEQEND",
   };
-  EXPECT_EQ(linesOf(read.output), expected) << read.output;
+  EXPECT_EQ(lines, expected);
 }
 
-}  // namespace
-}  // namespace trlv
-
-namespace trlv {
-namespace {
 
 // A constant attribute stays in the block alone. The reference still says attributes follow,
 // so the entity maker places it only when its SEQEND comes: it is in the drawing, and the
 // saved file holds no ATTRIB (the host files no SEQEND for a reference without attributes).
-TEST_F(InsertTest, ConstantAttributeGetsNoAttribButASeqend) {
+TEST_F(InsertDxfTest, ConstantAttributeGetsNoAttribButASeqend) {
   makeObject(kFreePoint,
              "ATTDEF\nA\n(0 0 0) (\"STANDARD\") (2) (0) (0) (\"k\") (2) (\"KEEP\") (\"Keep\")\n");
   ASSERT_EQ(write(), 1);
-  trlvhost::test::TempFolder folder;
-  const std::string path = folder.file("kept.dxf");
-  ASSERT_EQ(db().saveAs(path.c_str()), Acad::eOk);
-  const auto read = trlvhost::test::runEzdxfScript("objects/tests/insert_values.py", {path});
-  ASSERT_EQ(read.status, 0) << read.output;
-  const std::vector<std::string> lines = linesOf(read.output);
-  ASSERT_EQ(lines.size(), 4u) << read.output;
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(readBack(lines));
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].rfind("INSERT " + last->blockName + " layer 0", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1].rfind("TRLV5$_$PARAMETRI- ", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("TRLV5$_$PARASPEC- ", 0), 0u) << lines[2];

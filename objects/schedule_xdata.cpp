@@ -1,7 +1,5 @@
 // The groups that the schedules and tables read from an object: the separator line, the
 // openings-table header, an opening's schedule entry and an object's generic schedule entry.
-#include <strings.h>
-
 #include "adsgeom.h"
 
 #include "core/geometry/xdata_names.h"
@@ -18,8 +16,7 @@ void addParameterText(XdataItems& group, const ObjectContext& context, int numbe
 
 // The opening's code: the window number for a window, the door number otherwise.
 int openingCode(const ObjectContext& context, const std::string& kind) {
-  const bool window = strcasecmp(kind.c_str(), "WINDOWS") == 0;
-  return static_cast<int>(parameterValue(context, window ? 11100 : 11101));
+  return static_cast<int>(parameterValue(context, openingNumberParameter(kind)));
 }
 
 // The head both schedule entries share: the definition, what is scheduled, the set.

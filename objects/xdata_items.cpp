@@ -3,7 +3,6 @@
 
 #include "core/geometry/points.h"
 #include "core/geometry/xdata_names.h"
-#include "objects/parameters.h"
 
 namespace trlv {
 
@@ -50,24 +49,6 @@ resbuf* XdataItems::before(resbuf* rest) {
   tail_->rbnext = rest;
   head_ = tail_ = nullptr;
   return group;
-}
-
-double parameterValue(const ObjectContext& context, int number) {
-  double value = 0.0;
-  std::string text;
-  getParameterValue(number, value, text, context.parameters);
-  return value;
-}
-
-std::string parameterText(const ObjectContext& context, int number) {
-  double value = 0.0;
-  std::string text;
-  getParameterValue(number, value, text, context.parameters);
-  return text;
-}
-
-bool hasParameter(const ObjectContext& context, int number) {
-  return findParameter(number, context.parameters) != nullptr;
 }
 
 std::vector<const PointNode*> nodesFromLast(const PointNode* head) {

@@ -11,6 +11,7 @@
 #include "core/geometry/point3.h"
 #include "core/geometry/point_list.h"
 #include "objects/object_context.h"
+#include "objects/parameter_values.h"
 
 namespace trlv {
 
@@ -41,12 +42,6 @@ class XdataItems {
   resbuf* head_ = nullptr;
   resbuf* tail_ = nullptr;
 };
-
-// The value of the parameter; 0 when it does not exist.
-double parameterValue(const ObjectContext& context, int number);
-// The text of the parameter; "" when it does not exist.
-std::string parameterText(const ObjectContext& context, int number);
-bool hasParameter(const ObjectContext& context, int number);
 
 // The nodes from the last to the head. Every list is written this way: those that their
 // sections filled at the head come out in the section's order, the appended ones reversed.

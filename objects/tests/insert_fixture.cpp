@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "adsapi.h"
+#include "core/geometry/entity_access.h"
 #include "objects/object_insert.h"
 
 namespace trlv::test {
@@ -58,22 +59,27 @@ void InsertTest::addPoint(PointList& list, const Point3& point, int code) {
 
 int InsertTest::write() { return writeObjectInsert(*last); }
 
-std::vector<std::string> InsertTest::groups() {
-  // The last INSERT of the drawing: its attributes and SEQEND may follow it.
-  ResbufPtr apps(acutBuildList(RTSTR, "*", 0));
-  std::vector<std::string> out;
+bool InsertTest::lastInsert(ads_name insert) {
+  bool found = false;
   ads_name walk;
-  if (acdbEntNext(nullptr, walk) != RTNORM) return {};
-  ads_name insert{0, 0};
+  if (acdbEntNext(nullptr, walk) != RTNORM) return false;
   do {
-    ResbufPtr data(acdbEntGet(walk));
-    for (const resbuf* rb = data.get(); rb != nullptr; rb = rb->rbnext) {
-      if (rb->restype == 0 && std::string(rb->resval.rstring) == "INSERT") {
-        insert[0] = walk[0];
-        insert[1] = walk[1];
-      }
+    std::string type;
+    getEntityTypeColor(walk, type);
+    if (type == "INSERT") {
+      insert[0] = walk[0];
+      insert[1] = walk[1];
+      found = true;
     }
   } while (acdbEntNext(walk, walk) == RTNORM);
+  return found;
+}
+
+std::vector<std::string> InsertTest::groups() {
+  ads_name insert;
+  if (!lastInsert(insert)) return {};
+  ResbufPtr apps(acutBuildList(RTSTR, "*", 0));
+  std::vector<std::string> out;
   ResbufPtr data(acdbEntGetX(insert, apps.get()));
   for (const resbuf* rb = data.get(); rb != nullptr; rb = rb->rbnext) {
     if (rb->restype == 1001) {

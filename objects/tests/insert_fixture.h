@@ -16,6 +16,8 @@ class InsertTest : public DrawTest {
   void setUser(int number, char typeLetter, double value, const std::string& text = "");
   void addPoint(PointList& list, const Point3& point, int code = 0);
   int write();
+  // The last INSERT of the drawing (its attributes and SEQEND may follow it).
+  bool lastInsert(ads_name insert);
   // The extended data of the last entity made: one text per group, "NAME item item ...",
   // each item "code:value".
   std::vector<std::string> groups();

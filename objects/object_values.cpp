@@ -16,25 +16,6 @@
 namespace trlv {
 namespace {
 
-// The head of the object's parameters group, before its value pairs.
-struct StoredHead {
-  std::string file;
-  std::string setName;
-  int type = 0;
-  int fixedPointIndex = 1;
-  Point3 fixedPoint;
-  int alignment = 2;
-  Point3 dimensions;
-  Point3 flags;
-};
-
-bool readHead(XdataReader& reader, StoredHead& head) {
-  return reader.text(head.file) && reader.text(head.setName) && reader.integer(head.type) &&
-         reader.integer(head.fixedPointIndex) && reader.point(1010, head.fixedPoint) &&
-         reader.integer(head.alignment) && reader.point(1010, head.dimensions) &&
-         reader.point(1010, head.flags);
-}
-
 bool isStair(int type) { return type == kStairCutByRatio || type == kStairCutByRiser; }
 
 // The stored type against the one the caller expects (0: any, which it then takes).
@@ -88,7 +69,7 @@ void readLayerRenames(ObjectContext& context, const ads_name object) {
 }
 
 // The reference stands at the block's origin; the object's place is its fixed point.
-void moveToFixedPoint(ObjectContext& context, const StoredHead& head) {
+void moveToFixedPoint(ObjectContext& context, const StoredObjectHead& head) {
   const bool onSlab = context.objectType == kOnSlab || context.objectType == 47 ||
                       context.objectType == 48;
   const double angle = context.rotation + (onSlab ? head.dimensions.x : 0.0);
@@ -174,8 +155,8 @@ void readTypeValues(ObjectContext& context, const ads_name object, ParamSetChoic
 int loadValuesFromObject(ObjectContext& context, const ads_name object, ParamSetChoice& choice,
                          bool sameFile) {
   XdataReader reader(object, xdata::kParameters);
-  StoredHead head;
-  if (!reader.found() || !readHead(reader, head)) return -1;
+  StoredObjectHead head;
+  if (!reader.found() || !readObjectHead(reader, head)) return -1;
   if (sameFile && strcasecmp(head.file.c_str(), context.definitionFile.c_str()) != 0) return -1;
   if (!typeMatches(choice, head.type)) return -1;
   context.definitionFile = head.file;

@@ -55,4 +55,11 @@ bool XdataReader::pair(int& number, double& value, std::string& text, bool& isTe
   return isText ? this->text(text) : real(value);
 }
 
+bool readObjectHead(XdataReader& reader, StoredObjectHead& head) {
+  return reader.text(head.file) && reader.text(head.setName) && reader.integer(head.type) &&
+         reader.integer(head.fixedPointIndex) && reader.point(1010, head.fixedPoint) &&
+         reader.integer(head.alignment) && reader.point(1010, head.dimensions) &&
+         reader.point(1010, head.flags);
+}
+
 }  // namespace trlv

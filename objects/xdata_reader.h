@@ -31,4 +31,19 @@ class XdataReader {
   const resbuf* item_ = nullptr;
 };
 
+// The head of an object's parameters group, before its value pairs.
+struct StoredObjectHead {
+  std::string file;
+  std::string setName;
+  int type = 0;
+  int fixedPointIndex = 1;
+  Point3 fixedPoint;
+  int alignment = 2;
+  Point3 dimensions;
+  Point3 flags;
+};
+
+// False when an item is missing or of another kind.
+bool readObjectHead(XdataReader& reader, StoredObjectHead& head);
+
 }  // namespace trlv

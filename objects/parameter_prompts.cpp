@@ -77,10 +77,11 @@ int askKeyword(ParameterRecord& parameter, ObjectContext& context, bool distance
   return kAskAgain;
 }
 
-int askDistance(ParameterRecord& parameter, ObjectContext& context, const std::string& prompt) {
-  double value = 0.0;
-  acedInitGet(0, kKeywords);
-  switch (acedGetDist(nullptr, prompt.c_str(), &value)) {
+// What the status of a D, B or I prompt gives: the value stored, kept, a keyword's outcome or
+// the cancel result.
+int settle(int status, double value, ParameterRecord& parameter, ObjectContext& context,
+           bool distance, int cancelled) {
+  switch (status) {
     case RTNORM:
       parameter.value = value;
       remember(context, parameter);
@@ -88,31 +89,28 @@ int askDistance(ParameterRecord& parameter, ObjectContext& context, const std::s
     case RTNONE:
       return 1;
     case RTKWORD:
-      return askKeyword(parameter, context, true);
+      return askKeyword(parameter, context, distance);
     default:
-      return -1;
+      return cancelled;
   }
+}
+
+int askDistance(ParameterRecord& parameter, ObjectContext& context, const std::string& prompt) {
+  double value = 0.0;
+  acedInitGet(0, kKeywords);
+  const int status = acedGetDist(nullptr, prompt.c_str(), &value);
+  return settle(status, value, parameter, context, true, -1);
 }
 
 int askInteger(ParameterRecord& parameter, ObjectContext& context, const std::string& prompt) {
   int value = 0;
   acedInitGet(0, kKeywords);
-  switch (acedGetInt(prompt.c_str(), &value)) {
-    case RTNORM:
-      if (parameter.typeLetter == 'B' && value != 0 && value != 1) {
-        acutPrintf("\nBoolean values can be only 0 or 1");
-        return kAskAgain;
-      }
-      parameter.value = value;
-      remember(context, parameter);
-      return 1;
-    case RTNONE:
-      return 1;
-    case RTKWORD:
-      return askKeyword(parameter, context, false);
-    default:
-      return -2;
+  const int status = acedGetInt(prompt.c_str(), &value);
+  if (status == RTNORM && parameter.typeLetter == 'B' && value != 0 && value != 1) {
+    acutPrintf("\nBoolean values can be only 0 or 1");
+    return kAskAgain;
   }
+  return settle(status, value, parameter, context, false, -2);
 }
 
 int askText(ParameterRecord& parameter, ObjectContext& context, const std::string& prompt) {

@@ -42,13 +42,7 @@ void InsertTest::makeObject(int type, const std::string& extraDraw) {
 }
 
 void InsertTest::setUser(int number, char typeLetter, double value, const std::string& text) {
-  ParameterRecord fields;
-  fields.number = number;
-  fields.kind = kUserAssigned;
-  fields.typeLetter = typeLetter;
-  fields.value = value;
-  fields.text = text;
-  setParameter(fields, last->parameters);
+  setUserParameter(last->parameters, number, typeLetter, value, text);
 }
 
 void InsertTest::addPoint(PointList& list, const Point3& point, int code) {

@@ -81,12 +81,8 @@ TEST_F(ParameterRowsTest, ValuesShownAndReadBackByType) {
 TEST_F(ParameterRowsTest, SetsFromTheContextWordTheirPosition) {
   ObjectContextPtr context = createObjectContext("door");
   auto user = [&context](int number, const char* description, double value, int order = -1) {
-    ParameterRecord fields;
-    fields.number = number;
-    fields.kind = kUserAssigned;
-    fields.description = description;
-    fields.value = value;
-    setParameter(fields, context->parameters)->orderIndex = order;  // as the VAR line gives it
+    // The order index as the VAR line gives it.
+    test::setUserParameter(context->parameters, number, 'D', value, "", description)->orderIndex = order;
   };
   user(40, "Width from % face, % side", 80);
   user(41, "Height", 210, 0);

@@ -55,14 +55,7 @@ class ParameterSetsDialogTest : public trlvhost::UiTest {
     UiTest::TearDown();
   }
   void user(int number, char letter, const char* description, double value, const char* text) {
-    ParameterRecord fields;
-    fields.number = number;
-    fields.kind = kUserAssigned;
-    fields.typeLetter = letter;
-    fields.description = description;
-    fields.value = value;
-    fields.text = text;
-    setParameter(fields, context->parameters);
+    test::setUserParameter(context->parameters, number, letter, value, text, description);
   }
   void addSet(const char* name, double width, const char* text) {
     ParameterSet set{name, {}};

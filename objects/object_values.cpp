@@ -111,7 +111,11 @@ void readOpeningValues(ObjectContext& context, const ads_name object, ParamSetCh
 
 void readStairValues(ObjectContext& context, const Point3& dimensions) {
   for (int number = 11001; number <= 11003; ++number) setPlainConstant(context, number, 0.0);
-  setPlainConstant(context, 11001 + static_cast<int>(dimensions.x), 1.0);
+  // The stored x is 0, 1 or 2: which of the three is on; any other leaves them all off.
+  const double which = dimensions.x;
+  if (which == 0.0 || which == 1.0 || which == 2.0) {  // exact: written as small whole sums
+    setPlainConstant(context, 11001 + static_cast<int>(which), 1.0);
+  }
   const bool byRatio = context.objectType == kStairCutByRatio;
   setParameterKind(context, 5, byRatio ? kConstant : kUserAssigned);
   setParameterKind(context, 4, byRatio ? kUserAssigned : kConstant);

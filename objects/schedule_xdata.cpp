@@ -16,7 +16,7 @@ void addParameterText(XdataItems& group, const ObjectContext& context, int numbe
 
 // The opening's code: the window number for a window, the door number otherwise.
 int openingCode(const ObjectContext& context, const std::string& kind) {
-  return static_cast<int>(parameterValue(context, openingNumberParameter(kind)));
+  return truncatedInteger(parameterValue(context, openingNumberParameter(kind)));
 }
 
 // The head both schedule entries share: the definition, what is scheduled, the set.
@@ -74,7 +74,7 @@ resbuf* buildOpeningScheduleXdata(const ObjectContext& context, resbuf* rest) {
   }
   addParameterText(group, context, 11104);
   group.real(p(1));
-  group.integer(hasParameter(context, 11107) ? static_cast<int>(p(11107)) : code);
+  group.integer(hasParameter(context, 11107) ? truncatedInteger(p(11107)) : code);
   group.real(p(11016));
   return group.before(rest);
 }

@@ -1,10 +1,18 @@
 // Writing one group of extended data, and the placements its points go through.
 #include "objects/xdata_items.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/geometry/points.h"
 #include "core/geometry/xdata_names.h"
 
 namespace trlv {
+
+int truncatedInteger(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(value), -32768.0, 32767.0));
+}
 
 XdataItems::XdataItems(const char* application) {
   xdata::registerApplication(application);

@@ -15,6 +15,10 @@
 
 namespace trlv {
 
+// A real truncated toward zero and held within the 16 bits of a 1070 item; 0 for a value that
+// is not a number.
+int truncatedInteger(double value);
+
 class XdataItems {
  public:
   // [working drawing]
@@ -29,8 +33,8 @@ class XdataItems {
   void worldPoint(const Point3& value);          // 1011
   void real(double value);                       // 1040
   void integer(int value);                       // 1070
-  // 1070 a value taken from a real parameter, truncated toward zero.
-  void truncated(double value) { integer(static_cast<int>(value)); }
+  // 1070 a value taken from a real parameter (truncatedInteger).
+  void truncated(double value) { integer(truncatedInteger(value)); }
   // 1070 the number, then 1000 the text for a type S parameter, else 1040 the value.
   void parameterPair(int number, char typeLetter, double value, const std::string& textValue);
 

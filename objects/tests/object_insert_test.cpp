@@ -2,6 +2,7 @@
 // object find them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 
@@ -208,6 +209,18 @@ TEST_F(InsertTest, SeparatorAndTableHeaderValues) {
   ASSERT_EQ(write(), 1);
   EXPECT_EQ(group("TRLV6$_$ABINFISSI_TAB-"),
             "TRLV6$_$ABINFISSI_TAB- 1000:Doors 1000:T1 1070:-2");
+}
+
+// A 16-bit item holds what a real parameter gives, truncated and kept within its range.
+TEST_F(InsertTest, IntegerItemsStayWithinSixteenBits) {
+  for (auto [value, item] : {std::pair{-2.8, "1070:-2"}, {1e9, "1070:32767"}, {-1e9, "1070:-32768"},
+                             {std::nan(""), "1070:0"}}) {
+    SCOPED_TRACE(value);
+    makeObject(kOpeningsTableHeader);
+    setSystemValue(40, value, last->parameters);
+    ASSERT_EQ(write(), 1);
+    EXPECT_EQ(group("TRLV6$_$ABINFISSI_TAB-"), std::string("TRLV6$_$ABINFISSI_TAB- 1000: 1000: ") + item);
+  }
 }
 
 // The fixed point is stored in the definition's coordinates, whatever the object's scale.

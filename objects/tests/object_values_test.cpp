@@ -172,6 +172,28 @@ TEST_F(ObjectValuesTest, ObjectsThatDoNotFitAreRefused) {
   EXPECT_EQ(loadValuesFromObject(*fresh, line, choice, false), -1);  // no object data at all
 }
 
+// A stair stores which of 11001 to 11003 is on; the kind of its rule decides which of 4 and 5
+// the user gives.
+TEST_F(ObjectValuesTest, StairGetsBackItsSwitchAndRule) {
+  for (int type : {kStairCutByRatio, kStairCutByRiser}) {
+    SCOPED_TRACE(type);
+    makeObject(type);
+    setSystemValue(11003, 1, last->parameters);
+    ASSERT_EQ(write(), 1);
+    ObjectContextPtr fresh = freshContext(type);
+    test::setUserParameter(fresh->parameters, 4, 'D', 0);
+    setSystemValue(5, 0, fresh->parameters);
+    ParamSetChoice choice;
+    ASSERT_EQ(load(*fresh, choice), 1);
+    EXPECT_EQ(valueOf(*fresh, 11001), 0.0);
+    EXPECT_EQ(valueOf(*fresh, 11002), 0.0);
+    EXPECT_EQ(valueOf(*fresh, 11003), 1.0);
+    const bool byRatio = type == kStairCutByRatio;
+    EXPECT_EQ(findParameter(5, fresh->parameters)->kind, byRatio ? kConstant : kUserAssigned);
+    EXPECT_EQ(findParameter(4, fresh->parameters)->kind, byRatio ? kUserAssigned : kConstant);
+  }
+}
+
 TEST_F(ObjectValuesTest, HandrailIsReadFromItsValues) {
   makeObject(kStairSideHandrail);
   HandrailData rail;

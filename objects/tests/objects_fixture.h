@@ -13,6 +13,20 @@
 
 namespace trlv::test {
 
+// A user-assigned parameter set in the list, as its VAR line would make it.
+inline ParameterRecord* setUserParameter(ParameterList& list, int number, char typeLetter,
+                                         double value, const std::string& text = "",
+                                         const std::string& description = "") {
+  ParameterRecord fields;
+  fields.number = number;
+  fields.kind = kUserAssigned;
+  fields.typeLetter = typeLetter;
+  fields.value = value;
+  fields.text = text;
+  fields.description = description;
+  return setParameter(fields, list);
+}
+
 class ObjectsTest : public ModuleDrawingTest {
  protected:
   void SetUp() override {

@@ -4,7 +4,7 @@
 #include "core/geometry/bitmaps.h"
 #include "core/geometry/resource_strings.h"
 #include "rooms/dialogs/definition_dialog.h"
-#include "rooms/dialogs/slide_dialog.h"
+#include "objects/slide_dialog.h"
 
 namespace trlv {
 

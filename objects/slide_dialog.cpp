@@ -1,5 +1,5 @@
 // The picture dialog.
-#include "rooms/dialogs/slide_dialog.h"
+#include "objects/slide_dialog.h"
 
 #include "core/geometry/bitmaps.h"
 

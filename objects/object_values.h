@@ -1,0 +1,37 @@
+// Reading an object's values back from its block reference and extended data (as the
+// insertion wrote them), the values a replacing object inherits, and the numbering of the
+// numbered objects after an insertion.
+#pragma once
+
+#include "adsapi.h"
+#include "objects/object_context.h"
+#include "walls/param_set_choice.h"
+
+namespace trlv {
+
+// [working drawing] Fills the context from the object: file and set, type, fixed point and
+// placement word, the stored values, the placement, the layer renames, the flags and the
+// type-dependent values. The choice's type is compared with the stored one (0 takes it; the
+// two stair types match each other) and its value gets an opening's side. -1 when the object
+// has no parameters, when sameFile is set and the file differs (without regard to case), or
+// when the type does not match; 1 otherwise.
+int loadValuesFromObject(ObjectContext& context, const ads_name object, ParamSetChoice& choice,
+                         bool sameFile);
+
+// [working drawing] The type-dependent values as constants (11015 and 11016 stay computed with
+// the expression they have). -1 without the data.
+int readParaspecValues(ObjectContext& context, const ads_name object);
+
+// [working drawing] One handrail record from the object's handrail values, placed at the
+// context's insertion point and rotation. 0 without the data.
+int readHandrailXdata(ObjectContext& context, const ads_name object);
+
+// [working drawing] What the new definition's context takes from the replaced object's: the
+// placement, the handrail records (taken from the old context) and the values both can share.
+void inheritReplacedValues(ObjectContext& fresh, ObjectContext& old, const ads_name object);
+
+// [working drawing] The next number of a progressive label (letter or number) or of an
+// opening (window or door), stored in its drawing variable and in the parameter.
+void advanceObjectNumbering(ObjectContext& context, bool progressiveLabel);
+
+}  // namespace trlv

@@ -1,0 +1,71 @@
+// Editing the parameter sets of a definition: the editor on its sets, then the TYPO section
+// written back into the file.
+#include "objects/parameter_sets_edit.h"
+
+#include "core/geometry/resource_strings.h"
+#include "edapi.h"
+#include "objects/definition_files.h"
+#include "objects/parameter_sections.h"
+#include "objects/parameter_sets_dialog.h"
+#include "objects/typo_writer.h"
+
+namespace trlv {
+namespace {
+
+constexpr const char* kSectionError = "Syntax error in file section";
+
+// The sets as the file keeps them: each value by number, type letter, value and text.
+ParameterSetList storedSets(const CArrayTipologie& sets) {
+  ParameterSetList stored;
+  for (const CTipologia& set : sets) {
+    ParameterSet kept{set.name, {}};
+    for (const CInfoParametri& row : set.parameters) {
+      ParameterRecord value;
+      value.number = row.number;
+      value.typeLetter = static_cast<char>(row.typeLetter);
+      value.value = row.value;
+      value.text = row.text;
+      kept.parameters.push_back(value);
+    }
+    stored.push_back(std::move(kept));
+  }
+  return stored;
+}
+
+bool readSections(ObjectContext& context, const std::string& name) {
+  if (loadObjectDefinitionFile(context, name) != 1 || context.lines == nullptr) {
+    acutPrintf("\n%s(.txt) !%s", name.c_str(), "I cannot find the object definition file");
+    return false;
+  }
+  const int var = parseVarSection(true, context);
+  if (var != 0) {
+    acutPrintf("\n%s: VAR(%d)", kSectionError, var);
+    return false;
+  }
+  if (parseTypoSection(context) < 0) {
+    acutPrintf("\n%s: TYPO", kSectionError);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int editParameterSets(ObjectContext& context) {
+  const std::string name = context.definitionFile;
+  if (!readSections(context, name)) return 0;
+  CDlgTipologie editor;
+  editor.objectName = name;
+  editor.setupFromContext(context);
+  int result = 0;
+  {
+    ModuleResourceScope resources;
+    result = static_cast<int>(editor.DoModal());
+  }
+  if (result != IDOK) return 0;
+  if (!editor.chosenSetName.empty()) context.parameterSetName = editor.chosenSetName;
+  const int replaced = replaceTypoSection(*context.lines, buildTypoSection(storedSets(editor.sets)));
+  return replaced == 1 ? result : 0;
+}
+
+}  // namespace trlv

@@ -46,11 +46,12 @@ bool BridgeSearch::reaches(const PointNode* a, const PointNode* b) {
 
 void BridgeSearch::addRingNodes(ContourNode* first, int count) {
   ContourNode* n = first;
+  int nearest = -1;  // the previous node's, near the next one's along the ring
   for (int i = 0; i < count; ++i, n = n->next) {
     std::vector<ContourNode*>& nodes = m_ringNodes[n->head];
     nodes.push_back(n);
     if (nodes.size() > 1) continue;
-    double bound = m_tree.nearestDistance(n->head->point);
+    double bound = m_tree.nearestDistance(n->head->point, nearest);
     if (bound != std::numeric_limits<double>::infinity()) m_heap.push({bound, n->head, false, {}});
   }
 }

@@ -55,12 +55,24 @@ void PointTree::setBox(int lo, int hi, int node) {
 void PointTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize); }
 
 // Depth first, the side of each split nearer to the point first, leaving the subtrees whose
-// boxes lie no nearer than the best distance found. The stack holds at most two entries a level.
-double PointTree::nearestDistance(const Point3& from) const {
+// boxes lie no nearer than the best distance found, starting from the guess's. The least
+// distance is the same bits whichever point supplied it first. The stack holds at most two entries a level.
+double PointTree::nearestDistance(const Point3& from, int& nearest) const {
   struct Range {
     int lo, hi;
   };
   double best = std::numeric_limits<double>::infinity();
+  if (nearest >= 0 && nearest < static_cast<int>(m_points.size()) && contains(nearest))
+    best = distance3d(from, m_points[nearest]);
+  else
+    nearest = -1;
+  auto consider = [&](int place) {
+    double d = distance3d(from, m_points[m_tree.order[place]]);
+    if (d < best) {
+      best = d;
+      nearest = m_tree.order[place];
+    }
+  };
   Range stack[2 * 64];  // a subtree of 2^64 points is beyond any list
   int top = 0;
   stack[top++] = {0, static_cast<int>(m_tree.order.size())};
@@ -71,12 +83,11 @@ double PointTree::nearestDistance(const Point3& from) const {
     if (m_tree.count[mid] == 0 || !(boxDistance(from, mid) < best)) continue;
     if (isLeaf(r.lo, r.hi)) {
       for (int i = r.lo; i < r.hi; ++i)
-        if (m_tree.inside[i] != 0)
-          best = std::min(best, distance3d(from, m_points[m_tree.order[i]]));
+        if (m_tree.inside[i] != 0) consider(i);
       continue;
     }
     const Point3& p = m_points[m_tree.order[mid]];
-    if (m_tree.inside[mid] != 0) best = std::min(best, distance3d(from, p));
+    if (m_tree.inside[mid] != 0) consider(mid);
     bool lowFirst = m_splitsX[mid] != 0 ? from.x < p.x : from.y < p.y;
     Range low{r.lo, mid}, high{mid + 1, r.hi};
     stack[top++] = lowFirst ? high : low;  // the nearer side goes on top

@@ -18,7 +18,9 @@ class PointTree {
   void erase(int id);
   bool contains(int id) const { return m_tree.inside[m_tree.position[id]] != 0; }
   // The least 3D distance from the point to a point still in the tree; infinity when none is.
-  double nearestDistance(const Point3& from) const;
+  // nearest is a guess of the nearest point's id on entry (any id, or -1) and that point's id
+  // on return: the guess of a neighbour's search lets most of the tree be left unvisited.
+  double nearestDistance(const Point3& from, int& nearest) const;
   // Visits the points still in the tree in order of nondecreasing 3D distance from the point
   // (distance3d(from, point)), until the visitor returns false. Points at equal distances come
   // in no particular order.

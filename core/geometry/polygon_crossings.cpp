@@ -157,7 +157,7 @@ bool contoursCross(ContourNode* contours) {
   SegmentTree tree(segments, 0.0);
   for (std::size_t i = 0; i < edges.size(); ++i) {
     auto crosses = [&](int j) {
-      return static_cast<std::size_t>(j) != i && crossBeyondTolerance(edges[i], edges[j]);
+      return static_cast<std::size_t>(j) > i && crossBeyondTolerance(edges[i], edges[j]);
     };
     if (tree.anyNear(*edges[i].from, *edges[i].to, crosses)) return true;
   }

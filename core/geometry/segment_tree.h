@@ -3,6 +3,7 @@
 // Segments can be taken out, or replaced by one whose box the tree then widens to hold.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,7 +16,18 @@ namespace trlv {
 struct PlanBox {
   double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
   bool empty = true;
-  void add(const Point3& p);
+  void add(const Point3& p) {
+    if (empty) {
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+      empty = false;
+      return;
+    }
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
 };
 
 struct Segment {
@@ -38,7 +50,11 @@ class SegmentTree {
 
  private:
   struct Query;
-  void build(int lo, int hi);
+  // Subtrees of this many segments or fewer are leaves, whose segments are looked at in turn:
+  // a query then passes far fewer boxes.
+  static constexpr int kLeafSize = 8;
+  static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
+  void build(int lo, int hi, const std::vector<double>& sumX, const std::vector<double>& sumY);
   void widen(int place, const Point3& a, const Point3& b);
   bool boxNear(int place, const Query& q) const;
   bool segmentNear(int place, const Query& q) const;
@@ -74,6 +90,11 @@ bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
     if (lo >= hi) continue;
     int mid = (lo + hi) / 2;
     if (m_tree.count[mid] == 0 || !boxNear(mid, q)) continue;
+    if (isLeaf(lo, hi)) {
+      for (int i = lo; i < hi; ++i)
+        if (m_tree.inside[i] != 0 && segmentNear(i, q) && visit(m_tree.order[i])) return true;
+      continue;
+    }
     if (m_tree.inside[mid] != 0 && segmentNear(mid, q) && visit(m_tree.order[mid])) return true;
     m_stack.emplace_back(lo, mid);
     m_stack.emplace_back(mid + 1, hi);

@@ -102,20 +102,16 @@ void SegmentTree::widen(int place, const Point3& a, const Point3& b) {
 }
 
 // The box meets the query's widened box, and its corners do not all lie farther than the
-// reach on one side of the query's line.
+// reach on one side of the query's line (the round-off of that test is within the reach's
+// slack).
 bool SegmentTree::boxNear(int place, const Query& q) const {
   const PlanBox& box = m_boxes[place];
   if (!boxesOverlap(box, q.box)) return false;
   if (q.side == 0.0) return true;  // exact: a point, which the widened box decides
-  const double xs[] = {box.minX, box.maxX}, ys[] = {box.minY, box.maxY};
-  int left = 0, right = 0;
-  for (double x : xs)
-    for (double y : ys) {
-      double s = (x - q.a.x) * q.dy - (y - q.a.y) * q.dx;
-      left += s > q.side;
-      right += s < -q.side;
-    }
-  return left < 4 && right < 4;
+  // The side of the box's centre, give or take what its corners add: the nearest corner's.
+  double halfX = 0.5 * (box.maxX - box.minX), halfY = 0.5 * (box.maxY - box.minY);
+  double centre = (box.minX + halfX - q.a.x) * q.dy - (box.minY + halfY - q.a.y) * q.dx;
+  return !(std::fabs(centre) - (halfX * std::fabs(q.dy) + halfY * std::fabs(q.dx)) > q.side);
 }
 
 // The segment meets the query's widened box, and neither lies beyond the reach on one side

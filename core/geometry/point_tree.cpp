@@ -15,6 +15,7 @@ PointTree::PointTree(std::vector<Point3> points)
   m_maxX.resize(n);
   m_maxY.resize(n);
   m_splitsX.assign(n, 0);
+  m_turned.resize(n);
   build(0, n);
   m_tree.placeAll();
 }
@@ -26,6 +27,7 @@ void PointTree::build(int lo, int hi) {
   int mid = (lo + hi) / 2;
   m_tree.count[mid] = hi - lo;
   setBox(lo, hi, mid);
+  m_turned[mid] = TurnedBox::around(m_points, m_tree.order.data() + lo, hi - lo);
   if (isLeaf(lo, hi)) return;
   auto byX = [this](int a, int b) { return m_points[a].x < m_points[b].x; };
   auto byY = [this](int a, int b) { return m_points[a].y < m_points[b].y; };
@@ -80,7 +82,7 @@ double PointTree::nearestDistance(const Point3& from, int& nearest) const {
     Range r = stack[--top];
     if (r.lo >= r.hi) continue;
     int mid = (r.lo + r.hi) / 2;
-    if (m_tree.count[mid] == 0 || !(boxDistance(from, mid) < best)) continue;
+    if (m_tree.count[mid] == 0 || !(boxDistance(from, mid, best) < best)) continue;
     if (isLeaf(r.lo, r.hi)) {
       for (int i = r.lo; i < r.hi; ++i)
         if (m_tree.inside[i] != 0) consider(i);
@@ -97,11 +99,14 @@ double PointTree::nearestDistance(const Point3& from, int& nearest) const {
 }
 
 // The plan distance to the subtree's box, computed as distance3d computes its parts, so that
-// it never exceeds the distance of a point inside, round-off included.
-double PointTree::boxDistance(const Point3& from, int node) const {
+// it never exceeds the distance of a point inside, round-off included; or the turned box's,
+// when that is farther.
+double PointTree::boxDistance(const Point3& from, int node, double bound) const {
   double dx = std::max({0.0, m_minX[node] - from.x, from.x - m_maxX[node]});
   double dy = std::max({0.0, m_minY[node] - from.y, from.y - m_maxY[node]});
-  return std::sqrt(dx * dx + dy * dy);
+  double box = std::sqrt(dx * dx + dy * dy);
+  if (!(box < bound)) return box;
+  return std::max(box, m_turned[node].distanceBelow(from));
 }
 
 }  // namespace trlv

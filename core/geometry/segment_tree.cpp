@@ -11,10 +11,6 @@ namespace {
 // Room for the round-off of the side tests, relative to the extent of the segments.
 constexpr double kRelativeSlack = 1e-9;
 
-bool boxesOverlap(const PlanBox& a, const PlanBox& b) {
-  return !(a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY);
-}
-
 void addSegment(PlanBox& box, const Segment& s) {
   box.add(s.a);
   box.add(s.b);
@@ -51,6 +47,9 @@ SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
   }
   build(0, n, sumX, sumY);
   m_tree.placeAll();
+  m_segmentBoxes.resize(n);
+  for (int place = 0; place < n; ++place)
+    m_segmentBoxes[place] = boxOf(m_segments[m_tree.order[place]]);
 }
 
 // Splits at the median of the segments' midpoints (twice them: sumX, sumY by id) across the
@@ -90,6 +89,7 @@ void SegmentTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize)
 
 void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
   m_segments[id] = {a, b};
+  m_segmentBoxes[m_tree.position[id]] = boxOf(m_segments[id]);
   widen(m_tree.position[id], a, b);
 }
 
@@ -101,12 +101,10 @@ void SegmentTree::widen(int place, const Point3& a, const Point3& b) {
   });
 }
 
-// The box meets the query's widened box, and its corners do not all lie farther than the
-// reach on one side of the query's line (the round-off of that test is within the reach's
-// slack).
+// The box's corners do not all lie farther than the reach on one side of the query's line
+// (the round-off of that test is within the reach's slack).
 bool SegmentTree::boxNear(int place, const Query& q) const {
   const PlanBox& box = m_boxes[place];
-  if (!boxesOverlap(box, q.box)) return false;
   if (q.side == 0.0) return true;  // exact: a point, which the widened box decides
   // The side of the box's centre, give or take what its corners add: the nearest corner's.
   double halfX = 0.5 * (box.maxX - box.minX), halfY = 0.5 * (box.maxY - box.minY);
@@ -114,11 +112,9 @@ bool SegmentTree::boxNear(int place, const Query& q) const {
   return !(std::fabs(centre) - (halfX * std::fabs(q.dy) + halfY * std::fabs(q.dx)) > q.side);
 }
 
-// The segment meets the query's widened box, and neither lies beyond the reach on one side
-// of the other's line.
+// Neither the segment nor the query lies beyond the reach on one side of the other's line.
 bool SegmentTree::segmentNear(int place, const Query& q) const {
   const Segment& s = m_segments[m_tree.order[place]];
-  if (!boxesOverlap(boxOf(s), q.box)) return false;
   if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
   double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
   return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));

@@ -7,6 +7,7 @@
 
 #include "core/geometry/angles.h"
 #include "core/geometry/bridge_search.h"
+#include "core/geometry/contour_edges.h"
 #include "core/geometry/hole_touching.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_crossings.h"
@@ -110,10 +111,11 @@ ContourNode* bridgeHoles(ContourNode* contours) {
     c->head = removeDuplicatePoints(c->head);
   if (countNodes(contours->head) < 3) return nullptr;
   VertexRing ring(orientedRing(contours->head, false));
-  if (contoursCross(contours)) return nullptr;
+  ContourEdges edges(contours);
+  if (contoursCross(edges)) return nullptr;
   HoleSet holes(contours);
   HoleTouching touching(ring.get(), holes);
-  BridgeSearch bridges(contours, holes);
+  BridgeSearch bridges(edges, holes);
   bridges.addRingNodes(ring.get(), countNodes(ring.get()));
   for (;;) {
     Join join;

@@ -15,30 +15,15 @@ std::vector<Point3> pointsOf(const HoleSet& holes) {
   return points;
 }
 
-// Every contour edge, with its ends.
-std::vector<Segment> edgesOf(ContourNode* contours,
-                             std::vector<std::pair<const PointNode*, const PointNode*>>& ends) {
-  std::vector<Segment> edges;
-  for (ContourNode* c = contours; c != nullptr; c = c->next)
-    for (PointNode* p = c->head; p != nullptr; p = p->next) {
-      const PointNode* q = nextVertex(c->head, p);
-      edges.push_back({p->point, q->point});
-      ends.emplace_back(p, q);
-    }
-  return edges;
-}
-
 }  // namespace
 
-BridgeSearch::BridgeSearch(ContourNode* contours, const HoleSet& holes)
-    : m_holes(holes),
-      m_tree(pointsOf(holes)),
-      m_edges(edgesOf(contours, m_edgeEnds), meetingSearchReach()) {}
+BridgeSearch::BridgeSearch(ContourEdges& edges, const HoleSet& holes)
+    : m_holes(holes), m_tree(pointsOf(holes)), m_edges(edges) {}
 
 // segmentCrossesContours(a, b, contours) is false, asked of the edges near a-b only.
 bool BridgeSearch::reaches(const PointNode* a, const PointNode* b) {
-  return !m_edges.anyNear(a->point, b->point, [&](int e) {
-    auto [p, q] = m_edgeEnds[e];
+  return !m_edges.tree.anyNear(a->point, b->point, [&](int e) {
+    auto [p, q] = m_edges.ends[e];
     if (p == a || p == b || q == a || q == b) return false;
     return segmentMeetsEdge(a->point, b->point, p->point, q->point);
   });
@@ -46,11 +31,12 @@ bool BridgeSearch::reaches(const PointNode* a, const PointNode* b) {
 
 void BridgeSearch::addRingNodes(ContourNode* first, int count) {
   ContourNode* n = first;
+  int nearest = -1;  // the previous node's, near the next one's along the ring
   for (int i = 0; i < count; ++i, n = n->next) {
     std::vector<ContourNode*>& nodes = m_ringNodes[n->head];
     nodes.push_back(n);
     if (nodes.size() > 1) continue;
-    double bound = m_tree.nearestDistance(n->head->point);
+    double bound = m_tree.nearestDistance(n->head->point, nearest);
     if (bound != std::numeric_limits<double>::infinity()) m_heap.push({bound, n->head, false, {}});
   }
 }

@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/geometry/contour_edges.h"
 #include "core/geometry/hole_set.h"
 #include "core/geometry/point_tree.h"
-#include "core/geometry/segment_tree.h"
 
 namespace trlv {
 
@@ -26,7 +26,8 @@ struct BridgeCandidate {
 
 class BridgeSearch {
  public:
-  BridgeSearch(ContourNode* contours, const HoleSet& holes);
+  // The edges stay the caller's and must outlive the search.
+  BridgeSearch(ContourEdges& edges, const HoleSet& holes);
   // Takes in the ring nodes (new ones refer to new ring vertices or to known ones).
   void addRingNodes(ContourNode* first, int count);
   // The hole's vertices leave the search.
@@ -50,8 +51,7 @@ class BridgeSearch {
 
   const HoleSet& m_holes;
   PointTree m_tree;
-  std::vector<std::pair<const PointNode*, const PointNode*>> m_edgeEnds;  // before m_edges
-  SegmentTree m_edges;
+  ContourEdges& m_edges;
   std::unordered_map<const PointNode*, std::vector<ContourNode*>> m_ringNodes;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> m_heap;
 };

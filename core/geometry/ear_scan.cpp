@@ -14,18 +14,25 @@ std::vector<Segment> edgesOf(PointNode* polygon) {
   return edges;
 }
 
+std::vector<PointNode*> nodesOf(PointNode* polygon) {
+  std::vector<PointNode*> nodes;
+  for (PointNode* p = polygon; p != nullptr; p = p->next) nodes.push_back(p);
+  return nodes;
+}
+
 }  // namespace
 
 EarScan::EarScan(PointNode* polygon)
-    : m_head(polygon), m_edges(edgesOf(polygon), meetingSearchReach()) {
-  for (PointNode* p = polygon; p != nullptr; p = p->next) m_nodes.push_back(p);
+    : m_nodes(nodesOf(polygon)),
+      m_unsettled(static_cast<int>(m_nodes.size())),
+      m_head(polygon),
+      m_edges(edgesOf(polygon), meetingSearchReach()) {
   const int n = static_cast<int>(m_nodes.size());
   m_next.resize(n);
   m_prev.resize(n);
   for (int v = 0; v < n; ++v) {
     m_next[v] = (v + 1) % n;
     m_prev[v] = (v + n - 1) % n;
-    m_unsettled.insert(m_unsettled.end(), v);
   }
   m_alive.assign(n, 1);
   m_blocker.assign(n, -1);

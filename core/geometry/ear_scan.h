@@ -8,9 +8,9 @@
 // for the first ear from the head visits only the vertices not settled.
 #pragma once
 
-#include <set>
 #include <vector>
 
+#include "core/geometry/index_bits.h"
 #include "core/geometry/point_list.h"
 #include "core/geometry/segment_tree.h"
 
@@ -25,7 +25,7 @@ class EarScan {
   EarScan& operator=(const EarScan&) = delete;
 
   // The first vertex in list order not known to fail the ear test; -1 when none is left.
-  int firstUnsettled() const { return m_unsettled.empty() ? -1 : *m_unsettled.begin(); }
+  int firstUnsettled() const { return m_unsettled.first(); }
   PointNode* node(int v) const { return m_nodes[v]; }
   int next(int v) const { return m_next[v]; }
   int prev(int v) const { return m_prev[v]; }
@@ -47,7 +47,7 @@ class EarScan {
   std::vector<PointNode*> m_nodes;
   std::vector<int> m_next, m_prev;
   std::vector<char> m_alive;
-  std::set<int> m_unsettled;
+  IndexBits m_unsettled;
   std::vector<int> m_blocker;                // the edge that blocks a settled vertex, or -1
   std::vector<std::vector<int>> m_blockedBy;  // vertices once settled by each edge
   PointNode* m_head = nullptr;

@@ -2,11 +2,13 @@
 // nearest first from any point: the nearest-pair search of the hole bridging.
 #pragma once
 
+#include <limits>
 #include <queue>
 #include <vector>
 
 #include "core/geometry/implicit_tree.h"
 #include "core/geometry/points.h"
+#include "core/geometry/turned_box.h"
 
 namespace trlv {
 
@@ -18,7 +20,9 @@ class PointTree {
   void erase(int id);
   bool contains(int id) const { return m_tree.inside[m_tree.position[id]] != 0; }
   // The least 3D distance from the point to a point still in the tree; infinity when none is.
-  double nearestDistance(const Point3& from) const;
+  // nearest is a guess of the nearest point's id on entry (any id, or -1) and that point's id
+  // on return: the guess of a neighbour's search lets most of the tree be left unvisited.
+  double nearestDistance(const Point3& from, int& nearest) const;
   // Visits the points still in the tree in order of nondecreasing 3D distance from the point
   // (distance3d(from, point)), until the visitor returns false. Points at equal distances come
   // in no particular order.
@@ -36,12 +40,16 @@ class PointTree {
   static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
   void build(int lo, int hi);
   void setBox(int lo, int hi, int node);
-  double boxDistance(const Point3& from, int node) const;
+  // A lower bound of the distances inside the subtree; only the axis box's when that is
+  // already no less than the bound (the turned box then need not be asked).
+  double boxDistance(const Point3& from, int node,
+                     double bound = std::numeric_limits<double>::infinity()) const;
 
   std::vector<Point3> m_points;
   ImplicitTree m_tree;
   std::vector<double> m_minX, m_minY, m_maxX, m_maxY;  // each subtree's box, by root's place
   std::vector<char> m_splitsX;  // each subtree split across x (else y), by root's place
+  std::vector<TurnedBox> m_turned;  // each subtree's turned box, by root's place
 };
 
 template <class Visit>

@@ -30,11 +30,6 @@ bool samePoint(const Point3& a, const Point3& b, bool withZ) {
 
 double distance2d(const Point3& a, const Point3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-double distance3d(const Point3& a, const Point3& b) {
-  double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 void nearerPoint(const Point3& reference, const Point3& a, const Point3& b, Point3& out) {
   out = distance3d(reference, b) > distance3d(reference, a) ? a : b;
 }

@@ -5,6 +5,8 @@
 // taking z from the base point as the host does.
 #pragma once
 
+#include <cmath>
+
 #include "core/geometry/point3.h"
 
 namespace trlv {
@@ -18,7 +20,11 @@ void midPoint(const Point3& a, const Point3& b, Point3& out);
 // |ax - bx| <= tol and |ay - by| <= tol, and |az - bz| <= tol when withZ is set.
 bool samePoint(const Point3& a, const Point3& b, bool withZ);
 double distance2d(const Point3& a, const Point3& b);
-double distance3d(const Point3& a, const Point3& b);
+// Inline: the nearest searches of the hole bridging call it for every point they pass.
+inline double distance3d(const Point3& a, const Point3& b) {
+  double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 // a when b is farther from the reference than a (3D); otherwise, ties included, b.
 void nearerPoint(const Point3& reference, const Point3& a, const Point3& b, Point3& out);
 // a when b is nearer to the reference than a (3D); otherwise, ties included, b.

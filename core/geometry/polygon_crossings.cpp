@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/geometry/contour_edges.h"
 #include "core/geometry/host_points.h"
 #include "core/geometry/plan_orientation.h"
 #include "core/geometry/points.h"
@@ -144,22 +145,20 @@ double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b) 
   return distance2d(p, {a.x + s * ux, a.y + s * uy, a.z});
 }
 
-// Each edge is compared with the edges near it: a proper crossing needs a common point.
 bool contoursCross(ContourNode* contours) {
-  std::vector<Edge> edges;
-  std::vector<Segment> segments;
-  for (ContourNode* c = contours; c != nullptr; c = c->next)
-    for (PointNode* p = c->head; p != nullptr; p = p->next) {
-      const Point3& q = nextVertex(c->head, p)->point;
-      edges.push_back({&p->point, &q});
-      segments.push_back({p->point, q});
-    }
-  SegmentTree tree(segments, 0.0);
-  for (std::size_t i = 0; i < edges.size(); ++i) {
+  ContourEdges edges(contours);
+  return contoursCross(edges);
+}
+
+// Each edge is compared with the edges near it: a proper crossing needs a common point.
+bool contoursCross(ContourEdges& edges) {
+  for (std::size_t i = 0; i < edges.ends.size(); ++i) {
+    const Edge first{&edges.ends[i].first->point, &edges.ends[i].second->point};
     auto crosses = [&](int j) {
-      return static_cast<std::size_t>(j) != i && crossBeyondTolerance(edges[i], edges[j]);
+      if (static_cast<std::size_t>(j) <= i) return false;  // the pair is the other way round
+      return crossBeyondTolerance(first, {&edges.ends[j].first->point, &edges.ends[j].second->point});
     };
-    if (tree.anyNear(*edges[i].from, *edges[i].to, crosses)) return true;
+    if (edges.tree.anyNear(*first.from, *first.to, crosses)) return true;
   }
   return false;
 }

@@ -10,6 +10,8 @@
 
 namespace trlv {
 
+struct ContourEdges;
+
 // False when two different edges meet as segments (intersectLines2d with drawingGeTol) at a
 // point that is samePoint in plan with none of their four ends.
 bool isSimplePolygon(PointNode* polygon);
@@ -30,6 +32,8 @@ bool segmentCrossesContours(const PointNode* a, const PointNode* b, ContourNode*
 // ends strictly on the two sides of the other (exact signs) and none of them within
 // drawingTolerance of the other edge; touching does not count.
 bool contoursCross(ContourNode* contours);
+// contoursCross on edges gathered once for other searches too.
+bool contoursCross(ContourEdges& edges);
 // The ear test for one edge p-q: it meets the segment u-w at a point that is not at once an
 // end of both.
 bool edgeMeetsDiagonal(const Point3& p, const Point3& q, const Point3& u, const Point3& w);

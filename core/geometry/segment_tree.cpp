@@ -11,14 +11,14 @@ namespace {
 // Room for the round-off of the side tests, relative to the extent of the segments.
 constexpr double kRelativeSlack = 1e-9;
 
-bool boxesOverlap(const PlanBox& a, const PlanBox& b) {
-  return !(a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY);
+void addSegment(PlanBox& box, const Segment& s) {
+  box.add(s.a);
+  box.add(s.b);
 }
 
 PlanBox boxOf(const Segment& s) {
   PlanBox box;
-  box.add(s.a);
-  box.add(s.b);
+  addSegment(box, s);
   return box;
 }
 
@@ -32,54 +32,50 @@ bool beyondOneSide(const Point3& a, const Point3& b, const Point3& from, double 
 
 }  // namespace
 
-void PlanBox::add(const Point3& p) {
-  if (empty) {
-    minX = maxX = p.x;
-    minY = maxY = p.y;
-    empty = false;
-    return;
-  }
-  minX = std::min(minX, p.x);
-  maxX = std::max(maxX, p.x);
-  minY = std::min(minY, p.y);
-  maxY = std::max(maxY, p.y);
-}
-
 SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
     : m_segments(segments), m_reach(reach), m_tree(static_cast<int>(segments.size())) {
   const int n = static_cast<int>(segments.size());
   PlanBox all;
-  for (const Segment& s : segments) {
-    all.add(s.a);
-    all.add(s.b);
-  }
+  for (const Segment& s : segments) addSegment(all, s);
   double extent = std::max(all.maxX - all.minX, all.maxY - all.minY);
   if (std::isfinite(extent)) m_reach += kRelativeSlack * extent;
   m_boxes.resize(n);
-  build(0, n);
+  std::vector<double> sumX(n), sumY(n);
+  for (int i = 0; i < n; ++i) {
+    sumX[i] = segments[i].a.x + segments[i].b.x;
+    sumY[i] = segments[i].a.y + segments[i].b.y;
+  }
+  build(0, n, sumX, sumY);
   m_tree.placeAll();
+  m_segmentBoxes.resize(n);
+  for (int place = 0; place < n; ++place)
+    m_segmentBoxes[place] = boxOf(m_segments[m_tree.order[place]]);
 }
 
-// Splits at the median of the segments' midpoints across the wider side of their extent.
-void SegmentTree::build(int lo, int hi) {
+// Splits at the median of the segments' midpoints (twice them: sumX, sumY by id) across the
+// wider side of their extent.
+void SegmentTree::build(int lo, int hi, const std::vector<double>& sumX, const std::vector<double>& sumY) {
   if (lo >= hi) return;
   int mid = (lo + hi) / 2;
+  m_tree.count[mid] = hi - lo;
+  if (isLeaf(lo, hi)) {
+    PlanBox box;
+    for (int i = lo; i < hi; ++i) addSegment(box, m_segments[m_tree.order[i]]);
+    m_boxes[mid] = box;
+    return;
+  }
   PlanBox centres;
   for (int i = lo; i < hi; ++i) {
-    const Segment& s = m_segments[m_tree.order[i]];
-    centres.add({s.a.x + s.b.x, s.a.y + s.b.y, 0.0});
+    int id = m_tree.order[i];
+    centres.add({sumX[id], sumY[id], 0.0});
   }
-  const bool acrossX = centres.maxX - centres.minX >= centres.maxY - centres.minY;
-  auto centre = [this, acrossX](int id) {
-    const Segment& s = m_segments[id];
-    return acrossX ? s.a.x + s.b.x : s.a.y + s.b.y;
-  };
+  const std::vector<double>& key =
+      centres.maxX - centres.minX >= centres.maxY - centres.minY ? sumX : sumY;
   auto first = m_tree.order.begin();
   std::nth_element(first + lo, first + mid, first + hi,
-                   [&](int a, int b) { return centre(a) < centre(b); });
-  m_tree.count[mid] = hi - lo;
-  build(lo, mid);
-  build(mid + 1, hi);
+                   [&key](int a, int b) { return key[a] < key[b]; });
+  build(lo, mid, sumX, sumY);
+  build(mid + 1, hi, sumX, sumY);
   PlanBox box = boxOf(m_segments[m_tree.order[mid]]);
   for (int child : {(lo + mid) / 2, (mid + 1 + hi) / 2})
     if (child != mid && child >= lo && child < hi) {
@@ -89,43 +85,36 @@ void SegmentTree::build(int lo, int hi) {
   m_boxes[mid] = box;
 }
 
-void SegmentTree::erase(int id) { m_tree.takeOut(m_tree.position[id], 0); }
+void SegmentTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize); }
 
 void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
   m_segments[id] = {a, b};
+  m_segmentBoxes[m_tree.position[id]] = boxOf(m_segments[id]);
   widen(m_tree.position[id], a, b);
 }
 
-// Widens the boxes of every subtree holding the place, from the root down to it.
+// Widens the boxes of every subtree holding the place, from the root down to it or its leaf.
 void SegmentTree::widen(int place, const Point3& a, const Point3& b) {
-  m_tree.pathTo(place, 0, [&](int mid) {
+  m_tree.pathTo(place, kLeafSize, [&](int mid) {
     m_boxes[mid].add(a);
     m_boxes[mid].add(b);
   });
 }
 
-// The box meets the query's widened box, and its corners do not all lie farther than the
-// reach on one side of the query's line.
+// The box's corners do not all lie farther than the reach on one side of the query's line
+// (the round-off of that test is within the reach's slack).
 bool SegmentTree::boxNear(int place, const Query& q) const {
   const PlanBox& box = m_boxes[place];
-  if (!boxesOverlap(box, q.box)) return false;
   if (q.side == 0.0) return true;  // exact: a point, which the widened box decides
-  const double xs[] = {box.minX, box.maxX}, ys[] = {box.minY, box.maxY};
-  int left = 0, right = 0;
-  for (double x : xs)
-    for (double y : ys) {
-      double s = (x - q.a.x) * q.dy - (y - q.a.y) * q.dx;
-      left += s > q.side;
-      right += s < -q.side;
-    }
-  return left < 4 && right < 4;
+  // The side of the box's centre, give or take what its corners add: the nearest corner's.
+  double halfX = 0.5 * (box.maxX - box.minX), halfY = 0.5 * (box.maxY - box.minY);
+  double centre = (box.minX + halfX - q.a.x) * q.dy - (box.minY + halfY - q.a.y) * q.dx;
+  return !(std::fabs(centre) - (halfX * std::fabs(q.dy) + halfY * std::fabs(q.dx)) > q.side);
 }
 
-// The segment meets the query's widened box, and neither lies beyond the reach on one side
-// of the other's line.
+// Neither the segment nor the query lies beyond the reach on one side of the other's line.
 bool SegmentTree::segmentNear(int place, const Query& q) const {
   const Segment& s = m_segments[m_tree.order[place]];
-  if (!boxesOverlap(boxOf(s), q.box)) return false;
   if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
   double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
   return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));

@@ -3,6 +3,7 @@
 // Segments can be taken out, or replaced by one whose box the tree then widens to hold.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,7 +16,21 @@ namespace trlv {
 struct PlanBox {
   double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
   bool empty = true;
-  void add(const Point3& p);
+  void add(const Point3& p) {
+    if (empty) {
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+      empty = false;
+      return;
+    }
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  bool meets(const PlanBox& o) const {
+    return !(minX > o.maxX || o.minX > maxX || minY > o.maxY || o.minY > maxY);
+  }
 };
 
 struct Segment {
@@ -38,15 +53,21 @@ class SegmentTree {
 
  private:
   struct Query;
-  void build(int lo, int hi);
+  // Subtrees of this many segments or fewer are leaves, whose segments are looked at in turn:
+  // a query then passes far fewer boxes.
+  static constexpr int kLeafSize = 8;
+  static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
+  void build(int lo, int hi, const std::vector<double>& sumX, const std::vector<double>& sumY);
   void widen(int place, const Point3& a, const Point3& b);
+  // The rest of the tests, for a subtree's or a segment's box that meets the query's.
   bool boxNear(int place, const Query& q) const;
   bool segmentNear(int place, const Query& q) const;
 
   std::vector<Segment> m_segments;
   double m_reach = 0.0;
   ImplicitTree m_tree;
-  std::vector<PlanBox> m_boxes;  // each subtree's box, by its root's place
+  std::vector<PlanBox> m_boxes;         // each subtree's box, by its root's place
+  std::vector<PlanBox> m_segmentBoxes;  // each segment's own box, by its place
   std::vector<std::pair<int, int>> m_stack;
 };
 
@@ -73,8 +94,18 @@ bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
     m_stack.pop_back();
     if (lo >= hi) continue;
     int mid = (lo + hi) / 2;
-    if (m_tree.count[mid] == 0 || !boxNear(mid, q)) continue;
-    if (m_tree.inside[mid] != 0 && segmentNear(mid, q) && visit(m_tree.order[mid])) return true;
+    // The box tests come first here, where they are inlined: most subtrees fail them.
+    if (m_tree.count[mid] == 0 || !m_boxes[mid].meets(q.box) || !boxNear(mid, q)) continue;
+    auto near = [&](int place) {
+      return m_tree.inside[place] != 0 && m_segmentBoxes[place].meets(q.box) &&
+             segmentNear(place, q);
+    };
+    if (isLeaf(lo, hi)) {
+      for (int i = lo; i < hi; ++i)
+        if (near(i) && visit(m_tree.order[i])) return true;
+      continue;
+    }
+    if (near(mid) && visit(m_tree.order[mid])) return true;
     m_stack.emplace_back(lo, mid);
     m_stack.emplace_back(mid + 1, hi);
   }

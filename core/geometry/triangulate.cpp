@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/geometry/angles.h"
+#include "core/geometry/angle_order.h"
 #include "core/geometry/ear_scan.h"
 #include "core/geometry/plan_orientation.h"
 #include "core/geometry/points.h"
@@ -62,9 +62,9 @@ bool isEarTip(EarScan& scan, int u, int& blocker) {
   const Point3 &pt = scan.node(t)->point, &pw = scan.node(w)->point;
   const Point3& px = scan.node(scan.next(w))->point;
   if (foldsBack(pu, pt, pw)) return true;
-  if (!(angleBetween(pt, pw, pt, pu) < piValue)) return false;
-  if (!(angleBetween(pu, pt, pu, pw) < angleBetween(pu, pt, pu, pp))) return false;
-  if (!(angleBetween(pw, pu, pw, pt) < angleBetween(pw, px, pw, pt))) return false;
+  if (!turnsBelowHalf(pt, pw, pu)) return false;
+  if (!sweepsBefore(pu, pt, pw, pp)) return false;
+  if (!sweepsShorterTo(pw, pu, px, pt)) return false;
   blocker = scan.blockingEdge(u, t, w);
   return blocker < 0;
 }

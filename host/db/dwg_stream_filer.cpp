@@ -98,9 +98,9 @@ Acad::ErrorStatus DwgStreamFiler::putVarint(Tag tag, std::uint64_t value) {
 Acad::ErrorStatus DwgStreamFiler::expectTag(Tag tag, std::uint8_t& variant) {
   variant = 0;
   if (m_status != Acad::eOk) return m_status;
-  m_valueStart = position();
+  m_valueStart = m_windowBegin != nullptr ? windowPosition() : position();  // in memory: no call
   std::uint8_t found;
-  if (!getBytes(&found, 1)) return fail(Acad::eEndOfFile);
+  if (!take(&found, 1)) return fail(Acad::eEndOfFile);
   if ((found & kTypeBits) != static_cast<std::uint8_t>(tag)) return fail(Acad::eFilerError);
   variant = found >> kVariantShift;
   return Acad::eOk;
@@ -110,7 +110,7 @@ Acad::ErrorStatus DwgStreamFiler::readVarint(std::uint64_t& value) {
   value = 0;
   for (int i = 0; i < kMaxVarintBytes; ++i) {
     std::uint8_t byte;
-    if (!getBytes(&byte, 1)) return fail(Acad::eEndOfFile);
+    if (!take(&byte, 1)) return fail(Acad::eEndOfFile);
     std::uint64_t part = byte & 0x7F;
     if (i == kMaxVarintBytes - 1 && part > 1) return fail(Acad::eFilerError);
     value |= part << (7 * i);
@@ -157,7 +157,7 @@ Acad::ErrorStatus DwgStreamFiler::getDoubles(Tag tag, double* values, int count)
   for (int v = 0; v < count; ++v) {
     if (zeros & (1 << v)) continue;
     std::uint8_t buffer[8];
-    if (!getBytes(buffer, 8)) return fail(Acad::eEndOfFile);
+    if (!take(buffer, 8)) return fail(Acad::eEndOfFile);
     values[v] = bitsDouble(loadLittleEndian(buffer));
   }
   return Acad::eOk;
@@ -204,7 +204,7 @@ Acad::ErrorStatus DwgStreamFiler::skipBytes(std::uint64_t size) {
   std::uint8_t buffer[256];
   while (size > 0) {
     std::size_t part = size < sizeof buffer ? static_cast<std::size_t>(size) : sizeof buffer;
-    if (!getBytes(buffer, part)) return fail(Acad::eEndOfFile);
+    if (!take(buffer, part)) return fail(Acad::eEndOfFile);
     size -= part;
   }
   return Acad::eOk;
@@ -247,7 +247,7 @@ Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, s
   if (variant != 0) return fail(Acad::eFilerError);
   if (number > remaining()) return fail(Acad::eEndOfFile);
   value->resize(number);
-  if (number > 0 && !getBytes(value->data(), number)) return fail(Acad::eEndOfFile);
+  if (number > 0 && !take(value->data(), number)) return fail(Acad::eEndOfFile);
   return Acad::eOk;
 }
 

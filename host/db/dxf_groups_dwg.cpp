@@ -68,23 +68,35 @@ struct GroupBlock {
   const resbuf* head() const { return nodes.empty() ? nullptr : nodes.data(); }
 };
 
+// Reads a string of the filer: *shared is a text of the stream's string table (null when the
+// string was written out, or the filer has no table), else text holds it.
+Acad::ErrorStatus readString(AcDbDwgFiler* filer, DwgStreamFiler* stream, const std::string** shared,
+                             std::string& text) {
+  *shared = nullptr;
+  return stream != nullptr ? stream->readSharedString(shared, &text) : filer->readString(&text);
+}
+
 // A text of the stream's string table is pointed at where it is (the block lives within the
-// read, the table through it); any other text is held in texts.
+// read, the table through it); any other text is held in texts, which takes room for every
+// string of the list at its first one.
 Acad::ErrorStatus readText(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
-                           std::vector<std::string>& texts) {
-  std::string& text = texts.emplace_back();
+                           std::vector<std::string>& texts, std::size_t strings) {
+  std::string text;
   const std::string* shared = nullptr;
-  Acad::ErrorStatus es = stream != nullptr ? stream->readSharedString(&shared, &text)
-                                           : filer->readString(&text);
+  Acad::ErrorStatus es = readString(filer, stream, &shared, text);
+  if (shared == nullptr) {
+    if (texts.capacity() == 0) texts.reserve(strings);
+    shared = &texts.emplace_back(std::move(text));
+  }
   // Group lists are read, never written, through their strings.
-  rb.resval.rstring = const_cast<char*>(shared != nullptr ? shared->c_str() : text.c_str());
+  rb.resval.rstring = const_cast<char*>(shared->c_str());
   return es;
 }
 
-Acad::ErrorStatus readValue(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
-                            std::vector<std::string>& texts) {
-  switch (acdbGroupCodeToType(rb.restype)) {
-    case RTSTR: return readText(filer, stream, rb, texts);
+Acad::ErrorStatus readValue(AcDbDwgFiler* filer, DwgStreamFiler* stream, int type, resbuf& rb,
+                            std::vector<std::string>& texts, std::size_t strings) {
+  switch (type) {
+    case RTSTR: return readText(filer, stream, rb, texts, strings);
     case RTREAL: return filer->readDouble(&rb.resval.rreal);
     case RT3DPOINT: {
       AcGePoint3d p;
@@ -130,23 +142,42 @@ bool nextCode(const std::string& shape, std::size_t& at, short& code) {
   return false;
 }
 
-// The codes are decoded as the values are read; a shape has at least a byte per code, which
-// bounds the room the block reserves.
-Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
-  thread_local std::string shape;  // no value read below reads a group list
-  Acad::ErrorStatus es = filer->readString(&shape);
-  if (es != Acad::eOk) return es;
-  block.nodes.reserve(shape.size());
-  block.texts.reserve(shape.size());
-  auto* stream = dynamic_cast<DwgStreamFiler*>(filer);
+// A code of the list and the kind of its value.
+struct GroupShape {
+  short code;
+  int type;
+};
+
+// The codes of shape with their kinds into groups; false when shape is no list of codes.
+bool decodeShape(const std::string& shape, std::vector<GroupShape>& groups, std::size_t& strings) {
+  groups.clear();
+  strings = 0;
   for (std::size_t at = 0; at < shape.size();) {
     short code = 0;
-    if (!nextCode(shape, at, code)) return Acad::eFilerError;
-    resbuf& rb = block.nodes.emplace_back();
-    rb = resbuf{};
-    rb.restype = code;
-    if (block.nodes.size() > 1) block.nodes[block.nodes.size() - 2].rbnext = &rb;
-    es = readValue(filer, stream, rb, block.texts);
+    if (!nextCode(shape, at, code)) return false;
+    int type = acdbGroupCodeToType(code);
+    if (type == RTSTR) ++strings;
+    groups.push_back({code, type});
+  }
+  return true;
+}
+
+// The list's shape, its codes, comes first; then the values, each as its code's kind.
+Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
+  thread_local std::string written;               // a shape the filer has no table for
+  thread_local std::vector<GroupShape> groups;   // no value read below reads a group list
+  auto* stream = dynamic_cast<DwgStreamFiler*>(filer);
+  const std::string* shape = nullptr;
+  Acad::ErrorStatus es = readString(filer, stream, &shape, written);
+  if (es != Acad::eOk) return es;
+  std::size_t strings = 0;
+  if (!decodeShape(shape != nullptr ? *shape : written, groups, strings)) return Acad::eFilerError;
+  block.nodes.assign(groups.size(), resbuf{});
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    resbuf& rb = block.nodes[i];
+    rb.restype = groups[i].code;
+    if (i + 1 < groups.size()) rb.rbnext = &block.nodes[i + 1];
+    es = readValue(filer, stream, groups[i].type, rb, block.texts, strings);
     if (es != Acad::eOk) return es;
   }
   return Acad::eOk;

@@ -33,10 +33,6 @@ constexpr AcDbObjectId StandardIds::*kStandardIds[] = {
     &StandardIds::namedObjects,  &StandardIds::modelSpace,   &StandardIds::paperSpace,
 };
 
-std::vector<std::uint8_t> toBytes(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
 // --- writing ---------------------------------------------------------------------------------
 
 // The first coordinate of value that is not finite: 0 for a real.
@@ -177,9 +173,11 @@ void BinaryDrawingWriter::assemble(std::string& bytes) const {
 
 class BinaryDrawingReader {
  public:
+  // [bytes outlive the reader] They are read where they are.
   BinaryDrawingReader(std::string_view bytes, AcDbDatabase& db, SkipLog& skipped)
       : m_db(db), m_skipped(skipped), m_in(&db, AcDb::kFileFiler) {
-    m_in.setBytes(toBytes(bytes.substr(kMagic.size())));
+    std::string_view body = bytes.substr(kMagic.size());
+    m_in.borrow({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
   }
 
   IoResult read() {
@@ -349,7 +347,7 @@ IoResult BinaryDrawingReader::readObject() {
   }
   if (handle.isNull()) return failure("object without a handle", at);
   std::uint64_t dataStart = offset();
-  if (size > m_in.bytes().size() - m_in.position()) {
+  if (size > m_in.remaining()) {
     return IoResult::failure(Acad::eEndOfFile, "object " + handle.toString() + " ends past the end "
                              "of the file, at byte " + std::to_string(dataStart) +
                              " (the file is truncated)");
@@ -391,7 +389,7 @@ IoResult BinaryDrawingReader::readEnd() {
   if (m_in.readString(&marker) != Acad::eOk || marker != kEndMarker) {
     return failure("missing end marker", at);
   }
-  if (m_in.position() != m_in.bytes().size()) return failure("unexpected data after the end", offset());
+  if (m_in.remaining() != 0) return failure("unexpected data after the end", offset());
   return IoResult::success();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -223,6 +224,9 @@ class BinaryDrawingReader {
   IoResult readHeaderVars();
   IoResult readObjects();
   IoResult readObject();
+  // The class of name (null when it is no known class); a name of the string table is looked
+  // up once for the whole file.
+  AcRxClass* classNamed(const std::string* shared, const std::string& name);
   IoResult readEnd();
   IoResult linkSubEntities();
   void applyHeaderVars();
@@ -233,6 +237,7 @@ class BinaryDrawingReader {
   DwgStringTable m_strings;
   std::vector<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;  // in file order
   std::set<AcDbObjectId> m_complexIds;
+  std::unordered_map<const std::string*, AcRxClass*> m_classes;  // by their text in m_strings
   std::vector<HeaderVar> m_header;
   FileExtents m_extents;
 };
@@ -336,12 +341,25 @@ IoResult BinaryDrawingReader::readObjects() {
   return IoResult::success();
 }
 
+AcRxClass* BinaryDrawingReader::classNamed(const std::string* shared, const std::string& name) {
+  if (shared != nullptr) {
+    if (auto known = m_classes.find(shared); known != m_classes.end()) return known->second;
+  }
+  AcRxObject* entry = acrxClassDictionary->at(name.c_str());
+  auto* cls = entry != nullptr && entry->isKindOf(AcRxClass::desc()) ? static_cast<AcRxClass*>(entry)
+                                                                      : nullptr;
+  if (shared != nullptr) m_classes.emplace(shared, cls);
+  return cls;
+}
+
 IoResult BinaryDrawingReader::readObject() {
   std::uint64_t at = offset();
-  std::string className;
+  const std::string* sharedName = nullptr;
+  std::string writtenName;
   AcDbHandle handle;
   std::uint32_t size = 0;
-  if (m_in.readString(&className) != Acad::eOk || m_in.readDbHandle(&handle) != Acad::eOk ||
+  if (m_in.readSharedString(&sharedName, &writtenName) != Acad::eOk ||
+      m_in.readDbHandle(&handle) != Acad::eOk ||
       m_in.readUInt32(&size) != Acad::eOk) {
     return failure("bad object record", at);
   }
@@ -352,9 +370,8 @@ IoResult BinaryDrawingReader::readObject() {
                              "of the file, at byte " + std::to_string(dataStart) +
                              " (the file is truncated)");
   }
-  AcRxObject* entry = acrxClassDictionary->at(className.c_str());
-  auto* cls = entry != nullptr && entry->isKindOf(AcRxClass::desc()) ? static_cast<AcRxClass*>(entry)
-                                                                      : nullptr;
+  const std::string& className = sharedName != nullptr ? *sharedName : writtenName;
+  AcRxClass* cls = classNamed(sharedName, className);
   std::unique_ptr<AcRxObject> made(cls != nullptr ? cls->create() : nullptr);
   auto* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {

@@ -77,15 +77,15 @@ Acad::ErrorStatus readString(AcDbDwgFiler* filer, DwgStreamFiler* stream, const 
 }
 
 // A text of the stream's string table is pointed at where it is (the block lives within the
-// read, the table through it); any other text is held in texts, which takes room for every
-// string of the list at its first one.
+// read, the table through it); any other text is held in texts, which takes room for the
+// strings left (at most left) at its first one.
 Acad::ErrorStatus readText(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
-                           std::vector<std::string>& texts, std::size_t strings) {
+                           std::vector<std::string>& texts, std::size_t left) {
   std::string text;
   const std::string* shared = nullptr;
   Acad::ErrorStatus es = readString(filer, stream, &shared, text);
   if (shared == nullptr) {
-    if (texts.capacity() == 0) texts.reserve(strings);
+    if (texts.capacity() == 0) texts.reserve(left);
     shared = &texts.emplace_back(std::move(text));
   }
   // Group lists are read, never written, through their strings.
@@ -93,10 +93,10 @@ Acad::ErrorStatus readText(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& 
   return es;
 }
 
-Acad::ErrorStatus readValue(AcDbDwgFiler* filer, DwgStreamFiler* stream, int type, resbuf& rb,
-                            std::vector<std::string>& texts, std::size_t strings) {
-  switch (type) {
-    case RTSTR: return readText(filer, stream, rb, texts, strings);
+Acad::ErrorStatus readValue(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
+                            std::vector<std::string>& texts, std::size_t left) {
+  switch (acdbGroupCodeToType(rb.restype)) {
+    case RTSTR: return readText(filer, stream, rb, texts, left);
     case RTREAL: return filer->readDouble(&rb.resval.rreal);
     case RT3DPOINT: {
       AcGePoint3d p;
@@ -142,42 +142,24 @@ bool nextCode(const std::string& shape, std::size_t& at, short& code) {
   return false;
 }
 
-// A code of the list and the kind of its value.
-struct GroupShape {
-  short code;
-  int type;
-};
-
-// The codes of shape with their kinds into groups; false when shape is no list of codes.
-bool decodeShape(const std::string& shape, std::vector<GroupShape>& groups, std::size_t& strings) {
-  groups.clear();
-  strings = 0;
+// The list's shape, its codes, comes first, then the values; the codes are decoded as the
+// values are read. A shape has at least a byte per code, which bounds the room taken.
+Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
+  auto* stream = dynamic_cast<DwgStreamFiler*>(filer);
+  const std::string* shared = nullptr;
+  std::string written;  // a shape the filer has no table for
+  Acad::ErrorStatus es = readString(filer, stream, &shared, written);
+  if (es != Acad::eOk) return es;
+  const std::string& shape = shared != nullptr ? *shared : written;
+  block.nodes.reserve(shape.size());
   for (std::size_t at = 0; at < shape.size();) {
     short code = 0;
-    if (!nextCode(shape, at, code)) return false;
-    int type = acdbGroupCodeToType(code);
-    if (type == RTSTR) ++strings;
-    groups.push_back({code, type});
-  }
-  return true;
-}
-
-// The list's shape, its codes, comes first; then the values, each as its code's kind.
-Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
-  thread_local std::string written;               // a shape the filer has no table for
-  thread_local std::vector<GroupShape> groups;   // no value read below reads a group list
-  auto* stream = dynamic_cast<DwgStreamFiler*>(filer);
-  const std::string* shape = nullptr;
-  Acad::ErrorStatus es = readString(filer, stream, &shape, written);
-  if (es != Acad::eOk) return es;
-  std::size_t strings = 0;
-  if (!decodeShape(shape != nullptr ? *shape : written, groups, strings)) return Acad::eFilerError;
-  block.nodes.assign(groups.size(), resbuf{});
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    resbuf& rb = block.nodes[i];
-    rb.restype = groups[i].code;
-    if (i + 1 < groups.size()) rb.rbnext = &block.nodes[i + 1];
-    es = readValue(filer, stream, groups[i].type, rb, block.texts, strings);
+    if (!nextCode(shape, at, code)) return Acad::eFilerError;
+    resbuf& rb = block.nodes.emplace_back();
+    rb = resbuf{};
+    rb.restype = code;
+    if (block.nodes.size() > 1) block.nodes[block.nodes.size() - 2].rbnext = &rb;
+    es = readValue(filer, stream, rb, block.texts, shape.size() - at + 1);
     if (es != Acad::eOk) return es;
   }
   return Acad::eOk;

@@ -139,6 +139,11 @@ class DwgStreamFiler : public AcDbDwgFiler {
   Acad::ErrorStatus putId(Tag tag, const AcDbObjectId& id);
   Acad::ErrorStatus getId(Tag tag, AcDbObjectId* id);
   Acad::ErrorStatus fail(Acad::ErrorStatus es) { return m_status = es; }
+  bool takeByte(std::uint8_t& byte) {
+    if (m_next == m_end) return getBytes(&byte, 1);
+    byte = *m_next++;
+    return true;
+  }
   bool take(void* data, std::size_t size) {
     if (static_cast<std::size_t>(m_end - m_next) < size) return getBytes(data, size);
     std::memcpy(data, m_next, size);

@@ -155,8 +155,7 @@ Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
   for (std::size_t at = 0; at < shape.size();) {
     short code = 0;
     if (!nextCode(shape, at, code)) return Acad::eFilerError;
-    resbuf& rb = block.nodes.emplace_back();
-    rb = resbuf{};
+    resbuf& rb = block.nodes.emplace_back();  // zeroed
     rb.restype = code;
     if (block.nodes.size() > 1) block.nodes[block.nodes.size() - 2].rbnext = &rb;
     es = readValue(filer, stream, rb, block.texts, shape.size() - at + 1);

@@ -2,6 +2,7 @@
 #include "db/dxf_groups_dwg.h"
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "db/dwg_stream_filer.h"
@@ -67,6 +68,13 @@ struct GroupBlock {
   std::vector<std::string> texts;
   const resbuf* head() const { return nodes.empty() ? nullptr : nodes.data(); }
 };
+
+// The filer as a stream filer, or null. Files and copies are read through memory: that type
+// is told at once, where a cast would search the classes for every list.
+DwgStreamFiler* streamOf(AcDbDwgFiler* filer) {
+  if (typeid(*filer) == typeid(MemoryDwgFiler)) return static_cast<MemoryDwgFiler*>(filer);
+  return dynamic_cast<DwgStreamFiler*>(filer);
+}
 
 // Reads a string of the filer: *shared is a text of the stream's string table (null when the
 // string was written out, or the filer has no table), else text holds it.
@@ -145,7 +153,7 @@ bool nextCode(const std::string& shape, std::size_t& at, short& code) {
 // The list's shape, its codes, comes first, then the values; the codes are decoded as the
 // values are read. A shape has at least a byte per code, which bounds the room taken.
 Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
-  auto* stream = dynamic_cast<DwgStreamFiler*>(filer);
+  DwgStreamFiler* stream = streamOf(filer);
   const std::string* shared = nullptr;
   std::string written;  // a shape the filer has no table for
   Acad::ErrorStatus es = readString(filer, stream, &shared, written);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -226,7 +227,13 @@ class BinaryDrawingReader {
   IoResult readObject();
   // The class of name (null when it is no known class); a name of the string table is looked
   // up once for the whole file.
-  AcRxClass* classNamed(const std::string* shared, const std::string& name);
+  struct KnownClass {
+    AcRxClass* cls = nullptr;
+    std::optional<bool> complex;  // whether its entities hold sub-entities, once one is read
+  };
+  KnownClass& classNamed(const std::string* shared, const std::string& name);
+  // Whether entity, of known, is a complex entity; asked of the object once per class.
+  static bool isComplex(KnownClass& known, const AcDbEntity* entity);
   IoResult readEnd();
   IoResult linkSubEntities();
   void applyHeaderVars();
@@ -237,7 +244,8 @@ class BinaryDrawingReader {
   DwgStringTable m_strings;
   std::vector<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;  // in file order
   std::set<AcDbObjectId> m_complexIds;
-  std::unordered_map<const std::string*, AcRxClass*> m_classes;  // by their text in m_strings
+  std::unordered_map<const std::string*, KnownClass> m_classes;  // by their text in m_strings
+  KnownClass m_unshared;  // a class named outside the string table, looked up each time
   std::vector<HeaderVar> m_header;
   FileExtents m_extents;
 };
@@ -341,15 +349,22 @@ IoResult BinaryDrawingReader::readObjects() {
   return IoResult::success();
 }
 
-AcRxClass* BinaryDrawingReader::classNamed(const std::string* shared, const std::string& name) {
+BinaryDrawingReader::KnownClass& BinaryDrawingReader::classNamed(const std::string* shared,
+                                                                 const std::string& name) {
   if (shared != nullptr) {
     if (auto known = m_classes.find(shared); known != m_classes.end()) return known->second;
   }
   AcRxObject* entry = acrxClassDictionary->at(name.c_str());
   auto* cls = entry != nullptr && entry->isKindOf(AcRxClass::desc()) ? static_cast<AcRxClass*>(entry)
                                                                       : nullptr;
-  if (shared != nullptr) m_classes.emplace(shared, cls);
-  return cls;
+  KnownClass& known = shared != nullptr ? m_classes[shared] : m_unshared;
+  known = KnownClass{cls, std::nullopt};
+  return known;
+}
+
+bool BinaryDrawingReader::isComplex(KnownClass& known, const AcDbEntity* entity) {
+  if (!known.complex) known.complex = dynamic_cast<const ComplexEntity*>(entity) != nullptr;
+  return *known.complex;
 }
 
 IoResult BinaryDrawingReader::readObject() {
@@ -371,7 +386,8 @@ IoResult BinaryDrawingReader::readObject() {
                              " (the file is truncated)");
   }
   const std::string& className = sharedName != nullptr ? *sharedName : writtenName;
-  AcRxClass* cls = classNamed(sharedName, className);
+  KnownClass& known = classNamed(sharedName, className);
+  AcRxClass* cls = known.cls;
   std::unique_ptr<AcRxObject> made(cls != nullptr ? cls->create() : nullptr);
   auto* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {
@@ -392,7 +408,7 @@ IoResult BinaryDrawingReader::readObject() {
     return failure("handle " + handle.toString() + " used twice", at);
   }
   if (const auto* entity = AcDbEntity::cast(obj)) {
-    if (dynamic_cast<const ComplexEntity*>(entity) != nullptr) m_complexIds.insert(id);
+    if (isComplex(known, entity)) m_complexIds.insert(id);
     if (!entity->ownerId().isNull()) m_entityOwners.emplace_back(id, entity->ownerId());
   }
   made.release();

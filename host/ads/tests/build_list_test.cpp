@@ -43,6 +43,16 @@ TEST(BuildList, BuildsResultListsWithTypeCodes) {
   EXPECT_EQ(list->rbnext->rbnext->rbnext->rbnext->resval.rlname[0], 42);
 }
 
+TEST(BuildList, RefusesAnUnknownCode) {
+  EXPECT_EQ(acutBuildList(RTSTR, "released with the rest", 4999, 1.0, 0), nullptr);
+}
+
+TEST(BuildList, ReleaseFreesGroupZeroText) {
+  resbuf* rb = acutNewRb(RTDXF0);
+  rb->resval.rstring = acutNewString("ARC");
+  EXPECT_EQ(acutRelRb(rb), RTNORM);  // the leak checker fails the test if the text stays
+}
+
 TEST(GroupCodeKinds, EachRangeEndsWhereItShould) {
   struct Case {
     int code;
@@ -61,16 +71,6 @@ TEST(GroupCodeKinds, EachRangeEndsWhereItShould) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(acdbGroupCodeToType(c.code), c.kind);
   }
-}
-
-TEST(BuildList, RefusesAnUnknownCode) {
-  EXPECT_EQ(acutBuildList(RTSTR, "released with the rest", 4999, 1.0, 0), nullptr);
-}
-
-TEST(BuildList, ReleaseFreesGroupZeroText) {
-  resbuf* rb = acutNewRb(RTDXF0);
-  rb->resval.rstring = acutNewString("ARC");
-  EXPECT_EQ(acutRelRb(rb), RTNORM);  // the leak checker fails the test if the text stays
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Result buffers: allocation, release, and the value kind of each DXF group code.
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 
 #include "adsapi.h"
@@ -26,13 +28,26 @@ constexpr CodeRange kCodeRanges[] = {
     {1010, 1039, RT3DPOINT}, {1040, 1059, RTREAL}, {1060, 1070, RTSHORT}, {1071, 1071, RTLONG},
 };
 
+constexpr int kFirstCode = kCodeRanges[0].first;
+constexpr int kLastCode = std::end(kCodeRanges)[-1].last;
+
+// The ranges as one entry per code: files ask for the kind of every group they hold.
+constexpr auto kTypeByCode = [] {
+  std::array<short, kLastCode - kFirstCode + 1> types{};
+  types.fill(RTNONE);
+  for (const CodeRange& range : kCodeRanges) {
+    for (int code = range.first; code <= range.last; ++code) {
+      types[code - kFirstCode] = static_cast<short>(range.type);
+    }
+  }
+  return types;
+}();
+
 }  // namespace
 
 int acdbGroupCodeToType(int groupCode) {
-  for (const CodeRange& range : kCodeRanges) {
-    if (groupCode >= range.first && groupCode <= range.last) return range.type;
-  }
-  return RTNONE;
+  if (groupCode < kFirstCode || groupCode > kLastCode) return RTNONE;
+  return kTypeByCode[groupCode - kFirstCode];
 }
 
 bool acdbGroupCodeIsString(int groupCode) {

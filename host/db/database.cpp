@@ -12,6 +12,8 @@ TRLV_HOST_CLASS(AcDbDatabaseReactor, AcRxObject, "", nullptr)
 AcDbDatabase::Store::~Store() = default;
 
 trlvhost::ObjectSlot* AcDbDatabase::Store::slotFor(const AcDbHandle& handle) {
+  RecentSlot& recent = recentSlots[handle.value() % recentSlots.size()];
+  if (recent.handle == handle.value() && recent.handle != 0) return recent.slot;
   // A file names its handles mostly in rising order: a new last handle needs no search.
   auto at = !slots.empty() && slots.rbegin()->first < handle.value() ? slots.end()
                                                                      : slots.lower_bound(handle.value());
@@ -19,6 +21,7 @@ trlvhost::ObjectSlot* AcDbDatabase::Store::slotFor(const AcDbHandle& handle) {
     at = slots.emplace_hint(at, handle.value(), slotArena.make(this, handle));
   }
   handseed = std::max(handseed, handle.value() + 1);
+  recent = {handle.value(), at->second};
   return at->second;
 }
 

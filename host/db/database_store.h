@@ -3,6 +3,7 @@
 // swapped with another's (a file is read into a fresh database, then moved in).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,6 +34,13 @@ struct AcDbDatabase::Store {
   // only given back with the store, a large piece at a time; the slots from their arena.
   std::pmr::monotonic_buffer_resource slotIndexMemory;
   std::pmr::map<std::uint64_t, trlvhost::ObjectSlot*> slots{&slotIndexMemory};
+  // The slots last asked for by handle, one per low bits of the handle: a file names the same
+  // few (an owner, a layer) in every object, and a slot, never removed, stays where it is.
+  struct RecentSlot {
+    std::uint64_t handle = 0;  // 0: none
+    trlvhost::ObjectSlot* slot = nullptr;
+  };
+  std::array<RecentSlot, 64> recentSlots;
   trlvhost::SlotArena slotArena;
   // The next handle to give; handles are never reused, so it only grows.
   std::uint64_t handseed = 1;

@@ -95,22 +95,29 @@ Acad::ErrorStatus DwgStreamFiler::putVarint(Tag tag, std::uint64_t value) {
   return putTagged(tag, 0, buffer, storeVarint(buffer, value));
 }
 
-Acad::ErrorStatus DwgStreamFiler::expectTag(Tag tag, std::uint8_t& variant) {
+// The readers below are inline: each value goes through several of them, and a call from
+// one to another in a shared library would go through its table of symbols.
+inline Acad::ErrorStatus DwgStreamFiler::expectTag(Tag tag, std::uint8_t& variant) {
   variant = 0;
   if (m_status != Acad::eOk) return m_status;
-  m_valueStart = position();
+  m_valueStart = m_windowBegin != nullptr ? windowPosition() : position();  // in memory: no call
   std::uint8_t found;
-  if (!getBytes(&found, 1)) return fail(Acad::eEndOfFile);
+  if (!takeByte(found)) return fail(Acad::eEndOfFile);
   if ((found & kTypeBits) != static_cast<std::uint8_t>(tag)) return fail(Acad::eFilerError);
   variant = found >> kVariantShift;
   return Acad::eOk;
 }
 
-Acad::ErrorStatus DwgStreamFiler::readVarint(std::uint64_t& value) {
+inline Acad::ErrorStatus DwgStreamFiler::readVarint(std::uint64_t& value) {
+  // Most numbers are below 128: one byte without its high bit.
+  if (m_next != m_end && *m_next < 0x80) {
+    value = *m_next++;
+    return Acad::eOk;
+  }
   value = 0;
   for (int i = 0; i < kMaxVarintBytes; ++i) {
     std::uint8_t byte;
-    if (!getBytes(&byte, 1)) return fail(Acad::eEndOfFile);
+    if (!takeByte(byte)) return fail(Acad::eEndOfFile);
     std::uint64_t part = byte & 0x7F;
     if (i == kMaxVarintBytes - 1 && part > 1) return fail(Acad::eFilerError);
     value |= part << (7 * i);
@@ -119,7 +126,7 @@ Acad::ErrorStatus DwgStreamFiler::readVarint(std::uint64_t& value) {
   return fail(Acad::eFilerError);
 }
 
-Acad::ErrorStatus DwgStreamFiler::getVarint(Tag tag, std::uint64_t& value) {
+inline Acad::ErrorStatus DwgStreamFiler::getVarint(Tag tag, std::uint64_t& value) {
   value = 0;
   std::uint8_t variant;
   if (expectTag(tag, variant) != Acad::eOk) return m_status;
@@ -149,7 +156,7 @@ Acad::ErrorStatus DwgStreamFiler::putDoubles(Tag tag, const double* values, int 
   return putTagged(tag, zeros, payload, size);
 }
 
-Acad::ErrorStatus DwgStreamFiler::getDoubles(Tag tag, double* values, int count) {
+inline Acad::ErrorStatus DwgStreamFiler::getDoubles(Tag tag, double* values, int count) {
   for (int v = 0; v < count; ++v) values[v] = 0.0;
   std::uint8_t zeros;
   if (expectTag(tag, zeros) != Acad::eOk) return m_status;
@@ -157,7 +164,7 @@ Acad::ErrorStatus DwgStreamFiler::getDoubles(Tag tag, double* values, int count)
   for (int v = 0; v < count; ++v) {
     if (zeros & (1 << v)) continue;
     std::uint8_t buffer[8];
-    if (!getBytes(buffer, 8)) return fail(Acad::eEndOfFile);
+    if (!take(buffer, 8)) return fail(Acad::eEndOfFile);
     values[v] = bitsDouble(loadLittleEndian(buffer));
   }
   return Acad::eOk;
@@ -204,7 +211,7 @@ Acad::ErrorStatus DwgStreamFiler::skipBytes(std::uint64_t size) {
   std::uint8_t buffer[256];
   while (size > 0) {
     std::size_t part = size < sizeof buffer ? static_cast<std::size_t>(size) : sizeof buffer;
-    if (!getBytes(buffer, part)) return fail(Acad::eEndOfFile);
+    if (!take(buffer, part)) return fail(Acad::eEndOfFile);
     size -= part;
   }
   return Acad::eOk;
@@ -247,7 +254,7 @@ Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, s
   if (variant != 0) return fail(Acad::eFilerError);
   if (number > remaining()) return fail(Acad::eEndOfFile);
   value->resize(number);
-  if (number > 0 && !getBytes(value->data(), number)) return fail(Acad::eEndOfFile);
+  if (number > 0 && !take(value->data(), number)) return fail(Acad::eEndOfFile);
   return Acad::eOk;
 }
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +64,8 @@ class DwgStreamFiler : public AcDbDwgFiler {
   // passes over them when reading.
   Acad::ErrorStatus writeBytes(const void* data, std::size_t size);
   Acad::ErrorStatus skipBytes(std::uint64_t size);
+  // Bytes left to read (a string longer than this is a truncation, not an allocation).
+  virtual std::uint64_t remaining() const = 0;
 
   Acad::ErrorStatus readBool(bool* value) override;
   Acad::ErrorStatus readInt8(std::int8_t* value) override;
@@ -106,8 +110,16 @@ class DwgStreamFiler : public AcDbDwgFiler {
   // Raw bytes; false when the stream cannot take or give them all.
   virtual bool putBytes(const void* data, std::size_t size) = 0;
   virtual bool getBytes(void* data, std::size_t size) = 0;
-  // Bytes left to read (a string longer than this is a truncation, not an allocation).
-  virtual std::uint64_t remaining() const = 0;
+  // A stream held in memory lends its unread bytes [next, end) out of the run that starts at
+  // begin: reads take them without a call per value, and getBytes is asked only for bytes
+  // past end. Writes through putBytes must lend the window again (it may have moved).
+  void lendWindow(const std::uint8_t* begin, const std::uint8_t* next, const std::uint8_t* end) {
+    m_windowBegin = begin;
+    m_next = next;
+    m_end = end;
+  }
+  std::uint64_t windowPosition() const { return static_cast<std::uint64_t>(m_next - m_windowBegin); }
+  std::uint64_t windowRemaining() const { return static_cast<std::uint64_t>(m_end - m_next); }
 
  private:
   enum class Tag : std::uint8_t;
@@ -127,6 +139,17 @@ class DwgStreamFiler : public AcDbDwgFiler {
   Acad::ErrorStatus putId(Tag tag, const AcDbObjectId& id);
   Acad::ErrorStatus getId(Tag tag, AcDbObjectId* id);
   Acad::ErrorStatus fail(Acad::ErrorStatus es) { return m_status = es; }
+  bool takeByte(std::uint8_t& byte) {
+    if (m_next == m_end) return getBytes(&byte, 1);
+    byte = *m_next++;
+    return true;
+  }
+  bool take(void* data, std::size_t size) {
+    if (static_cast<std::size_t>(m_end - m_next) < size) return getBytes(data, size);
+    std::memcpy(data, m_next, size);
+    m_next += size;
+    return true;
+  }
 
   AcDbDatabase* m_db;
   AcDb::FilerType m_type;
@@ -135,30 +158,40 @@ class DwgStreamFiler : public AcDbDwgFiler {
   std::uint64_t m_valueStart = 0;
   bool m_refuseNonFinite = false;
   bool m_refusedNonFinite = false;
+  const std::uint8_t* m_windowBegin = nullptr;
+  const std::uint8_t* m_next = nullptr;
+  const std::uint8_t* m_end = nullptr;
 };
 
 // A DWG filer over a growing byte buffer: write, rewind, read back (undo snapshots, copies).
+// A write puts its bytes at the end and leaves nothing to read until a rewind.
 class MemoryDwgFiler : public DwgStreamFiler {
  public:
   explicit MemoryDwgFiler(AcDbDatabase* db, AcDb::FilerType type = AcDb::kUndoFiler)
       : DwgStreamFiler(db, type) {}
-  std::uint64_t position() const override { return m_pos; }
+  std::uint64_t position() const override { return windowPosition(); }
+  std::uint64_t remaining() const override { return windowRemaining(); }
   // Reads start again at the first byte; the status is cleared.
   void rewind();
+  // The bytes written or given by setBytes (not those of a borrowed view).
   const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
   // Replaces the content (to read bytes kept elsewhere) and rewinds.
   void setBytes(std::vector<std::uint8_t> bytes);
+  // [view outlives the reads] Reads view where it is, without a copy, and rewinds; a write
+  // takes a copy of it first.
+  void borrow(std::span<const std::uint8_t> view);
   // Empties the stream for new writes, keeping its memory; the status is cleared.
   void clear();
 
  protected:
   bool putBytes(const void* data, std::size_t size) override;
   bool getBytes(void* data, std::size_t size) override;
-  std::uint64_t remaining() const override { return m_bytes.size() - m_pos; }
 
  private:
+  std::span<const std::uint8_t> content() const;
   std::vector<std::uint8_t> m_bytes;
-  std::size_t m_pos = 0;
+  std::span<const std::uint8_t> m_view;
+  bool m_borrowed = false;
 };
 
 // A DWG filer over a file, read or written from its start.
@@ -175,11 +208,11 @@ class FileDwgFiler : public DwgStreamFiler {
   // Flushes and closes; eFileSystemErr when the written bytes did not all reach the file.
   Acad::ErrorStatus close();
   std::uint64_t position() const override { return m_pos; }
+  std::uint64_t remaining() const override { return m_size - m_pos; }
 
  protected:
   bool putBytes(const void* data, std::size_t size) override;
   bool getBytes(void* data, std::size_t size) override;
-  std::uint64_t remaining() const override { return m_size - m_pos; }
 
  private:
   std::FILE* m_file = nullptr;

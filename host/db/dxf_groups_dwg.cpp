@@ -2,6 +2,7 @@
 #include "db/dxf_groups_dwg.h"
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "db/dwg_stream_filer.h"
@@ -68,23 +69,42 @@ struct GroupBlock {
   const resbuf* head() const { return nodes.empty() ? nullptr : nodes.data(); }
 };
 
+// The filer as a stream filer, or null. Files and copies are read through memory: that type
+// is told at once, where a cast would search the classes for every list.
+DwgStreamFiler* streamOf(AcDbDwgFiler* filer) {
+  if (typeid(*filer) == typeid(MemoryDwgFiler)) return static_cast<MemoryDwgFiler*>(filer);
+  return dynamic_cast<DwgStreamFiler*>(filer);
+}
+
+// Reads a string of the filer: *shared is a text of the stream's string table (null when the
+// string was written out, or the filer has no table), else text holds it.
+Acad::ErrorStatus readString(AcDbDwgFiler* filer, DwgStreamFiler* stream, const std::string** shared,
+                             std::string& text) {
+  *shared = nullptr;
+  return stream != nullptr ? stream->readSharedString(shared, &text) : filer->readString(&text);
+}
+
 // A text of the stream's string table is pointed at where it is (the block lives within the
-// read, the table through it); any other text is held in texts.
+// read, the table through it); any other text is held in texts, which takes room for the
+// strings left (at most left) at its first one.
 Acad::ErrorStatus readText(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
-                           std::vector<std::string>& texts) {
-  std::string& text = texts.emplace_back();
+                           std::vector<std::string>& texts, std::size_t left) {
+  std::string text;
   const std::string* shared = nullptr;
-  Acad::ErrorStatus es = stream != nullptr ? stream->readSharedString(&shared, &text)
-                                           : filer->readString(&text);
+  Acad::ErrorStatus es = readString(filer, stream, &shared, text);
+  if (shared == nullptr) {
+    if (texts.capacity() == 0) texts.reserve(left);
+    shared = &texts.emplace_back(std::move(text));
+  }
   // Group lists are read, never written, through their strings.
-  rb.resval.rstring = const_cast<char*>(shared != nullptr ? shared->c_str() : text.c_str());
+  rb.resval.rstring = const_cast<char*>(shared->c_str());
   return es;
 }
 
 Acad::ErrorStatus readValue(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
-                            std::vector<std::string>& texts) {
+                            std::vector<std::string>& texts, std::size_t left) {
   switch (acdbGroupCodeToType(rb.restype)) {
-    case RTSTR: return readText(filer, stream, rb, texts);
+    case RTSTR: return readText(filer, stream, rb, texts, left);
     case RTREAL: return filer->readDouble(&rb.resval.rreal);
     case RT3DPOINT: {
       AcGePoint3d p;
@@ -130,23 +150,23 @@ bool nextCode(const std::string& shape, std::size_t& at, short& code) {
   return false;
 }
 
-// The codes are decoded as the values are read; a shape has at least a byte per code, which
-// bounds the room the block reserves.
+// The list's shape, its codes, comes first, then the values; the codes are decoded as the
+// values are read. A shape has at least a byte per code, which bounds the room taken.
 Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
-  thread_local std::string shape;  // no value read below reads a group list
-  Acad::ErrorStatus es = filer->readString(&shape);
+  DwgStreamFiler* stream = streamOf(filer);
+  const std::string* shared = nullptr;
+  std::string written;  // a shape the filer has no table for
+  Acad::ErrorStatus es = readString(filer, stream, &shared, written);
   if (es != Acad::eOk) return es;
+  const std::string& shape = shared != nullptr ? *shared : written;
   block.nodes.reserve(shape.size());
-  block.texts.reserve(shape.size());
-  auto* stream = dynamic_cast<DwgStreamFiler*>(filer);
   for (std::size_t at = 0; at < shape.size();) {
     short code = 0;
     if (!nextCode(shape, at, code)) return Acad::eFilerError;
-    resbuf& rb = block.nodes.emplace_back();
-    rb = resbuf{};
+    resbuf& rb = block.nodes.emplace_back();  // zeroed
     rb.restype = code;
     if (block.nodes.size() > 1) block.nodes[block.nodes.size() - 2].rbnext = &rb;
-    es = readValue(filer, stream, rb, block.texts);
+    es = readValue(filer, stream, rb, block.texts, shape.size() - at + 1);
     if (es != Acad::eOk) return es;
   }
   return Acad::eOk;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,10 +34,6 @@ constexpr AcDbObjectId StandardIds::*kStandardIds[] = {
     &StandardIds::viewportTable, &StandardIds::viewTable,    &StandardIds::ucsTable,
     &StandardIds::namedObjects,  &StandardIds::modelSpace,   &StandardIds::paperSpace,
 };
-
-std::vector<std::uint8_t> toBytes(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
-}
 
 // --- writing ---------------------------------------------------------------------------------
 
@@ -177,9 +175,11 @@ void BinaryDrawingWriter::assemble(std::string& bytes) const {
 
 class BinaryDrawingReader {
  public:
+  // [bytes outlive the reader] They are read where they are.
   BinaryDrawingReader(std::string_view bytes, AcDbDatabase& db, SkipLog& skipped)
       : m_db(db), m_skipped(skipped), m_in(&db, AcDb::kFileFiler) {
-    m_in.setBytes(toBytes(bytes.substr(kMagic.size())));
+    std::string_view body = bytes.substr(kMagic.size());
+    m_in.borrow({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
   }
 
   IoResult read() {
@@ -225,6 +225,15 @@ class BinaryDrawingReader {
   IoResult readHeaderVars();
   IoResult readObjects();
   IoResult readObject();
+  // The class of name (null when it is no known class); a name of the string table is looked
+  // up once for the whole file.
+  struct KnownClass {
+    AcRxClass* cls = nullptr;
+    std::optional<bool> complex;  // whether its entities hold sub-entities, once one is read
+  };
+  KnownClass& classNamed(const std::string* shared, const std::string& name);
+  // Whether entity, of known, is a complex entity; asked of the object once per class.
+  static bool isComplex(KnownClass& known, const AcDbEntity* entity);
   IoResult readEnd();
   IoResult linkSubEntities();
   void applyHeaderVars();
@@ -235,6 +244,8 @@ class BinaryDrawingReader {
   DwgStringTable m_strings;
   std::vector<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;  // in file order
   std::set<AcDbObjectId> m_complexIds;
+  std::unordered_map<const std::string*, KnownClass> m_classes;  // by their text in m_strings
+  KnownClass m_unshared;  // a class named outside the string table, looked up each time
   std::vector<HeaderVar> m_header;
   FileExtents m_extents;
 };
@@ -338,25 +349,45 @@ IoResult BinaryDrawingReader::readObjects() {
   return IoResult::success();
 }
 
+BinaryDrawingReader::KnownClass& BinaryDrawingReader::classNamed(const std::string* shared,
+                                                                 const std::string& name) {
+  if (shared != nullptr) {
+    if (auto known = m_classes.find(shared); known != m_classes.end()) return known->second;
+  }
+  AcRxObject* entry = acrxClassDictionary->at(name.c_str());
+  auto* cls = entry != nullptr && entry->isKindOf(AcRxClass::desc()) ? static_cast<AcRxClass*>(entry)
+                                                                      : nullptr;
+  KnownClass& known = shared != nullptr ? m_classes[shared] : m_unshared;
+  known = KnownClass{cls, std::nullopt};
+  return known;
+}
+
+bool BinaryDrawingReader::isComplex(KnownClass& known, const AcDbEntity* entity) {
+  if (!known.complex) known.complex = dynamic_cast<const ComplexEntity*>(entity) != nullptr;
+  return *known.complex;
+}
+
 IoResult BinaryDrawingReader::readObject() {
   std::uint64_t at = offset();
-  std::string className;
+  const std::string* sharedName = nullptr;
+  std::string writtenName;
   AcDbHandle handle;
   std::uint32_t size = 0;
-  if (m_in.readString(&className) != Acad::eOk || m_in.readDbHandle(&handle) != Acad::eOk ||
+  if (m_in.readSharedString(&sharedName, &writtenName) != Acad::eOk ||
+      m_in.readDbHandle(&handle) != Acad::eOk ||
       m_in.readUInt32(&size) != Acad::eOk) {
     return failure("bad object record", at);
   }
   if (handle.isNull()) return failure("object without a handle", at);
   std::uint64_t dataStart = offset();
-  if (size > m_in.bytes().size() - m_in.position()) {
+  if (size > m_in.remaining()) {
     return IoResult::failure(Acad::eEndOfFile, "object " + handle.toString() + " ends past the end "
                              "of the file, at byte " + std::to_string(dataStart) +
                              " (the file is truncated)");
   }
-  AcRxObject* entry = acrxClassDictionary->at(className.c_str());
-  auto* cls = entry != nullptr && entry->isKindOf(AcRxClass::desc()) ? static_cast<AcRxClass*>(entry)
-                                                                      : nullptr;
+  const std::string& className = sharedName != nullptr ? *sharedName : writtenName;
+  KnownClass& known = classNamed(sharedName, className);
+  AcRxClass* cls = known.cls;
   std::unique_ptr<AcRxObject> made(cls != nullptr ? cls->create() : nullptr);
   auto* obj = AcDbObject::cast(made.get());
   if (obj == nullptr) {
@@ -377,7 +408,7 @@ IoResult BinaryDrawingReader::readObject() {
     return failure("handle " + handle.toString() + " used twice", at);
   }
   if (const auto* entity = AcDbEntity::cast(obj)) {
-    if (dynamic_cast<const ComplexEntity*>(entity) != nullptr) m_complexIds.insert(id);
+    if (isComplex(known, entity)) m_complexIds.insert(id);
     if (!entity->ownerId().isNull()) m_entityOwners.emplace_back(id, entity->ownerId());
   }
   made.release();
@@ -391,7 +422,7 @@ IoResult BinaryDrawingReader::readEnd() {
   if (m_in.readString(&marker) != Acad::eOk || marker != kEndMarker) {
     return failure("missing end marker", at);
   }
-  if (m_in.position() != m_in.bytes().size()) return failure("unexpected data after the end", offset());
+  if (m_in.remaining() != 0) return failure("unexpected data after the end", offset());
   return IoResult::success();
 }
 

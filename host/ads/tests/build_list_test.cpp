@@ -59,4 +59,24 @@ TEST(BuildList, ReleaseFreesGroupZeroText) {
   EXPECT_EQ(acutRelRb(rb), RTNORM);  // the leak checker fails the test if the text stays
 }
 
+TEST(GroupCodeKinds, EachRangeEndsWhereItShould) {
+  struct Case {
+    int code;
+    int kind;
+  };
+  const Case cases[] = {
+      {-6, RTNONE},       {-5, RTENAME},   {-4, RTSTR},      {-3, RTNONE},     {-1, RTENAME},
+      {0, RTSTR},         {9, RTSTR},      {10, RT3DPOINT},  {37, RT3DPOINT},  {38, RTREAL},
+      {59, RTREAL},       {60, RTSHORT},   {79, RTSHORT},    {80, RTNONE},     {89, RTNONE},
+      {90, RTLONG},       {102, RTSTR},    {103, RTNONE},    {105, RTSTR},     {106, RTNONE},
+      {330, RTENAME},     {369, RTENAME},  {481, RTSTR},     {482, RTNONE},    {998, RTNONE},
+      {999, RTSTR},       {1010, RT3DPOINT}, {1070, RTSHORT}, {1071, RTLONG},  {1072, RTNONE},
+      {RTSTR, RTNONE},    {-RTNONE, RTNONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(acdbGroupCodeToType(c.code), c.kind);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 #include "db/entities/dxf_fields.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "db/resbuf_dxf_filer.h"
 
@@ -42,8 +44,21 @@ Acad::ErrorStatus readSectionGroups(AcDbDxfFiler* filer, const char* marker,
   return Acad::eOk;
 }
 
+namespace {
+
+// The arbitrary-axis rule gives the identity, bit for bit, for the default normal, which most
+// entities have: it is not worked out again for each. A -0.0 would give -0.0 entries, so the
+// test is on the bits.
+bool isDefaultNormal(const AcGeVector3d& normal) {
+  return std::bit_cast<std::uint64_t>(normal.x) == 0 && std::bit_cast<std::uint64_t>(normal.y) == 0 &&
+         normal.z == 1.0;
+}
+
+}  // namespace
+
 OcsFrame::OcsFrame(const AcGeVector3d& normal)
-    : worldToOcs(AcGeMatrix3d::worldToPlane(normal)), ocsToWorld(AcGeMatrix3d::planeToWorld(normal)) {}
+    : worldToOcs(isDefaultNormal(normal) ? AcGeMatrix3d() : AcGeMatrix3d::worldToPlane(normal)),
+      ocsToWorld(isDefaultNormal(normal) ? AcGeMatrix3d() : AcGeMatrix3d::planeToWorld(normal)) {}
 
 AcGePoint3d OcsFrame::toOcs(const AcGePoint3d& world) const { return worldToOcs * world; }
 AcGePoint3d OcsFrame::toWorld(const AcGePoint3d& ocs) const { return ocsToWorld * ocs; }

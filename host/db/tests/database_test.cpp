@@ -2,6 +2,8 @@
 // exchange of content that file readers use.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "db/object_slot.h"
@@ -176,6 +178,29 @@ TEST(DatabaseHandles, AreNeverGivenTwiceAndFileHandlesAreKept) {
   fresh->close();
   EXPECT_EQ(next.handle(), AcDbHandle(0x41));
   EXPECT_EQ(db.allObjectIds(), (AcDbObjectIdArray{first, next}));
+}
+
+TEST(DatabaseHandles, EachHandleHasOneSlotHoweverTheyAreAskedFor) {
+  // Handles that share their low bits, asked for out of order and again.
+  AcDbDatabase db(false);
+  const std::uint64_t handles[] = {0x1000, 0x1040, 0x1000, 0x0FC0, 0x1040, 0x1001, 0x0FC0};
+  std::map<std::uint64_t, AcDbObjectId> first;
+  for (std::uint64_t h : handles) {
+    SCOPED_TRACE(h);
+    AcDbObjectId id;
+    ASSERT_EQ(db.getAcDbObjectId(id, true, AcDbHandle(h)), Acad::eOk);
+    EXPECT_EQ(id.handle(), AcDbHandle(h));
+    auto [known, isNew] = first.emplace(h, id);
+    EXPECT_EQ(id, known->second) << "the same slot each time";
+  }
+  std::set<AcDbObjectId> distinct;
+  for (const auto& [h, id] : first) distinct.insert(id);
+  EXPECT_EQ(distinct.size(), first.size());
+  AcDbObjectId next;
+  auto* fresh = new AcDbXrecord();
+  ASSERT_EQ(db.addAcDbObject(next, fresh), Acad::eOk);
+  fresh->close();
+  EXPECT_EQ(next.handle(), AcDbHandle(0x1041)) << "past every handle asked for";
 }
 
 }  // namespace

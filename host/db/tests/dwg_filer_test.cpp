@@ -99,6 +99,49 @@ TEST(DwgFilers, EveryTypeRoundTripsThroughMemory) {
   EXPECT_EQ(filer.readInt8(&more), Acad::eEndOfFile);
 }
 
+TEST(DwgFilers, ABorrowedViewIsReadWhereItIsAndCopiedBeforeAWrite) {
+  AcDbDatabase db;
+  trlvhost::MemoryDwgFiler written(&db);
+  writeAll(written, db.layerTableId());
+  const std::vector<std::uint8_t> source = written.bytes();
+  trlvhost::MemoryDwgFiler filer(&db);
+  filer.borrow(source);
+  EXPECT_EQ(filer.remaining(), source.size());
+  expectAll(filer, db.layerTableId());
+  EXPECT_EQ(filer.position(), source.size());
+  std::int8_t more = 0;
+  EXPECT_EQ(filer.readInt8(&more), Acad::eEndOfFile);
+  // A write keeps what was borrowed and adds to it; the borrowed bytes stay as they were.
+  filer.rewind();
+  ASSERT_EQ(filer.writeInt8(5), Acad::eOk);
+  EXPECT_EQ(filer.remaining(), 0u) << "a write leaves nothing to read before a rewind";
+  EXPECT_EQ(filer.bytes().size(), source.size() + 2);
+  EXPECT_EQ(source, written.bytes());
+  filer.rewind();
+  expectAll(filer, db.layerTableId());
+  EXPECT_EQ(filer.readInt8(&more), Acad::eOk);
+  EXPECT_EQ(more, 5);
+}
+
+TEST(DwgFilers, WritesAfterReadsAreReadAfterARewind) {
+  // Each write may move the buffer: reads after it must follow.
+  AcDbDatabase db;
+  trlvhost::MemoryDwgFiler filer(&db);
+  std::vector<std::int32_t> expected;
+  for (std::int32_t round = 0; round < 3; ++round) {
+    for (std::int32_t i = 0; i < 1000; ++i) {
+      expected.push_back(round * 1000 + i);
+      filer.writeInt32(expected.back());
+    }
+    filer.rewind();
+    for (std::int32_t value : expected) {
+      std::int32_t read = -1;
+      ASSERT_EQ(filer.readInt32(&read), Acad::eOk);
+      ASSERT_EQ(read, value);
+    }
+  }
+}
+
 TEST(DwgFilers, EveryTypeRoundTripsThroughAFile) {
   AcDbDatabase db;
   trlvhost::test::TempFolder folder;
@@ -136,21 +179,27 @@ TEST(DwgFilers, TruncationAndWrongTypesFailAndStick) {
       {"a string where an integer is", 100, true, Acad::eFilerError},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::uint8_t> bytes = full.bytes();
-    bytes.resize(std::min(c.keep, bytes.size()));
-    trlvhost::MemoryDwgFiler f(&db);
-    f.setBytes(bytes);
-    std::int32_t i = 0;
-    std::string s;
-    if (c.readStringFirst) {
-      EXPECT_EQ(f.readString(&s), c.expected);
-    } else {
-      f.readInt32(&i);
-      f.readString(&s);
+    for (bool borrowed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (borrowed ? ", borrowed" : ", copied"));
+      std::vector<std::uint8_t> bytes = full.bytes();
+      bytes.resize(std::min(c.keep, bytes.size()));
+      trlvhost::MemoryDwgFiler f(&db);
+      if (borrowed) {
+        f.borrow(bytes);
+      } else {
+        f.setBytes(bytes);
+      }
+      std::int32_t i = 0;
+      std::string s;
+      if (c.readStringFirst) {
+        EXPECT_EQ(f.readString(&s), c.expected);
+      } else {
+        f.readInt32(&i);
+        f.readString(&s);
+      }
+      EXPECT_EQ(f.filerStatus(), c.expected);
+      EXPECT_EQ(f.readInt32(&i), c.expected) << "the first failure sticks";
     }
-    EXPECT_EQ(f.filerStatus(), c.expected);
-    EXPECT_EQ(f.readInt32(&i), c.expected) << "the first failure sticks";
   }
 }
 

@@ -2,25 +2,16 @@
 // the shell at floor 300, with the saved drawing read by ezdxf line by line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "rx/exit_status.h"
 #include "testing/host_fixture.h"
+#include "ezdxf_reader.h"
 
 namespace {
 
 // Each LINE as data/wall_lines.py prints it.
-std::string linesByEzdxf(const std::string& path) {
-  const std::string command = "/usr/bin/python3 '" TRLV_TEST_DATA_DIR "/wall_lines.py' '" + path + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return "cannot run python3";
-  std::string out;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  ::pclose(pipe);
-  return out;
-}
+std::string linesByEzdxf(const std::string& path) { return trlv::test::readByEzdxf("wall_lines.py", path); }
 
 struct ScriptRun {
   std::string transcript;

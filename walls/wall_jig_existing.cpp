@@ -13,12 +13,6 @@ namespace trlv {
 
 namespace {
 
-void toAds(const Point3& p, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = p.z;
-}
-
 bool sameName(const ads_name a, const ads_name b) { return a[0] == b[0] && a[1] == b[1]; }
 
 ResbufPtr allData(const ads_name entity) {
@@ -33,7 +27,7 @@ void moveLineEnd(const ads_name line, int code, const Point3& to) {
   ResbufPtr data = allData(line);
   if (!data) return;
   ads_point p;
-  toAds(to, p);
+  toAdsPoint(to, p);
   setPointGroup(data.get(), code, p);
   acdbEntMod(data.get());
 }
@@ -58,8 +52,8 @@ bool AJIG_MURO::findWallAt(const Point3& point, ExistingWall& wall, bool arrive)
   polarPoint(point, 0.75 * std::numbers::pi, reach, corner1);
   polarPoint(point, -0.25 * std::numbers::pi, reach, corner2);
   ads_point p1, p2;
-  toAds(corner1, p1);
-  toAds(corner2, p2);
+  toAdsPoint(corner1, p1);
+  toAdsPoint(corner2, p2);
   ads_name set;
   if (acedSSGet("C", p1, p2, nullptr, set) != RTNORM) return false;
   std::int32_t count = 0;
@@ -104,8 +98,8 @@ void AJIG_MURO::splitWall(ExistingWall& wall, const Point3& point) {
   if (!copy) return;
   moveLineEnd(wall.line, 11, point);
   ads_point from, to;
-  toAds(point, from);
-  toAds(wall.ends[1], to);
+  toAdsPoint(point, from);
+  toAdsPoint(wall.ends[1], to);
   setPointGroup(copy.get(), 10, from);
   setPointGroup(copy.get(), 11, to);
   if (acdbEntMake(copy.get()) == RTNORM) acdbEntLast(wall.split);

@@ -14,15 +14,9 @@ namespace trlv {
 
 namespace {
 
-void toAds(const Point3& p, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = p.z;
-}
-
 void setLastPoint(const Point3& p) {
   ads_point point;
-  toAds(p, point);
+  toAdsPoint(p, point);
   swapPointSysVar("LASTPOINT", point, nullptr);
 }
 
@@ -62,7 +56,7 @@ bool AJIG_MURO::firstPoint() {
   } else if (keyword == "Select" || (status == RTNONE && keyword.empty())) {
     if (!selectWall(m_start, false)) return false;
     ads_point base;
-    toAds(m_start.ends[0], base);
+    toAdsPoint(m_start.ends[0], base);
     double along = 0.0;
     if (acedGetDist(base, "\nDistance:", &along) != RTNORM) return false;
     polarPoint(m_start.ends[0], planAngle(m_start.ends[0], m_start.ends[1]), along, first.axisStart);
@@ -226,7 +220,7 @@ void AJIG_MURO::actSelectArrive() {
 
 bool AJIG_MURO::diagonalEnd() {
   ads_point base, point;
-  toAds(dragged().axisStart, base);
+  toAdsPoint(dragged().axisStart, base);
   for (;;) {
     acedInitGet(RSG_NONULL | RSG_GETZ, nullptr);
     if (acedGetPoint(base, "\nEndpoint of the diagonal:", point) != RTNORM) return false;
@@ -322,8 +316,8 @@ void AJIG_MURO::finish() {
       }
     }
     ads_point from, to;
-    toAds(ends[0], from);
-    toAds(ends[1], to);
+    toAdsPoint(ends[0], from);
+    toAdsPoint(ends[1], to);
     from[2] = to[2] = m_elevation;
     makeWallLine(from, to, last->layerName, wallSideXData(last->typeName));
   }

@@ -2,6 +2,7 @@
 // rewritten while the next segment is mitred against it.
 #include "walls/wall_segment.h"
 
+#include "core/geometry/host_points.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "walls/wall_side_data.h"
 
@@ -10,8 +11,7 @@ namespace trlv {
 namespace {
 
 void toAds(const Point3& p, double z, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
+  toAdsPoint(p, out);
   out[2] = z;
 }
 

@@ -5,35 +5,22 @@
 
 #include <string>
 
-#include "ezdxf_reader.h"
-#include "rx/exit_status.h"
-#include "testing/host_fixture.h"
+#include "wall_script_run.h"
 
 namespace {
 
-struct ScriptRun {
-  std::string transcript;
-  std::string entities;
-};
+using trlv::test::expectShown;
 
-ScriptRun runScript(const std::string& commands) {
-  trlvhost::test::TempFolder folder;
-  const std::string saved = folder.file("walls.dxf");
-  auto run = trlvhost::test::runShellScript(commands, {"--save", saved});
-  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  return {run.out, trlv::test::readByEzdxf("wall_entities.py", saved)};
-}
+using trlv::test::ScriptRun;
 
-void expectShown(const std::string& out, const std::string& text) {
-  EXPECT_NE(out.find(text), std::string::npos) << text << "\n--- transcript:\n" << out;
-}
+ScriptRun runScript(const std::string& commands) { return trlv::test::runWallScript(commands, "wall_entities.py"); }
 
 // A wall from -300,0 to 300,0 (thickness 30, centred): its faces at y = -15 and y = 15.
 constexpr const char* kExistingWall = "TRLVWALLD\n-300,0\n300,0\n\n";
 
 TEST(WallDrawingScript, AClosedRingMitresEveryCorner) {
   ScriptRun run = runScript("TRLVWALLD\n0,0\n600,0\n600,400\n0,400\nClose\n");
-  EXPECT_EQ(run.entities,
+  EXPECT_EQ(run.drawing,
             "LINE TRLV2DWALLS$0 (-15,-15,0) (615,-15,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (15,15,0) (585,15,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (615,-15,0) (615,415,0) Generic wall\n"
@@ -49,7 +36,7 @@ TEST(WallDrawingScript, AClosedRingMitresEveryCorner) {
 
 TEST(WallDrawingScript, OneSegmentEndedWithEnterLeavesItsTwoSidesAtTheFloor) {
   ScriptRun run = runScript("TRLVSETVAR\nSQPAV\n300\nTRLVWALLD\n0,0\n100,0\n\n");
-  EXPECT_EQ(run.entities,
+  EXPECT_EQ(run.drawing,
             "LINE TRLV2DWALLS$300 (0,-15,300) (100,-15,300) Generic wall\n"
             "LINE TRLV2DWALLS$300 (0,15,300) (100,15,300) Generic wall\n");
 }
@@ -77,20 +64,20 @@ TEST(WallDrawingScript, AWallStartedOnAWallOpensItOnlyWithWallCleanup) {
     SCOPED_TRACE(c.name);
     ScriptRun run = runScript(std::string("TRLVSETVAR\nMTRIMAUTO\n") + c.cleanup + "\n" + kExistingWall +
                               "TRLVWALLD\n0,15\n0,300\n\n");
-    EXPECT_EQ(run.entities, c.entities);
+    EXPECT_EQ(run.drawing, c.entities);
   }
 }
 
 TEST(WallDrawingScript, CancelErasesTheRunAndGivesTheSplitWallBack) {
   ScriptRun run = runScript(std::string(kExistingWall) + "TRLVWALLD\n0,15\n0,300\n0,400\n*Cancel*\n");
-  EXPECT_EQ(run.entities,
+  EXPECT_EQ(run.drawing,
             "LINE TRLV2DWALLS$0 (-300,-15,0) (300,-15,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (-300,15,0) (300,15,0) Generic wall\n");
 }
 
 TEST(WallDrawingScript, UndoOfTheFirstSegmentTakesItsHeadLineAway) {
   ScriptRun run = runScript("TRLVWALLD\nHeader\n0,0\n100,0\nUndo\n0,100\n\n");
-  EXPECT_EQ(run.entities,
+  EXPECT_EQ(run.drawing,
             "LINE TRLV2DWALLS$0 (15,0,0) (15,100,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (-15,0,0) (-15,100,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (15,0,0) (-15,0,0) Generic wall\n");
@@ -120,7 +107,7 @@ TEST(WallDrawingScript, ArcsAreStoredAnticlockwiseAndNoArcFollowsAnArc) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptRun run = runScript(std::string("TRLVWALLD\n0,0\n100,0\n") + c.input + "\n");
-    EXPECT_NE(run.entities.find(c.arcs), std::string::npos) << run.entities;
+    EXPECT_NE(run.drawing.find(c.arcs), std::string::npos) << run.drawing;
     expectShown(run.transcript, "\n[Undo/Close/Options/Select/Header/Triangle]Next point:\n");
   }
   ScriptRun run = runScript("TRLVWALLD\n0,0\n100,0\nArc\n200\n100\n0\nArc\n\n");
@@ -132,13 +119,13 @@ TEST(WallDrawingScript, ATriangleRefusesADiagonalEndOnTheStart) {
   expectShown(run.transcript, "\nWall length:100,300\nEndpoint of the diagonal:100,0\nSpecified point is invalid\n"
                               "Endpoint of the diagonal:400,0\nDiagonal length:400,0\n");
   // Wall length 300, the diagonal end 300 away and the last valid diagonal 100 long.
-  EXPECT_NE(run.entities.find("LINE TRLV2DWALLS$0 (97.4645,-15,0) (378.4033,-112.768,0)"), std::string::npos)
-      << run.entities;
+  EXPECT_NE(run.drawing.find("LINE TRLV2DWALLS$0 (97.4645,-15,0) (378.4033,-112.768,0)"), std::string::npos)
+      << run.drawing;
 }
 
 TEST(WallDrawingScript, AZeroLengthSideLeftByTheMitreIsErased) {
   ScriptRun run = runScript("TRLVWALLD\n0,0\n100,0\n100,15\n\n");
-  EXPECT_EQ(run.entities,
+  EXPECT_EQ(run.drawing,
             "LINE TRLV2DWALLS$0 (0,-15,0) (115,-15,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (0,15,0) (85,15,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (115,-15,0) (115,15,0) Generic wall\n");
@@ -152,7 +139,7 @@ TEST(WallDrawingScript, SnapsAreOffWhileDrawingAndComeBack) {
 TEST(WallDrawingScript, WallShowsItsOptionsFirstAndDrawsNothingWhenTheyAreCancelled) {
   ScriptRun run = runScript("TRLVWALL\n> 145 set 1066 20\n> 145 click 1072\n0,0\n100,0\n\n"
                             "TRLVWALL\n> 145 cancel\n");
-  EXPECT_EQ(run.entities,
+  EXPECT_EQ(run.drawing,
             "LINE TRLV2DWALLS$0 (0,-20,0) (100,-20,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (0,0,0) (100,0,0) Generic wall\n")
       << "left justified, 20 at both ends";

@@ -13,14 +13,6 @@
 namespace trlv::test {
 namespace {
 
-void setWallLayers(std::initializer_list<const char*> names) {
-  TRLV_LAYERMURI* record = openWallLayers();
-  ASSERT_NE(record, nullptr);
-  record->wallLayers().clear();
-  for (const char* name : names) record->wallLayers().push_back(name);
-  record->close();
-}
-
 // What the options dialog leaves in the drawing.
 struct StoredOptions {
   int cleanup = -1;
@@ -62,7 +54,10 @@ class WallOptionsDialogTest : public WallTypesTest {
 };
 
 TEST_F(WallOptionsDialogTest, OpensWithTheMostRecentThicknessTheTypesAndTheirLayers) {
-  setWallLayers({"2DWALLS", "2DCURTAIN"});
+  TRLV_LAYERMURI* layers = openWallLayers();
+  ASSERT_NE(layers, nullptr);
+  layers->wallLayers() = {"2DWALLS", "2DCURTAIN"};
+  layers->close();
   setSetupText(kLastWallTypeVar, "masonry");
   setSetupText(kWallLayerVar, "2DCURTAIN");
   ASSERT_FALSE(run({"> 145 cancel"}));

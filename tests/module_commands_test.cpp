@@ -50,6 +50,11 @@ constexpr AskingCommand kAskingCommands[] = {
      "    * 0 \"2DWALLS\"\n  -1 group \"Justify\"\n  1072 button \"Left\" bitmap 154\n"
      "  1073 button \"Center\" bitmap 153\n  1074 button \"Right\" bitmap 151\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 145 ended: Cancel]\n"},
+    {"TRLVULINES", "Select the first line to join or Enter to exit:"},
+    {"TRLVJOINWALL", "Select a line near where you want close the wall:"},
+    {"TRLVCLEANL", "Select objects: "},
+    {"TRLVCLEANT", "Select objects: "},
+    {"TRLVCLEANX", "Select objects: "},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVLWALL",

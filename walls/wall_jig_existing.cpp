@@ -5,32 +5,15 @@
 #include "core/geometry/entity_access.h"
 #include "core/geometry/host_points.h"
 #include "core/geometry/points.h"
-#include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/wall_entity.h"
 #include "walls/wall_jig.h"
+#include "walls/wall_line_edits.h"
 
 namespace trlv {
 
 namespace {
 
 bool sameName(const ads_name a, const ads_name b) { return a[0] == b[0] && a[1] == b[1]; }
-
-ResbufPtr allData(const ads_name entity) {
-  resbuf apps{};
-  apps.restype = RTSTR;
-  apps.resval.rstring = const_cast<char*>("*");
-  return ResbufPtr(acdbEntGetX(entity, &apps));
-}
-
-// Rewrites the line's point group (10 start, 11 end).
-void moveLineEnd(const ads_name line, int code, const Point3& to) {
-  ResbufPtr data = allData(line);
-  if (!data) return;
-  ads_point p;
-  toAdsPoint(to, p);
-  setPointGroup(data.get(), code, p);
-  acdbEntMod(data.get());
-}
 
 // Keeps the ends of the line, the one nearer the point first.
 void storeEnds(const ads_name line, const Point3& near, ExistingWall& wall) {
@@ -94,15 +77,7 @@ bool AJIG_MURO::selectWall(ExistingWall& wall, bool arrive) {
 
 void AJIG_MURO::splitWall(ExistingWall& wall, const Point3& point) {
   if (!m_cleanup || !wall.known()) return;
-  ResbufPtr copy = allData(wall.line);
-  if (!copy) return;
-  moveLineEnd(wall.line, 11, point);
-  ads_point from, to;
-  toAdsPoint(point, from);
-  toAdsPoint(wall.ends[1], to);
-  setPointGroup(copy.get(), 10, from);
-  setPointGroup(copy.get(), 11, to);
-  if (acdbEntMake(copy.get()) == RTNORM) acdbEntLast(wall.split);
+  if (copyLine(wall.line, point, wall.ends[1], wall.split)) setLinePoints(wall.line, nullptr, &point);
 }
 
 void AJIG_MURO::joinWall(TRLV_MUROJ& segment, ExistingWall& wall, bool atStart) {
@@ -116,15 +91,14 @@ void AJIG_MURO::joinWall(TRLV_MUROJ& segment, ExistingWall& wall, bool atStart) 
   for (int i = 0; i < 2; ++i) (atStart ? sides[i]->start : sides[i]->end) = meets[i];
   if (!m_cleanup || !wall.isSplit()) return;
   bool firstNearer = distance2d(meets[0], wall.ends[0]) <= distance2d(meets[1], wall.ends[0]);
-  moveLineEnd(wall.line, 11, meets[firstNearer ? 0 : 1]);
-  moveLineEnd(wall.split, 10, meets[firstNearer ? 1 : 0]);
+  setLinePoints(wall.line, nullptr, &meets[firstNearer ? 0 : 1]);
+  setLinePoints(wall.split, &meets[firstNearer ? 1 : 0], nullptr);
 }
 
 void AJIG_MURO::restoreWall(ExistingWall& wall) {
   if (!wall.isSplit()) return;
   acdbEntDel(wall.split);
-  moveLineEnd(wall.line, 10, wall.ends[0]);
-  moveLineEnd(wall.line, 11, wall.ends[1]);
+  setLinePoints(wall.line, &wall.ends[0], &wall.ends[1]);
   wall.split[0] = wall.split[1] = 0;
 }
 

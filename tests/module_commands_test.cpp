@@ -55,6 +55,12 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVCLEANL", "Select objects: "},
     {"TRLVCLEANT", "Select objects: "},
     {"TRLVCLEANX", "Select objects: "},
+    {"TRLVAUDIT",
+     "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
+     "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"
+     "  1011 check [x] \"With &wrong elevation\"\n  1012 check [x] \"&Overlapped\"\n  -1 group \"Parametric objects\"\n"
+     "  1009 check [x] \"With &wrong elevation\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 213 ended: Cancel]\n"},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVLWALL",

@@ -38,4 +38,12 @@ TEST(DrawingAuditScript, NoCheckChosenFindsNoError) {
   EXPECT_NE(run.drawing.find("LINE TRLV2DWALLS$300 (0,0,0) (50,0,0) -\n"), std::string::npos) << run.drawing;
 }
 
+TEST(DrawingAuditScript, ABreakInTheWallChecksEndsTheCommandWithoutReport) {
+  ScriptRun run = trlv::test::runWallScript(std::string(kFloor300) + "TRLVAUDIT\n> ok\n*break*\n", "wall_entities.py");
+  EXPECT_EQ(run.transcript.find("Fixed"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.transcript.find("free of error"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.drawing.find("LINE TRLV2DWALLS$300 (1000,100,300) (1400,100,300) -\n"), std::string::npos)
+      << "no overlap merged\n" << run.drawing;
+}
+
 }  // namespace

@@ -131,9 +131,24 @@ TEST(WallDrawingScript, AZeroLengthSideLeftByTheMitreIsErased) {
             "LINE TRLV2DWALLS$0 (115,-15,0) (115,15,0) Generic wall\n");
 }
 
-TEST(WallDrawingScript, SnapsAreOffWhileDrawingAndComeBack) {
-  ScriptRun run = runScript("SETVAR\nOSMODE\n35\nTRLVSETVAR\nOSDISABMURO\n1\nTRLVWALLD\n0,0\n100,0\n\nSETVAR\nOSMODE\n\n");
-  expectShown(run.transcript, "Enter new value for OSMODE <35>:");
+TEST(WallDrawingScript, SnapsAndAngleSettingsComeBackOnEveryWayOut) {
+  struct Case {
+    const char* name;
+    const char* drawing;
+  };
+  const Case cases[] = {
+      {"finished", "0,0\n100,0\n\n"},
+      {"cancelled in an arc", "0,0\n100,0\nArc\nReverse\n*Cancel*\n*Cancel*\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run = runScript(std::string("SETVAR\nOSMODE\n35\nSETVAR\nANGDIR\n1\nSETVAR\nANGBASE\n30\n"
+                                          "TRLVSETVAR\nOSDISABMURO\n1\nTRLVWALLD\n") +
+                              c.drawing + "SETVAR\nOSMODE\n\nSETVAR\nANGDIR\n\nSETVAR\nANGBASE\n\n");
+    expectShown(run.transcript, "Enter new value for OSMODE <35>:");
+    expectShown(run.transcript, "Enter new value for ANGDIR <1>:");
+    expectShown(run.transcript, "Enter new value for ANGBASE <30");
+  }
 }
 
 TEST(WallDrawingScript, WallShowsItsOptionsFirstAndDrawsNothingWhenTheyAreCancelled) {

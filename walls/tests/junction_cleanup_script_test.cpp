@@ -41,6 +41,18 @@ TEST(JunctionCleanupScript, EachCommandEditsTheLinesOfItsJunction) {
        "TRLVCLEANT\nC\n-20,-2\n20,20\n\n",
        "LINE TRLV2DWALLS$0 (-100,0,0) (-10,0,0) -\nLINE TRLV2DWALLS$0 (-10,50,0) (-10,0,0) -\n"
        "LINE TRLV2DWALLS$0 (10,50,0) (10,0,0) -\nLINE TRLV2DWALLS$0 (100,0,0) (10,0,0) -\n"},
+      {"CLEANT with four lines opens the through wall's near side",
+       "LINE\n-100,0\n100,0\n\nLINE\n-100,-20\n100,-20\n\nLINE\n-10,50\n-10,-5\n\nLINE\n10,50\n10,-5\n\n",
+       "TRLVCLEANT\nC\n-20,-25\n20,20\n\n",
+       "LINE TRLV2DWALLS$0 (-100,0,0) (-10,0,0) -\nLINE TRLV2DWALLS$0 (-100,-20,0) (100,-20,0) -\n"
+       "LINE TRLV2DWALLS$0 (-10,0,0) (-10,50,0) -\nLINE TRLV2DWALLS$0 (10,0,0) (10,50,0) -\n"
+       "LINE TRLV2DWALLS$0 (100,0,0) (10,0,0) -\n"},
+      {"CLEANT with four lines that all overlap: the wall ending nearest the junction abuts",
+       "LINE\n-100,0\n100,0\n\nLINE\n-100,-20\n100,-20\n\nLINE\n-10,50\n-10,-30\n\nLINE\n10,50\n10,-30\n\n",
+       "TRLVCLEANT\nC\n-20,-25\n20,20\n\n",
+       "LINE TRLV2DWALLS$0 (-100,0,0) (-10,0,0) -\nLINE TRLV2DWALLS$0 (-100,-20,0) (100,-20,0) -\n"
+       "LINE TRLV2DWALLS$0 (-10,0,0) (-10,50,0) -\nLINE TRLV2DWALLS$0 (10,0,0) (10,50,0) -\n"
+       "LINE TRLV2DWALLS$0 (100,0,0) (10,0,0) -\n"},
       {"CLEANX gives eight lines",
        "LINE\n-100,-10\n100,-10\n\nLINE\n-100,10\n100,10\n\nLINE\n-10,-100\n-10,100\n\nLINE\n10,-100\n10,100\n\n",
        "TRLVCLEANX\nC\n-20,-20\n20,20\n\n",

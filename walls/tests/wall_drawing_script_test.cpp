@@ -68,6 +68,36 @@ TEST(WallDrawingScript, AWallStartedOnAWallOpensItOnlyWithWallCleanup) {
   }
 }
 
+TEST(WallDrawingScript, SelectPicksTheWallToStartOnOrToArriveAtAndADistanceAlongIt) {
+  struct Case {
+    const char* name;
+    const char* input;
+    const char* entities;
+  };
+  // The picked face runs from -300,15 to 300,15; the distance is taken from its end -300,15.
+  const Case cases[] = {
+      {"start", "TRLVWALLD\n\n0,15\n100\n100,300\n\n",
+       "LINE TRLV2DWALLS$0 (-300,-15,0) (300,-15,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (-300,15,0) (-221.7786,15,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (-178.2214,15,0) (300,15,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (-178.2214,15,0) (110.3312,289.125,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (-221.7786,15,0) (89.6688,310.875,0) Generic wall\n"},
+      {"arrive", "TRLVWALLD\n0,300\n100,300\nSelect\n0,15\n50\n",
+       "LINE TRLV2DWALLS$0 (-300,-15,0) (300,-15,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (-300,15,0) (-273.7557,15,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (0,285,0) (57.8232,285,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (0,315,0) (142.1768,315,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (-226.2443,15,0) (300,15,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (57.8232,285,0) (-273.7557,15,0) Generic wall\n"
+       "LINE TRLV2DWALLS$0 (142.1768,315,0) (-226.2443,15,0) Generic wall\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run = runScript(std::string(kExistingWall) + c.input);
+    EXPECT_EQ(run.drawing, c.entities) << run.transcript;
+  }
+}
+
 TEST(WallDrawingScript, CancelErasesTheRunAndGivesTheSplitWallBack) {
   ScriptRun run = runScript(std::string(kExistingWall) + "TRLVWALLD\n0,15\n0,300\n0,400\n*Cancel*\n");
   EXPECT_EQ(run.drawing,

@@ -194,6 +194,52 @@ def empty_slot(x, y):
     return (150, 150, 150) if min(x, y, width - 1 - x, height - 1 - y) < 1 else (246, 246, 246)
 
 
+JUSTIFY_SIZE = (56, 44)
+
+
+def justify_button(where, pressed):
+    """A justification button: a wall in plan, the drawn line (red) on its left, centre or
+    right face; pressed, the field is darker and the picture sits one pixel lower right."""
+    width, height = JUSTIFY_SIZE
+    line_x = {"left": 18, "center": 28, "right": 38}[where]
+
+    def pixel(x, y):
+        if pressed:
+            x, y = x - 1, y - 1
+        if min(x, y, width - 1 - x, height - 1 - y) < 1:
+            return (90, 90, 90)
+        if abs(x - line_x) < 1 and 6 <= y <= height - 7:
+            return (220, 0, 0)
+        if 18 <= x <= 38 and 6 <= y <= height - 7:
+            return (150, 150, 150)
+        return (190, 190, 190) if pressed else (236, 236, 236)
+
+    return pixel
+
+
+WALL_PICTURE_SIZE = (64, 40)
+
+
+def wall_section(layers):
+    """A wall type's picture: its layers across the wall, left to right, as (width, colour)."""
+    width, height = WALL_PICTURE_SIZE
+    total = sum(w for w, _ in layers)
+    left = (width - total) // 2
+
+    def pixel(x, y):
+        at = left
+        for w, colour in layers:
+            if at <= x < at + w and 4 <= y < height - 4:
+                return colour
+            at += w
+        return (255, 255, 255)
+
+    return pixel
+
+
+PLASTER = (230, 220, 190)
+BRICK = (180, 70, 50)
+
 FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "resources/bitmaps/158.bmp": (48, 16, wall_tree_images),
@@ -205,7 +251,14 @@ FILES = {
     "support/trvcatsel.bmp": (*SLOT_FRAME_SIZE, slot_frame),
     "support/trvcatnos.bmp": (*SLOT_SIZE, slot_without_preview),
     "support/trvcatlib.bmp": (*SLOT_SIZE, empty_slot),
+    "support/trlvObjBmp/IDB_GENMURO.bmp": (*WALL_PICTURE_SIZE, wall_section([(20, (150, 150, 150))])),
+    "support/trlvObjBmp/IDB_LIGHT_PARTITION.bmp": (*WALL_PICTURE_SIZE, wall_section([(2, PLASTER), (6, (200, 200, 210)), (2, PLASTER)])),
+    "support/trlvObjBmp/IDB_MASONRY_PLASTERED.bmp": (*WALL_PICTURE_SIZE, wall_section([(3, PLASTER), (24, BRICK), (3, PLASTER)])),
 }
+
+for where, up, down in (("left", 154, 155), ("center", 153, 156), ("right", 151, 157)):
+    FILES[f"resources/bitmaps/{up}.bmp"] = (*JUSTIFY_SIZE, justify_button(where, False))
+    FILES[f"resources/bitmaps/{down}.bmp"] = (*JUSTIFY_SIZE, justify_button(where, True))
 
 for pattern, families in pattern_families(ROOT / "support/acadiso.pat").items():
     for prefix, selected in (("IDB_", False), ("IDB__", True)):

@@ -35,6 +35,32 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVFLOORTRANS", "Enter to traslate a whole floor or\nSelect objects: "},
     {"TRLVRWALL", "Specify the first endpoint of the diagonal or [Layer]:"},
     {"TRLVRECTANGL", "Specify the first endpoint of the diagonal:"},
+    {"TRLVWALLD", "[Header/<Select>]First point:"},
+    {"TRLVWALL",
+     "[dialog 145 \"2D Wall options\"]\n  -1 group \"Wall type list\"\n  1001 list (3 rows)\n"
+     "    * 0 \"Generic wall\"\n      1 \"Light partition\"\n      2 \"Plastered brick wall\"\n"
+     "  1374 picture bitmap IDB_genmuro\n  -1 group \"Thickness\"\n  -1 text \"&Start:\"\n"
+     "  1066 combo \"30.0000\" (5 rows)\n"
+     "      0 \"30.0000\"\n      1 \"10.0000\"\n"
+     "      2 \"15.0000\"\n      3 \"20.0000\"\n      4 \"40.0000\"\n"
+     "  -1 text \"&End:\"\n  1067 combo \"30.0000\" (5 rows)\n"
+     "      0 \"30.0000\"\n      1 \"10.0000\"\n"
+     "      2 \"15.0000\"\n      3 \"20.0000\"\n      4 \"40.0000\"\n"
+     "  1068 check [x] \"&Wall cleanup\"\n  -1 text \"Wall layer list\"\n  1051 list (1 rows)\n"
+     "    * 0 \"2DWALLS\"\n  -1 group \"Justify\"\n  1072 button \"Left\" bitmap 154\n"
+     "  1073 button \"Center\" bitmap 153\n  1074 button \"Right\" bitmap 151\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 145 ended: Cancel]\n"},
+    {"TRLVULINES", "Select the first line to join or Enter to exit:"},
+    {"TRLVJOINWALL", "Select a line near where you want close the wall:"},
+    {"TRLVCLEANL", "Select objects: "},
+    {"TRLVCLEANT", "Select objects: "},
+    {"TRLVCLEANX", "Select objects: "},
+    {"TRLVAUDIT",
+     "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
+     "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"
+     "  1011 check [x] \"With &wrong elevation\"\n  1012 check [x] \"&Overlapped\"\n  -1 group \"Parametric objects\"\n"
+     "  1009 check [x] \"With &wrong elevation\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 213 ended: Cancel]\n"},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVLWALL",

@@ -11,7 +11,11 @@ namespace trlv {
 
 // The drawing variables these commands read and keep.
 inline constexpr int kFloorElevationVar = 0;     // SQPAV
+inline constexpr int kJustificationVar = 2;      // ALLINMURO
 inline constexpr int kLastWallTypeVar = 68;      // ULTIMOTMURO
+inline constexpr int kStartThicknessVar = 69;    // MDPLINESTART
+inline constexpr int kEndThicknessVar = 70;      // MDPLINEEND
+inline constexpr int kWallCleanupVar = 71;       // MTRIMAUTO
 inline constexpr int kWallLayerVar = 124;        // ULAYERMURO
 inline constexpr int kRectangleCounterVar = 227; // SETRECT_INCREMENT
 inline constexpr int kRectangleThicknessVar = 321;  // SETLASTSPESSRECT

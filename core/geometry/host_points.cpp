@@ -17,6 +17,8 @@ void fromAds(const ads_point p, Point3& out) { out = {p[0], p[1], p[2]}; }
 
 }  // namespace
 
+void toAdsPoint(const Point3& p, ads_point out) { toAds(p, out); }
+
 double planAngle(const Point3& a, const Point3& b) {
   ads_point pa, pb;
   toAds(a, pa);

@@ -2,9 +2,13 @@
 // entity coordinate conversions), so that the library's constructions take z as the host does.
 #pragma once
 
+#include "adsapi.h"
 #include "core/geometry/point3.h"
 
 namespace trlv {
+
+// The point as the host's C-style point.
+void toAdsPoint(const Point3& p, ads_point out);
 
 // acutAngle: the plan angle of a->b in [0, 2pi).
 double planAngle(const Point3& a, const Point3& b);

@@ -195,6 +195,17 @@ Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& /*extents*/) const {
 
 bool AcDbEntity::worldDraw(AcGiWorldDraw* /*mode*/) { return true; }
 
+bool AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const AcGePoint3d& point,
+                                    const AcGePoint3d& end) {
+  AcGeCircArc3d arc(start, point, end);
+  if (!arc.isValid()) {
+    const AcGePoint3d points[3] = {start, point, end};
+    return polyline(3, points);
+  }
+  return circularArc(arc.center(), arc.radius(), arc.normal(), start - arc.center(),
+                     arc.endAng() - arc.startAng());
+}
+
 Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   return trlvhost::dwgOutThroughDxf(*this, filer);
 }

@@ -360,6 +360,10 @@ class AcGiWorldGeometry {
   virtual bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) = 0;
   virtual bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                            const AcGeVector3d& startVector, double sweepAngle) = 0;
+  // The arc from start through point to end, drawn in the centre form; three points on one
+  // line draw as the polyline through them.
+  virtual bool circularArc(const AcGePoint3d& start, const AcGePoint3d& point,
+                           const AcGePoint3d& end);
   virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal,
                     const AcGeVector3d& direction, double height, double widthFactor,
                     double oblique, const char* text) = 0;

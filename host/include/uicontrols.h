@@ -80,6 +80,23 @@ class CButton : public CWnd {
   HBITMAP GetBitmap() const;
 };
 
+// An owner-drawn button that shows one bitmap while up and another while pressed.
+class CBitmapButton : public CButton {
+ public:
+  CBitmapButton() = default;
+  CBitmapButton(const CBitmapButton&) = delete;
+  CBitmapButton& operator=(const CBitmapButton&) = delete;
+  // [attached to its window] Loads both bitmap resources and shows the up one; FALSE, with
+  // nothing shown, when either is missing. The button owns them.
+  BOOL LoadBitmaps(UINT upId, UINT downId);
+  HBITMAP upBitmap() const { return m_up.GetSafeHandle(); }
+  HBITMAP downBitmap() const { return m_down.GetSafeHandle(); }
+
+ private:
+  CBitmap m_up;
+  CBitmap m_down;
+};
+
 class CStatic : public CWnd {
  public:
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);

@@ -50,3 +50,15 @@ HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
 HBITMAP CStatic::GetBitmap() const {
   return hasWindow(this, "CStatic::GetBitmap") ? m_hWnd->bitmap : nullptr;
 }
+
+BOOL CBitmapButton::LoadBitmaps(UINT upId, UINT downId) {
+  if (!hasWindow(this, "CBitmapButton::LoadBitmaps")) return FALSE;
+  if (!m_up.LoadBitmap(upId) || !m_down.LoadBitmap(downId)) {
+    m_up.DeleteObject();
+    m_down.DeleteObject();
+    return FALSE;
+  }
+  m_hWnd->style |= BS_BITMAP;
+  SetBitmap(m_up.GetSafeHandle());
+  return TRUE;
+}

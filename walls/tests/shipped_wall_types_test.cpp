@@ -2,6 +2,7 @@
 // of acadiso.pat and their layer keys rows of both layer catalogues.
 #include <gtest/gtest.h>
 
+#include "core/geometry/bitmaps.h"
 #include "core/geometry/hatch_patterns.h"
 #include "core/layers/layer_catalogue.h"
 #include "wall_types_fixture.h"
@@ -35,6 +36,19 @@ TEST_F(ShippedWallTypesTest, EachLoadsWithPatternsAndLayerKeysThatExist) {
         }
       }
     }
+  }
+}
+
+TEST_F(ShippedWallTypesTest, EachTypeAndTheGenericWallHaveAPictureFoundByName) {
+  CListMuri types;
+  ASSERT_TRUE(types.loadWallTypes());
+  std::vector<std::string> names = {"GENMURO", "genmuro"};
+  for (const CMuro& type : types.types()) names.push_back(type.storedFileName);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    HBITMAP picture = loadObjectBitmap("", "IDB_", name);
+    EXPECT_NE(picture, nullptr);
+    if (picture != nullptr) DeleteObject(picture);
   }
 }
 

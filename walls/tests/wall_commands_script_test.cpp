@@ -2,41 +2,18 @@
 // the shell at floor 300, with the saved drawing read by ezdxf line by line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include "rx/exit_status.h"
-#include "testing/host_fixture.h"
+#include "wall_script_run.h"
 
 namespace {
 
-// Each LINE as data/wall_lines.py prints it.
-std::string linesByEzdxf(const std::string& path) {
-  const std::string command = "/usr/bin/python3 '" TRLV_TEST_DATA_DIR "/wall_lines.py' '" + path + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return "cannot run python3";
-  std::string out;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  ::pclose(pipe);
-  return out;
-}
+using trlv::test::expectShown;
 
-struct ScriptRun {
-  std::string transcript;
-  std::string lines;
-};
+using trlv::test::ScriptRun;
 
 ScriptRun runAtFloor300(const std::string& commands) {
-  trlvhost::test::TempFolder folder;
-  const std::string saved = folder.file("walls.dxf");
-  auto run = trlvhost::test::runShellScript("TRLVSETVAR\nSQPAV\n300\n" + commands, {"--save", saved});
-  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  return {run.out, linesByEzdxf(saved)};
-}
-
-void expectShown(const std::string& out, const std::string& text) {
-  EXPECT_NE(out.find(text), std::string::npos) << text << "\n--- transcript:\n" << out;
+  return trlv::test::runWallScript("TRLVSETVAR\nSQPAV\n300\n" + commands, "wall_lines.py");
 }
 
 TEST(WallCommandsScript, RectanglesByDiagonalAndByBaseAreNumberedInTurn) {
@@ -44,7 +21,7 @@ TEST(WallCommandsScript, RectanglesByDiagonalAndByBaseAreNumberedInTurn) {
       "TRLVRECTANGL\n0,0\n4,3\n\n"
       "TRLVRWALL\n0,0\nThickness\n20\n10,0\n50,50\n60,70\n\n"
       "(trlvgetvar \"SETRECT_INCREMENT\")\n");
-  EXPECT_EQ(run.lines,
+  EXPECT_EQ(run.drawing,
             "TRLV2DWALLS$300 (0,0,300) (0,3,300) 256 Generic wall 0\n"
             "TRLV2DWALLS$300 (0,3,300) (4,3,300) 256 Generic wall 0\n"
             "TRLV2DWALLS$300 (4,3,300) (4,0,300) 256 Generic wall 0\n"
@@ -67,7 +44,7 @@ TEST(WallCommandsScript, TheWallLayerListIsEditedInItsDialog) {
       "TRLVRWALL\nLayer\n> select 1452 2DSTONE\n0,0\n1,1\n\n");
   expectShown(run.transcript, "[dialog 176 \"Layers for walls\"]");
   expectShown(run.transcript, "      0 \"2DSTONE\"\n");
-  EXPECT_EQ(run.lines.substr(0, run.lines.find(' ')), "TRLV2DSTONE$300") << run.lines;
+  EXPECT_EQ(run.drawing.substr(0, run.drawing.find(' ')), "TRLV2DSTONE$300") << run.drawing;
 }
 
 TEST(WallCommandsScript, TrianglesFromTheLengthsOfTheirSides) {
@@ -80,7 +57,7 @@ TEST(WallCommandsScript, TrianglesFromTheLengthsOfTheirSides) {
   expectShown(run.transcript,
               "Specify the length of the second side to draw:1\nThe intersection point does not exist\n"
               "Specify the length of the first side to draw:4\n");
-  EXPECT_EQ(run.lines,
+  EXPECT_EQ(run.drawing,
             "0 (0,0,300) (0,3,300) 256 - -\n"
             "TRLV2DWALLS$300 (0,0,300) (-4,0,300) 256 - -\n"
             "TRLVAIDS$300 (20,0,0) (20,4,0) 256 - -\n"

@@ -1,0 +1,45 @@
+// Wall commands run as a user runs them: a script through the shell, the drawing saved and
+// read back with ezdxf by a script of the test data folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "rx/exit_status.h"
+#include "testing/host_fixture.h"
+
+namespace trlv::test {
+
+// What data/<script> prints for the drawing at path, error output included.
+inline std::string readByEzdxf(const std::string& script, const std::string& path) {
+  const std::string command = "/usr/bin/python3 '" TRLV_TEST_DATA_DIR "/" + script + "' '" + path + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return "cannot run python3";
+  std::string out;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  ::pclose(pipe);
+  return out;
+}
+
+struct ScriptRun {
+  std::string transcript;
+  std::string drawing;  // what the reader printed
+};
+
+// Runs the commands, which must end cleanly, and reads the saved drawing with the reader.
+inline ScriptRun runWallScript(const std::string& commands, const std::string& reader) {
+  trlvhost::test::TempFolder folder;
+  const std::string saved = folder.file("walls.dxf");
+  auto run = trlvhost::test::runShellScript(commands, {"--save", saved});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+  return {run.out, readByEzdxf(reader, saved)};
+}
+
+inline void expectShown(const std::string& out, const std::string& text) {
+  EXPECT_NE(out.find(text), std::string::npos) << text << "\n--- transcript:\n" << out;
+}
+
+}  // namespace trlv::test

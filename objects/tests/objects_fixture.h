@@ -13,6 +13,16 @@
 
 namespace trlv::test {
 
+// A parameter record of a parameter set: its number, letter and value or text.
+inline ParameterRecord setRecord(int number, char typeLetter, double value, const std::string& text = "") {
+  ParameterRecord record;
+  record.number = number;
+  record.typeLetter = typeLetter;
+  record.value = value;
+  record.text = text;
+  return record;
+}
+
 // A user-assigned parameter set in the list, as its VAR line would make it.
 inline ParameterRecord* setUserParameter(ParameterList& list, int number, char typeLetter,
                                          double value, const std::string& text = "",

@@ -79,7 +79,9 @@ TEST_F(ParameterPromptsTest, EachTypeTakesItsAnswers) {
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(askParameterAtPrompt(*parameter, *context), c.result);
     EXPECT_DOUBLE_EQ(parameter->value, c.value);
-    if (parameter->typeLetter == 'S') EXPECT_EQ(parameter->text, c.text);
+    if (parameter->typeLetter == 'S') {
+      EXPECT_EQ(parameter->text, c.text);
+    }
     EXPECT_NE(trlvtest::transcriptText().find(c.printed), std::string::npos)
         << trlvtest::transcriptText();
     EXPECT_EQ(parameter->description.back() == ':', false);

@@ -74,7 +74,9 @@ TEST_F(ParameterRowsTest, ValuesShownAndReadBackByType) {
     EXPECT_EQ(r.formatValue(false), c.shown);
     r.parseNewValue(c.typed);
     EXPECT_DOUBLE_EQ(r.newValue, c.read);
-    if (c.letter == u'S') EXPECT_EQ(r.newText, c.typed);
+    if (c.letter == u'S') {
+      EXPECT_EQ(r.newText, c.typed);
+    }
   }
 }
 
@@ -89,8 +91,8 @@ TEST_F(ParameterRowsTest, SetsFromTheContextWordTheirPosition) {
   setSystemValue(11008, 1, context->parameters);
   setSystemValue(11108, 0, context->parameters);
   ParameterSet small{"Small", {}};
-  small.parameters.push_back(ParameterRecord{.number = 40, .value = 60});
-  small.parameters.push_back(ParameterRecord{.number = 11108, .value = 1});  // not user-assigned
+  small.parameters.push_back(test::setRecord(40, 'D', 60));
+  small.parameters.push_back(test::setRecord(11108, 'D', 1));  // not user-assigned
   context->parameterSets.push_back(small);
   for (bool onlyDeclared : {true, false}) {
     SCOPED_TRACE(onlyDeclared);

@@ -59,8 +59,8 @@ class ParameterSetsDialogTest : public trlvhost::UiTest {
   }
   void addSet(const char* name, double width, const char* text) {
     ParameterSet set{name, {}};
-    set.parameters.push_back(ParameterRecord{.number = 40, .typeLetter = 'D', .value = width});
-    set.parameters.push_back(ParameterRecord{.number = 42, .typeLetter = 'S', .text = text});
+    set.parameters.push_back(test::setRecord(40, 'D', width));
+    set.parameters.push_back(test::setRecord(42, 'S', 0.0, text));
     context->parameterSets.push_back(set);
   }
   const CTipologia* setNamed(const ProbedEditor& editor, const std::string& name) {

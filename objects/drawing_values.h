@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "core/records/setup_variable_table.h"
+
 namespace trlv {
 
 namespace setupvar {
-inline constexpr int kFloorElevation = 0;      // SQPAV
 inline constexpr int kSectionFlags = 3;        // CALC_INT_SEZ
 inline constexpr int kUnitFactor = 5;          // SFTMTCM
 inline constexpr int kStairKind = 6;           // RAPSCALEPROSP

@@ -68,7 +68,7 @@ void setObjectTypeFromParameters(ObjectContext& context) {
   context.hostKind = context.objectType;
   if (!keepsOnly3D(context.objectType)) context.only3D = false;
   context.elevationGiven = findParameter(kElevationDeclared, context.parameters) != nullptr;
-  if (context.elevationGiven) context.elevation = setupNumber(setupvar::kFloorElevation);
+  if (context.elevationGiven) context.elevation = setupNumber(kFloorElevationIndex);
   if (findParameter(kRepeatDeclared, context.parameters) != nullptr) context.repeat = true;
   if (context.objectType == kStairCutByRatio || context.objectType == kStairCutByRiser) {
     applyStairRule(context);

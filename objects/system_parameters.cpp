@@ -104,7 +104,7 @@ void setValue(const SystemValue& entry, ParameterList& list) {
       return;
     case Source::SetupText:
       setSystemText(entry.number,
-                    entry.number == 11035 ? formatRealTrim(setupNumber(setupvar::kFloorElevation))
+                    entry.number == 11035 ? formatRealTrim(setupNumber(kFloorElevationIndex))
                                           : setupText(index),
                     list);
       return;

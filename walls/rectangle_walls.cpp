@@ -16,7 +16,7 @@
 namespace trlv {
 
 RectangleSession::RectangleSession() {
-  getSetupReal(kFloorElevationVar, m_elevation);
+  getSetupReal(kFloorElevationIndex, m_elevation);
   getSetupReal(kRectangleCounterVar, m_counter);
   getSetupText(kLastWallTypeVar, m_wallType);
   std::string key;

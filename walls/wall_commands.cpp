@@ -31,7 +31,7 @@ void drawWalls(bool showOptions) {
 
 void DeleteZeroLengthWalls() {
   double elevation = 0.0;
-  getSetupReal(kFloorElevationVar, elevation);
+  getSetupReal(kFloorElevationIndex, elevation);
   ads_name set;
   if (!selectOnWallLayers("LINE", set, elevation, false)) return;
   std::int32_t count = 0;

@@ -61,7 +61,7 @@ AcDbEntity* AJIG_MURO::entity() const { return m_segments.back().get(); }
 
 bool AJIG_MURO::loadOptions(TRLV_MUROJ& segment, bool showDialog) {
   if (showDialog && !showWallOptionsDialog()) return false;
-  getSetupReal(kFloorElevationVar, m_elevation);
+  getSetupReal(kFloorElevationIndex, m_elevation);
   getSetupText(kLastWallTypeVar, segment.typeName);
   std::string key;
   getSetupText(kWallLayerVar, key);

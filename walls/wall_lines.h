@@ -6,11 +6,11 @@
 
 #include "adsapi.h"
 #include "core/layers/layer_catalogue.h"
+#include "core/records/setup_variable_table.h"
 
 namespace trlv {
 
 // The drawing variables these commands read and keep.
-inline constexpr int kFloorElevationVar = 0;     // SQPAV
 inline constexpr int kJustificationVar = 2;      // ALLINMURO
 inline constexpr int kLastWallTypeVar = 68;      // ULTIMOTMURO
 inline constexpr int kStartThicknessVar = 69;    // MDPLINESTART

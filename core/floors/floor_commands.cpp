@@ -25,7 +25,6 @@
 namespace trlv {
 namespace {
 
-constexpr int kFloorElevationIndex = 0;  // SQPAV
 constexpr std::size_t kAnswerSize = 133;
 
 bool refusedWithoutFloors() {

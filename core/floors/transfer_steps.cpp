@@ -22,7 +22,6 @@
 namespace trlv {
 namespace {
 
-constexpr int kFloorElevationIndex = 0;  // SQPAV
 // The stair's start and arrival elevations: items 15 and 16 of its data, the application
 // name being item 1.
 constexpr std::size_t kStartElevationItem = 15;

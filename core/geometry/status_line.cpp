@@ -11,7 +11,6 @@
 namespace trlv {
 namespace {
 
-constexpr int kFloorElevationIndex = 0;  // SQPAV
 constexpr int kUnitFactorIndex = 5;      // SFTMTCM
 constexpr int kViewModeIndex = 123;      // VXDSTATE
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::int16_t kFiledVersion = 7;
 constexpr int kUnitFactorIndex = 5;
-constexpr int kFloorElevationIndex = 0;
 
 constexpr std::int16_t codeOf(SetupType type) { return static_cast<std::int16_t>(type); }
 

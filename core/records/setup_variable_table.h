@@ -20,6 +20,8 @@ struct SetupVariableDefinition {
 };
 
 constexpr int kSetupVariableCount = 322;
+// SQPAV, the current floor's elevation, which nearly every command reads.
+constexpr int kFloorElevationIndex = 0;
 
 // In index order: the variable of index i is row i.
 extern const std::array<SetupVariableDefinition, kSetupVariableCount> setupVariableTable;

@@ -64,7 +64,7 @@ double enterSlotLayer(const CatalogueState& state, const PXR_LAYERC& catalogue) 
   const CatalogueSlot& slot = state.currentSlot();
   double elevation = 0.0;
   if (slot.currentFloor) {
-    (void)getSetupReal(kFloorElevationVariable, elevation);
+    (void)getSetupReal(kFloorElevationIndex, elevation);
   } else {
     (void)swapRealSysVar("ELEVATION", 0.0, true);
   }

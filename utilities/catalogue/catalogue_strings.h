@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/records/setup_variable_table.h"
 #include "uiapi.h"
 #include "utilities/catalogue/catalogue_file.h"
 
@@ -24,7 +25,6 @@ inline constexpr UINT kSymbolString = 1211;
 inline constexpr UINT kDescriptionInvalidString = 1212;
 inline constexpr UINT kGroupNameInvalidString = 1213;
 
-inline constexpr int kFloorElevationVariable = 0;  // SQPAV
 inline constexpr int kUnitFactorVariable = 5;      // SFTMTCM
 inline constexpr int kSymbolScaleValue = 5;        // of the current plot scale
 

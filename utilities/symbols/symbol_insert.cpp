@@ -19,7 +19,6 @@
 namespace trlv {
 namespace {
 
-constexpr int kFloorElevation = 0;    // SQPAV
 constexpr int kUnitFactor = 5;        // SFTMTCM
 constexpr int kArticleFile = 10;      // SFILEARTICOLI
 constexpr int kEditAttributes = 12;   // SCOMPUTO01
@@ -83,7 +82,7 @@ std::string resolveLayer(std::string layer, bool& floor) {
     floor = getSetupInt(kOnCurrentFloor, onFloor) && onFloor != 0;
   }
   double elevation = 0.0;
-  (void)getSetupReal(kFloorElevation, elevation);
+  (void)getSetupReal(kFloorElevationIndex, elevation);
   (void)makeCatalogueLayer(layer, catalogue, floor, elevation, true, nullptr);
   return layer;
 }
@@ -179,7 +178,7 @@ void insertSymbolOrBlock(Kind kind) {
   change.layer = resolved;
   if (floor) {
     double elevation = 0.0;
-    (void)getSetupReal(kFloorElevation, elevation);
+    (void)getSetupReal(kFloorElevationIndex, elevation);
     change.elevation = elevation;
   }
   if (kind == Kind::Symbol) change.symbolScale = scale;

@@ -121,7 +121,7 @@ bool pickLine(Point3 ends[2], Point3& pickedAt) {
 
 double floorElevation() {
   double elevation = 0.0;
-  getSetupReal(kFloorElevationVar, elevation);
+  getSetupReal(kFloorElevationIndex, elevation);
   return elevation;
 }
 

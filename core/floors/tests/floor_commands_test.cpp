@@ -22,7 +22,6 @@
 namespace trlv::test {
 namespace {
 
-constexpr int kFloorElevationIndex = 0;  // SQPAV
 constexpr int kMultiFloorOffIndex = 129;
 
 class FloorCommandsTest : public FloorsTest {

@@ -23,7 +23,6 @@ namespace {
 constexpr double kRoundingTolerance = 1e-12;
 
 // Indices of drawing variables the cases look at.
-constexpr int kFloorElevation = 0;   // SQPAV
 constexpr int kWallGap = 4;          // DISCMURO
 constexpr int kUnitFactor = 5;       // SFTMTCM
 constexpr int kMetreRatio = 13;      // SRAPPORTO_UM
@@ -123,7 +122,7 @@ class UnitChangeTest : public test::RecordsTest {
     m_savedTolerance = drawingTolerance;
     drawingTolerance = 0.001;  // a drawing in centimetres is current
     setSetupReal(kMinimumArea, 1.0);
-    setSetupReal(kFloorElevation, 300.0);
+    setSetupReal(kFloorElevationIndex, 300.0);
     addFloor(300.0, 275.0);
   }
   void TearDown() override {
@@ -143,7 +142,7 @@ TEST_F(UnitChangeTest, CentimetresToMetres) {
   EXPECT_NEAR(real(kMetreRatio), 1.0, kRoundingTolerance);
   EXPECT_EQ(real(kUnitFactor), 0.01);
   EXPECT_EQ(decimals(), (std::array<int, 3>{2, 2, 2}));
-  EXPECT_EQ(real(kFloorElevation), 300.0) << "elevations are part of the floor layer names";
+  EXPECT_EQ(real(kFloorElevationIndex), 300.0) << "elevations are part of the floor layer names";
   EXPECT_EQ(real(kSlabAngle), 0.0);
   PX_FSCALA fifty = scaleRecord(50);
   EXPECT_NEAR(fifty.values[0], 0.15, kRoundingTolerance);

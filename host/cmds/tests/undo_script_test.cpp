@@ -2,26 +2,21 @@
 // over LINE commands, with the saved drawing read by ezdxf.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "rx/exit_status.h"
+#include "testing/dxf_audit.h"
 #include "testing/host_fixture.h"
 
 namespace {
 
 // The start y of each LINE of model space, in drawing order, as ezdxf reads the file.
 std::string lineRowsByEzdxf(const std::string& path) {
-  const std::string command = "/usr/bin/python3 -c 'import ezdxf, sys; print(\" \".join("
-                              "f\"{e.dxf.start.y:g}\" for e in ezdxf.readfile(sys.argv[1])"
-                              ".modelspace().query(\"LINE\")))' '" + path + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return "cannot run python3";
-  std::string out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-  ::pclose(pipe);
-  return out;
+  return trlvhost::test::runEzdxf(
+             "print(' '.join(f'{e.dxf.start.y:g}' for e in "
+             "ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')))",
+             {path})
+      .output;
 }
 
 std::string line(int row) {

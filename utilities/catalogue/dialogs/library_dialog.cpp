@@ -89,7 +89,7 @@ void CDlgCatblocchiSel::refreshSlot() {
   state->layer = slot.layer == kAnyLayer ? "" : slot.layer;
   if (slot.currentFloor) {
     double elevation = 0.0;
-    (void)getSetupReal(kFloorElevationVariable, elevation);
+    (void)getSetupReal(kFloorElevationIndex, elevation);
     floorLayerName(state->layer, elevation);
   }
   m_layer = state->layer;

@@ -1,0 +1,14 @@
+// The table of the services the contour input borrows from other subsystems.
+#include "coverings/covering_services.h"
+
+namespace trlv {
+
+const char* const kNoFloorWallsModel = "\nThe floor walls model is not available";
+const char* const kNoHoleObjects = "\nThe hole polygons of objects are not available";
+
+CoveringServices& coveringServices() {
+  static CoveringServices services;
+  return services;
+}
+
+}  // namespace trlv

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/geometry/tests/module_drawing_fixture.h"
+#include "core/geometry/tolerance.h"
 #include "coverings/contour_input.h"
 #include "coverings/covering_services.h"
 
@@ -68,8 +69,17 @@ inline constexpr ContourPrompts kSlabPrompts = {
 
 class ContourTest : public ModuleDrawingTest {
  protected:
+  // The tolerance of a drawing in centimetres, as a current document sets it.
+  static constexpr double kDocumentTolerance = 0.001;
+
+  void SetUp() override {
+    ModuleDrawingTest::SetUp();
+    m_savedTolerance = drawingTolerance;
+    drawingTolerance = kDocumentTolerance;
+  }
   void TearDown() override {
     coveringServices() = {};
+    drawingTolerance = m_savedTolerance;
     ModuleDrawingTest::TearDown();
   }
 
@@ -116,6 +126,9 @@ class ContourTest : public ModuleDrawingTest {
     std::vector<Point3> p(points);
     for (std::size_t i = 0; i < p.size(); ++i) addLine(p[i], p[(i + 1) % p.size()]);
   }
+
+ private:
+  double m_savedTolerance = 0.0;
 };
 
 }  // namespace trlv::test

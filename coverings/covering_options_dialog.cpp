@@ -2,14 +2,12 @@
 // the pattern preview, and the slope of the roof slab dialog in percent or degrees.
 #include "coverings/covering_options_dialog.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <numbers>
 
 #include "core/geometry/bitmaps.h"
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
+#include "coverings/dialog_numbers.h"
 #include "utilities/hatch/hatch_dialog.h"
 
 namespace trlv {
@@ -19,7 +17,6 @@ namespace {
 using Kind = OptionField::Kind;
 
 constexpr UINT kLayerInvalidString = 1202;  // "Layer name is not valid", shared
-constexpr int kNumberDecimals = 10;
 constexpr const char* kPatternPrefix = "IDB_";
 constexpr const char* kStatePrefix = "IDB___";
 constexpr const char* kNoPicture = "NONDISPO";
@@ -34,17 +31,6 @@ constexpr int kProfileThickness = 298, kProfileBase = 299, kProfileLayer = 300,
               kProfileHideApproximation = 301, kProfileMakeHatch = 302, kProfilePattern = 303,
               kProfileFloorRelated = 304, kProfileLines2d = 305, kProfileHatchAngle = 306,
               kProfileHatchScale = 307;
-
-std::string numberText(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*g", kNumberDecimals + 5, value);
-  return text;
-}
-
-double numberOf(const CString& text) { return std::strtod(text.c_str(), nullptr); }
-
-double degreesOfPercent(double percent) { return std::atan(percent / 100.0) * 180.0 / std::numbers::pi; }
-double percentOfDegrees(double degrees) { return std::tan(degrees * std::numbers::pi / 180.0) * 100.0; }
 
 }  // namespace
 
@@ -161,7 +147,7 @@ void CDlgCoveringOptions::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgCoveringOptions::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const std::unique_ptr<CadvNumEdit>& edit : m_numbers) edit->setDecimals(kNumberDecimals);
+  for (const std::unique_ptr<CadvNumEdit>& edit : m_numbers) edit->setDecimals(kDialogDecimals);
   enableHatch();
   showPatternPreview();
   return TRUE;

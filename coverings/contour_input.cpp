@@ -139,6 +139,23 @@ void takePickedHole(AJIG_COP& jig, PointNode* polygon, PickedHoleZ z) {
   jig.pointCount = 1;
 }
 
+void startOuterByPoints(AJIG_COP& jig) {
+  ads_point last = {0.0, 0.0, 0.0};
+  // LASTPOINT always answers; should it not, the rubber band starts at the origin.
+  (void)swapPointSysVar("LASTPOINT", nullptr, last);
+  jig.state = AJIG_COP::kOuterVertex;
+  jig.contourNumber = 0;
+  jig.pointCount = 1;
+  jig.startContour({last[0], last[1], last[2]});
+}
+
+void startWithOuterContour(AJIG_COP& jig, PointNode* polygon) {
+  jig.state = AJIG_COP::kHoleVertex;
+  jig.contourNumber = 0;
+  jig.startContour(polygon->point);
+  takePickedHole(jig, polygon, PickedHoleZ::BaseHeight);
+}
+
 ContourInputEnd runContourInput(AJIG_COP& jig, const ContourInputRules& rules) {
   jig.startPreview();
   do {

@@ -40,6 +40,12 @@ enum class ContourInputEnd {
 // drawn (one rubber band only) is dropped when another contour precedes it.
 ContourInputEnd runContourInput(AJIG_COP& jig, const ContourInputRules& rules);
 
+// The outer contour given by points: state 6, contour 0, a rubber band at LASTPOINT.
+void startOuterByPoints(AJIG_COP& jig);
+// The outer contour picked: its vertices at base height + z offset with contour 0, then the
+// holes by points (state 5, contour 1). Takes the polygon.
+void startWithOuterContour(AJIG_COP& jig, PointNode* polygon);
+
 // [in a command] The polygon as the contour being drawn: its vertices take the contour
 // number and the z of the rule; a new contour with its rubber band follows.
 void takePickedHole(AJIG_COP& jig, PointNode* polygon, PickedHoleZ z);

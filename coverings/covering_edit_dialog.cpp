@@ -1,7 +1,7 @@
 // The covering editors' dialogs.
 #include "coverings/covering_edit_dialog.h"
 
-#include "core/records/setup_record.h"
+#include "coverings/covering_settings.h"
 #include "coverings/covering_options_dialog.h"
 #include "coverings/dialog_numbers.h"
 
@@ -9,15 +9,10 @@ namespace trlv {
 
 namespace {
 
-constexpr int kSlopeInDegreesVariable = 125;  // PENDINGRADI
 constexpr int kFirstActionButton = 3;
 constexpr int kLastActionButton = 12;
 constexpr std::array<int, 4> kKeyRadios = {1030, 1029, 1028, 1011};
 
-bool slopeInDegrees() {
-  int degrees = 0;
-  return getSetupInt(kSlopeInDegreesVariable, degrees) && degrees > 0;
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ CDlgCoveringEdit::CDlgCoveringEdit(UINT templateId, std::vector<ActionButton> bu
 
 void CDlgCoveringEdit::setValues(const CoveringEditValues& values) {
   m_values = values;
-  m_degrees = slopeInDegrees();
+  m_degrees = setupOn(var::kSlopeInDegrees);
   m_slope = numberText(m_degrees ? degreesOfPercent(values.slope) : values.slope);
   m_soffit = numberText(values.soffit);
   m_thickness = numberText(values.thickness);

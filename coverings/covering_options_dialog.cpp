@@ -7,6 +7,7 @@
 #include "core/geometry/bitmaps.h"
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
+#include "coverings/covering_settings.h"
 #include "coverings/dialog_numbers.h"
 #include "utilities/hatch/hatch_dialog.h"
 
@@ -21,16 +22,7 @@ constexpr const char* kPatternPrefix = "IDB_";
 constexpr const char* kStatePrefix = "IDB___";
 constexpr const char* kNoPicture = "NONDISPO";
 
-// Setup variables.
-constexpr int kFloorLayer = 31, kFloorThickness = 32, kSoffit = 33, kFloorPattern = 34,
-              kFloorHatchAngle = 35, kHideApproximation = 36, kMakeHatch = 37, kOsnapEndpoint = 38,
-              kRoofPattern = 39, kRoofLayer = 40, kRoofThickness = 41, kForceSlope = 42,
-              kRoofHatchAngle = 43, kSlopePercent = 44, kFloorRelated = 48, kLines2d = 49,
-              kSlopeInDegrees = 125;
-constexpr int kProfileThickness = 298, kProfileBase = 299, kProfileLayer = 300,
-              kProfileHideApproximation = 301, kProfileMakeHatch = 302, kProfilePattern = 303,
-              kProfileFloorRelated = 304, kProfileLines2d = 305, kProfileHatchAngle = 306,
-              kProfileHatchScale = 307;
+using namespace var;
 
 }  // namespace
 

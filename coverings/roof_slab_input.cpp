@@ -1,0 +1,72 @@
+// The roof slabs of R3D.
+#include "coverings/roof_slab_input.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/geometry/polygon_area.h"
+#include "core/records/scale_table.h"
+#include "coverings/contour_input.h"
+#include "coverings/covering_settings.h"
+#include "coverings/dialog_numbers.h"
+#include "coverings/new_covering.h"
+
+namespace trlv {
+
+namespace {
+
+constexpr int kRoofHatchScaleValue = 8;
+constexpr int kOsnapEndpoint = 1;
+
+constexpr ContourPrompts kRoofPrompts = {
+    "\nSpecify the first vertex of the roof slab or [Invisible]:",
+    "\nSpecify the vertex number %d [Invisible/Undo]:",
+    "\nSpecify the first vertex of the hole [Contour/Invisible/Object] or Enter to exit:",
+    "\nSpecify the vertex number %d [Invisible/Undo]:",
+    "\nSelect the closed contour of the roof slab hole:",
+};
+
+NewCovering roofSlabOptions() {
+  NewCovering c;
+  c.hatchPattern = setupText(var::kRoofPattern);
+  c.makeHatch = setupOn(var::kMakeHatch);
+  c.layerPrefix = setupText(var::kRoofLayer);
+  c.hatchAngle = setupReal(var::kRoofHatchAngle);
+  c.slope = degreesOfPercent(setupReal(var::kSlopePercent));
+  c.thickness = setupReal(var::kRoofThickness);
+  c.hideApproximationEdges = setupOn(var::kHideApproximation);
+  c.representation2d = setupOn(var::kLines2d);
+  c.hatchScale = getScaleValue(kRoofHatchScaleValue);
+  return c;
+}
+
+// The slope in degrees of the plane the slab's vertices were put on. The options' slope is
+// only the plane's when it was forced; the top faces stand at the thickness of the real one.
+double planeSlope(PointNode* outer, double fallback) {
+  double a, b, c, d;
+  if (!polygonPlane(outer, a, b, c, d) || c == 0.0) return fallback;  // exact: a vertical plane
+  return std::atan(std::sqrt(a * a + b * b) / std::fabs(c)) * 180.0 / std::numbers::pi;
+}
+
+}  // namespace
+
+bool roofSlabInput() {
+  NewCovering covering = roofSlabOptions();
+  AJIG_COP jig;
+  if (setupOn(var::kOsnapEndpoint)) jig.setOsmode(kOsnapEndpoint);
+  jig.mode = AJIG_COP::kRoofSlab;
+  jig.forceSlope = setupOn(var::kForceSlope);
+  jig.slope = setupReal(var::kSlopePercent);
+  startOuterByPoints(jig);
+  const ContourInputRules rules{kRoofPrompts, PickedHoleZ::Own, false, false};
+  if (runContourInput(jig, rules) != ContourInputEnd::Ended) return false;
+  if (!jig.definePlane(jig.slope)) return false;
+  covering.slope = planeSlope(jig.contours->head, covering.slope);
+  if (!insertNewCovering(covering, jig.contours.get(), 0.0)) return false;
+  if (covering.makeHatch) {
+    hatchNewCovering(covering, jig.contours.get(), "%s", 0.0, verticalThickness(covering), kHatchRoofPitch);
+  }
+  return true;
+}
+
+}  // namespace trlv

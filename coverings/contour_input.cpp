@@ -116,7 +116,7 @@ bool act(AJIG_COP& jig, const ContourInputRules& rules) {
       return !pickHole(jig, rules, jig.state == AJIG_COP::kHoleObject) || !rules.endOnPickedHole;
     case AJIG_COP::kContourClosed:
       closeContour(jig);
-      return true;
+      return !rules.endOnClosedContour;
     default:
       return false;
   }

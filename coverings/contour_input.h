@@ -27,6 +27,7 @@ struct ContourInputRules {
   PickedHoleZ pickedZ = PickedHoleZ::BaseHeight;
   bool projectObjectPolygon = false;  // the object's stored polygon follows the hole's plane
   bool endOnPickedHole = false;       // a picked hole ends the input
+  bool endOnClosedContour = false;    // Enter after the vertices of a contour ends the input
 };
 
 enum class ContourInputEnd {

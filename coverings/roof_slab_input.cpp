@@ -1,15 +1,12 @@
 // The roof slabs of R3D.
 #include "coverings/roof_slab_input.h"
 
-#include <cmath>
-#include <numbers>
-
-#include "core/geometry/polygon_area.h"
 #include "core/records/scale_table.h"
 #include "coverings/contour_input.h"
 #include "coverings/covering_settings.h"
 #include "coverings/dialog_numbers.h"
 #include "coverings/new_covering.h"
+#include "coverings/plane_slope.h"
 
 namespace trlv {
 
@@ -40,13 +37,6 @@ NewCovering roofSlabOptions() {
   return c;
 }
 
-// The slope in degrees of the plane the slab's vertices were put on. The options' slope is
-// only the plane's when it was forced; the top faces stand at the thickness of the real one.
-double planeSlope(PointNode* outer, double fallback) {
-  double a, b, c, d;
-  if (!polygonPlane(outer, a, b, c, d) || c == 0.0) return fallback;  // exact: a vertical plane
-  return std::atan(std::sqrt(a * a + b * b) / std::fabs(c)) * 180.0 / std::numbers::pi;
-}
 
 }  // namespace
 
@@ -61,7 +51,9 @@ bool roofSlabInput() {
   const ContourInputRules rules{kRoofPrompts, PickedHoleZ::Own, false, false};
   if (runContourInput(jig, rules) != ContourInputEnd::Ended) return false;
   if (!jig.definePlane(jig.slope)) return false;
-  covering.slope = planeSlope(jig.contours->head, covering.slope);
+  // The options' slope is the plane's only when it was forced: the top faces stand at the
+  // thickness measured on the plane the vertices lie on.
+  covering.slope = planeSlopeDegrees(jig.contours->head, covering.slope);
   if (!insertNewCovering(covering, jig.contours.get(), 0.0)) return false;
   if (covering.makeHatch) {
     hatchNewCovering(covering, jig.contours.get(), "%s", 0.0, verticalThickness(covering), kHatchRoofPitch);

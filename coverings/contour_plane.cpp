@@ -60,23 +60,29 @@ Point3 raisedFarthestVertex(const PointNode* outer, const Point3& g1, const Poin
   return farthest;
 }
 
-bool gutterPlanePoints(const PointNode* outer, double slopePercent, Point3 points[3]) {
-  switch (askPoint(nullptr, "\nFirst point of the gutter side, Enter to use the first two points:",
-                   true, points[0])) {
-    case Answer::Cancelled:
-      return false;
-    case Answer::Enter:
-      points[0] = outer->point;
-      points[1] = outer->next->point;
-      break;
+enum class Start { FromVertices, Given, Cancelled };
+
+// The first point answered to the prompt, or on Enter the outer contour's first count vertices.
+Start firstPointOrVertices(const PointNode* outer, const char* prompt, int count, Point3 points[3]) {
+  switch (askPoint(nullptr, prompt, true, points[0])) {
     case Answer::Point:
-      do {
-        if (askPoint(&points[0], "\nSecond point of the gutter side:", false, points[1]) !=
-            Answer::Point) {
-          return false;
-        }
-      } while (distance3d(points[0], points[1]) <= EPS);
-      break;
+      return Start::Given;
+    case Answer::Enter:
+      for (int i = 0; i < count; ++i, outer = outer->next) points[i] = outer->point;
+      return Start::FromVertices;
+    default:
+      return Start::Cancelled;
+  }
+}
+
+bool gutterPlanePoints(const PointNode* outer, double slopePercent, Point3 points[3]) {
+  const Start start =
+      firstPointOrVertices(outer, "\nFirst point of the gutter side, Enter to use the first two points:", 2, points);
+  if (start == Start::Cancelled) return false;
+  if (start == Start::Given) {
+    do {
+      if (askPoint(&points[0], "\nSecond point of the gutter side:", false, points[1]) != Answer::Point) return false;
+    } while (distance3d(points[0], points[1]) <= EPS);
   }
   points[1].z = points[0].z;
   points[2] = raisedFarthestVertex(outer, points[0], points[1], slopePercent);
@@ -84,19 +90,9 @@ bool gutterPlanePoints(const PointNode* outer, double slopePercent, Point3 point
 }
 
 bool definitionPlanePoints(const PointNode* outer, Point3 points[3]) {
-  switch (askPoint(nullptr,
-                   "\nFirst point of the definition plan or Enter to use the first three points:",
-                   true, points[0])) {
-    case Answer::Cancelled:
-      return false;
-    case Answer::Enter:
-      points[0] = outer->point;
-      points[1] = outer->next->point;
-      points[2] = outer->next->next->point;
-      return true;
-    case Answer::Point:
-      break;
-  }
+  const Start start = firstPointOrVertices(
+      outer, "\nFirst point of the definition plan or Enter to use the first three points:", 3, points);
+  if (start != Start::Given) return start == Start::FromVertices;
   return askDistinct("\nSecond point of the definition plan:", points, 1, points[1]) &&
          askDistinct("\nThird point of the definition plan:", points, 2, points[2]);
 }

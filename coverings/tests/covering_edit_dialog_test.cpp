@@ -3,35 +3,22 @@
 // the slope in degrees and the edge key pictures.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "core/geometry/resource_strings.h"
-#include "core/records/record_classes.h"
-#include "core/records/setup_record.h"
+#include "covering_dialog_fixture.h"
 #include "coverings/covering_edit_dialog.h"
-#include "dbapi.h"
-#include "testing/ui_dialog_script.h"
 
 namespace trlv::test {
 namespace {
 
-class CoveringEditDialogTest : public trlvhost::UiTest {
+class CoveringEditDialogTest : public CoveringDialogTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    registerRecordClasses();
-    m_db = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    CoveringDialogTest::SetUp();
     values.prefix = "ROOFSLAB";
     values.soffit = 275.0;
     values.thickness = 25.0;
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
-    removeRecordClasses();
-    UiTest::TearDown();
   }
   // Plays the lines on the dialog; its result, action and values.
   int play(CDlgCoveringEdit& dialog, bool horizontal, std::initializer_list<const char*> lines,
@@ -44,12 +31,7 @@ class CoveringEditDialogTest : public trlvhost::UiTest {
     dialog.getValues(out);
     return result;
   }
-  bool shown(const std::string& t) const { return transcriptText().find(t) != std::string::npos; }
-
   CoveringEditValues values;
-
- private:
-  std::unique_ptr<AcDbDatabase> m_db;
 };
 
 TEST_F(CoveringEditDialogTest, RoofEditButtonsGiveTheirActionAndOnlySomeKeepTheEditedValues) {

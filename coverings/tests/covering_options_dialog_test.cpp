@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -59,15 +60,28 @@ TEST_F(CoveringOptionsDialogTest, TheHatchGroupIsEnabledOnlyWithCreateHatch) {
 }
 
 TEST_F(CoveringOptionsDialogTest, AnInvalidLayerNameKeepsTheDialogOpenWithItsMessage) {
-  script.line("> set 107 bad?layer");
-  script.line("> click 4");
-  script.inBox("msgbox").ok();
-  script.line("> set 107 SLAB2");
-  script.line("> click 4");
-  CDlgSolaio dialog;
-  EXPECT_TRUE(runOptionsDialog(dialog));
-  EXPECT_TRUE(shown("Layer name is not valid"));
-  EXPECT_EQ(text(31), "SLAB2");
+  struct Case {
+    const char* name;
+    std::unique_ptr<CDlgCoveringOptions> dialog;
+    const char* close;
+    int variable;
+  };
+  Case cases[] = {
+      {"floor slab", std::make_unique<CDlgSolaio>(), "> click 4", 31},
+      {"roof slab", std::make_unique<CDlgT3D>(), "> ok", 40},
+      {"Z-profile", std::make_unique<CDlgSimilSolaio>(), "> click 4", 300},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script.line("> set 107 bad?layer");
+    script.line(c.close);
+    script.inBox("msgbox").ok();
+    script.line("> set 107 SLAB2");
+    script.line(c.close);
+    EXPECT_TRUE(runOptionsDialog(*c.dialog));
+    EXPECT_TRUE(shown("[message box (OK): Layer name is not valid]")) << transcriptText();
+    EXPECT_EQ(text(c.variable), "SLAB2");
+  }
 }
 
 TEST_F(CoveringOptionsDialogTest, TheRoofSlopeShowsInDegreesAndIsStoredInPercent) {

@@ -146,6 +146,7 @@ class CDlgParObj : public CDialog {
   CComboBox m_setCombo;
   CStatic m_picture;
   CHeaderCtrl m_header;
+  std::array<int, 3> m_headerWidths{};  // as the rows were last laid out
   CScrollBar m_scrollBar;
   std::array<RowControls, kShownRows> m_rows;
   HBITMAP m_bitmap = nullptr;

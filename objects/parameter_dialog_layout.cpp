@@ -103,6 +103,7 @@ void CDlgParObj::createHeader(const CRect& frame) {
     item.pszText = const_cast<LPTSTR>(kColumns[i].heading);
     item.fmt = HDF_LEFT | HDF_STRING;
     m_header.InsertItem(i, &item);
+    m_headerWidths[i] = item.cxy;
   }
 }
 
@@ -161,10 +162,10 @@ void CDlgParObj::OnHeaderTrack(NMHDR* header, LRESULT* result) {
   if (track->pitem == nullptr || track->iItem < 0 || track->iItem > kNewColumn) return;
   HDITEM item{};
   item.mask = HDI_WIDTH;
-  m_header.GetItem(track->iItem, &item);
-  const int change = track->pitem->cxy - item.cxy;
   item.cxy = track->pitem->cxy;
   m_header.SetItem(track->iItem, &item);
+  const int change = item.cxy - m_headerWidths[track->iItem];
+  m_headerWidths[track->iItem] = item.cxy;
   for (RowControls& row : m_rows) {
     CWnd* const columns[][2] = {{&row.description, nullptr},
                                 {&row.currentValue, &row.currentCheck},

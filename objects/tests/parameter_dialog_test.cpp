@@ -10,10 +10,8 @@
 #include "objects/ask_parameters.h"
 #include "objects/parameter_dialog.h"
 #include "objects/parameter_sections.h"
-#include "objects/tests/objects_fixture.h"
+#include "objects/tests/objects_dialog_fixture.h"
 #include "testing/host_fixture.h"
-#include "testing/ui_dialog_script.h"
-#include "ui/dialog_driver.h"
 
 namespace trlv {
 namespace {
@@ -73,24 +71,16 @@ class ProbedDialog : public CDlgParObj {
   }
 };
 
-class ParameterDialogTest : public test::ObjectsTest {
+class ParameterDialogTest : public test::ObjectsDialogTest {
  protected:
   void SetUp() override {
-    ObjectsTest::SetUp();
-    trlvhost::dialogDriver().clearQueue();
-    trlvhost::dialogDriver().clearFailures();
-    trlvhost::transcript().clear();
-    resources.emplace(acrxGetModuleInstance());
+    ObjectsDialogTest::SetUp();
     context = createObjectContext("door");
     context->definitionFile = "door";
   }
   void TearDown() override {
-    for (const std::string& failure : trlvhost::dialogDriver().failures()) ADD_FAILURE() << failure;
-    trlvhost::dialogDriver().clearQueue();
-    trlvhost::dialogDriver().clearFailures();
     context.reset();
-    resources.reset();
-    ObjectsTest::TearDown();
+    ObjectsDialogTest::TearDown();
   }
   // Parameters 40, 41 ... of the letter, described "P0", "P1" ...
   void numbered(int count, char letter = 'D') {
@@ -115,12 +105,7 @@ class ParameterDialogTest : public test::ObjectsTest {
     for (int i = first; i < first + count; ++i) names.push_back("P" + std::to_string(i));
     return names;
   }
-  bool shown(const std::string& text) const {
-    return trlvhost::transcript().text().find(text) != std::string::npos;
-  }
-  std::optional<trlvhost::ResourceScope> resources;
   ObjectContextPtr context;
-  trlvhost::DialogScript dialogs;
 };
 
 // The scroll bar appears for more than seven rows at opening; the important-rows box shows it

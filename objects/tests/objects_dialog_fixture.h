@@ -1,5 +1,6 @@
-// Dialog tests of the engine that need a drawing: the objects fixture with a clean dialog
-// driver and transcript and the module's resources selected. Dialog failures fail the test.
+// Dialog tests of the engine that need a drawing: a fixture of the objects (the plain one or
+// one that writes objects) with a clean dialog driver and transcript and the module's
+// resources selected. Dialog failures fail the test.
 #pragma once
 
 #include <optional>
@@ -11,10 +12,11 @@
 
 namespace trlv::test {
 
-class ObjectsDialogTest : public ObjectsTest {
+template <class Base>
+class DialogDriven : public Base {
  protected:
   void SetUp() override {
-    ObjectsTest::SetUp();
+    Base::SetUp();
     trlvhost::dialogDriver().clearQueue();
     trlvhost::dialogDriver().clearFailures();
     trlvhost::transcript().clear();
@@ -25,7 +27,7 @@ class ObjectsDialogTest : public ObjectsTest {
     trlvhost::dialogDriver().clearQueue();
     trlvhost::dialogDriver().clearFailures();
     m_resources.reset();
-    ObjectsTest::TearDown();
+    Base::TearDown();
   }
   bool shown(const std::string& text) const {
     return trlvhost::transcript().text().find(text) != std::string::npos;
@@ -36,5 +38,7 @@ class ObjectsDialogTest : public ObjectsTest {
  private:
   std::optional<trlvhost::ResourceScope> m_resources;
 };
+
+using ObjectsDialogTest = DialogDriven<ObjectsTest>;
 
 }  // namespace trlv::test

@@ -10,6 +10,7 @@
 #include "objects/ask_parameters.h"
 #include "objects/parameter_dialog.h"
 #include "objects/parameter_sections.h"
+#include "objects/tests/insert_fixture.h"
 #include "objects/tests/objects_dialog_fixture.h"
 #include "testing/host_fixture.h"
 
@@ -74,13 +75,13 @@ class ProbedDialog : public CDlgParObj {
 class ParameterDialogTest : public test::ObjectsDialogTest {
  protected:
   void SetUp() override {
-    ObjectsDialogTest::SetUp();
+    test::ObjectsDialogTest::SetUp();
     context = createObjectContext("door");
     context->definitionFile = "door";
   }
   void TearDown() override {
     context.reset();
-    ObjectsDialogTest::TearDown();
+    test::ObjectsDialogTest::TearDown();
   }
   // Parameters 40, 41 ... of the letter, described "P0", "P1" ...
   void numbered(int count, char letter = 'D') {
@@ -447,39 +448,50 @@ TEST_F(ParameterDialogFileTest, AskParametersEndsByTheButtonPressed) {
     std::function<void(trlvhost::DialogScript&)> play;
     std::vector<std::string> answers;  // at the command line
     int result;
-    double width;
+    int number;  // the parameter checked
+    double value;
     std::string setName;
   };
   const auto click = [](int id) {
     return [id](trlvhost::DialogScript& s) { s.in(kDialog).click(id); };
   };
   const Case cases[] = {
-      {"OK", true, [](auto& s) { s.in(kDialog).ok(); }, {}, 0, 30, kLastInsertParameters},
-      {"cancel", true, [](auto& s) { s.in(kDialog).cancel(); }, {}, -1, 30,
+      {"OK", true, [](auto& s) { s.in(kDialog).ok(); }, {}, 0, 40, 30, kLastInsertParameters},
+      {"cancel", true, [](auto& s) { s.in(kDialog).cancel(); }, {}, -1, 40, 30,
        kLastInsertParameters},
-      {"select", false, click(CDlgParObj::kSelect), {}, kAskedSelect, 30, kLastInsertParameters},
-      {"all", false, click(CDlgParObj::kAll), {}, kAskedAll, 30, kLastInsertParameters},
-      {"apply", false, click(CDlgParObj::kApply), {}, kAskedApply, 30, kLastInsertParameters},
+      {"select", false, click(CDlgParObj::kSelect), {}, kAskedSelect, 40, 30,
+       kLastInsertParameters},
+      {"all", false, click(CDlgParObj::kAll), {}, kAskedAll, 40, 30, kLastInsertParameters},
+      {"apply", false, click(CDlgParObj::kApply), {}, kAskedApply, 40, 30,
+       kLastInsertParameters},
       {"a width from the drawing", true,
        [](auto& s) {
          s.in(kDialog).select(CDlgParObj::kSetCombo, "Small");
          s.in(kDialog).click(CDlgParObj::kFromDrawing);
          s.in(kDialog).ok();
        },
-       {"45"}, 0, 45, kLastInsertParameters},
+       {"45"}, 0, 40, 45, kLastInsertParameters},
+      {"the focused row kept for the next pick", true,
+       [](auto& s) {
+         s.in(kDialog).click(CDlgParObj::kFirstNewValue + 2);
+         s.in(kDialog).click(CDlgParObj::kFromDrawing);
+         s.in(kDialog).click(CDlgParObj::kFromDrawing);
+         s.in(kDialog).ok();
+       },
+       {"8", "9"}, 0, 43, 9, kLastInsertParameters},
       {"a cancelled prompt keeps the set", true,
        [](auto& s) {
          s.in(kDialog).select(CDlgParObj::kSetCombo, "Small");
          s.in(kDialog).click(CDlgParObj::kFromDrawing);
          s.in(kDialog).ok();
        },
-       {"*cancel*"}, 0, 10, "Small"},
+       {"*cancel*"}, 0, 40, 10, "Small"},
       {"a cancelled pick of an object", true,
        [](auto& s) {
          s.in(kDialog).click(CDlgParObj::kFromObject);
          s.in(kDialog).cancel();
        },
-       {"*cancel*"}, -1, 30, kLastInsertParameters},
+       {"*cancel*"}, -1, 40, 30, kLastInsertParameters},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -487,13 +499,45 @@ TEST_F(ParameterDialogFileTest, AskParametersEndsByTheButtonPressed) {
     c.play(dialogs);
     for (const std::string& answer : c.answers) input << answer;
     EXPECT_EQ(askParameters(c.insert, *context), c.result);
-    EXPECT_DOUBLE_EQ(value(40), c.width);
+    EXPECT_DOUBLE_EQ(value(c.number), c.value);
     EXPECT_EQ(context->parameterSetName, c.setName);
     EXPECT_TRUE(input.empty());
     context.reset();
   }
   EXPECT_TRUE(shown("\nWidth<"));
+  EXPECT_TRUE(shown("\nDepth<8"));
   EXPECT_TRUE(shown("\nSelect the object from which obtain the parameter values:"));
+}
+
+
+class PickedObjectDialogTest : public test::DialogDriven<test::InsertTest> {};
+
+// "From &object <" copies the values of a picked object of the same definition; the dialog
+// shows them when it opens again and OK keeps them.
+TEST_F(PickedObjectDialogTest, FromObjectShowsThePickedValues) {
+  makeObject(kFreePoint);
+  last->insertionPoint = {0, 10, 0};
+  last->parameterSetName = "Picked";
+  setUser(40, 'D', 55);
+  setUser(42, 'S', 0, "Ash");
+  ASSERT_EQ(write(), 1);
+  library.write("door.txt", kDefinition);
+  ObjectContextPtr context = loaded("door");
+  ASSERT_EQ(parseVarSection(true, *context), 0);
+  ASSERT_EQ(parseTypoSection(*context), 1);
+  context->definitionFile = "door";
+  dialogs.in(kDialog).click(CDlgParObj::kFromObject);
+  dialogs.in(kDialog).ok();
+  input << "0.5,10";
+  EXPECT_EQ(askParameters(true, *context), 0);
+  EXPECT_DOUBLE_EQ(findParameter(40, context->parameters)->value, 55.0);
+  EXPECT_EQ(findParameter(42, context->parameters)->text, "Ash");
+  EXPECT_EQ(context->parameterSetName, kLastInsertParameters);
+  const std::string text = trlvhost::transcript().text();
+  const std::size_t second = text.rfind("[dialog 150 \"Insert object:door\"]");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(text.find("115 edit \"55", second), std::string::npos) << text;
+  EXPECT_TRUE(input.empty());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ ParameterRecord oldRecord(int number, char letter, const char* description, doub
 class SubstitutionDialogTest : public test::ObjectsDialogTest {
  protected:
   void SetUp() override {
-    ObjectsDialogTest::SetUp();
+    test::ObjectsDialogTest::SetUp();
     context = createObjectContext("window");
     context->mode = kReplaceMode;
     test::setUserParameter(context->parameters, 40, 'D', 80, "", "Width");
@@ -78,7 +78,7 @@ class SubstitutionDialogTest : public test::ObjectsDialogTest {
   }
   void TearDown() override {
     context.reset();
-    ObjectsDialogTest::TearDown();
+    test::ObjectsDialogTest::TearDown();
   }
   void addSet(const char* name, double width) {
     ParameterSet set{name, {}};

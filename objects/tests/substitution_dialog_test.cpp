@@ -96,6 +96,13 @@ class SubstitutionDialogTest : public test::ObjectsDialogTest {
     if (result == IDOK) dialog.storeResult(choice);
     return result;
   }
+  // A fresh request: the user's actions, then OK.
+  INT_PTR played(const std::function<void(trlvhost::DialogScript&)>& play, ProbedDialog& dialog) {
+    resetChoice();
+    play(dialogs);
+    dialogs.in(kDialog).ok();
+    return run(dialog);
+  }
   // Each stored record as "number:workIndex".
   std::vector<std::string> stored() const {
     std::vector<std::string> out;
@@ -180,11 +187,8 @@ TEST_F(SubstitutionDialogTest, AssociationsByHandTypedAndDropped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    resetChoice();
-    c.play(dialogs);
-    dialogs.in(kDialog).ok();
     ProbedDialog dialog;
-    EXPECT_EQ(run(dialog), IDOK);
+    EXPECT_EQ(played(c.play, dialog), IDOK);
     EXPECT_EQ(stored(), c.stored);
     EXPECT_EQ(dialog.seen.newValues, c.newValues);
     EXPECT_EQ(dialog.seen.oldMarkers, c.oldMarkers);
@@ -269,11 +273,8 @@ TEST_F(SubstitutionDialogTest, NamedSetsStoreTheirNameAndInheritNothing) {
   addSet("Small", 70);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    resetChoice();
-    c.play(dialogs);
-    dialogs.in(kDialog).ok();
     ProbedDialog dialog;
-    EXPECT_EQ(run(dialog), IDOK);
+    EXPECT_EQ(played(c.play, dialog), IDOK);
     EXPECT_EQ(choice.changed, c.changed);
     EXPECT_EQ(choice.setName, c.setName);
     EXPECT_DOUBLE_EQ(findParameter(40, choice.records)->value, c.width);

@@ -7,8 +7,10 @@
 #include "ed/editor.h"
 #include "docapi.h"
 #include "ed/lisp.h"
+#include "ed/pick_scene.h"
 #include "ed/pickfirst.h"
 #include "ed/prompt_engine.h"
+#include "ed/prompt_values.h"
 #include "platform/host_text.h"
 #include "rx/module_loader.h"
 
@@ -100,6 +102,29 @@ void runTransparentCommand(const std::string& typedName) {
   }
 }
 
+namespace {
+
+// A point answered at "Command:" is a click with no command running: the object under it joins
+// the pick-first set, which the next command registered for it receives. A click on nothing
+// selects nothing.
+void pickAtCommandPrompt(const AcGePoint3d& point) {
+  const std::vector<SceneItem> items = currentSpaceItems(false);
+  const SceneItem* hit = nearestItem(items, point);
+  if (hit == nullptr) return;
+  ads_name entity;
+  acdbGetAdsName(entity, hit->id);
+  ads_name set;
+  const auto& held = pickfirst();
+  if (held) {
+    const ads_name current = {held->name[0], held->name[1]};
+    if (acedSSAdd(entity, current, set) == RTNORM) return;
+  }
+  acedSSAdd(entity, nullptr, set);
+  setPickfirst(SelectionName{{set[0], set[1]}});
+}
+
+}  // namespace
+
 bool runCommandPrompt() {
   editor().closeOpenCommand();  // back at "Command:", nothing stays open
   InputFeed* feed = editor().topFeed();
@@ -113,10 +138,15 @@ bool runCommandPrompt() {
       return false;
     case Answer::Kind::Text:
       break;
+    case Answer::Kind::Cancel:
+      setPickfirst(std::nullopt);  // Esc at "Command:" drops the selection
+      return true;
     default:
       return true;
   }
-  if (answer.text.front() == '(') {
+  if (const auto point = pointOfAnswer(answer)) {
+    pickAtCommandPrompt(*point);
+  } else if (answer.text.front() == '(') {
     runLispLine(answer.text);
   } else {
     runNamedCommand(answer.text);

@@ -1,7 +1,11 @@
 // Collecting the current space for picks and snaps.
 #include "ed/pick_scene.h"
 
+#include <limits>
+
 #include "db/entities/entity_draw.h"
+#include "ed/editor_vars.h"
+#include "ed/pick_geometry.h"
 
 namespace trlvhost {
 namespace {
@@ -66,6 +70,20 @@ std::vector<SceneItem> currentSpaceItems(bool nested) {
   if (db == nullptr) return items;
   collect(db->currentSpaceId(), AcGeMatrix3d::kIdentity, {}, nested, items);
   return items;
+}
+
+const SceneItem* nearestItem(const std::vector<SceneItem>& items, const AcGePoint3d& p) {
+  const double box = editorReal("PICKBOX");
+  const SceneItem* best = nullptr;
+  double bestDistance = std::numeric_limits<double>::max();
+  for (const SceneItem& item : items) {
+    const double d = planDistance(item.primitives, p);
+    if (d <= box && d <= bestDistance) {
+      best = &item;
+      bestDistance = d;
+    }
+  }
+  return best;
 }
 
 }  // namespace trlvhost

@@ -20,4 +20,7 @@ struct SceneItem {
 // entities of its block (through nested references) instead of itself.
 std::vector<SceneItem> currentSpaceItems(bool nested);
 
+// The item nearest p (in plan) within PICKBOX; null for none. Later items (drawn on top) win ties.
+const SceneItem* nearestItem(const std::vector<SceneItem>& items, const AcGePoint3d& p);
+
 }  // namespace trlvhost

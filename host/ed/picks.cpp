@@ -16,21 +16,6 @@ namespace {
 constexpr int kErrnoMissedPick = 7;
 constexpr int kErrnoNullInput = 52;
 
-// The item nearest p within PICKBOX; null for none. Later items (drawn on top) win ties.
-const SceneItem* nearestItem(const std::vector<SceneItem>& items, const AcGePoint3d& p) {
-  const double box = editorReal("PICKBOX");
-  const SceneItem* best = nullptr;
-  double bestDistance = std::numeric_limits<double>::max();
-  for (const SceneItem& item : items) {
-    const double d = planDistance(item.primitives, p);
-    if (d <= box && d <= bestDistance) {
-      best = &item;
-      bestDistance = d;
-    }
-  }
-  return best;
-}
-
 enum class PickAnswer { Point, Entity, Status };
 
 // Reads the answer of a pick prompt: a point, an entity given by code, or a status to return.

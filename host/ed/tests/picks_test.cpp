@@ -8,7 +8,9 @@
 
 #include "dbapi.h"
 #include "docapi.h"
+#include "ads/selection_sets.h"
 #include "ed/editor_vars.h"
+#include "ed/pickfirst.h"
 #include "edapi.h"
 #include "testing/editor_input.h"
 
@@ -106,6 +108,49 @@ TEST_F(Drawing, EntSelTakesTheNearestEntityWithinThePickBox) {
     ASSERT_EQ(acedEntSel(nullptr, picked, at), RTNORM);
     EXPECT_TRUE(sameName(picked, this->*c.expected));
   }
+}
+
+// What a command registered for the pick-first set received.
+std::vector<AcDbObjectId>& receivedPickfirst() {
+  static std::vector<AcDbObjectId> members;
+  return members;
+}
+
+void cmdTakePickfirst() {
+  receivedPickfirst().clear();
+  resbuf* gset = nullptr;
+  resbuf* pset = nullptr;
+  acedSSGetFirst(&gset, &pset);
+  if (pset == nullptr) return;
+  if (const AcDbObjectIdArray* members = trlvhost::selectionSetMembers(pset->resval.rlname))
+    receivedPickfirst().assign(members->begin(), members->end());
+  acutRelRb(pset);
+}
+
+TEST_F(Drawing, PointsAtTheCommandPromptSelectObjectsForTheNextCommand) {
+  acedRegCmds->addCommand("TEST", "TRLVTAKE", "TAKE", ACRX_CMD_USEPICKSET, &cmdTakePickfirst);
+  struct Case {
+    const char* name;
+    std::vector<const char*> lines;
+    std::vector<AcDbObjectId Drawing::*> expected;
+  };
+  const Case cases[] = {
+      {"one click", {"5,0.5", "TAKE"}, {&Drawing::line}},
+      {"two clicks, the same object twice", {"5,0.5", "43.5,0", "5,0", "TAKE"},
+       {&Drawing::line, &Drawing::circle}},
+      {"a click on nothing", {"100,100", "TAKE"}, {}},
+      {"Esc drops the selection", {"5,0.5", "*cancel*", "TAKE"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* line : c.lines) input << line;
+    ASSERT_TRUE(trlvtest::runCommands().ok());
+    std::vector<AcDbObjectId> expected;
+    for (auto member : c.expected) expected.push_back(this->*member);
+    EXPECT_EQ(receivedPickfirst(), expected);
+    EXPECT_FALSE(trlvhost::pickfirst()) << "the set is dropped when the command ends";
+  }
+  acedRegCmds->removeCmd("TEST", "TRLVTAKE");
 }
 
 TEST_F(Drawing, AMissSetsErrno7AndEnterItsOwnStatus) {

@@ -29,6 +29,8 @@ struct Seen {
   std::vector<std::string> descriptions;  // the rows shown, top to bottom
   bool fromDrawingEnabled = false;
   int height = 0;
+  int left = 0;
+  int top = 0;
   int cancelBottom = 0;
   int applyBottom = 0;
   CRect description0;
@@ -56,6 +58,8 @@ class ProbedDialog : public CDlgParObj {
     CRect window;
     GetWindowRect(&window);
     seen.height = window.Height();
+    seen.left = window.left;
+    seen.top = window.top;
     seen.cancelBottom = rectOf(IDCANCEL).bottom;
     seen.applyBottom = rectOf(kApply).bottom;
     seen.description0 = rectOf(kFirstDescription);
@@ -299,6 +303,28 @@ TEST_F(ParameterDialogTest, ModeSetsTitleButtonsAndHeight) {
     const int lowest = c.insert ? dialog.seen.cancelBottom : dialog.seen.applyBottom;
     EXPECT_EQ(dialog.seen.height, lowest + 30);
   }
+}
+
+// The dialog opens where the user last left it while the module is loaded.
+TEST_F(ParameterDialogTest, OpensWhereItWasLastClosed) {
+  class MovedDialog : public ProbedDialog {
+   protected:
+    void OnOK() override {
+      CRect window;
+      GetWindowRect(&window);
+      MoveWindow(120, 45, window.Width(), window.Height());
+      ProbedDialog::OnOK();
+    }
+  };
+  numbered(1);
+  dialogs.in(kDialog).ok();
+  MovedDialog moved;
+  EXPECT_EQ(run(moved), IDOK);
+  dialogs.in(kDialog).ok();
+  ProbedDialog dialog;
+  EXPECT_EQ(run(dialog), IDOK);
+  EXPECT_EQ(dialog.seen.left, 120);
+  EXPECT_EQ(dialog.seen.top, 45);
 }
 
 // Widening the description column widens its fields and moves the columns right of it.

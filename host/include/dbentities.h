@@ -231,6 +231,10 @@ struct HatchPatternLine {
   AcGeVector2d offset;
   std::vector<double> dashes;
 };
+struct HatchGradientColor {
+  AcCmColor color;
+  float value = 0.0f;  // 463: its position along the gradient
+};
 struct HatchData {
   double elevation = 0.0;
   AcGeVector3d normal{0, 0, 1};
@@ -244,6 +248,12 @@ struct HatchData {
   std::int16_t patternDouble = 0;
   std::vector<HatchLoop> loops;
   std::vector<HatchPatternLine> patternLines;
+  // A gradient fill (450 1): type (0 predefined), name (470), angle (460, radians), colours.
+  std::int16_t objectType = 0;
+  std::int16_t gradientType = 0;
+  std::string gradientName = "LINEAR";
+  double gradientAngle = 0.0;
+  std::vector<HatchGradientColor> gradientColors;
 };
 struct ViewportData {
   AcGePoint3d center;
@@ -1002,6 +1012,8 @@ class AcDbHatch : public AcDbEntity {
   enum HatchLoopType { kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4,
                        kTextbox = 8, kOutermost = 16 };
   enum HatchEdgeType { kLine = 1, kCirArc = 2 };
+  enum HatchObjectType { kHatchObject = 0, kGradientObject = 1 };
+  enum GradientPatternType { kPreDefinedGradient = 0, kUserDefinedGradient = 1 };
 
   double elevation() const { return m_data.elevation; }
   Acad::ErrorStatus setElevation(double elevation);
@@ -1022,6 +1034,19 @@ class AcDbHatch : public AcDbEntity {
   Acad::ErrorStatus setAssociative(bool associative);
   HatchStyle hatchStyle() const { return static_cast<HatchStyle>(m_data.style); }
   Acad::ErrorStatus setHatchStyle(HatchStyle style);
+  // A gradient fill is a solid fill whose colours blend; its pattern settings are not used.
+  HatchObjectType hatchObjectType() const { return static_cast<HatchObjectType>(m_data.objectType); }
+  Acad::ErrorStatus setHatchObjectType(HatchObjectType type);
+  GradientPatternType gradientType() const { return static_cast<GradientPatternType>(m_data.gradientType); }
+  const char* gradientName() const { return m_data.gradientName.c_str(); }
+  // eInvalidInput for an empty name.
+  Acad::ErrorStatus setGradient(GradientPatternType type, const char* name);
+  double gradientAngle() const { return m_data.gradientAngle; }
+  Acad::ErrorStatus setGradientAngle(double angle);
+  // count colours at their positions; eInvalidInput for none or missing arrays.
+  Acad::ErrorStatus setGradientColors(unsigned int count, const AcCmColor* colors, const float* values);
+  Acad::ErrorStatus getGradientColors(unsigned int& count, std::vector<AcCmColor>& colors,
+                                      std::vector<float>& values) const;
 
   // Loops in the hatch's OCS. A polyline loop: vertices and bulges (bulges may be empty).
   Acad::ErrorStatus appendLoop(std::int32_t loopType, const std::vector<AcGePoint2d>& vertices,

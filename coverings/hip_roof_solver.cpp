@@ -97,12 +97,17 @@ HipRoofResult HipRoofSolver::solve(std::vector<Point3> eaves) {
   filterRoofSegments();
   if (anyPlaneWithoutSegments(planes)) return failed(HipRoofStatus::SegmentsRemoved);
   for (RoofPlane& p : planes) joinStraightSegments(p);
+  const HipRoofStatus searched = searchRoofFaces();
+  if (searched != HipRoofStatus::Solved) return failed(searched);
+  return {HipRoofStatus::Solved, roofFaces()};
+}
+
+HipRoofStatus HipRoofSolver::searchRoofFaces() {
   // A search that failed because of the break key reports the break, whatever the
   // alignments would have said.
   if (!traceFromHead() && resolveAlignedEaves() == 0 && !cancelled)
-    return failed(HipRoofStatus::TooManyAlignments);
-  if (cancelled) return failed(HipRoofStatus::Cancelled);
-  return {HipRoofStatus::Solved, roofFaces()};
+    return HipRoofStatus::TooManyAlignments;
+  return cancelled ? HipRoofStatus::Cancelled : HipRoofStatus::Solved;
 }
 
 EaveNormalisation HipRoofSolver::normaliseEaves(Point3* points, int n) {

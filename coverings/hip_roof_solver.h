@@ -116,8 +116,10 @@ class HipRoofSolver {
                                  const std::vector<bool>& dropped, const Point3& current,
                                  Point3& next);
   static bool outlineEdgesCross(const Point3& a, const Point3& b, const Point3& c, const Point3& d);
-  // 1 solved, 0 not solved, -1 cancelled.
+  // 1 solved, 0 not solved, -1 cancelled. Every plane holds a segment (the filter's check).
   int resolveAlignedEaves();
+  // Steps 10 and 11: the face search and, when it fails, the merging of aligned eaves.
+  HipRoofStatus searchRoofFaces();
   void freeRoofPlanes();
 
   // Step 12: the face of every unmerged plane in list order, denormalised.

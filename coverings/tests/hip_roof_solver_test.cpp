@@ -101,6 +101,16 @@ const Shape kShapes[] = {
      {{{600, 250, 45}, {600, 750, 45}}, {{750, 400, 0}, {600, 250, 45}}, {{450, 400, 0}, {600, 250, 45}}},
      {{0, 400, 0}, {450, 400, 0}, {600, 250, 45}, {750, 400, 0}, {1200, 400, 0}},
      true},
+    // Three pieces of the body's top edge on one line: the second and the third plane are
+    // merged into the first, whose face runs round both teeth.
+    {"comb of two teeth",
+     plan({{0, 0}, {1400, 0}, {1400, 400}, {1000, 400}, {1000, 800}, {800, 800}, {800, 400},
+           {600, 400}, {600, 800}, {400, 800}, {400, 400}, {0, 400}}),
+     10,
+     {{{500, 300, 30}, {500, 700, 30}}, {{900, 300, 30}, {900, 700, 30}}, {{200, 200, 60}, {1200, 200, 60}}},
+     {{0, 400, 0}, {400, 400, 0}, {500, 300, 30}, {600, 400, 0}, {800, 400, 0}, {900, 300, 30},
+      {1000, 400, 0}, {1400, 400, 0}},
+     true},
     // The arm ends lie on one line, but each arm ends in its own hip: no merge.
     {"U", plan({{0, 0}, {1000, 0}, {1000, 600}, {700, 600}, {700, 300}, {300, 300}, {300, 600}, {0, 600}}),
      8,
@@ -179,11 +189,18 @@ INSTANTIATE_TEST_SUITE_P(WorkedShapes, HipRoofShapes, ::testing::ValuesIn(kShape
                            return name;
                          });
 
-// A body with four teeth on its top: the five pieces of the body's top edge lie on one line.
-Eaves comb() {
-  return plan({{0, 0}, {2000, 0}, {2000, 400}, {1600, 400}, {1600, 800}, {1400, 800}, {1400, 400},
-               {1200, 400}, {1200, 800}, {1000, 800}, {1000, 400}, {800, 400}, {800, 800}, {600, 800},
-               {600, 400}, {400, 400}, {400, 800}, {200, 800}, {200, 400}, {0, 400}});
+// A body 400 deep with teeth 200 wide and 400 high on its top, 200 apart from x = 200 on:
+// the pieces of the body's top edge, one more than the teeth, lie on one line.
+Eaves comb(int teeth) {
+  const double width = 400.0 * teeth + 400.0;
+  Eaves eaves = plan({{0, 0}, {width, 0}, {width, 400}});
+  for (int t = teeth - 1; t >= 0; --t) {
+    const double left = 200.0 + 400.0 * t;
+    for (const auto& [x, y] : {std::pair{left + 200, 400.0}, {left + 200, 800.0}, {left, 800.0}, {left, 400.0}})
+      eaves.push_back({x, y, 0.0});
+  }
+  eaves.push_back({0, 400, 0});
+  return eaves;
 }
 
 struct Failure {
@@ -192,6 +209,7 @@ struct Failure {
   double slope;
   HipRoofStatus status;
   const char* message;  // the last line of the transcript
+  bool trials;          // the alignments were grouped and tried
 };
 
 void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
@@ -203,17 +221,20 @@ std::string lastLine(const std::string& text) {
 
 const Failure kFailures[] = {
     {"slope 0 gives horizontal planes", plan({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}), 0.0,
-     HipRoofStatus::ParallelPlane, "There is a plane parallel to a coordinate plane!"},
+     HipRoofStatus::ParallelPlane, "There is a plane parallel to a coordinate plane!", false},
     {"a repeated vertex gives a vertical plane",
      plan({{0, 0}, {1000, 0}, {1000, 0}, {1000, 500}, {0, 500}}), 30.0,
-     HipRoofStatus::ParallelPlane, "There is a plane parallel to a coordinate plane!"},
+     HipRoofStatus::ParallelPlane, "There is a plane parallel to a coordinate plane!", false},
+    // The first search fails; the plane that found three partners takes no part in the trials.
+    {"four collinear eave edges", comb(3), 30.0, HipRoofStatus::TooManyAlignments,
+     "Cannot create the roof! Too much alignments.", true},
     // The first search fails; a fourth partner of one line is refused before any trial.
-    {"five collinear eave edges", comb(), 30.0, HipRoofStatus::TooManyAlignments,
-     "Cannot create the roof! Too much alignments."},
+    {"five collinear eave edges", comb(4), 30.0, HipRoofStatus::TooManyAlignments,
+     "Cannot create the roof! Too much alignments.", false},
     // The tooth makes the first search fail; the ten lines give ten groups, refused before
     // any trial.
     {"ten groups of collinear eave edges", withTooth(pentagonPairOutline(1000), 0, 30), 30.0,
-     HipRoofStatus::TooManyAlignments, "Cannot create the roof! Too much alignments."},
+     HipRoofStatus::TooManyAlignments, "Cannot create the roof! Too much alignments.", false},
 };
 
 class HipRoofFailures : public HipRoofSolverTest, public ::testing::WithParamInterface<Failure> {};
@@ -226,7 +247,7 @@ TEST_P(HipRoofFailures, PrintTheirMessageAndGiveNoFace) {
   EXPECT_TRUE(r.faces.empty());
   const std::string& transcript = trlvtest::transcriptText();
   EXPECT_EQ(lastLine(transcript), c.message) << transcript;
-  EXPECT_EQ(transcript.find("Resolving alignments."), std::string::npos) << "a trial ran";
+  EXPECT_EQ(transcript.find("Resolving alignments.") != std::string::npos, c.trials);
   EXPECT_EQ(trlvhost::progressMeterPosition(), -1);
   EXPECT_TRUE(solver.planes.empty());
 }

@@ -25,6 +25,7 @@ struct FailureMessage {
   const char* text;
 };
 constexpr FailureMessage kFailureMessages[] = {
+    {HipRoofStatus::TooFewPoints, "\nThere are not enough points"},
     {HipRoofStatus::SegmentsRemoved, "\nCannot create the roof! Too much segments removed."},
     {HipRoofStatus::TooManyAlignments, "\nCannot create the roof! Too much alignments."},
     {HipRoofStatus::Cancelled, "\nRoof generation has been canceled!"},
@@ -88,6 +89,7 @@ HipRoofResult HipRoofSolver::solve(std::vector<Point3> eaves) {
     ~FreeAtEnd() { solver.freeRoofPlanes(); }
   } freeAtEnd{*this};
   const int n = static_cast<int>(eaves.size());
+  if (n < 3) return failed(HipRoofStatus::TooFewPoints);
   m_normalisation = normaliseEaves(eaves.data(), n);
   if (!buildRoofPlanes(eaves.data(), n)) return {HipRoofStatus::ParallelPlane, {}};
   intersectRoofPlanes();

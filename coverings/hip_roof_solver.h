@@ -59,6 +59,7 @@ struct EaveNormalisation {
 
 enum class HipRoofStatus {
   Solved,
+  TooFewPoints,       // fewer than three eave points: no polygon
   ParallelPlane,      // a vertical (degenerate edge) or horizontal (slope 0) plane
   SegmentsRemoved,    // the filter left a plane without segments
   TooManyAlignments,  // the face search and the alignment resolution both failed

@@ -220,6 +220,12 @@ std::string lastLine(const std::string& text) {
 }
 
 const Failure kFailures[] = {
+    {"two points are no polygon", plan({{0, 0}, {1000, 0}}), 30.0, HipRoofStatus::TooFewPoints,
+     "There are not enough points", false},
+    // The planes of the two edges at the straight vertex coincide and share no line, and the
+    // filter empties one of them before any search: the roof command drops such vertices.
+    {"a vertex straight between its neighbours", plan({{0, 0}, {500, 0}, {1000, 0}, {1000, 500}, {0, 500}}),
+     30.0, HipRoofStatus::SegmentsRemoved, "Cannot create the roof! Too much segments removed.", false},
     {"slope 0 gives horizontal planes", plan({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}), 0.0,
      HipRoofStatus::ParallelPlane, "There is a plane parallel to a coordinate plane!", false},
     {"a repeated vertex gives a vertical plane",

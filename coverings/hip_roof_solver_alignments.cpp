@@ -72,17 +72,26 @@ int HipRoofSolver::resolveAlignedEaves() {
   std::vector<AlignmentGroup> groups;
   if (!groupAlignedEaves(planes, groups) || groups.empty()) return 0;
   hiproof::ProgressMeter meter("Resolving alignments.", static_cast<int>(kMaxGroups));
+  // Merges g into the receiving plane: its chain after the receiver's last segment L, which
+  // is returned, and the new unions right after L.
+  auto merge = [this](RoofPlane& receiver, RoofPlane& g) {
+    auto last = appendChain(receiver, mergeChain(g, receiver));
+    g.merged = 1;
+    joinStraightSegments(receiver, &*last);
+    return last;
+  };
+  auto retry = [&] {
+    meter.step();
+    return traceFromHead();
+  };
   for (const AlignmentGroup& group : groups) {
     if (cancelled) return -1;
     hiproof::pollBreak(cancelled);
     RoofPlane& g1 = *group[0];
     RoofPlane& g2 = *group[1];
     // Trial 1: G2 into G1.
-    auto l1 = appendChain(g1, mergeChain(g2, g1));
-    g2.merged = 1;
-    joinStraightSegments(g1, &*l1);
-    meter.step();
-    if (traceFromHead()) return 1;
+    auto l1 = merge(g1, g2);
+    if (retry()) return 1;
     if (group.size() < 3) {
       g2.merged = 0;
       cutAfter(g1, l1);
@@ -90,19 +99,16 @@ int HipRoofSolver::resolveAlignedEaves() {
     }
     // Trial 2: G3 into G1 as well.
     RoofPlane& g3 = *group[2];
-    auto l2 = appendChain(g1, mergeChain(g3, g1));
-    g3.merged = 1;
-    joinStraightSegments(g1, &*l2);
-    meter.step();
-    if (traceFromHead()) return 1;
-    // Trial 3: G3 into G2 alone; the second chain moves over with what was joined into it.
+    auto l2 = merge(g1, g3);
+    if (retry()) return 1;
+    // Trial 3: G3 into G2 alone; the second chain moves over with what was joined into it,
+    // and nothing is joined anew.
     g2.merged = 0;
     RoofSegmentList second;
     second.splice(second.end(), g1.segments, std::next(l2), g1.segments.end());
     cutAfter(g1, l1);
     auto l3 = appendChain(g2, std::move(second));
-    meter.step();
-    if (traceFromHead()) return 1;
+    if (retry()) return 1;
     g3.merged = 0;
     cutAfter(g2, l3);
   }

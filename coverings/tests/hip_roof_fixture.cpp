@@ -54,16 +54,6 @@ Eaves withTooth(Eaves eaves, int edge, double height) {
   return eaves;
 }
 
-double planArea(const Eaves& polygon) {
-  double twice = 0.0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point3& p = polygon[i];
-    const Point3& q = polygon[(i + 1) % polygon.size()];
-    twice += p.x * q.y - q.x * p.y;
-  }
-  return twice / 2.0;
-}
-
 void HipRoofSolverTest::prepare(Eaves eaves, double slope) {
   solver.slope = slope;
   const int n = static_cast<int>(eaves.size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/geometry/point3.h"
+#include "core/geometry/tests/geometry_support.h"
 #include "core/geometry/tolerance.h"
 #include "coverings/hip_roof_solver.h"
 #include "testing/editor_input.h"
@@ -25,18 +26,15 @@ Eaves pentagonPairOutline(double radius);
 // A small triangular tooth on the middle of an edge, pointing out: the edge's two sides stay
 // on its line.
 Eaves withTooth(Eaves eaves, int edge, double height);
-// The shoelace area in plan, positive counter-clockwise.
-double planArea(const Eaves& polygon);
 
 class HipRoofSolverTest : public ::testing::Test {
  protected:
-  void SetUp() override { drawingTolerance = kDocumentTolerance; }
+  void SetUp() override { drawingTolerance = geotest::kDocTolerance; }
   void TearDown() override { drawingTolerance = m_savedTolerance; }
 
   // Steps 1 to 9 of the solve, the planes left for the step under test.
   void prepare(Eaves eaves, double slope = 30.0);
 
-  static constexpr double kDocumentTolerance = 0.001;  // unit factor 1 (centimetres) x 0.001
   trlvtest::EditorInput input;
   HipRoofSolver solver;
 

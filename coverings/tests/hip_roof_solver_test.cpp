@@ -2,6 +2,7 @@
 // every roof keeps, the failures with their messages and the break key.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -15,9 +16,7 @@ namespace {
 // Coordinates of the worked shapes are exact to far below this, in centimetres.
 constexpr double kPointTol = 1e-6;
 
-bool near(const Point3& a, const Point3& b, double tol) {
-  return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol;
-}
+using geotest::near;
 
 bool faceHasPoint(const Eaves& face, const Point3& p, double tol) {
   for (const Point3& q : face)
@@ -48,7 +47,7 @@ double distanceToLine(const Point3& p, const Point3& a, const Point3& b) {
 // polygon's plan area.
 void expectRoofInvariants(const Eaves& eaves, const std::vector<Eaves>& faces, double slope) {
   ASSERT_FALSE(faces.empty());
-  const double tol = kPointTol * std::sqrt(std::fabs(planArea(eaves)));
+  const double tol = kPointTol * std::sqrt(std::fabs(geotest::signedArea(eaves)));
   double covered = 0.0;
   for (const Eaves& f : faces) {
     ASSERT_GE(f.size(), 3u);
@@ -60,10 +59,19 @@ void expectRoofInvariants(const Eaves& eaves, const std::vector<Eaves>& faces, d
     EXPECT_TRUE(onEave) << "a face does not end on an eave edge";
     for (const Point3& p : f)
       EXPECT_NEAR(p.z, start.z + slope / 100.0 * distanceToLine(p, start, end), tol);
-    EXPECT_GT(planArea(f), 0.0);
-    covered += planArea(f);
+    EXPECT_GT(geotest::signedArea(f), 0.0);
+    covered += geotest::signedArea(f);
   }
-  EXPECT_NEAR(covered, planArea(eaves), kPointTol * std::fabs(planArea(eaves)));
+  EXPECT_NEAR(covered, geotest::signedArea(eaves), kPointTol * std::fabs(geotest::signedArea(eaves)));
+}
+
+// A test name from a case's name: letters and digits, the rest as underscores.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
 }
 
 struct Shape {
@@ -182,12 +190,7 @@ TEST_P(HipRoofShapes, GivesTheSameFacesMovedAndScaled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedShapes, HipRoofShapes, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         caseName<Shape>);
 
 // A body 400 deep with teeth 200 wide and 400 high on its top, 200 apart from x = 200 on:
 // the pieces of the body's top edge, one more than the teeth, lie on one line.
@@ -259,12 +262,7 @@ TEST_P(HipRoofFailures, PrintTheirMessageAndGiveNoFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, HipRoofFailures, ::testing::ValuesIn(kFailures),
-                         [](const ::testing::TestParamInfo<Failure>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         caseName<Failure>);
 
 TEST_F(HipRoofSolverTest, TheBreakKeyCancelsTheRoof) {
   input << "*break*";

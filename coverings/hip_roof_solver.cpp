@@ -90,7 +90,7 @@ HipRoofResult HipRoofSolver::solve(std::vector<Point3> eaves) {
   } freeAtEnd{*this};
   const int n = static_cast<int>(eaves.size());
   if (n < 3) return failed(HipRoofStatus::TooFewPoints);
-  m_normalisation = normaliseEaves(eaves.data(), n);
+  normaliseEaves(eaves.data(), n);
   if (!buildRoofPlanes(eaves.data(), n)) return {HipRoofStatus::ParallelPlane, {}};
   intersectRoofPlanes();
   initOutlines();
@@ -120,11 +120,10 @@ EaveNormalisation HipRoofSolver::normaliseEaves(Point3* points, int n) {
     if (std::hypot(points[i].x, points[i].y) < std::hypot(points[reference].x, points[reference].y))
       reference = i;
   norm.translation = {points[reference].x, points[reference].y, points[0].z};
-  double extent = 0.0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n; ++i)
     points[i] = {points[i].x - norm.translation.x, points[i].y - norm.translation.y,
                  points[i].z - norm.translation.z};
-  }
+  double extent = 0.0;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) extent = std::fmax(extent, distance2d(points[i], points[j]));
   // Coincident points have no extent to scale: they are left as they are, and the planes

@@ -51,6 +51,10 @@ HostFittingServices& hostFittingServices();
 // Prints that the named service is missing; false, for the caller's failure path.
 bool reportMissingService(const char* name);
 
+// [in a command] The parameter dialog in its insert variant; -1 (printed) when the service is
+// missing.
+int askObjectParameters(ObjectContext& context);
+
 // Entity names as the host gives them: all-zero is no entity.
 inline bool hasEntity(const ads_name name) { return name[0] != 0 || name[1] != 0; }
 inline bool sameEntity(const ads_name a, const ads_name b) { return a[0] == b[0] && a[1] == b[1]; }

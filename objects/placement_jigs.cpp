@@ -84,6 +84,8 @@ AcEdJig::DragStatus AJIG_PRJ::sampler() {
       return status;
     case kSinglePoint:
       status = samplePoint(useBasePoint);
+      // Without a base point the point given is the one the confirmation prompt keeps.
+      if (!useBasePoint && status != kNoChange) first = current;
       if (status == kCancel) state = kCancelled;
       if (status == kNull) {
         emptyAnswer = true;

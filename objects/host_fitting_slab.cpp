@@ -16,8 +16,6 @@
 namespace trlv {
 namespace {
 
-constexpr int kLastSlabKind = 15;  // covering kinds above are roofs and profiles
-
 void setPlane(ObjectContext& context, double a, double b, double c, double d, double thickness) {
   const double values[5] = {a, b, c, d, thickness};
   for (int i = 0; i < 5; ++i) setSystemValue(20 + i, values[i], context.parameters);
@@ -43,11 +41,10 @@ int readSlabPlane(ObjectContext& context) {
     setPlane(context, 0.0, 0.0, 1.0, 0.0, 0.0);
     return 1;
   }
-  ResbufPtr data = getAppXData(context.hostEntity, xdata::kCovering);
-  resbuf* app = data ? findXDataApp(data.get(), xdata::kCovering) : nullptr;
-  resbuf* kind = app ? findGroup(app, 1070) : nullptr;
-  resbuf* thickness = app ? findGroup(app, 1040) : nullptr;
-  if (kind == nullptr || kind->resval.rint > kLastSlabKind || thickness == nullptr) return -1;
+  ResbufPtr data;
+  resbuf* app = slabCoveringData(context.hostEntity, data);
+  const resbuf* thickness = app ? findGroup(app, 1040) : nullptr;
+  if (thickness == nullptr) return -1;
   const auto& readContours = hostFittingServices().readSlabContours;
   if (!readContours) {
     reportMissingService("The slab contours");

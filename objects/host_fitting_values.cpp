@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/entity_access.h"
+#include "core/geometry/resbuf_helpers.h"
+#include "core/geometry/xdata_names.h"
 #include "core/geometry/selection_helpers.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "objects/drawing_values.h"
@@ -26,6 +29,14 @@ double normalAngle(double angle) {
 void setTurnTexts(ObjectContext& context, double low, double high, bool invert) {
   const bool inside = context.rotation > low * piValue && context.rotation < high * piValue;
   setSystemValue(16, inside != invert ? 1.0 : 0.0, context.parameters);
+}
+
+resbuf* slabCoveringData(const ads_name entity, ResbufPtr& data) {
+  constexpr int kLastSlabKind = 15;  // covering kinds above are roofs and profiles
+  data = getAppXData(entity, xdata::kCovering);
+  resbuf* app = data ? findXDataApp(data.get(), xdata::kCovering) : nullptr;
+  const resbuf* kind = app ? findGroup(app, 1070) : nullptr;
+  return kind != nullptr && kind->resval.rint <= kLastSlabKind ? app : nullptr;
 }
 
 bool takeMissedPick() {

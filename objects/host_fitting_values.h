@@ -26,6 +26,10 @@ double normalAngle(double angle);
 // Parameter 16: 1 when low x pi < rotation < high x pi, inverted when invert is set.
 void setTurnTexts(ObjectContext& context, double low, double high, bool invert);
 
+// [working drawing] The covering data of the entity (from its 1001 item) when it marks a slab
+// objects stand on (first integer item at most 15), held in data; null otherwise.
+resbuf* slabCoveringData(const ads_name entity, ResbufPtr& data);
+
 // [in a command] After a pick that failed: whether it missed the entities (ERRNO 7) rather
 // than being answered with Enter; ERRNO becomes 0.
 bool takeMissedPick();

@@ -15,13 +15,4 @@ bool reportMissingService(const char* name) {
   return false;
 }
 
-int askObjectParameters(ObjectContext& context) {
-  const auto& ask = hostFittingServices().askParameters;
-  if (!ask) {
-    reportMissingService("The parameter dialog");
-    return -1;
-  }
-  return ask(true, context);
-}
-
 }  // namespace trlv

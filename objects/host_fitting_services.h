@@ -1,7 +1,6 @@
 // The services of other subsystems that host fitting, the host pickers and the placement jigs
 // call: wall picking, the floor walls model, the wall rejoins and 3D wall regeneration of the
-// walls subsystem, the slab contours and holes of the coverings subsystem, and the parameter
-// dialog. Each member stays empty until its owner installs it at load; a caller that finds a
+// walls subsystem, and the slab contours and holes of the coverings subsystem. Each member stays empty until its owner installs it at load; a caller that finds a
 // member empty prints "\n<name> is not available yet." and takes its own failure path.
 #pragma once
 
@@ -10,7 +9,6 @@
 #include "adsapi.h"
 #include "core/geometry/contour_list.h"
 #include "core/geometry/point3.h"
-#include "objects/object_context.h"
 
 namespace trlv {
 
@@ -41,8 +39,6 @@ struct HostFittingServices {
   std::function<double(const PointNode* contour, int& kind)> planeSlopePercent;
   // Erases the object and takes its hole out of its slab: 1 with the slab, 0 without one.
   std::function<int(const ads_name object, ads_name slab)> eraseHoleObject;
-  // The parameter dialog (insert variant when asked): -1 cancelled, 0 OK, or another answer.
-  std::function<int(bool insertVariant, ObjectContext& context)> askParameters;
 };
 
 // The one table of the module; its members are installed by their owners at load.
@@ -50,10 +46,6 @@ HostFittingServices& hostFittingServices();
 
 // Prints that the named service is missing; false, for the caller's failure path.
 bool reportMissingService(const char* name);
-
-// [in a command] The parameter dialog in its insert variant; -1 (printed) when the service is
-// missing.
-int askObjectParameters(ObjectContext& context);
 
 // Entity names as the host gives them: all-zero is no entity.
 inline bool hasEntity(const ads_name name) { return name[0] != 0 || name[1] != 0; }

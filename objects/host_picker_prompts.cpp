@@ -5,6 +5,7 @@
 
 #include "core/geometry/host_points.h"
 #include "edapi.h"
+#include "objects/ask_parameters.h"
 #include "objects/host_fitting_services.h"
 #include "objects/host_fitting_values.h"
 #include "objects/host_pickers.h"
@@ -26,7 +27,7 @@ int answerKeyword(ObjectContext& context) {
   acedGetInput(keyword, sizeof keyword);
   if (strcasecmp(keyword, "Modify") == 0) {
     // Whatever the dialog answers, the pick is asked again.
-    askObjectParameters(context);
+    askParameters(true, context);
     return kAskAgain;
   }
   return strcasecmp(keyword, "Replace") == 0 ? kPickedReplace : kAskAgain;

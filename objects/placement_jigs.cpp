@@ -3,6 +3,7 @@
 
 #include "core/geometry/tolerance.h"
 #include "objects/expressions.h"
+#include "objects/ask_parameters.h"
 #include "objects/host_fitting_services.h"
 #include "objects/placement_sections.h"
 
@@ -122,7 +123,7 @@ void shiftPoints(std::vector<Point3>& points, double dx, double dy) {
 }
 
 bool modifyFromJig(ObjectContext& context, double unitFactor, bool rereadFixedPoints) {
-  if (askObjectParameters(context) == -1) return false;
+  if (askParameters(true, context) == -1) return false;
   evaluateComputedParameters(context.parameters, unitFactor, nullptr);
   if (rereadFixedPoints) parseFixpSection(context, false);
   parseDragSection(context);

@@ -10,7 +10,7 @@
 namespace trlv::test {
 
 void HostFittingTest::SetUp() {
-  ObjectsTest::SetUp();
+  ObjectsDialogTest::SetUp();
   m_savedTolerance = drawingTolerance;
   drawingTolerance = 0.001;
   context = createObjectContext("x");
@@ -64,7 +64,7 @@ void HostFittingTest::TearDown() {
   slabSlopes.clear();
   context = freeObjectContext(std::move(context));
   drawingTolerance = m_savedTolerance;
-  ObjectsTest::TearDown();
+  ObjectsDialogTest::TearDown();
 }
 
 void HostFittingTest::line(const Point3& a, const Point3& b, ads_name name, const char* layer) {

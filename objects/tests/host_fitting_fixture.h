@@ -1,5 +1,5 @@
 // A drawing of wall lines and arcs on one wall layer (single floor), a document's tolerance,
-// the plot scale's chord, and test doubles installed in the host fitting services: faces as
+// the plot scale's chord, dialogs driven by the test, and test doubles installed in the host fitting services: faces as
 // the test gives them, slab contours and slopes from a plane, recorded rejoins and erases.
 #pragma once
 
@@ -9,13 +9,13 @@
 
 #include "core/geometry/point3.h"
 #include "objects/host_fitting_services.h"
-#include "objects/tests/objects_fixture.h"
+#include "objects/tests/objects_dialog_fixture.h"
 
 namespace trlv::test {
 
 inline constexpr const char* kWallLayer = "WALLS";
 
-class HostFittingTest : public ObjectsTest {
+class HostFittingTest : public ObjectsDialogTest {
  protected:
   void SetUp() override;
   void TearDown() override;

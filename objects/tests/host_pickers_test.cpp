@@ -46,10 +46,6 @@ class PickerTest : public test::HostFittingTest {
         return checkWallEntity(entity, kind, false, elevation, false, false) ? 1 : 0;
       }
     };
-    hostFittingServices().askParameters = [this](bool insertVariant, ObjectContext&) {
-      calls.push_back(insertVariant ? "askParameters insert" : "askParameters");
-      return 0;
-    };
   }
   // What was printed, without the prompt lines (each prompt ends with a colon and the echo).
   static std::string messages() {
@@ -216,10 +212,10 @@ TEST_F(PickerTest, ModifyOpensTheDialogThenAsksAgainAndReplaceGives1000) {
     EXPECT_EQ(row.pick(*context, 0), kPickedReplace);
     const bool wallPicker = std::string(row.name) == "inside arc";
     const std::vector<std::string> expected =
-        wallPicker ? std::vector<std::string>{"pickWallEntity ARC", "askParameters insert",
-                                              "pickWallEntity ARC"}
-                   : std::vector<std::string>{"askParameters insert"};
+        wallPicker ? std::vector<std::string>{"pickWallEntity ARC", "pickWallEntity ARC"}
+                   : std::vector<std::string>{};
     EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(shown("Insert object"));
     EXPECT_EQ(count(row.prompts[1]), 2);
     freshDrawing();
   }

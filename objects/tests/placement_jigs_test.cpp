@@ -9,6 +9,7 @@
 #include "core/geometry/sysvar_helpers.h"
 #include "ed/graphics_log.h"
 #include "objects/definition_lines.h"
+#include "objects/parameter_dialog.h"
 #include "objects/placement_jigs.h"
 #include "objects/placement_jigs_marks.h"
 #include "objects/placement_jigs_walls.h"
@@ -49,7 +50,7 @@ class JigTest : public test::HostFittingTest {
  protected:
   void SetUp() override {
     HostFittingTest::SetUp();
-    setSystemValue(8, 1.0, context->parameters);
+    test::setUserParameter(context->parameters, 8, 'D', 1.0, "", "Side");
     trlvhost::graphicsLog().clear();
   }
   void load(const std::string& sections) {
@@ -58,17 +59,17 @@ class JigTest : public test::HostFittingTest {
     ASSERT_EQ(parseFixpSection(*context, true), 1);
     ASSERT_EQ(parseDragSection(*context), 1);
   }
-  // The parameter dialog that sets parameter 8, or is cancelled.
-  void dialogSets(double side) {
-    hostFittingServices().askParameters = [this, side](bool insertVariant, ObjectContext& c) {
-      calls.push_back(insertVariant ? "askParameters insert" : "askParameters");
-      if (side < 0) return -1;
-      findParameter(8, c.parameters)->value = side;
-      return 0;
-    };
+  // The parameter dialog: the side typed and OK, or cancelled.
+  void dialogSets(const char* side) {
+    if (side == nullptr) {
+      dialogs.in(CDlgParObj::kTemplateId).cancel();
+      return;
+    }
+    dialogs.in(CDlgParObj::kTemplateId).set(CDlgParObj::kFirstNewValue, side);
+    dialogs.in(CDlgParObj::kTemplateId).ok();
   }
   std::vector<trlvhost::GraphicsEntry> previews() { return trlvhost::graphicsLog().previews(); }
-  bool prompted(const std::string& prompt) {
+  bool prompted(const std::string& prompt) const {
     return trlvtest::transcriptText().find(prompt) != std::string::npos;
   }
 };
@@ -182,7 +183,7 @@ TEST_F(JigTest, WithoutDragOnlyTheRedCrossFollows) {
 
 TEST_F(JigTest, ModifyReadsTheSectionsAgainAndKeepsTheFixedPoint) {
   load(kSquare);
-  dialogSets(2.0);
+  dialogSets("2");
   input << "C" << "~3,3" << "Modify" << "~4,4" << "4,4" << "";
   ASSERT_EQ(jigInsertionPoint(*context, 1.0), 1);
   EXPECT_EQ(context->fixedPointIndex, 2);
@@ -195,34 +196,35 @@ TEST_F(JigTest, ModifyReadsTheSectionsAgainAndKeepsTheFixedPoint) {
   EXPECT_EQ(drawn(shown[1]),
             "3,4-3,6 c256; 3,6-5,6 c256; 5,6-5,4 c256; 5,4-3,4 c256; 24,4--16,4 c1; 4,24-4,-16 c1");
   EXPECT_EQ(text(context->insertionPoint), "3,4");
-  EXPECT_EQ(calls, (std::vector<std::string>{"askParameters insert"}));
+  EXPECT_TRUE(prompted("Insert object"));
 }
 
 TEST_F(JigTest, ACancelledDialogEndsTheJig) {
   load(kSquare);
-  dialogSets(-1.0);
+  dialogSets(nullptr);
   input << "Modify";
   EXPECT_EQ(jigInsertionPoint(*context, 1.0), -1);
 }
 
-TEST_F(JigTest, TheCurrentLayerIsOnWhileDraggingAndOffAgainAfter) {
+TEST_F(JigTest, TheCurrentLayerIsOnWhileThePreviewLivesAndOffAgainAfter) {
   addLayer("HIDDEN", 7, true);
   std::string old;
   swapStringSysVar("CLAYER", "HIDDEN", old);
-  bool offDuringDrag = true;
-  hostFittingServices().askParameters = [&](bool, ObjectContext&) {
+  auto isOff = [this] {
     AcDbLayerTableRecord* layer = openLayer("HIDDEN");
-    offDuringDrag = layer->isOff();
+    const bool off = layer->isOff();
     layer->close();
-    return -1;
+    return off;
   };
+  {
+    TRLV_PRJ preview;
+    EXPECT_FALSE(isOff());
+  }
+  EXPECT_TRUE(isOff());
+  dialogSets(nullptr);
   input << "Modify";
   EXPECT_EQ(jigInsertionPoint(*context, 1.0), -1);
-  EXPECT_FALSE(offDuringDrag);
-  AcDbLayerTableRecord* layer = openLayer("HIDDEN");
-  ASSERT_NE(layer, nullptr);
-  EXPECT_TRUE(layer->isOff());
-  layer->close();
+  EXPECT_TRUE(isOff());
 }
 
 TEST_F(JigTest, RotationJig) {
@@ -349,7 +351,7 @@ TEST_F(WallJigTest, PreviewMarksTheReferenceAndFollowsTheDistance) {
 }
 
 TEST_F(WallJigTest, ModifyReadsTheSectionsAgainOrEndsWhenCancelled) {
-  dialogSets(2.0);
+  dialogSets("2");
   input << "Modify" << "~1" << "1";
   ASSERT_EQ(jigWallDistance(*context, 0.0, 1.0), 1);
   ASSERT_EQ(previews().size(), 1u);
@@ -357,7 +359,7 @@ TEST_F(WallJigTest, ModifyReadsTheSectionsAgainOrEndsWhenCancelled) {
             "1,0-1,2 c256; 1,2-3,2 c256; 3,2-3,0 c256; 3,0-1,0 c256; 20,0--20,0 c3; 0,20--0,-20 c3; "
             "21,0--19,0 c1; 1,20-1,-20 c1");
   freshDrawing();
-  dialogSets(-1.0);
+  dialogSets(nullptr);
   input << "M";
   EXPECT_EQ(jigWallDistance(*context, 0.0, 1.0), -1);
 }
@@ -391,7 +393,7 @@ TEST_F(JigTest, ArcAngle) {
 
 TEST_F(JigTest, ArcAngleModifyReadsTheOutlineButNotTheFixedPoints) {
   load("FIXP\n($8 0 0 0)\nEND_FIXP\nDRAG\n2 1\n(0 0 0) ($8 0 0)\n(1 2)\n");
-  dialogSets(2.0);
+  dialogSets("2");
   context->insertionPoint = {10, 10, 0};
   input << "~90" << "Modify" << "~180" << "180";
   ASSERT_EQ(jigArcAngle(*context, 0.0, 1.0), 1);

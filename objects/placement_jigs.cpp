@@ -36,15 +36,16 @@ AcEdJig::DragStatus AJIG_PRJ::samplePoint(bool fromFirst) {
   return status;
 }
 
-AcEdJig::DragStatus AJIG_PRJ::sampleAngle() {
-  setUserInputControls(kControls);
-  const DragStatus status = acquireAngle(angle, AcGePoint3d(current.x, current.y, current.z));
+AcEdJig::DragStatus sampleAngle(AcEdJig& jig, const Point3& base, double& angle,
+                                double& lastAngle, double& change) {
+  jig.setUserInputControls(kControls);
+  const AcEdJig::DragStatus status = jig.acquireAngle(angle, AcGePoint3d(base.x, base.y, base.z));
   // The host answers the same angle for an unmoved cursor: exact comparison on purpose.
-  if (status == kNormal && angle == lastAngle) {
-    angleChange = 0.0;
-    return kNoChange;
+  if (status == AcEdJig::kNormal && angle == lastAngle) {
+    change = 0.0;
+    return AcEdJig::kNoChange;
   }
-  angleChange = angle - lastAngle;
+  change = angle - lastAngle;
   lastAngle = angle;
   return status;
 }
@@ -76,7 +77,7 @@ AcEdJig::DragStatus AJIG_PRJ::sampler() {
       return status;
     case kRotation:
       lastState = state;
-      status = sampleAngle();
+      status = sampleAngle(*this, current, angle, lastAngle, angleChange);
       if (status == kCancel) state = kCancelled;
       if (status == kNull) {
         state = kSecondPoint;

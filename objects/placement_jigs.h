@@ -49,7 +49,6 @@ class AJIG_PRJ : public AcEdJig {
 
  private:
   DragStatus samplePoint(bool fromFirst);
-  DragStatus sampleAngle();
 };
 
 // [in a command] Places the object by its current fixed point, a rotation and a confirming
@@ -63,6 +62,11 @@ int jigInsertionPoint(ObjectContext& context, double unitFactor);
 // the point prompt (at the base point); -1 cancelled, or Enter without a base point. 1 at
 // once when auxText is empty.
 int jigRotation(ObjectContext& context, bool askRotation);
+
+// [in a jig's sampler] The angle acquired about the base (3D, Enter accepted) and its change
+// since the last sample; no-change for an unmoved cursor.
+AcEdJig::DragStatus sampleAngle(AcEdJig& jig, const Point3& base, double& angle,
+                                double& lastAngle, double& change);
 
 // The DRAG outline of the context at the height.
 std::vector<Point3> dragOutlineAt(const ObjectContext& context, double z);

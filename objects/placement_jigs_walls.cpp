@@ -168,15 +168,8 @@ AJIG_PRJ_APA::AJIG_PRJ_APA() : preview(std::make_unique<TRLV_PRJ>()) {}
 
 AcEdJig::DragStatus AJIG_PRJ_APA::sampler() {
   setKeywordList("Modify");
-  setUserInputControls(kControls);
-  const DragStatus status = acquireAngle(angle, AcGePoint3d(centre.x, centre.y, centre.z));
-  // An unmoved cursor gives the same angle: exact comparison on purpose.
-  if (status == kNormal && angle == lastAngle) {
-    angleChange = 0.0;
-    return kNoChange;
-  }
-  angleChange = angle - lastAngle;
-  lastAngle = angle;
+  const DragStatus status = sampleAngle(*this, centre, angle, lastAngle, angleChange);
+  if (status == kNoChange) return status;
   if (status == kCancel) state = kCancelled;
   if (status == kNull) state = kEnter;
   if (status == kKW1) state = kModify;

@@ -217,6 +217,23 @@ TEST_F(FittingTest, WallCorner) {
   EXPECT_EQ(fitBetweenHostLines(*context), -1);
 }
 
+TEST_F(FittingTest, WallCornerAnglesInLineOrder) {
+  // The third line runs south-west from A: further round from B->A than the host, so the
+  // order is host, other, fourth, third.
+  line({0, 0, 0}, {5, 0, 0}, context->hostEntity);
+  line({5, 0.3, 0}, {0, 0.3, 0}, context->otherHostEntity);
+  ads_name third, fourth;
+  line({-3, -3, 0}, {0, 0, 0}, third);
+  line({0, 0.3, 0}, {0, 5, 0}, fourth);
+  context->insertionPoint = {0.1, 0.1, 0};
+  ASSERT_EQ(fitBetweenHostLines(*context), 1);
+  EXPECT_NEAR(parameter(20, *context), piValue / 2, kAngleTol);
+  EXPECT_NEAR(parameter(21, *context), piValue / 2, kAngleTol);
+  EXPECT_NEAR(parameter(22, *context), piValue, kAngleTol);
+  EXPECT_NEAR(parameter(23, *context), 7 * piValue / 4, kAngleTol);
+  EXPECT_EQ(findParameter(1, context->parameters), nullptr);  // not declared: not made
+}
+
 TEST_F(FittingTest, SlabPlane) {
   struct Case {
     const char* name;

@@ -340,8 +340,10 @@ TEST_F(PickerTest, Slab) {
   EXPECT_EQ(messages(), "\nThe selected object is not a slab\nThe selected object is not a slab");
   freshDrawing();
   slab(1, 0.3, 1.0, slabEntity);
-  input << "0,0";
+  context->offerModifyReplace = true;
+  input << "Modify" << "0,0";  // the dialog, then the pick
   EXPECT_EQ(pickSlab(*context, 0), 1);
+  EXPECT_TRUE(shown("Insert object"));
   EXPECT_NEAR(parameter(24, *context), 0.3 * std::sqrt(2.0), 1e-12);
 }
 

@@ -125,6 +125,14 @@ TEST_F(JigTest, InsertionPointStates) {
   }
 }
 
+TEST_F(JigTest, ChangeWithASingleFixedPointKeepsIt) {
+  load("FIXP\n(1 0 0 0)\nEND_FIXP\n");
+  input << "C" << "5,5" << "";
+  ASSERT_EQ(jigInsertionPoint(*context, 1.0), 1);
+  EXPECT_EQ(text(context->insertionPoint), "4,5");
+  EXPECT_EQ(context->fixedPointIndex, 1);
+}
+
 TEST_F(JigTest, InsertionPromptsOfferReplaceOnlyWhenInsertingWithTheKeywords) {
   const char* withReplace = "Insertion point or [Change fixed point/Modify parameters/Replace]:";
   const char* without = "Insertion point or [Change fixed point/Modify parameters]:";

@@ -16,10 +16,16 @@
 namespace trlv {
 namespace {
 
-// The wall line nearest across hostPoints[8] within the probe: otherHostEntity, rotation and
-// hostPoints[6] and [7]. 1; -1 with the message.
-int findOtherLine(ObjectContext& context) {
-  auto& points = context.hostPoints;
+// The other side of the wall as found, kept apart until the alignment is answered.
+struct OtherSide {
+  ads_name line{0, 0};
+  Point3 ends[2];
+  double rotation = 0.0;
+};
+
+// The wall line nearest across hostPoints[8] within the probe. 1; -1 with the message.
+int findOtherLine(const ObjectContext& context, OtherSide& side) {
+  const auto& points = context.hostPoints;
   Point3 probe[2];
   offsetPoints(points[4], points[5], points[8], kWallProbeLength * fittingUnitFactor(), probe);
   bool found = false;
@@ -52,18 +58,15 @@ int findOtherLine(ObjectContext& context) {
     acutPrintf("\nThere are overlapping lines, use TRVAUDIT");
     return -1;
   }
-  copyEntity(context.otherHostEntity, other);
-  context.rotation = normalAngle(planAngle(points[8], nearest) - piValue / 2.0);
-  Point3 ends[2];
-  getLinePoints(other, ends);
-  points[6] = ends[0];
-  points[7] = ends[1];
+  copyEntity(side.line, other);
+  side.rotation = normalAngle(planAngle(points[8], nearest) - piValue / 2.0);
+  getLinePoints(other, side.ends);
   return 1;
 }
 
 // Asks which side the opening aligns on: 0 the picked line, 1 the other, 2 the midline
 // (Enter); a pick of anything else keeps the alignment. False when cancelled.
-bool askAlignment(ObjectContext& context) {
+bool askAlignment(const ObjectContext& context, const ads_name other, int& alignment) {
   for (;;) {
     ads_name picked;
     ads_point at;
@@ -71,12 +74,12 @@ bool askAlignment(ObjectContext& context) {
         acedEntSel("\nSelect the alignment side or Enter to align on the midline:", picked, at);
     if (status == RTCAN) return false;
     if (status == RTNORM) {
-      if (sameEntity(picked, context.otherHostEntity)) context.alignment = 1;
-      if (sameEntity(picked, context.hostEntity)) context.alignment = 0;
+      if (sameEntity(picked, other)) alignment = 1;
+      if (sameEntity(picked, context.hostEntity)) alignment = 0;
       return true;
     }
     if (!takeMissedPick()) {
-      context.alignment = 2;
+      alignment = 2;
       return true;
     }
   }
@@ -117,11 +120,18 @@ void orientAlong(double rotation, Point3& start, Point3& end) {
 int findOtherWallSide(ObjectContext& context, const Point3* given) {
   auto& points = context.hostPoints;
   if (!context.hostRefound) {
-    if (findOtherLine(context) != 1) return -1;
-    if (given == nullptr && !isParallel(points[4], points[5], points[6], points[7]) &&
-        !askAlignment(context)) {
+    OtherSide side;
+    int alignment = context.alignment;
+    if (findOtherLine(context, side) != 1) return -1;
+    if (given == nullptr && !isParallel(points[4], points[5], side.ends[0], side.ends[1]) &&
+        !askAlignment(context, side.line, alignment)) {
       return -1;
     }
+    copyEntity(context.otherHostEntity, side.line);
+    context.rotation = side.rotation;
+    points[6] = side.ends[0];
+    points[7] = side.ends[1];
+    context.alignment = alignment;
   }
   if (!hasEntity(context.hostEntity) || !hasEntity(context.otherHostEntity)) return 0;
 

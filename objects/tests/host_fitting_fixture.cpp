@@ -1,13 +1,24 @@
 #include "objects/tests/host_fitting_fixture.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
 #include "core/layers/multi_floor.h"
 #include "core/records/setup_record.h"
+#include "objects/tests/transcript_marks.h"
 
 namespace trlv::test {
+
+std::string messages() {
+  std::string out, line;
+  std::istringstream lines(printed());
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.find(':') == std::string::npos) out += "\n" + line;
+  }
+  return out;
+}
 
 void HostFittingTest::SetUp() {
   ObjectsDialogTest::SetUp();

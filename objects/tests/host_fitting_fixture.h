@@ -15,6 +15,10 @@ namespace trlv::test {
 
 inline constexpr const char* kWallLayer = "WALLS";
 
+// What was printed since startTranscript, without the prompt lines (each prompt ends with a
+// colon and the answer's echo).
+std::string messages();
+
 class HostFittingTest : public ObjectsDialogTest {
  protected:
   void SetUp() override;

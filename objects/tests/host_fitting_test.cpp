@@ -13,6 +13,7 @@
 namespace trlv {
 namespace {
 
+using test::messages;
 using test::printed;
 using test::startTranscript;
 
@@ -65,6 +66,8 @@ TEST_F(FittingTest, OtherWallSide) {
        false, nullptr, 1, piValue / 2, 0.3, 1.0, 0.0, 0.0, ""},
       {"mirrored at half pi", {0, 0, 0}, {0, 10, 0}, {0, 4, 0}, {-0.3, 0, 0}, {-0.3, 10, 0},
        true, nullptr, 1, piValue / 2, 0.3, 0.0, 0.0, 0.0, ""},
+      {"the alignment prompt cancelled", {0, 0, 0}, {10, 0, 0}, {0, 0, 0}, {0, 0.3, 0},
+       {10, 0.4, 0}, false, "*cancel*", -1, 0.0, 0.0, 0.0, 0.0, 0.0, ""},
       {"a line on the picked one", {0, 0, 0}, {10, 0, 0}, {4, 0, 0}, {2, 0, 0}, {8, 0, 0},
        false, nullptr, -1, 0.0, 0.0, 0.0, 0.0, 0.0,
        "\nThere are overlapping lines, use TRVAUDIT"},
@@ -80,9 +83,11 @@ TEST_F(FittingTest, OtherWallSide) {
     ASSERT_EQ(findOtherWallSide(*context, nullptr), c.result);
     EXPECT_TRUE(input.empty());
     if (c.result != 1) {
-      EXPECT_EQ(printed(), c.message);
+      EXPECT_EQ(messages(), c.message);
       EXPECT_FALSE(context->hostRefound);
       EXPECT_FALSE(hasEntity(context->otherHostEntity));
+      EXPECT_EQ(context->rotation, 0.0);
+      EXPECT_EQ(context->alignment, 2);
     } else {
       EXPECT_TRUE(sameEntity(context->otherHostEntity, other));
       EXPECT_NEAR(context->rotation, c.rotation, kAngleTol);

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <functional>
-#include <sstream>
 
 #include "core/geometry/host_points.h"
 #include "docapi.h"
@@ -20,6 +19,7 @@
 namespace trlv {
 namespace {
 
+using test::messages;
 using test::printed;
 using test::startTranscript;
 
@@ -46,15 +46,6 @@ class PickerTest : public test::HostFittingTest {
         return checkWallEntity(entity, kind, false, elevation, false, false) ? 1 : 0;
       }
     };
-  }
-  // What was printed, without the prompt lines (each prompt ends with a colon and the echo).
-  static std::string messages() {
-    std::string out, line;
-    std::istringstream lines(printed());
-    while (std::getline(lines, line)) {
-      if (!line.empty() && line.find(':') == std::string::npos) out += "\n" + line;
-    }
-    return out;
   }
   static bool takeMissed() {
     resbuf value;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/geometry/angles.h"
+#include "core/records/setup_record.h"
 #include "objects/host_fitting.h"
 #include "objects/host_fitting_values.h"
 #include "objects/tests/host_fitting_fixture.h"
@@ -99,6 +100,16 @@ TEST_F(FittingTest, OtherWallSide) {
     }
     freshDrawing();
   }
+}
+
+TEST_F(FittingTest, TheProbeScalesWithTheUnitFactor) {
+  setSetupReal(5, 100.0);  // centimetres: the probe reaches 100000 across
+  pickHost({0, 0, 0}, {10, 0, 0}, {4, 0, 0});
+  ads_name other;
+  line({0, 1000.01, 0}, {10, 1000.01, 0}, other);
+  ASSERT_EQ(findOtherWallSide(*context, nullptr), 1);
+  EXPECT_TRUE(sameEntity(context->otherHostEntity, other));
+  EXPECT_NEAR(parameter(1, *context), 1000.01, 1e-9);
 }
 
 TEST_F(FittingTest, RefoundHostAsksNoAlignmentAndKeepsTheOtherLine) {

@@ -7,6 +7,7 @@
 
 #include "core/geometry/angles.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/records/setup_record.h"
 #include "ed/graphics_log.h"
 #include "objects/definition_lines.h"
 #include "objects/parameter_dialog.h"
@@ -484,6 +485,9 @@ TEST_F(JigTest, PreviewEntitiesDraw) {
   trlvhost::CollectingWorldDraw girderDraw;
   EXPECT_TRUE(girder.worldDraw(&girderDraw));
   entry.primitives = girderDraw.takePrimitives();
+  setSetupReal(5, 100.0);
+  EXPECT_EQ(TRLV_PRJ().markSize, 2000.0);  // 20 x the unit factor
+
   EXPECT_EQ(drawn(entry),
             "0,0-1,0 c256; 0,0-0,1 c256; 0,1-1,1 c256; 1,0-1,1 c256; 0,2-1,2 c3; 0,3-1,3 c3; "
             "0,0-0,1 c3");

@@ -20,9 +20,9 @@ BEGIN_MESSAGE_MAP(dlgScale, CDialog)
   ON_EN_KILLFOCUS(dlgScale::kDistance, &dlgScale::OnDistanceLeft)
   ON_BN_CLICKED(dlgScale::kLastTread, &dlgScale::OnLastTread)
   ON_EN_KILLFOCUS(dlgScale::kTreadsThickness, &dlgScale::OnTreadsLeft)
-  ON_BN_CLICKED(dlgScale::kRounded, &dlgScale::OnNosing)
-  ON_BN_CLICKED(dlgScale::kMitered, &dlgScale::OnNosing)
-  ON_BN_CLICKED(dlgScale::kFilled, &dlgScale::OnStructure)
+  ON_BN_CLICKED(dlgScale::kRoundedRadio, &dlgScale::OnNosing)
+  ON_BN_CLICKED(dlgScale::kMiteredRadio, &dlgScale::OnNosing)
+  ON_BN_CLICKED(dlgScale::kFilledRadio, &dlgScale::OnStructure)
   ON_BN_CLICKED(1171, &dlgScale::OnStructure)
   ON_BN_CLICKED(1172, &dlgScale::OnStructure)
   ON_BN_CLICKED(dlgScale::kOnlyTreadsRadio, &dlgScale::OnStructure)
@@ -69,13 +69,13 @@ void dlgScale::DoDataExchange(CDataExchange* dx) {
   DDX_Check(dx, kUseRiser, m_useRiser);
   DDX_Text(dx, kDistance, m_distance);
   DDX_Text(dx, kRiserValue, m_riserValue);
-  DDX_Radio(dx, kRounded, m_nosing);
+  DDX_Radio(dx, kRoundedRadio, m_nosing);
   DDX_Text(dx, kRadius, m_radius);
   DDX_Text(dx, kNosingThickness, m_nosingThickness);
   DDX_Text(dx, kNosingLength, m_nosingLength);
   DDX_Text(dx, kHeadroom, m_headroom);
   DDX_Text(dx, kSlab, m_slab);
-  DDX_Radio(dx, kFilled, m_structure);
+  DDX_Radio(dx, kFilledRadio, m_structure);
   DDX_Text(dx, kTreadsThickness, m_treads);
   DDX_Text(dx, kRisersThickness, m_risers);
   DDX_Text(dx, kFlightThickness, m_flight);

@@ -15,8 +15,8 @@ class dlgScale : public CDialog {
   enum Exit : int { kSelectLandings = 0, kCancelled = 1, kAccepted = 2 };
   enum Control : int {
     kDistance = 1158, kRiserValue = 1157, kStartOffset = 1159, kRiserCount = 1160,
-    kHeadroom = 1161, kSlab = 1162, kRounded = 1163, kMitered = 1164, kUseRiser = 1166,
-    kRadius = 1167, kNosingLength = 1168, kNosingThickness = 1169, kFilled = 1170,
+    kHeadroom = 1161, kSlab = 1162, kRoundedRadio = 1163, kMiteredRadio = 1164, kUseRiser = 1166,
+    kRadius = 1167, kNosingLength = 1168, kNosingThickness = 1169, kFilledRadio = 1170,
     kTreadsThickness = 1173, kRisersThickness = 1174, kFlightThickness = 1175,
     kLandingThickness = 1176, kSelectLandingsButton = 1177, kHelp = 1178,
     kStartElevation = 1179, kArrivalElevation = 1180, kStartModes = 1181, kArrivalModes = 1184,

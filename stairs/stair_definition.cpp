@@ -10,7 +10,6 @@
 #include "core/geometry/entity_access.h"
 #include "core/geometry/host_points.h"
 #include "core/geometry/points.h"
-#include "core/geometry/segments.h"
 #include "edapi.h"
 #include "stairs/stair_generation.h"
 #include "stairs/stair_geometry.h"
@@ -67,14 +66,13 @@ StairDefinitionElement elementFrom(const DefinitionCurve& c, int start, double c
   return newStairElement(p1, p2, q1, q2, c.kind, c.name.data(), false, chord);
 }
 
-// The direction in which the curve leaves its start end.
+// The direction in which the curve leaves its start end: an arc leaves its start-angle point
+// counter-clockwise and its end-angle point clockwise, along the chord of a small step.
 double leavingDirection(const DefinitionCurve& c, int start) {
   if (c.kind == 0) return planAngle(c.ends[start], c.ends[1 - start]);
-  ArcData arc{c.p1, c.p2.x, c.p2.y, c.p2.z};
-  double at = planAngle(c.p1, c.ends[start]);
+  double at = start == 0 ? c.p2.y : c.p2.z;
   Point3 ahead;
-  polarPoint(c.p1, at + kLeavingStep, arc.radius, ahead);
-  if (!isPointOnArc(ahead, arc, false)) polarPoint(c.p1, at - kLeavingStep, arc.radius, ahead);
+  polarPoint(c.p1, start == 0 ? at + kLeavingStep : at - kLeavingStep, c.p2.x, ahead);
   return planAngle(c.ends[start], ahead);
 }
 

@@ -15,7 +15,6 @@
 #include "stairs/stair_definition.h"
 #include "stairs/stair_generation.h"
 #include "stairs/stair_options_dialog.h"
-#include "stairs/stair_plan.h"
 #include "stairs/stair_services.h"
 #include "walls/wall_line_edits.h"
 
@@ -106,15 +105,6 @@ void drawDefinition(StairElements& list, const Point3& at, double rotation, int 
   }
 }
 
-// The options loop of a model: landings picked while the dialog asks; true on OK.
-bool runOptionsLoop(CSCALA& model) {
-  dlgScale dialog;
-  dialog.setModel(&model);
-  int exit = dlgScale::kSelectLandings;
-  while ((exit = runStairOptions(dialog)) == dlgScale::kSelectLandings) PickLandings(model);
-  return exit == dlgScale::kAccepted;
-}
-
 }  // namespace
 
 void cmd_CREATESTAIR() {
@@ -149,7 +139,7 @@ void cmd_EDITSTAIR() {
   insertionOf(data.get(), at, rotation);
   ReadStairXData(model, data.get(), at, rotation, kKeepRiserHeight);
   data.reset();
-  if (!runOptionsLoop(model)) return;
+  if (!runStairOptionsLoop(model)) return;
   ads_name covering;
   bool hadSlab = eraseStair(stair, covering);
   GenerateStairBlocks(model, rotation);

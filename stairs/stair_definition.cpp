@@ -14,7 +14,6 @@
 #include "stairs/stair_generation.h"
 #include "stairs/stair_geometry.h"
 #include "stairs/stair_options_dialog.h"
-#include "stairs/stair_plan.h"
 
 namespace trlv {
 
@@ -123,6 +122,19 @@ class DefinitionParser {
     return false;
   }
 
+  enum SideCandidate { kSideCurve, kOther, kRefused };
+  // Only entities of the sides' colour may be sides, and those must be lines or arcs.
+  SideCandidate sideCandidate(std::size_t i, DefinitionCurve& c) const {
+    int colour = 0;
+    bool curve = readCurve(m_remaining[i], c, &colour);
+    if (colour != kSideColour) return kOther;
+    if (!curve) {
+      onlyArcsAndLines();
+      return kRefused;
+    }
+    return kSideCurve;
+  }
+
   void reverseTread() {
     std::swap(m_tread.ends[0], m_tread.ends[1]);
     m_model.treads = {elementFrom(m_tread, 0, 0)};
@@ -132,13 +144,12 @@ class DefinitionParser {
     bool haveA = false, haveB = false;
     for (std::size_t i = 0; i < m_remaining.size() && !(haveA && haveB);) {
       DefinitionCurve c;
-      int colour = 0;
-      bool curve = readCurve(m_remaining[i], c, &colour);
-      if (colour != kSideColour) {
+      SideCandidate candidate = sideCandidate(i, c);
+      if (candidate == kRefused) return false;
+      if (candidate == kOther) {
         ++i;
         continue;
       }
-      if (!curve) return onlyArcsAndLines();
       const StairDefinitionElement& t = m_model.treads.front();
       int start = endAt(c, t.P1);
       bool atA = start >= 0;
@@ -170,13 +181,12 @@ class DefinitionParser {
   bool extendSides() {
     for (std::size_t i = 0; i < m_remaining.size();) {
       DefinitionCurve c;
-      int colour = 0;
-      bool curve = readCurve(m_remaining[i], c, &colour);
-      if (colour != kSideColour) {
+      SideCandidate candidate = sideCandidate(i, c);
+      if (candidate == kRefused) return false;
+      if (candidate == kOther) {
         ++i;
         continue;
       }
-      if (!curve) return onlyArcsAndLines();
       StairElements* side = nullptr;
       int start = endAt(c, m_model.sideA.back().Q2);
       if (start >= 0) {
@@ -286,11 +296,7 @@ void BuildStairFromSelection(const ads_name selection, const ads_name firstTread
     return;
   }
   model.stepOutlines = buildStepOutlines(model, model.treads, false, 0.0);
-  dlgScale dialog;
-  dialog.setModel(&model);
-  int exit = dlgScale::kSelectLandings;
-  while ((exit = runStairOptions(dialog)) == dlgScale::kSelectLandings) PickLandings(model);
-  if (exit != dlgScale::kAccepted) return;
+  if (!runStairOptionsLoop(model)) return;
   model.settingsChanged = true;
   eraseSources(model.sideB);
   eraseSources(model.sideA);

@@ -4,6 +4,7 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/resource_strings.h"
 #include "objects/slide_dialog.h"
+#include "stairs/stair_plan.h"
 
 namespace trlv {
 
@@ -261,6 +262,14 @@ int runStairOptions(dlgScale& dialog) {
   ModuleResourceScope resources;
   if (dialog.DoModal() < 0) return dlgScale::kCancelled;  // no template: nothing was accepted
   return dialog.exitCode();
+}
+
+bool runStairOptionsLoop(CSCALA& model) {
+  dlgScale dialog;
+  dialog.setModel(&model);
+  int exit = dlgScale::kSelectLandings;
+  while ((exit = runStairOptions(dialog)) == dlgScale::kSelectLandings) PickLandings(model);
+  return exit == dlgScale::kAccepted;
 }
 
 }  // namespace trlv

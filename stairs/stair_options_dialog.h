@@ -87,5 +87,8 @@ class DLGSCALEavan : public CDialog {
 
 // [in a command] Runs the options on the model with the module's resources; the exit code.
 int runStairOptions(dlgScale& dialog);
+// [in a command] The options of the model, reopened after the landings are picked as long as
+// the user asks for them; true when they were accepted with OK.
+bool runStairOptionsLoop(CSCALA& model);
 
 }  // namespace trlv

@@ -1,6 +1,7 @@
 // The plan representations: the cut lines, the tread lines and the side outlines.
 #include "stairs/stair_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/geometry/angles.h"
@@ -188,9 +189,10 @@ void addPlanCurve(CSCALA& model, bool toStart, const Point3& p1, const Point3& p
 }
 
 int cutTreadIndex(const CSCALA& model) {
-  int n = model.floorDistance != 0.0
-              ? static_cast<int>(model.treadCount * model.cutPlaneHeight / model.floorDistance)
-              : 0;
+  double ratio = model.floorDistance != 0.0 ? model.treadCount * model.cutPlaneHeight / model.floorDistance : 0.0;
+  // A ratio that is no number, or beyond any tread, is taken before it becomes an integer.
+  if (std::isnan(ratio)) ratio = 0.0;
+  int n = ratio > model.treadCount ? model.treadCount + 1 : static_cast<int>(std::max(ratio, 0.0));
   if (n > model.treadCount) n = model.treadCount - 2;
   if (n < 2) n = 2;
   return n;

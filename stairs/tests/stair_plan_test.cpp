@@ -47,6 +47,8 @@ TEST_F(StairPlanTest, TheTreadWhereThePlanIsCut) {
       {3, 140, 300, 2},   // below 2: 2
       {11, 300, 300, 11},
       {11, 400, 300, 9},  // beyond the treads: two below the last
+      {11, 140, 1e-300, 9},  // a ratio beyond any integer
+      {11, std::nan(""), 300, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.treads);

@@ -122,5 +122,21 @@ TEST_F(StairOptionsDialogTest, AdvancedShowsTheSlopeInDegreesAndStoresRadians) {
   EXPECT_NEAR(model->cutLineSlope, 0.174533, 1e-6) << "cancel in the advanced settings keeps the slope";
 }
 
+TEST_F(StairOptionsDialogTest, HelpShowsTheSlideOfTheCreationParameters) {
+  EXPECT_EQ(run({"> click 1178", "> 148 ok", "> ok"}), dlgScale::kAccepted);
+  std::string t = transcriptText();
+  EXPECT_TRUE(shown("[dialog 148 \"Help on creation parameters of stairs\"]")) << t;
+  EXPECT_TRUE(shown("picture bitmap IDB_scaleHlp")) << t;
+}
+
+TEST_F(StairOptionsDialogTest, ThePicturesOfTheRadioButtons) {
+  EXPECT_EQ(run({"> click 1207", "> 252 ok", "> ok"}), dlgScale::kAccepted);
+  for (const char* picture : {"STAIR_START_CUT", "STAIR_START_WHOLE", "STAIR_START_BREAK",
+                              "STAIR_ARRIVE_CUT", "STAIR_ARRIVE_WHOLE", "STAIR_ARRIVE_BREAK",
+                              "STAIR_PATH_NONE", "STAIR_PATH_LINES", "STAIR_PATH_CIRCLE"}) {
+    EXPECT_TRUE(shown(std::string("picture bitmap ") + picture)) << picture << "\n" << transcriptText();
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

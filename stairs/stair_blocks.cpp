@@ -105,9 +105,9 @@ bool insertInBlock(const std::string& block, const std::string& layer, const Poi
 
 }  // namespace
 
-void GenerateStairBlocks(CSCALA& m, double rotation) {
+bool GenerateStairBlocks(CSCALA& m, double rotation) {
   (void)rotation;  // the lists are in world orientation: the INSERT is never turned
-  if (m.treads.empty()) return;
+  if (m.treads.empty()) return false;
   const Point3 base{m.treads.front().P1.x, m.treads.front().P1.y, 0.0};
   translateElements(m.sideB, base.x, base.y);
   translateElements(m.sideA, base.x, base.y);
@@ -118,24 +118,25 @@ void GenerateStairBlocks(CSCALA& m, double rotation) {
   m.arrivalPlan.clear();
   planCutLines(m);
   std::string arrival;
-  if (!m.arrivalPlan.empty()) {
-    if (!beginBlock()) return;
+  if (!m.arrivalPlan.empty() && beginBlock()) {
     writePlanCurves(m, m.arrivalPlan);
     arrival = endBlock();
   }
   std::string main = mainBlock(m);
-  if (main.empty()) {
+  if (main.empty() || !beginBlock()) {
     acutPrintf("\nThe stair's block could not be made in the drawing");
-    return;
+    return false;
   }
-  if (!beginBlock()) return;
   std::string startLayer = m.layers[kLayerBase], arrivalLayer = m.layers[kLayerBase];
   floorLayerName(startLayer, m.startElevation);
   floorLayerName(arrivalLayer, m.arrivalElevation);
   insertInBlock(main, startLayer, {0, 0, 0});
   if (!arrival.empty()) insertInBlock(arrival, arrivalLayer, {0, 0, m.arrivalElevation - m.startElevation});
   std::string container = endBlock();
-  if (container.empty()) return;
+  if (container.empty()) {
+    acutPrintf("\nThe stair's block could not be made in the drawing");
+    return false;
+  }
   for (const char* app : {xdata::kStair, xdata::kHatchIslands, xdata::kDeductionPolygon,
                           xdata::kSlabHole, xdata::kStructurePlanes}) {
     xdata::registerApplication(app);
@@ -147,7 +148,9 @@ void GenerateStairBlocks(CSCALA& m, double rotation) {
   resbuf* tail = insert.get();
   while (tail->rbnext != nullptr) tail = tail->rbnext;
   tail->rbnext = data;
-  if (acdbEntMake(insert.get()) != RTNORM) acutPrintf("\nThe stair's block reference could not be made in the drawing");
+  if (acdbEntMake(insert.get()) == RTNORM) return true;
+  acutPrintf("\nThe stair's block reference could not be made in the drawing");
+  return false;
 }
 
 }  // namespace trlv

@@ -140,14 +140,13 @@ void cmd_EDITSTAIR() {
   ReadStairXData(model, data.get(), at, rotation, kKeepRiserHeight);
   data.reset();
   if (!runStairOptionsLoop(model)) return;
-  ads_name covering;
-  bool hadSlab = eraseStair(stair, covering);
-  GenerateStairBlocks(model, rotation);
+  // The old stair goes only once the new one stands.
   ads_name made;
-  if (hadSlab && acdbEntLast(made) == RTNORM) {
-    if (stairServices().cutSlabHole) stairServices().cutSlabHole(made, covering);
-    else acutPrintf("\nSlab holes are not available: the new stair's hole is not cut");
-  }
+  if (!GenerateStairBlocks(model, rotation) || acdbEntLast(made) != RTNORM) return;
+  ads_name covering;
+  if (!eraseStair(stair, covering)) return;
+  if (stairServices().cutSlabHole) stairServices().cutSlabHole(made, covering);
+  else acutPrintf("\nSlab holes are not available: the new stair's hole is not cut");
 }
 
 void cmd_STAIRMODEL() {

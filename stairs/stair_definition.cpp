@@ -298,10 +298,11 @@ void BuildStairFromSelection(const ads_name selection, const ads_name firstTread
   model.stepOutlines = buildStepOutlines(model, model.treads, false, 0.0);
   if (!runStairOptionsLoop(model)) return;
   model.settingsChanged = true;
+  // The definition goes only once the stair stands in its place.
+  if (!GenerateStairBlocks(model, 0.0)) return;
   eraseSources(model.sideB);
   eraseSources(model.sideA);
   eraseSources(model.treads);
-  GenerateStairBlocks(model, 0.0);
 }
 
 }  // namespace trlv

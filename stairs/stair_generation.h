@@ -8,7 +8,8 @@ namespace trlv {
 
 // [in a command] Builds every block of the stair and its INSERT, whose rotation is 0: the
 // model's lists are in world orientation, the rotation is accepted for the callers only.
-void GenerateStairBlocks(CSCALA& model, double rotation);
+// True when the INSERT was made (it is then the last entity); false after saying so.
+bool GenerateStairBlocks(CSCALA& model, double rotation);
 
 // [block open] The parts written into the main block.
 void buildNosings(CSCALA& model);

@@ -3,6 +3,7 @@
 // landings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -177,6 +178,52 @@ TEST_F(StairPlanTest, CutPlansKeepThePartBelowOrAboveTheBreakLine) {
   }
   EXPECT_NEAR(lowTop, 120, kPointTolerance);
   EXPECT_NEAR(highBottom, 120, kPointTolerance);
+}
+
+TEST_F(StairPlanTest, TheWalkingLineStopsAtTheBreakLineAndGoesOnBeyondIt) {
+  model->cutLineSlope = 0;
+  model->cutLineDistance = 15;
+  model->pathStartKind = 2;
+  struct Case {
+    int mode;
+    std::vector<std::pair<double, double>> pieces;  // the walking line's pieces, from y to y
+    std::size_t marks;
+  };
+  // Cut at tread 5 (y 120); the second cut line 15 beyond it.
+  const Case cases[] = {{kBelowCut, {{0, 120}}, 1},
+                        {kWholeWithBreak, {{0, 120}, {135, 300}}, 2},
+                        {kAboveCut, {{135, 300}}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    model->startPlan.clear();
+    model->startMode = c.mode;
+    planCutLines(*model);
+    std::vector<std::pair<double, double>> pieces;
+    std::size_t marks = 0;
+    for (const StairPlanCurve& p : inSlot(model->startPlan, 3)) {
+      if (p.code > 10) ++marks;
+      if (p.code == 3 && std::fabs(p.p1.x - 55) < kPointTolerance && std::fabs(p.p2.x - 55) < kPointTolerance) {
+        pieces.emplace_back(std::round(p.p1.y), std::round(p.p2.y));
+      }
+    }
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, c.pieces);
+    EXPECT_EQ(marks, c.marks) << "a start mark where each piece begins";
+  }
+}
+
+TEST_F(StairPlanTest, ASideTheCutLineMissesIsLeftOutWithAMessageOnce) {
+  // sideA stops at y 60, below the cut at tread 5 (y 120); sideB runs the whole length.
+  model->sideA = {line({0, 0, 0}, {0, 60, 0})};
+  model->startMode = kBelowCut;
+  planCutLines(*model);
+  std::string t = transcriptText();
+  const std::string message = "Cannot find the cutting lines on the sides. Change the cut plane height";
+  ASSERT_NE(t.find(message), std::string::npos) << t;
+  EXPECT_EQ(t.find(message), t.rfind(message)) << "once, for the side it misses";
+  bool sideB = false;
+  for (const StairPlanCurve& p : model->startPlan) sideB |= std::fabs(p.p1.x - 110) < kPointTolerance && std::fabs(p.p2.x - 110) < kPointTolerance;
+  EXPECT_TRUE(sideB) << "the other side is still drawn";
 }
 
 class PickLandingsTest : public StairPlanTest {

@@ -140,27 +140,36 @@ class DefinitionParser {
     m_model.treads = {elementFrom(m_tread, 0, 0)};
   }
 
-  bool findSides() {
-    bool haveA = false, haveB = false;
-    for (std::size_t i = 0; i < m_remaining.size() && !(haveA && haveB);) {
+  // What a walk over the side curves does after one curve.
+  enum class Walk { Next, Taken, Restart, Stop };
+
+  // Visits the remaining curves of the sides' colour in selection order; false when one of
+  // them is neither a line nor an arc.
+  template <class Visit>
+  bool walkSideCurves(Visit visit) {
+    for (std::size_t i = 0; i < m_remaining.size();) {
       DefinitionCurve c;
       SideCandidate candidate = sideCandidate(i, c);
       if (candidate == kRefused) return false;
-      if (candidate == kOther) {
-        ++i;
-        continue;
-      }
+      Walk step = candidate == kOther ? Walk::Next : visit(c);
+      if (step == Walk::Stop) break;
+      if (step == Walk::Next) ++i;
+      if (step == Walk::Restart) i = 0;
+    }
+    return true;
+  }
+
+  bool findSides() {
+    bool haveA = false, haveB = false;
+    bool screened = walkSideCurves([&](const DefinitionCurve& c) {
       const StairDefinitionElement& t = m_model.treads.front();
       int start = endAt(c, t.P1);
       bool atA = start >= 0;
       if (!atA) start = endAt(c, t.P2);
-      if (start < 0) {
-        ++i;
-        continue;
-      }
+      if (start < 0) return Walk::Next;
       if ((atA && haveA) || (!atA && haveB)) {
         take(c.name);
-        continue;
+        return Walk::Taken;
       }
       if (!haveA && !haveB) {
         double turn = std::fmod(leavingDirection(c, start) - planAngle(t.P1, t.P2) + 4 * piValue, 2 * piValue);
@@ -172,37 +181,27 @@ class DefinitionParser {
       (atA ? m_model.sideA : m_model.sideB).push_back(elementFrom(c, start, m_model.chordLength));
       (atA ? haveA : haveB) = true;
       take(c.name);
-    }
+      return haveA && haveB ? Walk::Stop : Walk::Taken;
+    });
+    if (!screened) return false;
     if (haveA && haveB) return true;
     acutPrintf("\nCannot recognize the two sides of the stair");
     return false;
   }
 
   bool extendSides() {
-    for (std::size_t i = 0; i < m_remaining.size();) {
-      DefinitionCurve c;
-      SideCandidate candidate = sideCandidate(i, c);
-      if (candidate == kRefused) return false;
-      if (candidate == kOther) {
-        ++i;
-        continue;
-      }
-      StairElements* side = nullptr;
+    return walkSideCurves([&](const DefinitionCurve& c) {
+      StairElements* side = &m_model.sideA;
       int start = endAt(c, m_model.sideA.back().Q2);
-      if (start >= 0) {
-        side = &m_model.sideA;
-      } else if ((start = endAt(c, m_model.sideB.back().Q2)) >= 0) {
+      if (start < 0) {
         side = &m_model.sideB;
+        start = endAt(c, m_model.sideB.back().Q2);
       }
-      if (side == nullptr) {
-        ++i;
-        continue;
-      }
+      if (start < 0) return Walk::Next;
       side->push_back(elementFrom(c, start, m_model.chordLength));
       take(c.name);
-      i = 0;
-    }
-    return true;
+      return Walk::Restart;
+    });
   }
 
   bool orderRisers() {

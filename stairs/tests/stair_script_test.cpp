@@ -37,7 +37,7 @@ const char* const kCreate = "TRLVCREATESTAIR\n55,0\nALL\n\n";
 
 // What the drawing holds once the stair of the definition is made.
 const char* const kStair =
-    "STAIR STAIRS (0,0,0) 0 values 38 elements 13\n"
+    "STAIR STAIRS (0,0,0) 0 values 38 treads, sides 11 1 1\n"
     "companions TRLV5$_$ISOLTRATT- TRLV7$_$DETCOMPSCALE- TRLV5$_$POLIGFALDA- TRLV7$_$INFOSCALEST3D-\n"
     "container flags 1\n"
     "  INSERT TRLVSTAIRS$0 (0,0,0)\n";

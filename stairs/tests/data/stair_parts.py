@@ -27,10 +27,18 @@ for e in doc.modelspace():
         print(f"{e.dxftype()} {e.dxf.layer} {color} {ends}".rstrip())
         continue
     data = e.get_xdata(STAIR)
-    treads = [v for i, (g, v) in enumerate(data) if g == 1002][:2]
-    elements = [g for g, v in data].count(1010) // 2
+    codes = [g for g, v in data]
+    lists, inside = [], False
+    for g, v in data:
+        if g == 1002:
+            inside = v == "{"
+            if inside:
+                lists.append(0)
+        elif g == 1010 and inside:
+            lists[-1] += 1
+    elements = " ".join(str(n // 2) for n in lists)
     print(f"STAIR {e.dxf.layer} {point(e.dxf.insert)} {number(e.dxf.get('rotation', 0))} "
-          f"values {[g for g, v in data].index(1002)} elements {elements}")
+          f"values {codes.index(1002)} treads, sides {elements}")
     print("companions", " ".join(a for a in COMPANIONS if e.has_xdata(a)))
     container = doc.blocks[e.dxf.name]
     print("container flags", container.block.dxf.flags)

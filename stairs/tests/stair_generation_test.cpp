@@ -12,6 +12,7 @@
 #include "core/geometry/entity_access.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
+#include "core/layers/entity_floor.h"
 #include "stair_fixture.h"
 #include "stairs/stair_generation.h"
 
@@ -132,6 +133,9 @@ TEST_F(StairGenerationTest, TheInsertAndItsContainer) {
   resbuf* p = findGroup(hole.get(), 1011);
   ASSERT_NE(p, nullptr);
   EXPECT_GE(p->resval.rpoint[0], 200 - kPointTolerance) << "companion points are in the world";
+  double floor = -1;
+  EXPECT_TRUE(entityFloorElevation(stair, floor, nullptr, true));
+  EXPECT_EQ(floor, 300) << "the floor commands find the stair's floor in its container";
 }
 
 TEST_F(StairGenerationTest, EqualElevationsMakeAContainerOfOneInsert) {

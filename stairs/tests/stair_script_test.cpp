@@ -54,6 +54,12 @@ TEST(StairScript, ADefinitionBecomesOneStairWhoseTreadsRiseByTheRiser) {
   EXPECT_EQ(run.drawing.rfind(kStair, 0), 0u) << "only the stair is left:\n" << run.drawing;
   expectContains(run.drawing, kTreadTops);
   expectContains(run.drawing, "  3DFACE 3DSTAIRS_RI 10\n");
+  // The plan below the cut: inner treads, the last tread beyond the cut, the walking line
+  // with its arrow, and the outlines with the first tread and the cut line.
+  for (const char* plan : {"  LINE 2DSTAIRS 4\n", "  LINE 2DSTAIRS_CUT 3\n", "  LINE 2DSTAIRS_PL 4\n",
+                           "  LINE 2DSTAIRS_AC 4\n"}) {
+    expectContains(run.drawing, plan);
+  }
   expectContains(run.transcript, "1160 edit \"11\" (disabled)");
   expectContains(run.transcript, "1157 edit \"27.2727272727273\" (disabled)");
 }

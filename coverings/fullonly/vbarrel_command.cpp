@@ -71,6 +71,10 @@ bool askSections(CVOLTEBOTTE& vault, Highlights& picks) {
 
 void cmd_VBARREL() {
   CVOLTEBOTTE vault;
+  if (vault.segmentCount < 1) {
+    acutPrintf("\nThe number of segments of a vault section (SETBOT_NUMSAMP) must be at least 1");
+    return;
+  }
   if (!askThickness(vault.thickness)) return;
   Highlights picks;
   if (!picks.pick(vault.firstLine, "\nSelect the first definition line:", true) ||

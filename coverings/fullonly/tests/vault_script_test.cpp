@@ -127,6 +127,8 @@ TEST(VaultScript, WrongPicksAndLinesThatDoNotFaceEachOtherMakeNothing) {
       {"an arc as a definition line, then a pick on nothing",
        "LINE\n0,0\n1000,0\n\nARC\n400,-1000\n200,-800\n0,-1000\nTRLVVBARREL\n\n200,-800\n5000,5000\n*cancel*\n",
        "\nThe selected entity must be a line!"},
+      {"no segments in a section", "TRLVSETVAR\nSETBOT_NUMSAMP\n0\nTRLVVBARREL\n",
+       "\nThe number of segments of a vault section (SETBOT_NUMSAMP) must be at least 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

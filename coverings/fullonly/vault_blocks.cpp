@@ -13,12 +13,6 @@ constexpr int kVaultBlockFlags = 65;
 constexpr std::size_t kBlockNameSize = 256;
 constexpr const char* kBlockLayer = "0";
 
-void toAds(const AcGePoint3d& p, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = p.z;
-}
-
 // The block of the faces; name gets the host's name for it.
 bool defineBlock(const std::vector<VaultFace>& faces, const AcGePoint3d& origin, const std::string& layer,
                  std::string& name) {
@@ -53,7 +47,7 @@ bool writeVaultBlock(const std::vector<VaultFace>& faces, const AcGePoint3d& ori
   std::string name;
   if (!defineBlock(faces, origin, layer, name)) return false;
   ads_point at;
-  toAds(origin, at);
+  toAdsPoint(origin, at);
   ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, name.c_str(), 8, layer.c_str(), 10, at, 50, 0.0, 0));
   resbuf* tail = insert.get();
   while (tail->rbnext != nullptr) tail = tail->rbnext;

@@ -12,13 +12,13 @@ resbuf* lastOf(resbuf* chain) {
   return chain;
 }
 
-void toAds(const AcGePoint3d& p, ads_point out) {
+}  // namespace
+
+void toAdsPoint(const AcGePoint3d& p, ads_point out) {
   out[0] = p.x;
   out[1] = p.y;
   out[2] = p.z;
 }
-
-}  // namespace
 
 ResbufPtr vaultXData(const AcGePoint3d* corners, int count) {
   xdata::registerApplication(xdata::kVault);
@@ -26,7 +26,7 @@ ResbufPtr vaultXData(const AcGePoint3d* corners, int count) {
   resbuf* tail = lastOf(chain.get());
   for (int i = 0; i < count; ++i) {
     ads_point p;
-    toAds(corners[i], p);
+    toAdsPoint(corners[i], p);
     tail->rbnext = acutBuildList(1011, p, 0);
     tail = tail->rbnext;
   }
@@ -35,7 +35,7 @@ ResbufPtr vaultXData(const AcGePoint3d* corners, int count) {
 
 bool makeVaultFace(const std::string& layer, const AcGePoint3d corners[4], int flags, ResbufPtr xdata) {
   ads_point p[4];
-  for (int i = 0; i < 4; ++i) toAds(corners[i], p[i]);
+  for (int i = 0; i < 4; ++i) toAdsPoint(corners[i], p[i]);
   ResbufPtr face(acutBuildList(RTDXF0, "3DFACE", 8, layer.c_str(), 62, 256, 10, p[0], 11, p[1], 12, p[2],
                                13, p[3], 70, flags, 0));
   if (xdata) lastOf(face.get())->rbnext = xdata.release();

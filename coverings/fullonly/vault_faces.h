@@ -9,6 +9,9 @@
 
 namespace trlv {
 
+// The point as the host's C-style point.
+void toAdsPoint(const AcGePoint3d& p, ads_point out);
+
 // [working drawing] The extended data chain (from the -3 marker) holding the corners in
 // order; registers the application first.
 ResbufPtr vaultXData(const AcGePoint3d* corners, int count);

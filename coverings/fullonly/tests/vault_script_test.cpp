@@ -51,6 +51,22 @@ std::string field(const std::string& line, std::size_t index) {
   return word;
 }
 
+// A script that ends with the message and leaves no vault entity in the drawing.
+struct Refusal {
+  const char* name;
+  const char* script;
+  const char* message;
+};
+
+void expectRefused(const std::vector<Refusal>& cases) {
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    VaultRun run = runVaultScript(c.script);
+    expectShown(run.transcript, c.message);
+    EXPECT_TRUE(run.entities.empty()) << run.entities.front();
+  }
+}
+
 // Two springing lines 400 apart along x from 0 to 1000, and a semicircle of radius 200 drawn
 // below them in plan, running from (0, -1000) over (200, -800) to (400, -1000).
 constexpr const char* kSpringingAndArc =
@@ -114,12 +130,7 @@ TEST(VaultScript, TwoProfilesOfDifferentRiseGiveTriangleBlocks) {
 }
 
 TEST(VaultScript, WrongPicksAndLinesThatDoNotFaceEachOtherMakeNothing) {
-  struct Case {
-    const char* name;
-    const char* script;
-    const char* message;
-  };
-  const Case cases[] = {
+  expectRefused({
       {"lines 60 degrees apart", "LINE\n0,0\n1000,0\n\nLINE\n0,400\n500,1266.025\n\nTRLVVBARREL\n\n500,0\n250,833\n500,0\n\n",
        "\nError: the two definition lines are not correct"},
       {"lines side by side without overlap", "LINE\n0,0\n400,0\n\nLINE\n600,400\n1000,400\n\nTRLVVBARREL\n\n200,0\n800,400\n200,0\n\n",
@@ -129,13 +140,7 @@ TEST(VaultScript, WrongPicksAndLinesThatDoNotFaceEachOtherMakeNothing) {
        "\nThe selected entity must be a line!"},
       {"no segments in a section", "TRLVSETVAR\nSETBOT_NUMSAMP\n0\nTRLVVBARREL\n",
        "\nThe number of segments of a vault section (SETBOT_NUMSAMP) must be at least 1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    VaultRun run = runVaultScript(c.script);
-    expectShown(run.transcript, c.message);
-    EXPECT_TRUE(run.entities.empty()) << run.entities.front();
-  }
+  });
 }
 
 TEST(VaultScript, ACrossVaultOverASquareRisesToTheBaseElevationPlusTheRise) {
@@ -164,25 +169,14 @@ TEST(VaultScript, ACrossVaultOverASquareRisesToTheBaseElevationPlusTheRise) {
 }
 
 TEST(VaultScript, CrossVaultRefusesEqualAndCrossedVertices) {
-  struct Case {
-    const char* name;
-    const char* script;
-    const char* message;
-  };
-  const Case cases[] = {
+  expectRefused({
       {"the butterfly", "TRLVVCROSS\n> ok\n0,0\n400,0\n0,400\n400,400\n",
        "\nGeometry of the given points is like a 'butterfly'. Invalid vertices!!"},
       {"a dart, not convex", "TRLVVCROSS\n> ok\n0,0\n400,0\n100,100\n0,400\n",
        "\nGeometry of the given points is like a 'butterfly'. Invalid vertices!!"},
       {"two equal vertices", "TRLVVCROSS\n> ok\n0,0\n400,0\n400,0\n0,400\n",
        "\nAt least two points have the same values. Invalid vertices!"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    VaultRun run = runVaultScript(c.script);
-    expectShown(run.transcript, c.message);
-    EXPECT_TRUE(run.entities.empty()) << run.entities.front();
-  }
+  });
 }
 
 TEST(VaultScript, AnAngleOutOfRangeKeepsTheDialogOpenUntilItIsMended) {

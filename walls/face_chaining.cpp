@@ -2,6 +2,8 @@
 // one circle that meet, and the openings that bridge the gaps between them.
 #include <cmath>
 
+#include "core/geometry/point_list.h"
+
 #include "core/geometry/angles.h"
 #include "core/geometry/collinear.h"
 #include "core/geometry/points.h"
@@ -183,6 +185,13 @@ void CFACCIATE::takeArcInto(FaceArc* first, WallFace* face) {
 void CFACCIATE::extendCurved(WallFace* face) {
   ArcData& arc = face->arc;
   for (bool grown = true; grown;) {
+    // Arcs that close their circle make a whole circle, kept as one turn from angle 0 (the
+    // angle routines read a sweep of a whole turn only from 0 to 2pi).
+    if (grown && countNodes(face->arcs) > 1 && sameAngle(arc.endAngle, arc.startAngle)) {
+      arc.startAngle = 0.0;
+      arc.endAngle = 2 * piValue;
+      break;
+    }
     grown = false;
     for (FaceArc* a = readArcs; a != nullptr && !grown; a = a->next) {
       if (!arcOfCircle(a->arc, arc, jointTolerance)) continue;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "adsapi.h"
@@ -20,6 +21,11 @@
 namespace trlv {
 
 class DEFMURI;
+struct PillarTouch;
+struct TouchDeleter {
+  void operator()(PillarTouch* touches) const;
+};
+using TouchList = std::unique_ptr<PillarTouch, TouchDeleter>;
 
 inline constexpr int kFaceCurved = 0;
 inline constexpr int kFaceStraight = 1;
@@ -132,6 +138,42 @@ class CFACCIATE {
   // by the caller) or null.
   WallFace* chainCurvedFace(FaceArc* first, WallFace* face);
 
+  // [working drawing] Adds the pillars of the floor: the outline between walls that end on a
+  // pillar becomes faces joined to them; a free-standing pillar's edges go to pillarFaces.
+  void addPillars();
+  // Splits each straight face where another straight face ends inside it (a T-junction).
+  void splitFacesAtJunctions();
+  // [working drawing] Adds the LINEs of the floor layer of 2DFUNL as functional faces, split
+  // where they cross each other, and splits the wall faces on which they end.
+  void addFunctionalLines();
+  // The faces that meet the start face end to end, as a polygon when they close (its area
+  // correction positive for a counter-clockwise result), else the open chain. Curved faces
+  // give chord points: chordCount equal chords when above 1, else chords of chordLength (the
+  // model's when negative). The chained faces stay in chainScratch when closed or with
+  // keepOpen; an open chain without keepOpen gives them back to faces. Null when the start
+  // face's arc cannot be approximated. Caller owns the points.
+  PointNode* traceFaceChain(WallFace* start, double& areaCorrection, int chordCount, bool keepOpen,
+                            double chordLength);
+  // The contour of the room that the straight start face bounds, turning at each junction by
+  // the reference angle (the direction from the face towards the room, as nearestFace gives
+  // it). Closed: the polygon, with the faces that bound it left in contourTrail. Open (no
+  // face goes on, a face met twice, an arc that cannot be approximated): the open trace, with
+  // the trail freed. Caller owns the points.
+  PointNode* traceClosedContour(WallFace* start, double& referenceAngle, double& areaCorrection,
+                                bool withChordPoints);
+  // Adds a curved face at the end of the chain head..tail that it touches: 1 added (atHead
+  // says where), 0 it touches neither end, -1 its arc cannot be approximated.
+  int stepCurvedFace(WallFace* face, PointNode*& head, PointNode*& tail, double& areaCorrection, bool& atHead,
+                     bool withPoints, int chordCount, double chordLength);
+  // The straight face whose perpendicular through the point meets it nearest, with the angle
+  // from the crossing to the point; null when none, or when the point lies on a face.
+  WallFace* nearestFace(const Point3& point, double& angle) const;
+  // The nearest other straight face across the face through the point, with the distance and
+  // angle to it; null when none, nearer than drawingTolerance or, withinThickness, farther
+  // than maxWallThickness.
+  WallFace* oppositeFace(const Point3& point, const WallFace* face, double& distance, double& angle,
+                         bool withinThickness) const;
+
   WallFace* faces = nullptr;
   OpeningTag* openingTags = nullptr;
   WallFace* pillarFaces = nullptr;
@@ -153,6 +195,16 @@ class CFACCIATE {
   bool bridgeStraight(WallFace* face, bool atStart, bool allFloorTags, bool& stop);
   void referenceTagsOnFace(WallFace* face, bool allFloorTags);
   void takeArcInto(FaceArc* first, WallFace* face);
+  void restoreChain();
+  double chordFor(const WallFace* face, int chordCount, double chordLength) const;
+  PointNode* curvedFacePoints(const WallFace* face, int chordCount, double chordLength, double& area) const;
+  WallFace* nextFaceAtJunction(const WallFace* current, const Point3& junction, const Point3& previous,
+                               double& referenceAngle, Point3& farEnd) const;
+  void addPillar(PointList& outline);
+  WallFace* pillarEdgeFace(const Point3& a, const Point3& b) const;
+  void mergePillarOutline(PointList& outline, TouchList& touches, WallFace*& made);
+  void keepWalkedFaces(WallFace* walked, WallFace*& made) const;
+  void capWallEnd(PointNode* outline, const Point3& p, const Point3& q, WallFace*& made) const;
   void extendCurved(WallFace* face);
 };
 

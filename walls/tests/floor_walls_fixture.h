@@ -14,6 +14,8 @@
 #include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
 #include "core/geometry/entity_access.h"
+#include "core/floors/floor_table.h"
+#include "core/records/scale_table.h"
 
 namespace trlv::test {
 
@@ -96,12 +98,16 @@ class FloorWallsTest : public ModuleDrawingTest {
  protected:
   void SetUp() override {
     ModuleDrawingTest::SetUp();
+    TRLV_FSCALA::rxInit();
+    TRLV_PIANI::rxInit();
     m_savedTolerance = drawingTolerance;
     drawingTolerance = 0.001;
     setWallLayers({"2DWALLS"});
   }
   void TearDown() override {
     drawingTolerance = m_savedTolerance;
+    TRLV_PIANI::rxRemove();
+    TRLV_FSCALA::rxRemove();
     ModuleDrawingTest::TearDown();
   }
 

@@ -117,10 +117,6 @@ void fillJambPoints(OpeningTag& tag, const Point3 corners[2]) {
   }
 }
 
-struct TagDeleter {
-  void operator()(OpeningTag* tag) const { freeOpeningTags(tag); }
-};
-
 }  // namespace
 
 OpeningTag* freeOpeningTags(OpeningTag* head) {
@@ -141,7 +137,7 @@ OpeningTag* readOpeningTagFromXData(const resbuf* xdata, const Point3& insertion
   if (app == nullptr) return nullptr;
   GroupCursor cursor(app->rbnext);
   if (!cursor.at(kXDataInteger)) return nullptr;
-  std::unique_ptr<OpeningTag, TagDeleter> tag(new OpeningTag);
+  OpeningTagPtr tag(new OpeningTag);
   setEntityName(tag->entity, entity);
   tag->insertion = insertion;
   if (layerName != nullptr) layerFloorElevation(layerName, tag->elevation);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "adsapi.h"
 #include "core/geometry/point_list.h"
@@ -47,6 +48,11 @@ struct OpeningTag {
 
 // Frees the tags with all their point lists; returns null.
 OpeningTag* freeOpeningTags(OpeningTag* head);
+
+struct OpeningTagDeleter {
+  void operator()(OpeningTag* head) const { freeOpeningTags(head); }
+};
+using OpeningTagPtr = std::unique_ptr<OpeningTag, OpeningTagDeleter>;
 
 // The tag of an extended-data list that holds "TRLV5$_$TAG3DISTR-" (other applications may
 // come before it), the opening's insertion point, its layer (its floor elevation) and its

@@ -186,6 +186,18 @@ class FloorWallsTest : public ModuleDrawingTest {
     return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
   }
 
+  // Whether the entity has been erased (an erased entity's name stays readable).
+  bool erased(const ads_name name) {
+    AcDbObjectId id;
+    AcDbEntity* entity = nullptr;
+    if (acdbGetObjectId(id, name) != Acad::eOk || acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) {
+      return false;
+    }
+    const bool gone = entity->isErased();
+    entity->close();
+    return gone;
+  }
+
   // The wall LINEs of the floor as (start, end) pairs, each ordered by x then y.
   std::vector<std::pair<Point3, Point3>> wallLines(const char* layer = kWallLayer0) {
     std::vector<std::pair<Point3, Point3>> out;

@@ -88,12 +88,8 @@ TEST_F(FloorWallsTest, AZeroLengthWallLineIsErasedWhenTheModelIsBuilt) {
   CFACCIATE model;
   model.build(true, false, nullptr);
   EXPECT_EQ(countNodes(model.faces), 1);
-  AcDbObjectId id;
-  ASSERT_EQ(acdbGetObjectId(id, zero), Acad::eOk);
-  AcDbEntity* entity = nullptr;
-  ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead, true), Acad::eOk);
-  EXPECT_TRUE(entity->isErased());
-  entity->close();
+  EXPECT_TRUE(erased(zero));
+  EXPECT_FALSE(erased(kept));
 }
 
 // An inner arc of radius 100 and an outer one of 130, each interrupted between 1.0 and 1.2

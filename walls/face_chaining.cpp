@@ -9,28 +9,11 @@
 #include "core/geometry/points.h"
 #include "core/geometry/segments.h"
 #include "core/geometry/tolerance.h"
+#include "walls/face_lists.h"
 #include "walls/floor_walls_model.h"
 
 namespace trlv {
 namespace {
-
-template <class Node>
-void unlinkNode(Node*& head, Node* node) {
-  for (Node** at = &head; *at != nullptr; at = &(*at)->next) {
-    if (*at == node) {
-      *at = node->next;
-      node->next = nullptr;
-      return;
-    }
-  }
-}
-
-template <class Node>
-void appendNode(Node*& head, Node* node) {
-  Node** end = &head;
-  while (*end != nullptr) end = &(*end)->next;
-  *end = node;
-}
 
 bool differentFloor(const OpeningTag& tag, double elevation) { return std::fabs(tag.elevation - elevation) > EPS; }
 

@@ -10,6 +10,7 @@
 #include "core/geometry/tolerance.h"
 #include "core/layers/floor_layer_names.h"
 #include "walls/entity_names.h"
+#include "walls/face_lists.h"
 #include "walls/floor_walls_model.h"
 
 namespace trlv {
@@ -17,12 +18,6 @@ namespace {
 
 constexpr const char* kFunctionalLayer = "2DFUNL";
 constexpr double kCrossingMargin = 10000.0;  // drawing tolerances, in unit factors, from a line's ends
-
-void appendFace(WallFace*& head, WallFace* face) {
-  WallFace** end = &head;
-  while (*end != nullptr) end = &(*end)->next;
-  *end = face;
-}
 
 WallFace* straightFace(const Point3& a, const Point3& b, int functional) {
   auto* face = new WallFace;
@@ -81,7 +76,7 @@ void CFACCIATE::splitFacesAtJunctions() {
   for (WallFace* n = faces; n != nullptr; n = n->next) {
     if (n->kind != kFaceStraight) continue;
     Point3 j;
-    while (junctionOn(n, faces, j)) appendFace(faces, splitAt(n, j));
+    while (junctionOn(n, faces, j)) appendNode(faces, splitAt(n, j));
   }
 }
 
@@ -94,7 +89,7 @@ void CFACCIATE::addFunctionalLines() {
   for (std::int32_t i = 0, n = lines.length(); i < n; ++i) {
     ads_name e;
     Point3 ends[2];
-    if (lines.name(i, e) && getLinePoints(e, ends)) appendFace(functional, straightFace(ends[0], ends[1], 1));
+    if (lines.name(i, e) && getLinePoints(e, ends)) appendNode(functional, straightFace(ends[0], ends[1], 1));
   }
   if (functional == nullptr) return;
   const double margin = kCrossingMargin * unitFactor * drawingTolerance;
@@ -103,7 +98,7 @@ void CFACCIATE::addFunctionalLines() {
       Point3 x;
       if (a == b || !intersectHostLines(a->start, a->end, b->start, b->end, true, x)) continue;
       if (distance2d(x, a->start) > margin && distance2d(x, a->end) > margin) {
-        appendFace(functional, straightFace(x, a->end, 1));
+        appendNode(functional, straightFace(x, a->end, 1));
         a->end = x;
       }
     }
@@ -116,11 +111,11 @@ void CFACCIATE::addFunctionalLines() {
       if (!ends || !intersectHostLines(f->start, f->end, w->start, w->end, false, x)) continue;
       WallFace* head = straightFace(w->start, x, 0);
       head->openings = copyOpeningRefs(w->openings);
-      appendFace(faces, head);
+      appendNode(faces, head);
       w->start = x;
     }
   }
-  appendFace(faces, functional);
+  appendNode(faces, functional);
 }
 
 }  // namespace trlv

@@ -18,6 +18,7 @@
 #include "core/layers/entity_floor.h"
 #include "walls/entity_names.h"
 #include "walls/face_walks.h"
+#include "walls/face_lists.h"
 #include "walls/floor_walls_model.h"
 #include "walls/wall_side_data.h"
 
@@ -98,23 +99,6 @@ PointNode* vertexAt(PointNode* outline, const Point3& p) {
   return edge != nullptr ? insertAfter(edge, p, kEdgeStraight) : nullptr;
 }
 
-void appendFace(WallFace*& head, WallFace* face) {
-  WallFace** end = &head;
-  while (*end != nullptr) end = &(*end)->next;
-  *end = face;
-}
-
-template <class Node>
-void unlink(Node*& head, Node* node) {
-  for (Node** at = &head; *at != nullptr; at = &(*at)->next) {
-    if (*at == node) {
-      *at = node->next;
-      node->next = nullptr;
-      return;
-    }
-  }
-}
-
 // The segments of a face turned to run the other way.
 FaceSegment* reversedSegments(FaceSegment* head) {
   FaceSegment* out = nullptr;
@@ -153,7 +137,7 @@ void joinContinuingFaces(WallFace*& faces, WallFace* face, double tolerance) {
       }
       w->segments = nullptr;
       for (OpeningRef* r = w->openings; r != nullptr; r = r->next) addOpeningRef(face, r->tag);
-      unlink(faces, w);
+      unlinkNode(faces, w);
       freeWallFaces(w);
       break;
     }
@@ -220,7 +204,7 @@ void CFACCIATE::addPillar(PointList& outline) {
   }
   if (countNodes(touches.get()) < 2) {
     for (PointNode* v = outline.get(); v != nullptr; v = v->next) {
-      appendFace(pillarFaces, pillarEdgeFace(v->point, nextVertex(outline.get(), v)->point));
+      appendNode(pillarFaces, pillarEdgeFace(v->point, nextVertex(outline.get(), v)->point));
     }
     return;
   }
@@ -238,9 +222,9 @@ void CFACCIATE::addPillar(PointList& outline) {
   mergePillarOutline(outline, touches, made);
   while (made != nullptr) {
     WallFace* face = made;
-    unlink(made, face);
+    unlinkNode(made, face);
     joinContinuingFaces(faces, face, jointTolerance);
-    appendFace(faces, face);
+    appendNode(faces, face);
   }
 }
 
@@ -292,7 +276,7 @@ void CFACCIATE::mergePillarOutline(PointList& outline, TouchList& touches, WallF
         if (distance2d(u->on, cursor) < drawingTolerance) continue;
         if (met == nullptr || distance2d(u->on, cursor) < distance2d(met->on, cursor)) met = u;
       }
-      appendFace(walked, pillarEdgeFace(cursor, met != nullptr ? met->on : edgeEnd));
+      appendNode(walked, pillarEdgeFace(cursor, met != nullptr ? met->on : edgeEnd));
       if (met != nullptr) break;
       edge = nextVertex(outline.get(), edge);
       cursor = edgeEnd;
@@ -324,7 +308,7 @@ void CFACCIATE::keepWalkedFaces(WallFace* walked, WallFace*& made) const {
     walked = f->next;
     f->next = nullptr;
     if (distance3d(f->start, f->end) >= drawingTolerance) {
-      appendFace(made, f);
+      appendNode(made, f);
     } else {
       freeWallFaces(f);
     }
@@ -347,7 +331,7 @@ void CFACCIATE::capWallEnd(PointNode* outline, const Point3& p, const Point3& q,
   PointList one(wayAround(outline, a, b));
   PointList other(wayAround(outline, b, a));
   PointNode* way = polygonArea(one.get()) >= polygonArea(other.get()) ? one.get() : other.get();
-  for (PointNode* v = way; v->next != nullptr; v = v->next) appendFace(made, pillarEdgeFace(v->point, v->next->point));
+  for (PointNode* v = way; v->next != nullptr; v = v->next) appendNode(made, pillarEdgeFace(v->point, v->next->point));
 }
 
 }  // namespace trlv

@@ -122,25 +122,34 @@ bool keptByMode(const FaceSegment& segment, int mode) {
   return true;
 }
 
+// Calls each(entity) for every wall entity of the type on the floor; false when the floor
+// has none.
+template <class Each>
+bool eachFloorWall(const char* type, double elevation, Each each) {
+  HeldSelection walls;
+  walls.hold(selectOnWallLayers(type, walls.fill(), elevation, false));
+  for (std::int32_t i = 0, n = walls.length(); i < n; ++i) {
+    ads_name entity;
+    if (walls.name(i, entity)) each(entity);
+  }
+  return !walls.empty();
+}
+
 }  // namespace
 
 FaceSegment* CFACCIATE::readLineWalls(const ads_name requested, int mode) {
-  HeldSelection lines;
-  lines.hold(selectOnWallLayers("LINE", lines.fill(), elevation, false));
-  if (lines.empty()) return nullptr;
   const std::vector<std::string> wallLayers = wallLayerList();
   FaceSegment* found = nullptr;
-  for (std::int32_t i = 0, n = lines.length(); i < n; ++i) {
-    ads_name entity;
+  const bool any = eachFloorWall("LINE", elevation, [&](const ads_name entity) {
     Point3 ends[2];
-    if (!lines.name(i, entity) || !getLinePoints(entity, ends)) continue;
+    if (!getLinePoints(entity, ends)) return;
     if (distance3d(ends[0], ends[1]) < EPS) {
       // A zero-length wall LINE is a leftover of an edit: it goes as soon as it is met.
       (void)acdbEntDel(entity);
-      continue;
+      return;
     }
     ResbufPtr data = readWithAllXData(entity);
-    if (!data) continue;
+    if (!data) return;
     auto* segment = new FaceSegment;
     setSideDefaults(*this, *segment);
     segment->start = ends[0];
@@ -150,27 +159,23 @@ FaceSegment* CFACCIATE::readLineWalls(const ads_name requested, int mode) {
     readLineOnlyValues(data.get(), *segment);
     if (!keptByMode(*segment, mode)) {
       freeFaceSegments(segment);
-      continue;
+      return;
     }
     segment->next = readSegments;
     readSegments = segment;
     if (requested != nullptr && sameEntityName(entity, requested)) found = segment;
-  }
+  });
+  if (!any) return nullptr;
   return requested != nullptr ? found : readSegments;
 }
 
 FaceArc* CFACCIATE::readArcWalls(const ads_name requested) {
-  HeldSelection arcs;
-  arcs.hold(selectOnWallLayers("ARC", arcs.fill(), elevation, false));
-  if (arcs.empty()) return nullptr;
   const std::vector<std::string> wallLayers = wallLayerList();
   FaceArc* found = nullptr;
-  for (std::int32_t i = 0, n = arcs.length(); i < n; ++i) {
-    ads_name entity;
+  eachFloorWall("ARC", elevation, [&](const ads_name entity) {
     ArcData arc;
-    if (!arcs.name(i, entity) || !getArcData(entity, arc)) continue;
-    ResbufPtr data = readWithAllXData(entity);
-    if (!data) continue;
+    ResbufPtr data = getArcData(entity, arc) ? readWithAllXData(entity) : nullptr;
+    if (!data) return;
     auto* record = new FaceArc;
     setSideDefaults(*this, *record);
     record->arc = arc;
@@ -179,7 +184,7 @@ FaceArc* CFACCIATE::readArcWalls(const ads_name requested) {
     record->next = readArcs;
     readArcs = record;
     if (requested != nullptr && sameEntityName(entity, requested)) found = record;
-  }
+  });
   return found;
 }
 

@@ -10,6 +10,7 @@
 #include "core/geometry/polygon_orientation.h"
 #include "core/geometry/tolerance.h"
 #include "edapi.h"
+#include "walls/face_lists.h"
 #include "walls/floor_walls_model.h"
 
 namespace trlv {
@@ -22,26 +23,13 @@ void arcEnds(const ArcData& arc, Point3& s, Point3& e) {
   arcEndPoints(arc.centre, values, s, e);
 }
 
-template <class Node>
-void unlink(Node*& head, Node* node) {
-  for (Node** at = &head; *at != nullptr; at = &(*at)->next) {
-    if (*at == node) {
-      *at = node->next;
-      node->next = nullptr;
-      return;
-    }
-  }
-}
-
 void pushFront(WallFace*& head, WallFace* face) {
   face->next = head;
   head = face;
 }
 void pushBack(WallFace*& head, WallFace* face) {
-  WallFace** end = &head;
-  while (*end != nullptr) end = &(*end)->next;
   face->next = nullptr;
-  *end = face;
+  appendNode(head, face);
 }
 
 // Puts the node before head (the node becomes the head).
@@ -142,7 +130,7 @@ int CFACCIATE::stepCurvedFace(WallFace* face, PointNode*& head, PointNode*& tail
 void CFACCIATE::restoreChain() {
   while (chainScratch != nullptr) {
     WallFace* back = chainScratch;
-    unlink(chainScratch, back);
+    unlinkNode(chainScratch, back);
     pushBack(faces, back);
   }
 }
@@ -162,7 +150,7 @@ PointNode* CFACCIATE::traceFaceChain(WallFace* start, double& areaCorrection, in
     head->next = newPointNode(start->end.x, start->end.y, start->end.z, kEdgeStraight, 0, 0, 0);
   }
   PointNode* tail = lastNode(head);
-  unlink(faces, start);
+  unlinkNode(faces, start);
   pushBack(chainScratch, start);
   while (!samePoint(head->point, tail->point, true)) {
     WallFace* found = nullptr;
@@ -191,7 +179,7 @@ PointNode* CFACCIATE::traceFaceChain(WallFace* start, double& areaCorrection, in
       if (!keepOpen) restoreChain();
       return head;
     }
-    unlink(faces, found);
+    unlinkNode(faces, found);
     if (atHead) {
       pushFront(chainScratch, found);
     } else {

@@ -7,6 +7,7 @@
 #include "core/records/setup_record.h"
 #include "core/geometry/tolerance.h"
 #include "walls/entity_names.h"
+#include "walls/face_lists.h"
 
 namespace trlv {
 namespace {
@@ -70,11 +71,7 @@ bool faceHasOpening(const WallFace* face, const OpeningTag* tag) {
   return false;
 }
 
-void addOpeningRef(WallFace* face, OpeningTag* tag) {
-  OpeningRef** end = &face->openings;
-  while (*end != nullptr) end = &(*end)->next;
-  *end = new OpeningRef{tag, nullptr};
-}
+void addOpeningRef(WallFace* face, OpeningTag* tag) { appendNode(face->openings, new OpeningRef{tag, nullptr}); }
 
 OpeningRef* copyOpeningRefs(const OpeningRef* head) {
   OpeningRef* copy = nullptr;

@@ -47,4 +47,10 @@ class HeldSelection {
   ads_name m_set;
 };
 
+// [working drawing] Every entity of the drawing that carries the application's extended data.
+inline void selectCarrying(const char* app, HeldSelection& out) {
+  ResbufPtr filter(acutBuildList(-3, 1001, app, 0));
+  out.hold(acedSSGet("X", nullptr, nullptr, filter.get(), out.fill()) == RTNORM);
+}
+
 }  // namespace trlv

@@ -179,8 +179,7 @@ WallFace* CFACCIATE::pillarEdgeFace(const Point3& a, const Point3& b) const {
 
 void CFACCIATE::addPillars() {
   HeldSelection pillars;
-  ResbufPtr filter(acutBuildList(-3, 1001, xdata::kPillarOutline, 0));
-  pillars.hold(acedSSGet("X", nullptr, nullptr, filter.get(), pillars.fill()) == RTNORM);
+  selectCarrying(xdata::kPillarOutline, pillars);
   for (std::int32_t i = 0, n = pillars.length(); i < n; ++i) {
     ads_name e;
     double floor = 0.0;

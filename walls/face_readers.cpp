@@ -190,8 +190,7 @@ FaceArc* CFACCIATE::readArcWalls(const ads_name requested) {
 
 void CFACCIATE::collectOpeningTags(bool allFloors) {
   HeldSelection tagged;
-  ResbufPtr filter(acutBuildList(-3, 1001, xdata::kCutProfiles, 0));
-  tagged.hold(acedSSGet("X", nullptr, nullptr, filter.get(), tagged.fill()) == RTNORM);
+  selectCarrying(xdata::kCutProfiles, tagged);
   for (std::int32_t i = 0, n = tagged.length(); i < n; ++i) {
     ads_name entity;
     if (!tagged.name(i, entity)) continue;

@@ -62,8 +62,7 @@ void breakAtOpening(const ads_name object, int type, double z, bool quiet) {
 
 void breakEveryTagged(const char* app, double elevation) {
   HeldSelection objects;
-  ResbufPtr filter(acutBuildList(-3, 1001, app, 0));
-  objects.hold(acedSSGet("X", nullptr, nullptr, filter.get(), objects.fill()) == RTNORM);
+  selectCarrying(app, objects);
   for (std::int32_t i = 0, n = objects.length(); i < n; ++i) {
     ads_name e;
     if (objects.name(i, e)) breakWallsAtObject(e, elevation, true);

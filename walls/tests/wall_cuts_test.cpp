@@ -249,6 +249,36 @@ TEST_F(WallCutsTest, ErasingAPillarTurnsTwoWallsIntoACorner) {
   }
 }
 
+// A wall and a window on floor 300; the whole-floor run cuts only at the elevation of the
+// object's insertion point.
+TEST_F(WallCutsTest, TheWholeFloorRunTakesOnlyObjectsAtItsElevation) {
+  struct Case {
+    const char* name;
+    double insertionZ;
+    double floor;
+    const char* row;
+  } cases[] = {
+      {"the current floor is another", 300.0, 0.0, "0-1000"},
+      {"the object at the floor's elevation", 300.0, 300.0, "0-400 500-1000"},
+      {"the object half a unit above it", 300.5, 300.0, "0-1000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ads_name wall;
+    wallLine({0, 0, 300}, {1000, 0, 300}, wall, nullptr, "TRLV2DWALLS$300");
+    ads_name o;
+    opening(window(400, 500, 30.0, 300.0), o, {450, 15, c.insertionZ}, "TRLV2DOBJECTS$300");
+    breakWallsAtObject(o, c.floor, true);
+    std::string row;
+    for (const auto& [a, b] : wallLines("TRLV2DWALLS$300")) {
+      row += (row.empty() ? "" : " ") + std::to_string(std::lround(a.x)) + "-" + std::to_string(std::lround(b.x));
+    }
+    EXPECT_EQ(row, c.row);
+  }
+}
+
 TEST_F(WallCutsTest, AnObjectWithoutDataIsReported) {
   Groups plain;
   plain.text(1001, xdata::kParameters).text(1000, "chair").integer(1070, 0);

@@ -250,5 +250,71 @@ TEST_F(FloorContoursTest, AnOpenContourIsShownRedWithItsMessage) {
   EXPECT_NE(trlvhost::transcript().text().find("The selected contour is not closed"), std::string::npos);
 }
 
+// A face 400 long and 300 high in its plane frame, with one opening whose outline on the
+// face (side B) is given; the polygons and outlines as the 3D mesh hands them over.
+class FacePolygonsTest : public FloorWallsTest {
+ protected:
+  void SetUp() override {
+    FloorWallsTest::SetUp();
+    m_tag.kind = kOpeningStraight;
+    m_tag.P1 = {100, 30, 0}, m_tag.P2 = {150, 30, 0}, m_tag.P3 = {100, 0, 0}, m_tag.P4 = {150, 0, 0};
+    m_face.start = {0, 0, 0};
+    m_face.end = {400, 0, 0};
+  }
+  void TearDown() override {
+    freeOpeningRefs(m_face.openings);
+    m_face.openings = nullptr;
+    m_tag.cutB = freePoints(m_tag.cutB);
+    FloorWallsTest::TearDown();
+  }
+  static PointNode* polygon(const Points& points) {
+    PointNode* head = nullptr;
+    for (const Point3& p : points) appendPoint(&head, p, 1, 0, 0);
+    return head;
+  }
+  void withOutline(const Points& outline) {
+    m_tag.cutB = freePoints(m_tag.cutB);
+    m_tag.cutB = polygon(outline);
+    freeOpeningRefs(m_face.openings);
+    m_face.openings = new OpeningRef{&m_tag, nullptr};
+  }
+  OpeningTag m_tag;
+  WallFace m_face;
+};
+
+TEST_F(FacePolygonsTest, AnOpeningFromBottomToTopSplitsTheFace) {
+  withOutline(square(100, -10, 150, 310));
+  ContourList pieces(splitFacePolygonsAtOpenings(newContour(polygon(square(0, 0, 400, 300))), &m_face));
+  ASSERT_EQ(countNodes(pieces.get()), 2);
+  std::vector<double> areas;
+  for (ContourNode* c = pieces.get(); c != nullptr; c = c->next) areas.push_back(polygonArea(c->head));
+  std::sort(areas.begin(), areas.end());
+  EXPECT_NEAR(areas[0], 100.0 * 300, 1e-6);
+  EXPECT_NEAR(areas[1], 250.0 * 300, 1e-6);
+  EXPECT_EQ(m_face.openings, nullptr) << "the opening was used";
+}
+
+TEST_F(FacePolygonsTest, NotchesAndHoles) {
+  struct Case {
+    const char* name;
+    Points outline;
+    double area;
+    bool stillReferenced;
+  } cases[] = {
+      {"a door reaching the floor is a notch", square(100, -10, 150, 200), 120000.0 - 50 * 200, false},
+      {"a window inside the wall stays for a hole", square(100, 50, 150, 200), 120000.0, true},
+      {"an opening beside the face changes nothing", square(500, 50, 550, 200), 120000.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    withOutline(c.outline);
+    ContourList unsplit(splitFacePolygonsAtOpenings(newContour(polygon(square(0, 0, 400, 300))), &m_face));
+    EXPECT_EQ(countNodes(unsplit.get()), 1) << "no opening crosses it from edge to edge";
+    PointList cut(cutOpeningsFromFace(polygon(square(0, 0, 400, 300)), &m_face));
+    EXPECT_NEAR(polygonArea(cut.get()), c.area, 1e-6);
+    EXPECT_EQ(m_face.openings != nullptr, c.stillReferenced);
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

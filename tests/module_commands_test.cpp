@@ -55,6 +55,7 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVCLEANL", "Select objects: "},
     {"TRLVCLEANT", "Select objects: "},
     {"TRLVCLEANX", "Select objects: "},
+    {"TRLVWALLBRK", "Select an opening or an pilaster [Whole current floor]:"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"

@@ -13,8 +13,10 @@
 #include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/wall_entity.h"
 #include "core/records/scale_table.h"
-#include "coverings/covering_services.h"
+#include "core/floors/floor_table.h"
 #include "edapi.h"
+#include "walls/face_walks.h"
+#include "walls/floor_walls_model.h"
 
 namespace trlv {
 
@@ -106,6 +108,22 @@ bool curveOf(const ads_name entity, CurveNode*& curve) {
   return false;
 }
 
+// The closed chain of the floor's wall faces from the face of the wall entity; null, with the
+// open chain shown and its message, when there is no face or the chain does not close.
+PointNode* traceFloorPerimeter(const ads_name wall, double elevation, int segments, double maxChord) {
+  CFACCIATE model(getFloorHeight(elevation), elevation, getFloorOption(elevation));
+  model.build(false, false, nullptr);
+  model.addPillars();
+  WallFace* face = model.findFace(wall);
+  double correction = 0.0;
+  PointList chain(face != nullptr ? model.traceFaceChain(face, correction, segments, false, maxChord) : nullptr);
+  // Without keepOpen the faces of an open chain go back to the model: only a closed chain
+  // leaves its faces in the scratch list.
+  if (chain && model.chainScratch != nullptr) return chain.release();
+  drawContour(chain.get(), 1, true);
+  return nullptr;
+}
+
 }  // namespace
 
 CurveNode* curvesFromSelection(const ads_name picked, const ads_name selection) {
@@ -175,11 +193,7 @@ PointNode* selectFloorPerimeter(int segments, double maxChord, ads_name entityOu
     entityOut[1] = wall[1];
   }
   if (pointOut != nullptr) *pointOut = at;
-  if (!coveringServices().traceFloorPerimeter) {
-    printMessage(kNoFloorWallsModel);
-    return nullptr;
-  }
-  return coveringServices().traceFloorPerimeter(wall, elevation, segments, maxChord);
+  return traceFloorPerimeter(wall, elevation, segments, maxChord);
 }
 
 }  // namespace trlv

@@ -3,7 +3,6 @@
 
 namespace trlv {
 
-const char* const kNoFloorWallsModel = "\nThe floor walls model is not available";
 const char* const kNoHoleObjects = "\nThe hole polygons of objects are not available";
 const char* const kNoCoveringModel = "\nThe covering model is not available";
 

@@ -1,7 +1,6 @@
 // The services of other subsystems and of the covering model that the contour input and the
 // covering commands call and that are installed by their owners when the module loads: the
-// floor walls model (the external perimeter of a floor), the hole polygons of objects and
-// stairs, and the covering block writer. An empty member takes the caller's
+// hole polygons of objects and stairs, and the covering block writer. An empty member takes the caller's
 // failure path with a clear message; tests fill the members with their own functions.
 #pragma once
 
@@ -16,13 +15,6 @@ namespace trlv {
 struct NewCovering;
 
 struct CoveringServices {
-  // The closed polygon of the chain of wall faces joined end to end from the face of the
-  // picked wall line or arc, on the floor at elevation: arc points coded 101, line points 1.
-  // segments and maxChord as the floor walls model takes them (maxChord negative: the
-  // model's chord). Null, after showing the open chain and its message, when there is no
-  // face or the chain does not close. The caller owns the polygon.
-  std::function<PointNode*(const ads_name wall, double elevation, int segments, double maxChord)>
-      traceFloorPerimeter;
   // Asks for a stair or object whose hole polygon is not empty and answers that polygon and
   // the entity; null on cancel. The caller owns the polygon.
   std::function<PointNode*(ads_name entityOut)> pickHoleObject;
@@ -39,7 +31,6 @@ struct CoveringServices {
 CoveringServices& coveringServices();
 
 // The messages of an absent service.
-extern const char* const kNoFloorWallsModel;
 extern const char* const kNoHoleObjects;
 extern const char* const kNoCoveringModel;
 

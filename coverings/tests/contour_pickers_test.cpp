@@ -70,33 +70,31 @@ TEST_F(ContourTest, TheCurvesOfASelectionPutThePickedOneFirstAndSkipOtherEntitie
   EXPECT_EQ(curves->next->values[4], 0.0);
 }
 
-TEST_F(ContourTest, TheFloorPerimeterStartsOnlyFromAWallLineAndAsksTheFloorWallsModel) {
+TEST_F(ContourTest, TheFloorPerimeterIsTracedFromAWallLineOnlyAndMustClose) {
   setWallLayers({"2DWALLS"});
-  addLine({0, 0, 0}, {100, 0, 0});
-  addLine({0, 50, 0}, {100, 50, 0}, "TRLV2DWALLS$0");
-  double traced = -1.0;
-  input << "50,0" << "50,50";
-  coveringServices().traceFloorPerimeter = [&](const ads_name, double elevation, int segments, double chord) {
-    traced = elevation;
-    EXPECT_EQ(segments, 1);
-    EXPECT_EQ(chord, -1.0);
-    PointNode* polygon = nullptr;
-    for (Point3 p : {Point3{0, 0, 0}, Point3{100, 0, 0}, Point3{100, 50, 0}}) appendPoint(&polygon, p, 1, 0, 0);
-    return polygon;
-  };
+  constexpr const char* kWalls = "TRLV2DWALLS$0";
+  addLine({0, -50, 0}, {100, -50, 0});  // no wall line
+  addLine({0, 0, 0}, {600, 0, 0}, kWalls);
+  addLine({600, 0, 0}, {600, 400, 0}, kWalls);
+  addLine({600, 400, 0}, {0, 400, 0}, kWalls);
+  input << "50,-50" << "300,0";
   ads_name wall = {0, 0};
   Point3 at;
-  PointList perimeter(selectFloorPerimeter(1, -1.0, wall, &at));
-  EXPECT_EQ(countNodes(perimeter.get()), 3);
-  EXPECT_EQ(traced, 0.0);
-  EXPECT_NEAR(at.y, 50.0, 1e-9);
-  EXPECT_NE(wall[0], 0);
-  EXPECT_TRUE(shown(std::string(kNotAWallMessage).substr(1)));
-
-  coveringServices().traceFloorPerimeter = nullptr;
-  input << "50,50";
+  {
+    SCOPED_TRACE("an open chain of three walls");
+    EXPECT_EQ(selectFloorPerimeter(1, -1.0, wall, &at), nullptr);
+    EXPECT_TRUE(shown(std::string(kNotAWallMessage).substr(1)));
+    EXPECT_TRUE(shown("The selected contour is not closed"));
+    EXPECT_NEAR(at.x, 300.0, 1e-9);
+    EXPECT_NE(wall[0], 0);
+  }
+  addLine({0, 400, 0}, {0, 0, 0}, kWalls);
+  input << "300,0";
+  PointList perimeter(selectFloorPerimeter(1, -1.0, nullptr, nullptr));
+  ASSERT_EQ(countNodes(perimeter.get()), 4);
+  for (const PointNode* v = perimeter.get(); v != nullptr; v = v->next) EXPECT_EQ(v->edgeCode, kEdgeStraight);
+  input << "*cancel*";
   EXPECT_EQ(selectFloorPerimeter(1, -1.0, nullptr, nullptr), nullptr);
-  EXPECT_TRUE(shown(std::string(kNoFloorWallsModel).substr(1)));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The drawing variables of the covering commands, read by index.
+// The drawing variables of the covering commands, read by index through the module's
+// readers of drawing variables.
 #pragma once
 
-#include <string>
+#include "objects/drawing_values.h"
 
 namespace trlv {
 
@@ -18,11 +19,7 @@ inline constexpr int kProfileThickness = 298, kProfileBase = 299, kProfileLayer 
                      kProfileHatchScale = 307;
 }  // namespace var
 
-// [working drawing] The variable's value; 0 or empty when it cannot be read.
-double setupReal(int index);
-int setupInt(int index);
-std::string setupText(int index);
-// An integer variable that switches something on: above 0.
-inline bool setupOn(int index) { return setupInt(index) > 0; }
+// [working drawing] An integer variable that switches something on: above 0.
+inline bool setupOn(int index) { return setupNumber(index) > 0.0; }
 
 }  // namespace trlv

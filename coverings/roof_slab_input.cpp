@@ -28,9 +28,9 @@ NewCovering roofSlabOptions() {
   c.hatchPattern = setupText(var::kRoofPattern);
   c.makeHatch = setupOn(var::kMakeHatch);
   c.layerPrefix = setupText(var::kRoofLayer);
-  c.hatchAngle = setupReal(var::kRoofHatchAngle);
-  c.slope = degreesOfPercent(setupReal(var::kSlopePercent));
-  c.thickness = setupReal(var::kRoofThickness);
+  c.hatchAngle = setupNumber(var::kRoofHatchAngle);
+  c.slope = degreesOfPercent(setupNumber(var::kSlopePercent));
+  c.thickness = setupNumber(var::kRoofThickness);
   c.hideApproximationEdges = setupOn(var::kHideApproximation);
   c.representation2d = setupOn(var::kLines2d);
   c.hatchScale = getScaleValue(kRoofHatchScaleValue);
@@ -46,7 +46,7 @@ bool roofSlabInput() {
   if (setupOn(var::kOsnapEndpoint)) jig.setOsmode(kOsnapEndpoint);
   jig.mode = AJIG_COP::kRoofSlab;
   jig.forceSlope = setupOn(var::kForceSlope);
-  jig.slope = setupReal(var::kSlopePercent);
+  jig.slope = setupNumber(var::kSlopePercent);
   startOuterByPoints(jig);
   const ContourInputRules rules{kRoofPrompts, PickedHoleZ::Own, false, false};
   if (runContourInput(jig, rules) != ContourInputEnd::Ended) return false;

@@ -58,12 +58,12 @@ void makeCovering(AJIG_COP& jig, const NewCovering& covering, const char* hatchF
 
 NewCovering floorSlabOptions() {
   NewCovering c;
-  c.thickness = setupReal(var::kFloorThickness);
+  c.thickness = setupNumber(var::kFloorThickness);
   c.layerPrefix = setupText(var::kFloorLayer);
   c.hideApproximationEdges = setupOn(var::kHideApproximation);
   c.makeHatch = setupOn(var::kMakeHatch);
   c.hatchPattern = setupText(var::kFloorPattern);
-  c.hatchAngle = setupReal(var::kFloorHatchAngle);
+  c.hatchAngle = setupNumber(var::kFloorHatchAngle);
   c.hatchScale = getScaleValue(kFloorHatchScaleValue);
   c.floorLinked = setupOn(var::kFloorRelated);
   c.representation2d = setupOn(var::kLines2d);
@@ -72,13 +72,13 @@ NewCovering floorSlabOptions() {
 
 NewCovering profileOptions() {
   NewCovering c;
-  c.thickness = setupReal(var::kProfileThickness);
+  c.thickness = setupNumber(var::kProfileThickness);
   c.layerPrefix = setupText(var::kProfileLayer);
   c.hideApproximationEdges = setupOn(var::kProfileHideApproximation);
   c.makeHatch = setupOn(var::kProfileMakeHatch);
   c.hatchPattern = setupText(var::kProfilePattern);
-  c.hatchAngle = setupReal(var::kProfileHatchAngle);
-  c.hatchScale = setupReal(var::kProfileHatchScale);
+  c.hatchAngle = setupNumber(var::kProfileHatchAngle);
+  c.hatchScale = setupNumber(var::kProfileHatchScale);
   c.floorLinked = setupOn(var::kProfileFloorRelated);
   c.representation2d = setupOn(var::kProfileLines2d);
   c.ignoreVariableHeightWalls = c.zProfile = c.oneFaceLayer = true;
@@ -93,8 +93,8 @@ void cmd_FSLAB() {
   const NewCovering covering = floorSlabOptions();
   AJIG_COP jig;
   jig.mode = AJIG_COP::kBaseHeight;
-  jig.baseHeight = setupReal(var::kSoffit);
-  jig.zOffset = covering.floorLinked ? setupReal(var::kFloorElevation) : 0.0;
+  jig.baseHeight = setupNumber(var::kSoffit);
+  jig.zOffset = covering.floorLinked ? setupNumber(var::kFloorElevation) : 0.0;
   if (setupOn(var::kOsnapEndpoint)) jig.setOsmode(kOsnapEndpoint);
   PointNode* picked = nullptr;
   if (dialog.mode() == 1) {
@@ -120,8 +120,8 @@ void cmd_ZPROF() {
   const NewCovering covering = profileOptions();
   AJIG_COP jig;
   jig.mode = AJIG_COP::kProfile;
-  jig.baseHeight = setupReal(var::kProfileBase);
-  jig.zOffset = covering.floorLinked ? setupReal(var::kFloorElevation) : 0.0;
+  jig.baseHeight = setupNumber(var::kProfileBase);
+  jig.zOffset = covering.floorLinked ? setupNumber(var::kFloorElevation) : 0.0;
   PointNode* picked = nullptr;
   if (dialog.mode() == 1) {
     int ok = 1;

@@ -12,6 +12,7 @@
 #include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
 #include "core/layers/floor_layer_names.h"
+#include "coverings/application_entities.h"
 #include "coverings/covering_model.h"
 #include "utilities/hatch/hatch_xdata.h"
 
@@ -50,7 +51,46 @@ double slopeDegrees(PointNode* outer) {
   return std::atan(percent / 100.0) * 180.0 / std::numbers::pi;
 }
 
+// The groups of covering data after its 1001, as the writers place them.
+struct StoredHead {
+  const resbuf* prefix = nullptr;
+  const resbuf* key = nullptr;
+  const resbuf* thickness = nullptr;
+  const resbuf* flags = nullptr;
+};
+
+const resbuf* nextIfCode(const resbuf* node, int code) {
+  return node != nullptr && node->rbnext != nullptr && node->rbnext->restype == code
+             ? node->rbnext
+             : nullptr;
+}
+
+StoredHead storedHead(const resbuf* app) {
+  StoredHead head;
+  head.prefix = nextOfCode(app, 1000);
+  head.key = nextIfCode(head.prefix, 1000);
+  head.thickness = nextIfCode(head.key, 1040);
+  head.flags = nextIfCode(head.thickness, 1070);
+  return head;
+}
+
 }  // namespace
+
+std::optional<int> storedCoveringFlags(const resbuf* app) {
+  const StoredHead head = storedHead(app);
+  if (head.flags == nullptr) return std::nullopt;
+  return head.flags->resval.rint;
+}
+
+ResbufPtr slabCoveringData(const ads_name entity, const resbuf*& app) {
+  ResbufPtr data = applicationData(entity, xdata::kCovering, app);
+  const std::optional<int> flags = storedCoveringFlags(app);
+  if (!flags || *flags > kLargestSlabFlags) {
+    app = nullptr;
+    return nullptr;
+  }
+  return data;
+}
 
 CFALDA::~CFALDA() { freeContours(contours); }
 
@@ -88,19 +128,16 @@ bool CFALDA::readXdata(const ads_name entity, double& elevation) {
   if (!data) return false;
   elevation = 0.0;
   const resbuf* app = findXDataApp(data.get(), xdata::kCovering);
-  const resbuf* prefix = nextOfCode(app, 1000);
-  if (prefix == nullptr) return false;
-  layerPrefix = prefix->resval.rstring;
-  const resbuf* key = prefix->rbnext;
-  if (key != nullptr && key->restype == 1000) {
-    const int found = edgeKeyOf(key->resval.rstring);
+  const StoredHead head = storedHead(app);
+  if (head.prefix == nullptr) return false;
+  layerPrefix = head.prefix->resval.rstring;
+  if (head.key != nullptr) {
+    const int found = edgeKeyOf(head.key->resval.rstring);
     if (found >= 0) edgeKey = found;
   }
-  const resbuf* depth = key != nullptr ? key->rbnext : nullptr;
-  if (depth != nullptr && depth->restype == 1040) thickness = depth->resval.rreal;
-  const resbuf* flags = depth != nullptr ? depth->rbnext : nullptr;
-  if (flags != nullptr && flags->restype == 1070) {
-    setFlags(flags->resval.rint);
+  if (head.thickness != nullptr) thickness = head.thickness->resval.rreal;
+  if (head.flags != nullptr) {
+    setFlags(head.flags->resval.rint);
     if (floorLinked) {
       const resbuf* layer = nextOfCode(data.get(), 8);
       if (layer != nullptr) layerFloorElevation(layer->resval.rstring, elevation);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "adsapi.h"
@@ -94,6 +95,14 @@ class CFALDA {
   // contours when given (codes below 0 cleared in both). False when no block was made.
   bool update(const ads_name entity, double elevation, ContourNode* newContours);
 };
+
+// The flags word of covering data (app: its 1001 node): the 1070 right after the thickness;
+// none in data of an older release, or when the groups before it are missing.
+std::optional<int> storedCoveringFlags(const resbuf* app);
+
+// [working drawing] The covering data of the entity, from its 1001 on, when its flags word
+// is there and marks no Z-profile (the slab services' test); null otherwise.
+ResbufPtr slabCoveringData(const ads_name entity, const resbuf*& app);
 
 // The contours of covering data: one per brace group in order, each vertex with its stored
 // code and the group's number. The caller owns the list.

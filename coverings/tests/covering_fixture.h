@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/geometry/resbuf_chain.h"
 #include "core/geometry/tests/module_drawing_fixture.h"
+#include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
 #include "coverings/covering_model.h"
 #include "platform/support_path.h"
@@ -85,8 +87,12 @@ class CoveringTest : public ModuleDrawingTest {
       "2DSWALK,PROFILE_PLAN,8,Profile plan,Continuous,-3\n";
   static constexpr const char* kPatternFile = "*STRIPES, test stripes\n0, 0,0, 0,10\n";
 
+  static constexpr double kUnitTolerance = 0.001;  // unit factor 1 x 0.001
+
   void SetUp() override {
     ModuleDrawingTest::SetUp();
+    m_savedTolerance = drawingTolerance;
+    drawingTolerance = kUnitTolerance;
     m_support.write("LAYERC.DEF", kCatalogue);
     m_support.write("STRIPES.pat", kPatternFile);
     trlvhost::addSupportFolder(m_support.path());
@@ -97,6 +103,7 @@ class CoveringTest : public ModuleDrawingTest {
     ASSERT_EQ(acdbEntMake(end.get()), RTNORM);
   }
   void TearDown() override {
+    drawingTolerance = m_savedTolerance;
     trlvhost::clearAddedSupportFolders();
     ModuleDrawingTest::TearDown();
   }
@@ -110,6 +117,40 @@ class CoveringTest : public ModuleDrawingTest {
     while (last->rbnext != nullptr) last = last->rbnext;
     last->rbnext = coveringXData(spec).release();
     ASSERT_TRUE(makeEntity(list, name));
+  }
+
+  // An object carrying the hole polygon (notch flag first when given) in stored order.
+  void addHoleObject(const Ring& polygon, std::optional<int> notchFlag, ads_name name) {
+    ResbufChain chain;
+    chain.add(-3).text(1001, xdata::kSlabHole);
+    if (notchFlag) chain.integer(1070, *notchFlag);
+    for (const V& v : polygon) chain.integer(1070, v.code).point(1011, {v.x, v.y, v.z});
+    const ads_point at = {0, 0, 0};
+    ResbufPtr list(acutBuildList(RTDXF0, "INSERT", 8, "0", 2, "COVERING", 10, at, 0));
+    resbuf* last = list.get();
+    while (last->rbnext != nullptr) last = last->rbnext;
+    last->rbnext = chain.release().release();
+    ASSERT_TRUE(makeEntity(list, name));
+  }
+
+  // The covering's contours as read back, each vertex "x,y,z/code".
+  static std::vector<std::vector<std::string>> contoursOf(const ads_name covering) {
+    CFALDA model;
+    double elevation = 0.0;
+    std::vector<std::vector<std::string>> out;
+    if (!model.readXdata(covering, elevation)) return out;
+    for (const ContourNode* c = model.contours; c != nullptr; c = c->next) {
+      std::vector<std::string>& ring = out.emplace_back();
+      for (const PointNode* p = c->head; p != nullptr; p = p->next) {
+        char text[96];
+        // + 0.0 writes a negative zero as 0.
+        std::snprintf(text, sizeof text, "%g,%g,%g/%d#%d", p->point.x + 0.0, p->point.y + 0.0,
+                      p->point.z + 0.0,
+                      p->edgeCode, p->contourIndex);
+        ring.push_back(text);
+      }
+    }
+    return out;
   }
 
   // The entities of the block, in order.
@@ -158,6 +199,7 @@ class CoveringTest : public ModuleDrawingTest {
 
  private:
   trlvhost::test::TempFolder m_support;
+  double m_savedTolerance = 0.0;
 };
 
 }  // namespace trlv::test

@@ -82,6 +82,11 @@ std::optional<int> storedCoveringFlags(const resbuf* app) {
   return head.flags->resval.rint;
 }
 
+double storedCoveringThickness(const resbuf* app) {
+  const StoredHead head = storedHead(app);
+  return head.thickness != nullptr ? head.thickness->resval.rreal : 0.0;
+}
+
 ResbufPtr slabCoveringData(const ads_name entity, const resbuf*& app) {
   ResbufPtr data = applicationData(entity, xdata::kCovering, app);
   const std::optional<int> flags = storedCoveringFlags(app);

@@ -99,6 +99,8 @@ class CFALDA {
 // The flags word of covering data (app: its 1001 node): the 1070 right after the thickness;
 // none in data of an older release, or when the groups before it are missing.
 std::optional<int> storedCoveringFlags(const resbuf* app);
+// The thickness of covering data (the 1040 after the prefix and the key); 0 without it.
+double storedCoveringThickness(const resbuf* app);
 
 // [working drawing] The covering data of the entity, from its 1001 on, when its flags word
 // is there and marks no Z-profile (the slab services' test); null otherwise.

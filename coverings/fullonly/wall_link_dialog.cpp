@@ -101,8 +101,10 @@ void CDlgDDFMuro::resetSide(bool upper) {
 
 void CDlgDDFMuro::showValues(bool upper, double elevation, int rule) {
   if (upper) {
-    // The text first: its change notification sets "By floor" from it.
-    SetDlgItemText(kUpperText, elevation == 0.0 ? "" : formatElevation(elevation).c_str());
+    // 0 above is "By floor": no text.
+    const bool byFloor = elevation == 0.0;
+    SetDlgItemText(kUpperText, byFloor ? "" : formatElevation(elevation).c_str());
+    CheckDlgButton(kByFloor, byFloor ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kUpperRule, rule != 0 ? BST_CHECKED : BST_UNCHECKED);
   } else {
     SetDlgItemText(kLowerText, formatElevation(elevation).c_str());

@@ -1,5 +1,6 @@
 // Rebuilding a covering INSERT in place: new contours, a new block, the reference moved onto
 // it with the new data, and its hatch made again.
+#include "core/geometry/resbuf_chain.h"
 #include "core/geometry/bridge_holes.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/layers/floor_layer_names.h"
@@ -54,9 +55,7 @@ bool CFALDA::update(const ads_name entity, double elevation, ContourNode* newCon
   setPointGroup(list.get(), 10, base);
   setRealGroup(list.get(), 50, 0.0);
   resetScales(list.get());
-  resbuf* last = list.get();
-  while (last->rbnext != nullptr) last = last->rbnext;
-  last->rbnext = chain.release();
+  appendList(list.get(), std::move(chain));
   // The list is the reference's own with its block, layer and placement changed: the host
   // takes it, and a refusal would leave the covering as it was.
   acdbEntMod(list.get());

@@ -61,4 +61,10 @@ class ResbufChain {
   resbuf* m_last = nullptr;
 };
 
+// Links more (taken) after the last node of list, which must not be empty.
+inline void appendList(resbuf* list, ResbufPtr more) {
+  while (list->rbnext != nullptr) list = list->rbnext;
+  list->rbnext = more.release();
+}
+
 }  // namespace trlv

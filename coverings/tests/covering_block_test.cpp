@@ -210,9 +210,7 @@ TEST_F(CoveringBlockTest, TheDataChainReadsBackAsTheCovering) {
   addLayer("TRLVFLOORSLAB$0");
   const ads_point at = {0, 0, 0};
   ResbufPtr list(acutBuildList(RTDXF0, "INSERT", 8, "TRLVFLOORSLAB$0", 2, name.c_str(), 10, at, 0));
-  resbuf* last = list.get();
-  while (last->rbnext != nullptr) last = last->rbnext;
-  last->rbnext = chain.release();
+  appendList(list.get(), std::move(chain));
   ads_name entity;
   ASSERT_TRUE(makeEntity(list, entity));
   CFALDA back;

@@ -122,9 +122,7 @@ TEST_F(CoveringDataTest, EntitiesWithoutCoveringDataOrPrefixAreRefused) {
   ResbufChain chain;
   chain.add(-3).text(1001, xdata::kCovering).real(1040, 25.0);
   ResbufPtr list(acutBuildList(RTDXF0, "LINE", 10, a, 11, b, 0));
-  resbuf* last = list.get();
-  while (last->rbnext != nullptr) last = last->rbnext;
-  last->rbnext = chain.release().release();
+  appendList(list.get(), chain.release());
   ASSERT_TRUE(makeEntity(list, noPrefix));
   EXPECT_FALSE(covering.readXdata(noPrefix, elevation));
 }

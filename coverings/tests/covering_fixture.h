@@ -113,9 +113,7 @@ class CoveringTest : public ModuleDrawingTest {
                    double z = 0.0) {
     const ads_point at = {0, 0, z};
     ResbufPtr list(acutBuildList(RTDXF0, "INSERT", 8, layer, 2, "COVERING", 10, at, 0));
-    resbuf* last = list.get();
-    while (last->rbnext != nullptr) last = last->rbnext;
-    last->rbnext = coveringXData(spec).release();
+    appendList(list.get(), coveringXData(spec));
     ASSERT_TRUE(makeEntity(list, name));
   }
 
@@ -127,9 +125,7 @@ class CoveringTest : public ModuleDrawingTest {
     for (const V& v : polygon) chain.integer(1070, v.code).point(1011, {v.x, v.y, v.z});
     const ads_point at = {0, 0, 0};
     ResbufPtr list(acutBuildList(RTDXF0, "INSERT", 8, "0", 2, "COVERING", 10, at, 0));
-    resbuf* last = list.get();
-    while (last->rbnext != nullptr) last = last->rbnext;
-    last->rbnext = chain.release().release();
+    appendList(list.get(), chain.release());
     ASSERT_TRUE(makeEntity(list, name));
   }
 

@@ -47,9 +47,7 @@ class CoveringPlanesTest : public CoveringTest {
     }
     const ads_point at = {0, 0, 0};
     ResbufPtr list(acutBuildList(RTDXF0, "INSERT", 8, "0", 2, "COVERING", 10, at, 0));
-    resbuf* last = list.get();
-    while (last->rbnext != nullptr) last = last->rbnext;
-    last->rbnext = chain.release().release();
+    appendList(list.get(), chain.release());
     ads_name name;
     ASSERT_TRUE(makeEntity(list, name));
   }

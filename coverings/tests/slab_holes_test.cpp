@@ -147,6 +147,31 @@ TEST_F(SlabHolesTest, ZProfilesAreNeverCut) {
   EXPECT_EQ(contoursOf(profile).size(), 1u);
 }
 
+TEST_F(SlabHolesTest, PickingAHoleObjectAsksAgainUntilOneDefinesAHole) {
+  const ads_point a = {500, 0, 0}, b = {600, 0, 0}, c = {500, 100, 0}, d = {600, 100, 0};
+  ads_name plain, object;
+  ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 10, a, 11, b, 0)), plain));
+  ResbufChain hole;
+  hole.add(-3).text(1001, xdata::kSlabHole);
+  for (const Point3& p :
+       {Point3{10, 10, 0}, Point3{10, 10, 0}, Point3{20, 10, 0}, Point3{20, 20, 0}}) {
+    hole.integer(1070, 1).point(1011, p);
+  }
+  ResbufPtr list(acutBuildList(RTDXF0, "LINE", 10, c, 11, d, 0));
+  appendList(list.get(), hole.release());
+  ASSERT_TRUE(makeEntity(list, object));
+  input << "1000,1000" << "550,0" << "550,100";  // nothing, a plain line, the object
+  ads_name picked;
+  PointList polygon(pickHoleObject(picked));
+  EXPECT_EQ(countNodes(polygon.get()), 3);  // the repeated vertex once
+  EXPECT_EQ(picked[0], object[0]);
+  const std::string& text = trlvtest::transcriptText();
+  EXPECT_NE(text.find("The selected object doesn't define a hole for slabs"), std::string::npos)
+      << text;
+  input << "*cancel*";
+  EXPECT_EQ(pickHoleObject(picked), nullptr);
+}
+
 TEST(HolePolygonData, TheNotchFlagLeadsOnlyWhenTwo1070sOpenTheData) {
   struct Case {
     const char* name;

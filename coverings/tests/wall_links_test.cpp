@@ -20,9 +20,8 @@ class WallLinksTest : public CoveringTest {
     const ads_point a = {0, 50, 0}, b = {100, 50, 0};
     ResbufPtr list(acutBuildList(RTDXF0, "LINE", 8, "2DWALLS", 10, a, 11, b, 0));
     if (otherApplication != nullptr) {
-      resbuf* last = list.get();
-      while (last->rbnext != nullptr) last = last->rbnext;
-      last->rbnext = acutBuildList(-3, 1001, otherApplication, 1000, "kept", 0);
+      appendList(list.get(),
+                 ResbufPtr(acutBuildList(-3, 1001, otherApplication, 1000, "kept", 0)));
     }
     ASSERT_TRUE(makeEntity(list, line));
   }
@@ -89,9 +88,7 @@ TEST_F(WallLinksTest, LinkedPlanesOfCoveringsAndStairs) {
   steps.point(1011, {100, 100, 150}).text(1002, "}");
   const ads_point a = {0, 0, 0}, b = {1, 0, 0};
   ResbufPtr stairList(acutBuildList(RTDXF0, "INSERT", 8, "0", 2, "COVERING", 10, a, 0));
-  resbuf* last = stairList.get();
-  while (last->rbnext != nullptr) last = last->rbnext;
-  last->rbnext = steps.release().release();
+  appendList(stairList.get(), steps.release());
   ASSERT_TRUE(makeEntity(stairList, stair));
   ResbufPtr lowList(acutBuildList(RTDXF0, "LINE", 10, a, 11, b, 0));
   ASSERT_TRUE(makeEntity(lowList, low));  // neither covering nor stair data

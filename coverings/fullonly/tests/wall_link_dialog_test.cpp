@@ -37,9 +37,7 @@ std::string fillDrawing(double upperElevation, int upperRule) {
     EXPECT_EQ(acdbEntMake(owned.get()), RTNORM);
   }
   ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, "SLAB", 10, origin, 0));
-  resbuf* last = insert.get();
-  while (last->rbnext != nullptr) last = last->rbnext;
-  last->rbnext = coveringXData({"FLOORSLAB", "key_nes", 20, 0, {kSquare100}}).release();
+  appendList(insert.get(), coveringXData({"FLOORSLAB", "key_nes", 20, 0, {kSquare100}}));
   EXPECT_EQ(acdbEntMake(insert.get()), RTNORM);
   ads_name slab;
   acdbEntLast(slab);

@@ -42,9 +42,7 @@ class WallLinkScriptTest : public CoveringTest {
     ASSERT_TRUE(chain);
     const ads_point at = {0, 0, 0};
     ResbufPtr list(acutBuildList(RTDXF0, "INSERT", 8, prefix, 2, block.c_str(), 10, at, 0));
-    resbuf* last = list.get();
-    while (last->rbnext != nullptr) last = last->rbnext;
-    last->rbnext = chain.release();
+    appendList(list.get(), std::move(chain));
     ads_name name;
     ASSERT_TRUE(makeEntity(list, name));
   }

@@ -6,14 +6,11 @@
 #include "core/fullonly/full_command_handlers.h"
 #include "core/geometry/entity_access.h"
 #include "core/geometry/xdata_names.h"
-#include "core/records/list_records.h"
-#include "core/records/setup_record.h"
 #include "coverings/fullonly/wall_link_dialog.h"
 #include "coverings/tests/covering_fixture.h"
 #include "coverings/wall_link_data.h"
 #include "docapi.h"
 #include "testing/editor_input.h"
-#include "testing/host_fixture.h"
 
 namespace trlv::test {
 namespace {
@@ -64,20 +61,13 @@ bool highlighted(const std::string& handle) {
   return lit;
 }
 
-class WallLinkDialogTest : public trlvhost::test::HostFixture {
+// The drawings are the documents the test opens; each becomes the working drawing.
+class WallLinkDialogTest : public ModuleDrawingTest {
  protected:
-  void SetUp() override {
-    HostFixture::SetUp();
-    trlvhost::resetSysVars();
-    TRLV_SETUP::rxInit();
-    TRLV_LAYERMURI::rxInit();
-  }
   void TearDown() override {
     closeWallLinkDialog();
     trlvhost::closeAllDocuments();
-    TRLV_LAYERMURI::rxRemove();
-    TRLV_SETUP::rxRemove();
-    trlvhost::resetSysVars();
+    ModuleDrawingTest::TearDown();
   }
   // Opens the dialog and plays the lines between commands.
   static void play(trlvtest::EditorInput& input, std::initializer_list<const char*> lines) {

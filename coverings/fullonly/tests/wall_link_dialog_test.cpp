@@ -112,6 +112,41 @@ TEST_F(WallLinkDialogTest, ShowAttachedLightsTheSlabsAndShowsTheValues) {
   }
 }
 
+// Below, 0 is an ordinary value and is shown; a handle that names nothing any more leaves the
+// others lit and is reported; a line without the group and an entity that is no wall line are
+// answered as such.
+TEST_F(WallLinkDialogTest, ShowAttachedBelowAndWhatItReports) {
+  trlvhost::openDocument();
+  const std::string slab = fillDrawing(0.0, 0);
+  ads_name wall;
+  ASSERT_EQ(acdbEntNext(nullptr, wall), RTNORM);  // the wall line, made first
+  StringList linked(appendStringNode(slab.c_str(), appendStringNode("FFFF", nullptr, 0), 0));
+  ASSERT_TRUE(writeWallLink(wall, false, 0.0, 1, linked.get()));
+  const ads_point a = {0, 80, 0}, b = {100, 80, 0}, c = {0, 20, 0}, d = {100, 20, 0};
+  for (resbuf* line : {acutBuildList(RTDXF0, "LINE", 8, kWallLayer, 10, a, 11, b, 0),
+                       acutBuildList(RTDXF0, "LINE", 8, "0", 10, c, 11, d, 0)}) {
+    ResbufPtr owned(line);
+    ASSERT_EQ(acdbEntMake(owned.get()), RTNORM);
+  }
+  trlvtest::EditorInput input;
+  cmd_DDWLINK();
+  play(input, {"> click 1360", "50,50"});
+  EXPECT_TRUE(highlighted(slab));
+  EXPECT_EQ(text(1362), "0");
+  EXPECT_TRUE(checked(1361));
+  const std::string& shown = trlvtest::transcriptText();
+  EXPECT_NE(shown.find("One or more stairs or slabs attached to the line are been deleted"),
+            std::string::npos)
+      << shown;
+  play(input, {"> click 1355", "50,20", "50,80"});
+  EXPECT_FALSE(highlighted(slab)) << "the next action takes the highlight off";
+  EXPECT_NE(shown.find("The selected entity is neither a line neither an arc representing a wall"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("The selected line doesn't have attachments"), std::string::npos) << shown;
+  EXPECT_TRUE(checked(1228));
+}
+
 // The lit list belongs to its drawing: after a switch of document the next action takes the
 // highlight off there, and the entity of the same handle in the current drawing stays as it is.
 TEST_F(WallLinkDialogTest, TheHighlightComesOffInTheDrawingItWasLitIn) {

@@ -108,6 +108,7 @@ TEST_F(WallLinkScriptTest, AttachOnBothSidesThenAgainOnTop) {
       << r.transcript;
 }
 
+// A selection of only a Z-profile still writes the group, without handles.
 TEST_F(WallLinkScriptTest, DetachAllTakesOnlyItsSideAway) {
   const Run r = run(
       "DDWLINK\n"
@@ -116,13 +117,13 @@ TEST_F(WallLinkScriptTest, DetachAllTakesOnlyItsSideAway) {
       "50,50\n\n250,0\n650,0\n\n"
       "> set 1362 -15\n"
       "> click 1358\n"
-      "50,50\n\n250,0\n\n"
+      "50,50\n\n450,0\n\n"
       "> click 1354\n"
       "50,50\n\n"
       "> cancel\n");
   EXPECT_EQ(r.links,
             "TRLV2DWALLS$0 TRLV5$_$DATITIPOMURO- 1000:kept\n"
-            "TRLV2DWALLS$0 TRLV11CAD$_$ASSOCFALDEINF- 1040:-15 1070:0 1000:FLOORSLAB@200\n")
+            "TRLV2DWALLS$0 TRLV11CAD$_$ASSOCFALDEINF- 1040:-15 1070:0\n")
       << r.transcript;
 }
 

@@ -460,6 +460,7 @@ class AcDbDatabaseReactor : public AcRxObject {
   virtual void goodbye(const AcDbDatabase* /*db*/) {}
 };
 
+#include "cmcolor.h"
 #include "dbtables.h"
 #include "dbentities.h"
 #include "dbdatabase.h"

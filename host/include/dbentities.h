@@ -88,6 +88,16 @@ struct ArcData : CircleData {
   double startAngle = 0.0;
   double endAngle = 0.0;
 };
+// An ellipse (or elliptical arc): the point at parameter t is center + majorAxis cos t +
+// minorAxis sin t, the minor axis being normal x majorAxis scaled by radiusRatio.
+struct EllipseData {
+  AcGePoint3d center;
+  AcGeVector3d majorAxis{1, 0, 0};  // from the centre to the end of the major axis (WCS)
+  AcGeVector3d normal{0, 0, 1};
+  double radiusRatio = 1.0;         // minor over major, in (0, 1]
+  double startParam = 0.0;
+  double endParam = 6.283185307179586476925286766559;
+};
 struct LineData {
   AcGePoint3d start;
   AcGePoint3d end;
@@ -221,6 +231,10 @@ struct HatchPatternLine {
   AcGeVector2d offset;
   std::vector<double> dashes;
 };
+struct HatchGradientColor {
+  AcCmColor color;
+  float value = 0.0f;  // 463: its position along the gradient
+};
 struct HatchData {
   double elevation = 0.0;
   AcGeVector3d normal{0, 0, 1};
@@ -234,6 +248,12 @@ struct HatchData {
   std::int16_t patternDouble = 0;
   std::vector<HatchLoop> loops;
   std::vector<HatchPatternLine> patternLines;
+  // A gradient fill (450 1): type (0 predefined), name (470), angle (460, radians), colours.
+  std::int16_t objectType = 0;
+  std::int16_t gradientType = 0;
+  std::string gradientName = "LINEAR";
+  double gradientAngle = 0.0;
+  std::vector<HatchGradientColor> gradientColors;
 };
 struct ViewportData {
   AcGePoint3d center;
@@ -365,6 +385,53 @@ class AcDbArc : public AcDbCurve {
 
  private:
   trlvhost::ArcData m_data;
+};
+
+// ELLIPSE: a full ellipse or an arc of one, counter-clockwise about the normal from the start
+// to the end parameter. Angles are measured from the major axis; the parameter of an angle is
+// that of the point of the ellipse in that direction.
+class AcDbEllipse : public AcDbCurve {
+  ACRX_DECLARE_MEMBERS(AcDbEllipse);
+
+  AcDbEllipse() = default;
+  // The angles are those of the start and end points; equal ones make a full ellipse.
+  AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal,
+              const AcGeVector3d& majorAxis, double radiusRatio, double startAngle = 0.0,
+              double endAngle = 6.283185307179586476925286766559);
+  // eInvalidInput for a zero major axis, one not perpendicular to the normal, or a ratio
+  // outside (0, 1]; the ellipse stays as it was.
+  Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal,
+                        const AcGeVector3d& majorAxis, double radiusRatio,
+                        double startAngle = 0.0,
+                        double endAngle = 6.283185307179586476925286766559);
+  AcGePoint3d center() const { return m_data.center; }
+  AcGeVector3d normal() const { return m_data.normal; }
+  AcGeVector3d majorAxis() const { return m_data.majorAxis; }
+  AcGeVector3d minorAxis() const;
+  double radiusRatio() const { return m_data.radiusRatio; }
+  double startAngle() const { return angleAtParam(m_data.startParam); }
+  double endAngle() const { return angleAtParam(m_data.endParam); }
+  Acad::ErrorStatus setStartParam(double param);
+  Acad::ErrorStatus setEndParam(double param);
+  double paramAtAngle(double angle) const;
+  double angleAtParam(double param) const;
+
+  bool isClosed() const override;
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+
+  // Moves, turns, mirrors and scales uniformly; eNotApplicable for any other transform.
+  Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+  // Chords close enough to the ellipse for drawing, picks and extents.
+  Acad::ErrorStatus getCurvePath(trlvhost::CurvePath& path) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ private:
+  trlvhost::EllipseData m_data;
 };
 
 // LWPOLYLINE: 2D vertices in the OCS of the normal at the elevation, with bulges (tangent of a
@@ -945,6 +1012,8 @@ class AcDbHatch : public AcDbEntity {
   enum HatchLoopType { kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4,
                        kTextbox = 8, kOutermost = 16 };
   enum HatchEdgeType { kLine = 1, kCirArc = 2 };
+  enum HatchObjectType { kHatchObject = 0, kGradientObject = 1 };
+  enum GradientPatternType { kPreDefinedGradient = 0, kUserDefinedGradient = 1 };
 
   double elevation() const { return m_data.elevation; }
   Acad::ErrorStatus setElevation(double elevation);
@@ -965,6 +1034,19 @@ class AcDbHatch : public AcDbEntity {
   Acad::ErrorStatus setAssociative(bool associative);
   HatchStyle hatchStyle() const { return static_cast<HatchStyle>(m_data.style); }
   Acad::ErrorStatus setHatchStyle(HatchStyle style);
+  // A gradient fill is a solid fill whose colours blend; its pattern settings are not used.
+  HatchObjectType hatchObjectType() const { return static_cast<HatchObjectType>(m_data.objectType); }
+  Acad::ErrorStatus setHatchObjectType(HatchObjectType type);
+  GradientPatternType gradientType() const { return static_cast<GradientPatternType>(m_data.gradientType); }
+  const char* gradientName() const { return m_data.gradientName.c_str(); }
+  // eInvalidInput for an empty name.
+  Acad::ErrorStatus setGradient(GradientPatternType type, const char* name);
+  double gradientAngle() const { return m_data.gradientAngle; }
+  Acad::ErrorStatus setGradientAngle(double angle);
+  // count colours at their positions; eInvalidInput for none or missing arrays.
+  Acad::ErrorStatus setGradientColors(unsigned int count, const AcCmColor* colors, const float* values);
+  Acad::ErrorStatus getGradientColors(unsigned int& count, std::vector<AcCmColor>& colors,
+                                      std::vector<float>& values) const;
 
   // Loops in the hatch's OCS. A polyline loop: vertices and bulges (bulges may be empty).
   Acad::ErrorStatus appendLoop(std::int32_t loopType, const std::vector<AcGePoint2d>& vertices,

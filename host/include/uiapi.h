@@ -5,6 +5,7 @@
 
 #include "uicommon.h"
 #include "uicontrols.h"
+#include "uidc.h"
 #include "uidialog.h"
 #include "uilistctrl.h"
 #include "uiwnd.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "uicontrols.h"
+#include "uidc.h"
 
 constexpr int LVCFMT_LEFT = 0x0;
 constexpr int LVCFMT_RIGHT = 0x1;
@@ -25,6 +26,8 @@ constexpr UINT LVFI_STRING = 0x2;
 constexpr UINT LVCF_FMT = 0x1;
 constexpr UINT LVCF_WIDTH = 0x2;
 constexpr UINT LVCF_TEXT = 0x4;
+constexpr UINT LVIR_BOUNDS = 0;
+constexpr UINT LVIR_LABEL = 2;
 
 struct LVITEM {
   UINT mask;
@@ -131,6 +134,12 @@ class CListCtrl : public CWnd {
   // The list does not own the image list.
   CImageList* SetImageList(CImageList* images, int which);
   CImageList* GetImageList(int which) const;
+  // The row's rectangle in the list's client area: rows of 16 pixels under a header of 20
+  // (none with LVS_NOCOLUMNHEADER), as wide as the columns. FALSE for no such row.
+  BOOL GetItemRect(int item, LPRECT rect, UINT code) const;
+  // Paints one row of an owner-drawn report list (LVS_OWNERDRAWFIXED); the list calls it for
+  // every row when it is painted. The base paints nothing.
+  virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
 };
 
 struct TREEITEM__;

@@ -509,6 +509,16 @@ class CFont {
 class CDataExchange;
 class CScrollBar;
 
+// Where a window is: its show state and its normal rectangle on the screen.
+struct WINDOWPLACEMENT {
+  UINT length;
+  UINT flags;
+  UINT showCmd;
+  POINT ptMinPosition;
+  POINT ptMaxPosition;
+  RECT rcNormalPosition;
+};
+
 // ---------------------------------------------------------------------------------------
 // The window class.
 
@@ -575,6 +585,10 @@ class CWnd {
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
   void GetWindowRect(LPRECT rect) const;
   void GetClientRect(LPRECT rect) const;
+  // The show state and the window rectangle (screen coordinates for a top-level window, the
+  // parent's client coordinates for a child); setting them moves and shows or hides it.
+  BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+  BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
   void ScreenToClient(LPRECT rect) const;
   void ScreenToClient(POINT* point) const;
   void ClientToScreen(LPRECT rect) const;

@@ -279,6 +279,22 @@ void CWnd::GetWindowRect(LPRECT rect) const {
   *rect = m_hWnd != nullptr ? screenRect(m_hWnd) : CRect();
 }
 
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const {
+  if (!trlvhost::hasWindow(this, "GetWindowPlacement") || placement == nullptr) return FALSE;
+  *placement = WINDOWPLACEMENT{};
+  placement->length = sizeof(WINDOWPLACEMENT);
+  placement->showCmd = static_cast<UINT>(m_hWnd->visible ? SW_SHOWNORMAL : SW_HIDE);
+  placement->rcNormalPosition = m_hWnd->rect;
+  return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement) {
+  if (!trlvhost::hasWindow(this, "SetWindowPlacement") || placement == nullptr) return FALSE;
+  MoveWindow(&placement->rcNormalPosition);
+  ShowWindow(placement->showCmd == static_cast<UINT>(SW_HIDE) ? SW_HIDE : SW_SHOW);
+  return TRUE;
+}
+
 void CWnd::GetClientRect(LPRECT rect) const {
   *rect = m_hWnd != nullptr ? CRect(0, 0, m_hWnd->rect.Width(), m_hWnd->rect.Height()) : CRect();
 }

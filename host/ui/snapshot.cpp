@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/bitmaps.h"
+#include "ui/device_context.h"
 
 namespace trlvhost {
 
@@ -20,6 +21,12 @@ std::string flags(const HWND__& w) {
   if (w.kind == ControlKind::Edit && (w.style & ES_READONLY) != 0) out += " (read-only)";
   if (w.kind == ControlKind::Button && (w.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) out += " (default)";
   return out;
+}
+
+// What the owner paints for a row of an owner-drawn list, on the row's line.
+void appendPaintedRow(const HWND__& w, int row, std::string& out) {
+  const std::vector<PaintOp> ops = paintListRow(w, row);
+  for (std::size_t k = 0; k < ops.size(); ++k) out += (k == 0 ? " paints: " : "; ") + describePaintOp(ops[k]);
 }
 
 void appendRows(const HWND__& w, std::string& out) {
@@ -41,6 +48,7 @@ void appendRows(const HWND__& w, std::string& out) {
       }
       out += " |";
       if (row.image >= 0) out += " image " + std::to_string(row.image);
+      appendPaintedRow(w, static_cast<int>(i), out);
     } else {
       out += " " + quotedText(row.text);
     }

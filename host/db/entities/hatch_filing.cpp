@@ -107,6 +107,31 @@ Acad::ErrorStatus writePatternLine(AcDbDxfFiler* filer, const HatchPatternLine& 
   return es;
 }
 
+constexpr int kGradientColorCount = 2;  // 453 of a two-colour gradient
+
+std::int32_t trueColorOf(const AcCmColor& c) {
+  return (std::int32_t{c.red()} << 16) | (std::int32_t{c.green()} << 8) | c.blue();
+}
+
+// The groups of a gradient fill, after the seed points as other readers expect them.
+Acad::ErrorStatus writeGradient(AcDbDxfFiler* filer, const HatchData& data) {
+  Acad::ErrorStatus es = filer->writeInt16(450, 1);
+  if (es == Acad::eOk) es = filer->writeInt16(451, 0);
+  if (es == Acad::eOk) es = filer->writeDouble(460, data.gradientAngle);
+  if (es == Acad::eOk) es = filer->writeDouble(461, 0.0);
+  if (es == Acad::eOk) es = filer->writeInt16(452, data.gradientColors.size() == 1 ? 1 : 0);
+  if (es == Acad::eOk) es = filer->writeDouble(462, 0.0);
+  if (es == Acad::eOk) es = filer->writeInt16(453, static_cast<std::int16_t>(data.gradientColors.size()));
+  for (const HatchGradientColor& c : data.gradientColors) {
+    if (es == Acad::eOk) es = filer->writeDouble(463, c.value);
+    if (es == Acad::eOk && c.color.colorMethod() == AcCmColor::kByACI)
+      es = filer->writeInt16(63, static_cast<std::int16_t>(c.color.colorIndex()));
+    if (es == Acad::eOk) es = filer->writeInt32(421, trueColorOf(c.color));
+  }
+  if (es == Acad::eOk) es = filer->writeString(470, data.gradientName);
+  return es;
+}
+
 }  // namespace
 
 Acad::ErrorStatus writeHatchGroups(AcDbDxfFiler* filer, const HatchData& data) {
@@ -130,6 +155,7 @@ Acad::ErrorStatus writeHatchGroups(AcDbDxfFiler* filer, const HatchData& data) {
       if (es == Acad::eOk) es = writePatternLine(filer, line);
   }
   if (es == Acad::eOk) es = filer->writeInt32(98, 0);
+  if (es == Acad::eOk && data.objectType == AcDbHatch::kGradientObject) es = writeGradient(filer, data);
   return es;
 }
 
@@ -279,8 +305,27 @@ Acad::ErrorStatus HatchGroupReader::takeEdgeLoop(const resbuf& item, HatchLoop& 
   }
 }
 
-// Style and pattern, pixel size (47), seed points (98 then 10s), and the gradient groups of
-// newer files, which the host does not keep.
+// A gradient's groups: 463 starts a colour, which 63 gives as an index and 421 as a true
+// colour unless an index came first.
+Acad::ErrorStatus HatchGroupReader::takeGradient(const resbuf& item) {
+  switch (item.restype) {
+    case 450: m_data.objectType = item.resval.rint != 0 ? AcDbHatch::kGradientObject : AcDbHatch::kHatchObject; return Acad::eOk;
+    case 460: m_data.gradientAngle = item.resval.rreal; return Acad::eOk;
+    case 470: assignValue(m_data.gradientName, item); return Acad::eOk;
+    case 463: m_data.gradientColors.push_back({AcCmColor(), static_cast<float>(item.resval.rreal)}); return Acad::eOk;
+    default: break;
+  }
+  if (item.restype != 63 && item.restype != 421) return Acad::eOk;  // 451, 452, 453, 461, 462
+  if (m_data.gradientColors.empty()) return Acad::eBadDxfSequence;
+  AcCmColor& color = m_data.gradientColors.back().color;
+  if (item.restype == 63) return color.setColorIndex(static_cast<std::uint16_t>(item.resval.rint)) == Acad::eOk ? Acad::eOk : Acad::eInvalidInput;
+  if (color.colorMethod() == AcCmColor::kByACI) return Acad::eOk;
+  const std::int32_t rgb = item.resval.rlong;
+  return color.setRGB(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                      static_cast<std::uint8_t>(rgb));
+}
+
+// Style and pattern, pixel size (47), seed points (98 then 10s), and the gradient groups.
 Acad::ErrorStatus HatchGroupReader::takeStyle(const resbuf& item) {
   switch (item.restype) {
     case 75: m_data.style = item.resval.rint; return Acad::eOk;
@@ -292,8 +337,9 @@ Acad::ErrorStatus HatchGroupReader::takeStyle(const resbuf& item) {
     case 98: m_phase = Phase::kSeeds; return Acad::eOk;
     default: break;
   }
-  if (isOneOf(item.restype, {47, 450, 451, 452, 453, 460, 461, 462, 463, 470, 421, 63}))
-    return Acad::eOk;
+  if (item.restype == 47) return Acad::eOk;
+  if (isOneOf(item.restype, {450, 451, 452, 453, 460, 461, 462, 463, 470, 421, 63}))
+    return takeGradient(item);
   return Acad::eNotHandled;
 }
 

@@ -28,6 +28,7 @@ class HatchGroupReader {
   static void finishEdge(HatchEdge& edge);
   void finishLastEdge();
   Acad::ErrorStatus takeStyle(const resbuf& item);
+  Acad::ErrorStatus takeGradient(const resbuf& item);
   Acad::ErrorStatus takePatternLine(const resbuf& item);
 
   HatchData& m_data;

@@ -61,6 +61,23 @@ void arcIs(AcDbEntity& e, const AcGePoint3d& center, double radius, double start
   expectAngle(arc.endAngle(), end);
 }
 
+// The upper half of the ellipse about (3, 0) with semi-axes 2 and 1, from (5, 0) to (1, 0).
+AcDbEntity* halfEllipse() {
+  return new AcDbEllipse({3, 0, 0}, AcGeVector3d::kZAxis, {2, 0, 0}, 0.5, 0.0, 2 * kHalfPi);
+}
+
+void ellipseEndsAre(AcDbEntity& e, const AcGePoint3d& start, const AcGePoint3d& end,
+                    const AcGePoint3d& middle) {
+  auto& ellipse = static_cast<AcDbEllipse&>(e);
+  AcGePoint3d p;
+  ASSERT_EQ(ellipse.getStartPoint(p), Acad::eOk);
+  expectPoint(p, start);
+  ASSERT_EQ(ellipse.getEndPoint(p), Acad::eOk);
+  expectPoint(p, end);
+  ASSERT_EQ(ellipse.getPointAtParam(kHalfPi, p), Acad::eOk);
+  expectPoint(p, middle);
+}
+
 const Case kCases[] = {
     {"line moved", unitLine, kMove, Acad::eOk, [](AcDbEntity& e) { lineIs(e, {11, 20, 0}, {12, 21, 0}); }},
     {"line turned", unitLine, kQuarterTurn, Acad::eOk, [](AcDbEntity& e) { lineIs(e, {0, 1, 0}, {-1, 2, 0}); }},
@@ -73,6 +90,12 @@ const Case kCases[] = {
      [](AcDbEntity& e) { arcIs(e, {-1, 0, 0}, 1.0, kHalfPi, 2 * kHalfPi); }},
     {"arc scaled", quarterArc, kDouble, Acad::eOk, [](AcDbEntity& e) { arcIs(e, {2, 0, 0}, 2.0, 0.0, kHalfPi); }},
     {"arc stretched is refused", quarterArc, stretchX(), Acad::eNotApplicable, nullptr},
+    // The image is the same set of points: the mirrored normal keeps the parameters.
+    {"elliptical arc mirrored keeps its ends", halfEllipse, kMirror, Acad::eOk,
+     [](AcDbEntity& e) { ellipseEndsAre(e, {-5, 0, 0}, {-1, 0, 0}, {-3, 1, 0}); }},
+    {"elliptical arc turned and scaled", halfEllipse, kQuarterTurn * kDouble, Acad::eOk,
+     [](AcDbEntity& e) { ellipseEndsAre(e, {0, 10, 0}, {0, 2, 0}, {-2, 6, 0}); }},
+    {"ellipse stretched is refused", halfEllipse, stretchX(), Acad::eNotApplicable, nullptr},
     {"circle stretched is refused", [] { return new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 1.0); },
      stretchX(), Acad::eNotApplicable, nullptr},
     {"polyline mirrored flips its bulges",

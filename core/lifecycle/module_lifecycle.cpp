@@ -12,6 +12,7 @@
 #include "core/lifecycle/runtime_classes.h"
 #include "core/records/record_dictionary.h"
 #include "core/release5/release5_conversion.h"
+#include "coverings/covering_services.h"
 #include "docapi.h"
 #include "edapi.h"
 
@@ -75,6 +76,7 @@ bool initModule(const ModuleImage& image) {
     return false;
   }
   setHostBinding(binding);
+  installCoveringServices();
   registerRuntimeClasses();
   createReactors();
   registerCommands(image.fullOnlyCommands);

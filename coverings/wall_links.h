@@ -10,6 +10,8 @@
 
 namespace trlv {
 
+struct WallFace;
+
 // The link values of one side of a stretch of wall, as the floor walls model reads them from
 // the wall line's group: constant elevation, overlap rule, handles as stored.
 struct LinkValues {
@@ -35,6 +37,11 @@ struct SegmentLinks {
 CoveringPlane* linkedCoveringPlanes(const std::vector<SegmentLinks>& segments, double elevation,
                                     bool& ruleOut, double& elevationOut, bool upper);
 
+// The same for a straight face of the floor walls model, from the link values its segments
+// read from their wall lines.
+CoveringPlane* linkedCoveringPlanes(const WallFace& face, double elevation, bool& ruleOut,
+                                    double& elevationOut, bool upper);
+
 // The node of planes (not a copy) that bounds the stretch p1-p2: the first node when it has no
 // outline; else, among the outlines holding the midpoint (on an edge counts), the highest
 // plane there when rule equals upper, the lowest otherwise, the first in list order among
@@ -48,5 +55,7 @@ const CoveringPlane* nearestCovering(const CoveringPlane* planes, const Point3& 
 // samePoint with one listed is listed once.
 PointNode* splitWallEdgeByCoverings(const Point3& start, const Point3& end,
                                     const CoveringPlane* planes);
+// The same for the face's start and end points.
+PointNode* splitWallEdgeByCoverings(const WallFace& face, const CoveringPlane* planes);
 
 }  // namespace trlv

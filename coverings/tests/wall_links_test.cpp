@@ -163,7 +163,8 @@ CoveringPlane* square(double height, double x0, double x1, CoveringPlane* next) 
 }
 
 TEST(NearestCovering, TheOverlapRuleChoosesBetweenOverlappingSlabs) {
-  CoveringPlaneList planes(square(300, 0, 100, square(400, 0, 100, square(350, 200, 300, nullptr))));
+  CoveringPlaneList planes(
+      square(300, 0, 100, square(400, 0, 100, square(350, 200, 300, nullptr))));
   const Point3 p1{10, 0, 0}, p2{30, 0, 0};
   struct Case {
     const char* name;

@@ -91,7 +91,8 @@ TEST_F(WallLinkDialogTest, ShowAttachedLightsTheSlabsAndShowsTheValues) {
     const char* upperText;
     bool byFloor;
   };
-  for (const Case& c : {Case{"by floor", 0.0, 0, "", true}, Case{"at 250", 250.5, 1, "250.5", false}}) {
+  for (const Case& c :
+       {Case{"by floor", 0.0, 0, "", true}, Case{"at 250.5", 250.5, 1, "250.5", false}}) {
     SCOPED_TRACE(c.name);
     trlvhost::openDocument();
     const std::string slab = fillDrawing(c.elevation, c.rule);

@@ -56,7 +56,8 @@ class WallLinkScriptTest : public CoveringTest {
     auto result = trlvhost::test::runShellScript(
         script, {m_drawing, "--config", m_folder.file("config"), "--save", saved});
     EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
-    auto read = trlvhost::test::runEzdxfScript("coverings/fullonly/tests/data/wall_links.py", {saved});
+    auto read =
+        trlvhost::test::runEzdxfScript("coverings/fullonly/tests/data/wall_links.py", {saved});
     EXPECT_EQ(read.status, 0) << read.output;
     return {result.out, read.output};
   }

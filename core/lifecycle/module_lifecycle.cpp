@@ -13,7 +13,6 @@
 #include "core/lifecycle/service_wiring.h"
 #include "core/records/record_dictionary.h"
 #include "core/release5/release5_conversion.h"
-#include "coverings/covering_services.h"
 #include "docapi.h"
 #include "edapi.h"
 
@@ -77,7 +76,6 @@ bool initModule(const ModuleImage& image) {
     return false;
   }
   setHostBinding(binding);
-  installCoveringServices();
   registerRuntimeClasses();
   installSubsystemServices();
   createReactors();

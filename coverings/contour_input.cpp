@@ -2,11 +2,10 @@
 #include "coverings/contour_input.h"
 
 #include "core/geometry/host_points.h"
-#include "core/geometry/host_services.h"
 #include "core/geometry/polygon_area.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "coverings/contour_pickers.h"
-#include "coverings/covering_services.h"
+#include "coverings/slab_holes.h"
 
 namespace trlv {
 
@@ -79,21 +78,18 @@ bool pickedHolePlane(AJIG_COP& jig, double plane[4]) {
 bool pickHole(AJIG_COP& jig, const ContourInputRules& rules, bool object) {
   ads_name entity = {0, 0};
   PointNode* polygon = nullptr;
-  if (!object) {
+  if (object) {
+    polygon = pickHoleObject(entity);
+  } else {
     int ok = 1;
     polygon = selectContourEntities(ok, rules.prompts.holeContour, 0, false);
-  } else if (coveringServices().pickHoleObject) {
-    polygon = coveringServices().pickHoleObject(entity);
-  } else {
-    printMessage(kNoHoleObjects);
   }
   jig.state = AJIG_COP::kHoleVertex;
   if (polygon == nullptr) return false;
   takePickedHole(jig, polygon, rules.pickedZ);
   double plane[4];
-  if (object && rules.projectObjectPolygon && coveringServices().projectHolePolygon &&
-      pickedHolePlane(jig, plane)) {
-    coveringServices().projectHolePolygon(entity, plane);
+  if (object && rules.projectObjectPolygon && pickedHolePlane(jig, plane) && plane[2] != 0.0) {  // exact: vertical
+    projectHolePolygon(entity, plane);
   }
   return true;
 }

@@ -1,15 +1,37 @@
-// Writing a covering made by a command, and its hatch.
+// Writing a covering made by a command through the covering model, and its hatch.
 #include "coverings/new_covering.h"
 
 #include <cstdio>
 
-#include "core/geometry/host_services.h"
+#include "core/geometry/bridge_holes.h"
 #include "core/geometry/points.h"
 #include "core/layers/floor_layer_names.h"
-#include "coverings/covering_services.h"
+#include "coverings/covering_model.h"
 #include "utilities/hatch/hatch_engine.h"
 
 namespace trlv {
+
+namespace {
+
+void fillModel(CFALDA& model, const NewCovering& covering, const ContourNode* contours) {
+  model.layerPrefix = covering.layerPrefix;
+  model.thickness = covering.thickness;
+  model.slope = covering.slope;
+  model.hideApproximationEdges = covering.hideApproximationEdges;
+  model.floorLinked = covering.floorLinked;
+  model.representation2d = covering.representation2d;
+  model.oneFaceLayer = covering.oneFaceLayer;
+  model.ignoreVariableHeightWalls = covering.ignoreVariableHeightWalls;
+  model.zProfile = covering.zProfile;
+  model.contours = clearedContours(contours).release();
+  if (covering.zProfile) {
+    model.makeProfileLayerNames();
+  } else {
+    model.makeLayerNames();
+  }
+}
+
+}  // namespace
 
 ContourList clearedContours(const ContourNode* contours) {
   ContourNode* head = nullptr;
@@ -26,12 +48,19 @@ ContourList clearedContours(const ContourNode* contours) {
 }
 
 bool insertNewCovering(const NewCovering& covering, const ContourNode* contours, double elevation) {
-  if (!coveringServices().insertCovering) {
-    printMessage(kNoCoveringModel);
-    return false;
-  }
-  ContourList cleared = clearedContours(contours);
-  return coveringServices().insertCovering(covering, cleared.get(), elevation);
+  CFALDA model;
+  fillModel(model, covering, contours);
+  std::string blockName;
+  ResbufPtr data = model.makeBlock(blockName, bridgeHoles(model.contours), elevation);
+  if (!data) return false;
+  std::string layer = model.layerPrefix;
+  if (model.floorLinked) floorLayerName(layer, elevation);
+  const ads_point at = {0.0, 0.0, elevation};
+  ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, blockName.c_str(), 8, layer.c_str(), 10, at, 50, 0.0, 0));
+  resbuf* last = insert.get();
+  while (last->rbnext != nullptr) last = last->rbnext;
+  last->rbnext = data.release();
+  return acdbEntMake(insert.get()) == RTNORM;
 }
 
 double verticalThickness(const NewCovering& covering) { return slopeLength(covering.thickness, covering.slope); }
@@ -46,8 +75,9 @@ void hatchNewCovering(const NewCovering& covering, const ContourNode* contours, 
     floorLayerName(layer, elevation);
   }
   ContourList cleared = clearedContours(contours);
-  createHatch3D(cleared.get(), layer.c_str(), &covering.hatchAngle, &covering.hatchScale, &zOffset,
-                covering.hatchPattern.c_str(), kind);
+  // A hatch the host refuses was reported by the hatching; the covering stays without one.
+  (void)createHatch3D(cleared.get(), layer.c_str(), &covering.hatchAngle, &covering.hatchScale, &zOffset,
+                      covering.hatchPattern.c_str(), kind);
 }
 
 }  // namespace trlv

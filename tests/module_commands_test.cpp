@@ -50,6 +50,18 @@ constexpr AskingCommand kAskingCommands[] = {
      "    * 0 \"2DWALLS\"\n  -1 group \"Justify\"\n  1072 button \"Left\" bitmap 154\n"
      "  1073 button \"Center\" bitmap 153\n  1074 button \"Right\" bitmap 151\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 145 ended: Cancel]\n"},
+    // A modeless dialog: the command ends at once, "> cancel" at the next prompt closes it.
+    {"TRLVDDWLINK",
+     "[dialog 310 \"Extension settings\"]\n  -1 group \"Extension to the top\"\n"
+     "  -1 text \"Constant elevation in case of absence  of limits:\"\n  1357 edit \"\"\n"
+     "  1228 check [x] \"By floor\"\n  1356 check [ ] \"In case of overlapping, use the top one\"\n"
+     "  1353 button \"Attach\"\n  1354 button \"Detach all\"\n  1355 button \"Show attached\"\n"
+     "  -1 group \"Extension to the bottom\"\n"
+     "  -1 text \"Constant elevation in case of absence  of limits:\"\n  1362 edit \"0.0\"\n"
+     "  1361 check [ ] \"In case of overlapping, use the bottom one\"\n  1358 button \"Attach\"\n"
+     "  1359 button \"Detach all\"\n  1360 button \"Show attached\"\n"
+     "  1229 button \"Close\" (default)\n",
+     "> cancel\n", "Command: > cancel\n> cancel\n[dialog 310 closed]\n"},
     {"TRLVFSLAB",
      "[dialog 152 \"Floor slab options\"]\n  -1 text \"&Thickness:\"\n"
      "  103 edit \"25\"\n  -1 text \"Slab soffit elevation:\"\n"

@@ -13,7 +13,6 @@
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "core/geometry/tolerance.h"
 #include "coverings/contour_input.h"
-#include "coverings/covering_services.h"
 
 namespace trlv::test {
 
@@ -78,7 +77,6 @@ class ContourTest : public ModuleDrawingTest {
     drawingTolerance = kDocumentTolerance;
   }
   void TearDown() override {
-    coveringServices() = {};
     drawingTolerance = m_savedTolerance;
     ModuleDrawingTest::TearDown();
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contour_fixture.h"
+#include "core/geometry/xdata_names.h"
 #include "edapi.h"
 
 namespace trlv::test {
@@ -115,38 +116,29 @@ TEST_F(ContourTest, AHoleByContourTakesTheBaseHeightAndTheNextContourNumber) {
 }
 
 TEST_F(ContourTest, AHoleByObjectTakesItsPolygonAndPutsTheStoredPolygonOnTheHolePlane) {
-  ads_name holeEntity = {42, 0};
-  double projected[4] = {};
-  coveringServices().pickHoleObject = [&](ads_name out) {
-    out[0] = holeEntity[0];
-    out[1] = holeEntity[1];
-    PointNode* polygon = nullptr;
-    for (Point3 p : {Point3{10, 10, 0}, Point3{20, 10, 0}, Point3{20, 20, 0}}) {
-      appendPoint(&polygon, p, kEdgeStraight, 0, 0);
-    }
-    return polygon;
-  };
-  coveringServices().projectHolePolygon = [&](const ads_name entity, const double plane[4]) {
-    EXPECT_EQ(entity[0], holeEntity[0]);
-    for (int i = 0; i < 4; ++i) projected[i] = plane[i];
-  };
+  // A line far off carrying a triangular hole polygon at z 0, and a plain line.
+  ads_point a = {10, 10, 0}, b = {20, 10, 0}, c = {20, 20, 0}, p = {500, 500, 0}, q = {600, 500, 0};
+  ResbufPtr list(acutBuildList(RTDXF0, "LINE", 8, "0", 10, p, 11, q, -3, 1001, xdata::kSlabHole, 1070, 1, 1011, a,
+                               1070, 1, 1011, b, 1070, 1, 1011, c, 0));
+  ads_name object;
+  ASSERT_TRUE(makeEntity(list, object));
+  addLine({500, 700, 0}, {600, 700, 0});
   AJIG_COP jig;
   startOuter(jig, 275.0);
-  runSlabInput(jig, std::string(kRectangle) + "\nObject\n\n");
+  runSlabInput(jig, std::string(kRectangle) + "\nObject\n550,700\n550,500\n\n");
+  // The stored polygon comes in the reverse of its order.
   EXPECT_EQ(contoursText(jig.contours.get()),
-            std::string(kRectangleAt275) + "1: (10,10,275)1 (20,10,275)1 (20,20,275)1\n");
-  // The horizontal plane z = 275, its normal either way up.
-  EXPECT_NEAR(projected[3] / projected[2], -275.0, 1e-9);
-  EXPECT_NEAR(projected[0], 0.0, 1e-12);
-  EXPECT_NEAR(projected[1], 0.0, 1e-12);
-}
-
-TEST_F(ContourTest, ObjectWithoutTheHoleServiceSaysSoAndAsksForTheHoleAgain) {
-  AJIG_COP jig;
-  startOuter(jig, 275.0);
-  runSlabInput(jig, std::string(kRectangle) + "\nObject\n\n");
-  EXPECT_EQ(contoursText(jig.contours.get()), kRectangleAt275);
-  EXPECT_TRUE(shown(std::string(kNoHoleObjects).substr(1)));
+            std::string(kRectangleAt275) + "1: (20,20,275)1 (20,10,275)1 (10,10,275)1\n");
+  EXPECT_TRUE(shown("The selected object doesn't define a hole for slabs"));
+  ResbufPtr apps(acutBuildList(RTSTR, xdata::kSlabHole, 0));
+  ResbufPtr stored(acdbEntGetX(object, apps.get()));
+  int heights = 0;
+  for (const resbuf* g = stored.get(); g != nullptr; g = g->rbnext) {
+    if (g->restype != 1011) continue;
+    EXPECT_NEAR(g->resval.rpoint[2], 275.0, 1e-9);
+    ++heights;
+  }
+  EXPECT_EQ(heights, 3);
 }
 
 }  // namespace

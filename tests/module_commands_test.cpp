@@ -62,6 +62,8 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1359 button \"Detach all\"\n  1360 button \"Show attached\"\n"
      "  1229 button \"Close\" (default)\n",
      "> cancel\n", "Command: > cancel\n> cancel\n[dialog 310 closed]\n"},
+    {"TRLVEDITSLABS", "Select a roof slab or floor slab:"},
+    {"TRLVEZPROF", "Select the profile you want to modify:"},
     {"TRLVFSLAB",
      "[dialog 152 \"Floor slab options\"]\n  -1 text \"&Thickness:\"\n"
      "  103 edit \"25\"\n  -1 text \"Slab soffit elevation:\"\n"

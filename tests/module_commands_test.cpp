@@ -79,6 +79,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1031 edit \"90\"\n  -1 text \"Max tread:\"\n  1034 edit \"60\"\n"
      "  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 238 ended: Cancel]\n"},
+    {"TRLVSTAIRDEF", "[Create/Width/Tread/Alignment/snap oN/Landing/Undo]From point:"},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVVBARREL", "Thickness <0.0>:"},

@@ -5,36 +5,17 @@
 
 #include <string>
 
-#include "rx/exit_status.h"
-#include "testing/dxf_audit.h"
-#include "testing/host_fixture.h"
+#include "stair_shell.h"
 
+namespace trlv::test {
 namespace {
 
-struct HandrailRun {
-  std::string transcript;
-  std::string drawing;  // what handrail_parts.py printed
-};
-
-HandrailRun runHandrailScript(const std::string& commands) {
-  trlvhost::test::TempFolder folder;
-  const std::string saved = folder.file("handrail.dxf");
-  auto run = trlvhost::test::runShellScript(commands, {"--save", saved});
-  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  return {run.out, trlvhost::test::runEzdxfScript("stairs/tests/data/handrail_parts.py", {saved}).output};
+ShellDrawing runHandrailScript(const std::string& commands) {
+  return runStairShell(commands, "stairs/tests/data/handrail_parts.py");
 }
 
-// A stair of eleven risers, 110 wide, climbing along +y from y 0 to 300 (side A at x 0).
-std::string stair() {
-  std::string s = "-LAYER\nMake\nSIDES\nColor\n1\nSIDES\n\nLINE\n0,0\n0,300\n\nLINE\n110,0\n110,300\n\n"
-                  "-LAYER\nSet\n0\n\n";
-  for (int i = 0; i < 11; ++i) s += "LINE\n0," + std::to_string(30 * i) + "\n110," + std::to_string(30 * i) + "\n\n";
-  return s + "TRLVCREATESTAIR\n55,0\nALL\n\n> ok\n";
-}
-
-void expectContains(const std::string& text, const std::string& part) {
-  EXPECT_NE(text.find(part), std::string::npos) << part << "\n--- in:\n" << text;
-}
+// The stair of the flight definition.
+std::string stair() { return flightDefinition() + "TRLVCREATESTAIR\n55,0\nALL\n\n> ok\n"; }
 
 TEST(HandrailScript, HandrailsAlongTheWholeSide) {
   struct Case {
@@ -53,13 +34,13 @@ TEST(HandrailScript, HandrailsAlongTheWholeSide) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HandrailRun run = runHandrailScript(stair() + "TRLVHANDRAIL\n" + c.dialog + "> ok\n2,150\n\n");
+    ShellDrawing run = runHandrailScript(stair() + "TRLVHANDRAIL\n" + c.dialog + "> ok\n2,150\n\n");
     expectContains(run.drawing, c.expected);
   }
 }
 
 TEST(HandrailScript, VerticalElementsStandUnderTheBar) {
-  HandrailRun run = runHandrailScript(stair() + "TRLVHANDRAIL\n> click 1194\n> ok\n2,150\n\n");
+  ShellDrawing run = runHandrailScript(stair() + "TRLVHANDRAIL\n> click 1194\n> ok\n2,150\n\n");
   expectContains(run.drawing, "layers 3DSTAIRS_HR 3DSTAIRS_RL");
 }
 
@@ -76,22 +57,23 @@ TEST(HandrailScript, TheDialogRefusesTooFewSidesAndANotPositiveDistance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HandrailRun run = runHandrailScript(stair() + "TRLVHANDRAIL\n" + c.actions + "> cancel\n");
+    ShellDrawing run = runHandrailScript(stair() + "TRLVHANDRAIL\n" + c.actions + "> cancel\n");
     expectContains(run.transcript, c.message);
     EXPECT_EQ(run.drawing.find("HANDRAIL"), std::string::npos) << run.drawing;
   }
 }
 
 TEST(HandrailScript, APickOnAnythingElseIsNoStair) {
-  HandrailRun run = runHandrailScript(stair() + "LINE\n500,0\n500,100\n\nTRLVHANDRAIL\n> ok\n500,50\n*cancel*\n");
+  ShellDrawing run = runHandrailScript(stair() + "LINE\n500,0\n500,100\n\nTRLVHANDRAIL\n> ok\n500,50\n*cancel*\n");
   expectContains(run.transcript, "Selected entity is not a stair\nSelect the stair on the side where to insert the handrail:");
   EXPECT_EQ(run.drawing.find("HANDRAIL"), std::string::npos) << run.drawing;
 }
 
 TEST(HandrailScript, AStretchBesideTheSideIsNotFound) {
-  HandrailRun run = runHandrailScript(stair() + "TRLVHANDRAIL\n> ok\n2,150\n-50,-50\n2,200\n");
+  ShellDrawing run = runHandrailScript(stair() + "TRLVHANDRAIL\n> ok\n2,150\n-50,-50\n2,200\n");
   expectContains(run.transcript, "I cannot find the side of the stair");
   EXPECT_EQ(run.drawing.find("HANDRAIL"), std::string::npos) << run.drawing;
 }
 
 }  // namespace
+}  // namespace trlv::test

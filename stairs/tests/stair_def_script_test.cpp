@@ -30,6 +30,16 @@ TEST(StairDefinitionScript, CreateMakesTheStairAtOnce) {
                                  "[Create/Width/Tread/Alignment/Arc/snap oN/Landing/Undo]To point:300,0\n");
 }
 
+TEST(StairDefinitionScript, TheStairMadeTakesAHandrailAlongItsSide) {
+  ShellDrawing run = runStairShell("TRLVSTAIRDEF\n0,0\n300,0\nCreate\n> ok\nTRLVHANDRAIL\n> ok\n150,53\n\n",
+                                   "stairs/tests/data/handrail_parts.py");
+  // One INSERT on the floor layer of STAIRS, its faces climbing with the flight from the
+  // first tread's top to the height above the last.
+  expectContains(run.drawing, "HANDRAIL TRLVSTAIRS$0 (0,55,0) layers 3DSTAIRS_HR faces 89\nx 0 300\n"
+                              "z 27.2727 362.7273\n");
+  EXPECT_EQ(count(run.drawing, "HANDRAIL "), 1) << run.drawing;
+}
+
 TEST(StairDefinitionScript, EnterLeavesTheDefinition) {
   ShellDrawing run = runDefinition("TRLVSTAIRDEF\n0,0\n300,0\n\n");
   EXPECT_EQ(run.drawing.find("STAIR "), std::string::npos) << run.drawing;

@@ -1,7 +1,7 @@
 # Prints the handrail INSERTs of the drawing as ezdxf reads them: each INSERT's layer and
 # insertion point, the layers of its block's faces, the plan extent of the faces across the
 # stair (x) and the lowest and highest corner, and the heights of the top corners over the
-# first and the last tread.
+# first and the last tread of a flight along +y.
 import sys
 
 import ezdxf
@@ -25,4 +25,5 @@ for insert in doc.modelspace().query("INSERT"):
     print(f"z {number(min(c[2] for c in corners))} {number(max(c[2] for c in corners))}")
     for y in (15, 285):
         tops = [c[2] for c in corners if abs(c[1] - y) < 15.001]
-        print(f"top near y {y}: {number(max(tops))}")
+        if tops:
+            print(f"top near y {y}: {number(max(tops))}")

@@ -118,6 +118,21 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},
+    {"TRLVHANDRAIL",
+     "[dialog 238 \"Handrail for stairs\"]\n  -1 group \"Kind of handrail\"\n"
+     "  1192 radio (o) \"&Solid\"\n  241 picture bitmap 241\n  1193 radio ( ) \"&Only handrail\"\n"
+     "  242 picture bitmap 242\n  1194 radio ( ) \"With vertical elements\"\n"
+     "  243 picture bitmap 243\n  -1 group \"Handrail position on the stair\"\n"
+     "  1188 radio (o) \"&Outside\"\n  244 picture bitmap 244\n  1189 radio ( ) \"&Inside\"\n"
+     "  246 picture bitmap 246\n  -1 text \"Handrail thickness:\"\n  1030 edit \"4\" (disabled)\n"
+     "  -1 text \"Radius of the vertical elements:\"\n  1035 edit \"5\" (disabled)\n"
+     "  -1 text \"Number of sides vertical elements:\"\n  1036 edit \"4\" (disabled)\n"
+     "  -1 text \"Distance between elements:\"\n  1037 edit \"25\" (disabled)\n"
+     "  -1 text \"Handrail width:\"\n  1195 edit \"6\"\n  -1 text \"Handrail height:\"\n"
+     "  1031 edit \"90\"\n  -1 text \"Max tread:\"\n  1034 edit \"60\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 238 ended: Cancel]\n"},
+    {"TRLVSTAIRDEF", "[Create/Width/Tread/Alignment/snap oN/Landing/Undo]From point:"},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVVBARREL", "Thickness <0.0>:"},

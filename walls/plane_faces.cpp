@@ -37,25 +37,41 @@ std::vector<NumberedVertex> numberVertices(ContourNode* contours, int& lastOuter
   return byIndex;
 }
 
+// The contour vertex at exactly the point (the triangulation copies points unchanged when it
+// maps them by the identity); null when none.
+const NumberedVertex* vertexAt(const std::vector<NumberedVertex>& byIndex, const Point3& p) {
+  for (const NumberedVertex& v : byIndex) {
+    const Point3& q = v.vertex->point;
+    if (q.x == p.x && q.y == p.y && q.z == p.z) return &v;  // exact: the same copied point
+  }
+  return nullptr;
+}
+
 // An edge is drawn when it runs along a contour and the vertex it starts from (in the
 // contour's own order) carries a non-zero edge code.
-bool isVisibleOutlineEdge(const std::vector<NumberedVertex>& byIndex, const PointNode& a, const PointNode& b) {
-  if (a.contourIndex != b.contourIndex) return false;
-  const NumberedVertex& va = byIndex[a.vertexIndex];
-  const NumberedVertex& vb = byIndex[b.vertexIndex];
-  if (nextVertex(va.contour, va.vertex) == vb.vertex) return va.vertex->edgeCode != 0;
-  if (nextVertex(vb.contour, vb.vertex) == va.vertex) return vb.vertex->edgeCode != 0;
+bool isVisibleOutlineEdge(const std::vector<NumberedVertex>& byIndex, const Point3& a, const Point3& b) {
+  const NumberedVertex* va = vertexAt(byIndex, a);
+  const NumberedVertex* vb = vertexAt(byIndex, b);
+  if (va == nullptr || vb == nullptr || va->contour != vb->contour) return false;
+  if (nextVertex(va->contour, va->vertex) == vb->vertex) return va->vertex->edgeCode != 0;
+  if (nextVertex(vb->contour, vb->vertex) == va->vertex) return vb->vertex->edgeCode != 0;
   return false;
 }
 
-void applyEdgeCodes(const std::vector<NumberedVertex>& byIndex, ContourNode* triangles) {
+// Gives each corner the visibility of the edge leaving it and maps the corners by the matrix.
+void applyEdgeCodes(const std::vector<NumberedVertex>& byIndex, ContourNode* triangles, const Matrix4& matrix) {
   for (ContourNode* t = triangles; t != nullptr; t = t->next) {
     PointNode* c[4] = {t->head, t->head->next, t->head->next->next, t->head->next->next->next};
+    bool drawn[3];
     for (int i = 0; i < 3; ++i) {
-      bool drawn = c[i]->edgeCode == kVisible && isVisibleOutlineEdge(byIndex, *c[i], *c[(i + 1) % 3]);
-      c[i]->edgeCode = drawn ? kVisible : kInvisible;
+      drawn[i] = c[i]->edgeCode == kVisible && isVisibleOutlineEdge(byIndex, c[i]->point, c[(i + 1) % 3]->point);
     }
-    c[3]->edgeCode = kInvisible;
+    for (int i = 0; i < 4; ++i) {
+      c[i]->edgeCode = i < 3 && drawn[i] ? kVisible : kInvisible;
+      Point3 mapped;
+      transformPoint(matrix, c[i]->point, mapped);
+      c[i]->point = mapped;
+    }
   }
 }
 
@@ -69,8 +85,10 @@ void triangulateToFaces(const char* layer, ContourNode* contours, ContourNode* r
   if (owned == nullptr || countNodes(owned.get()) < 3) return;
   int lastIndex = -1;
   std::vector<NumberedVertex> byIndex = numberVertices(contours, lastIndex);
-  ContourNode* triangles = triangulatePolygon(ringToPolygon(owned.get()), lastIndex, matrix);
-  applyEdgeCodes(byIndex, triangles);
+  Matrix4 identity;
+  identityMatrix(identity);
+  ContourNode* triangles = triangulatePolygon(ringToPolygon(owned.get()), lastIndex, identity);
+  applyEdgeCodes(byIndex, triangles, matrix);
   writeFaces(layer, triangles);  // a face the host refuses is lost alone; the others stand
 }
 

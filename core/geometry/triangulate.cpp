@@ -35,8 +35,7 @@ ContourNode* addTriangle(ContourNode* triangles, const PointNode& u, const Point
   for (int i = 3; i >= 0; --i) {
     Point3 p;
     transformPoint(matrix, corners[i]->point, p);
-    PointNode* node = newPointNode(p.x, p.y, p.z, codes[i], corners[i]->vertexIndex,
-                                    corners[i]->contourIndex, 0);
+    PointNode* node = newPointNode(p.x, p.y, p.z, codes[i], 0, 0, 0);
     node->next = points;
     points = node;
   }

@@ -22,8 +22,7 @@ constexpr double kLargestDiagonal = 3.4028234663852886e38;
 // rest is cut as a fan around the head, or, when that fan would turn clockwise (the polygon
 // crosses itself), the result is null: no faces rather than wrong ones. An edge between two vertices of one contour is a
 // polygon edge when their indices differ by at most 1, or run from lastIndex to 0. Returns
-// the triangles, most recent first, each corner keeping its vertex's vertex and contour
-// indices; null for fewer than three nodes. The polygon is consumed
+// the triangles, most recent first; null for fewer than three nodes. The polygon is consumed
 // (freed) in every case.
 ContourNode* triangulatePolygon(PointNode* polygon, int lastIndex, const Matrix4& matrix);
 

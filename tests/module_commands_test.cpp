@@ -109,6 +109,11 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVCLEANT", "Select objects: "},
     {"TRLVCLEANX", "Select objects: "},
     {"TRLVWALLBRK", "Select an opening or an pilaster [Whole current floor]:"},
+    {"TRLVWALL3D", "Select an object on the floor that you want generate, Enter to generate the current floor:"},
+    {"TRLVW3DFACE", "Select a line or arc of the wall facade that you want generate, Enter to exit:"},
+    {"TRLVVARW3D",
+     "Select an object on the floor that you want generate, Enter to generate the current floor or "
+     "[Alignment/Slab/One wall face]:"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"

@@ -9,6 +9,7 @@
 #include "walls/face_walks.h"
 #include "walls/floor_walls_model.h"
 #include "walls/wall_cuts.h"
+#include "walls/wall_mesh_regen.h"
 #include "walls/wall_picker.h"
 
 namespace trlv {
@@ -65,6 +66,7 @@ void installWallServices() {
     rejoinCornerWallAtOpening(corner, lines[0], lines[1], lines[2], lines[3]);
   };
   fitting.rejoinWallsAtPillar = rejoinWallsAtPillar;
+  fitting.regenWallMesh = regenWallMesh;
   stairServices().drawContour = drawContour;
 }
 

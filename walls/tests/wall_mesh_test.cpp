@@ -144,19 +144,22 @@ TEST_F(WallMeshTest, OpeningsBecomeHolesNotchesOrSplits) {
     const char* name;
     double bottom, top;
     double expectedArea;
+    double floorLineOffset = 0.0;
   };
   const double wall = 400.0 * 300.0;
   const Case cases[] = {
       {"window: a bridged hole", 100.0, 200.0, wall - 100.0 * 100.0},
       {"door through the floor line: a notch", -10.0, 210.0, wall - 100.0 * 210.0},
+      {"door standing on the floor line: a notch", 0.0, 210.0, wall - 100.0 * 210.0},
+      {"window whose sill is the face's bottom: a notch", -20.0, 100.0, 400.0 * 320.0 - 100.0 * 120.0, 20.0},
       {"floor to ceiling: a split", -10.0, 310.0, wall - 100.0 * 300.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     addMeshLayer();
-    wallLine({0, 0, 0}, {100, 0, 0});
-    wallLine({200, 0, 0}, {400, 0, 0});
+    wallLine({0, 0, 0}, {100, 0, 0}, sideData(0.0, 0, c.floorLineOffset));
+    wallLine({200, 0, 0}, {400, 0, 0}, sideData(0.0, 0, c.floorLineOffset));
     TagSpec tag = window(100, 200);
     Points cut = {{100, 0, c.bottom}, {200, 0, c.bottom}, {200, 0, c.top}, {100, 0, c.top}};
     tag.outlines = {cut, cut, cut, cut};

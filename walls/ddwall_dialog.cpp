@@ -135,6 +135,9 @@ void CDlgDDMuro::holdSelection(const ads_name set) {
 }
 
 void CDlgDDMuro::holdWallSidesOf(const ads_name set) {
+  // Perimeter makes the held set the pick-first set: it holds wall sides only, and the host
+  // keeps naming it.
+  if (m_holdsSelection && set != nullptr && set[0] == m_selection[0] && set[1] == m_selection[1]) return;
   ads_name sides;
   if (acedSSAdd(nullptr, nullptr, sides) != RTNORM) return;
   std::int32_t length = 0;

@@ -58,7 +58,7 @@ class CDlgDDMuro : public CDialog {
   // when the dialog closes.
   void holdSelection(const ads_name set);
   // [working drawing] A new set of the wall sides of set (set itself is left alone), held as
-  // the selection.
+  // the selection; nothing when set is the selection already.
   void holdWallSidesOf(const ads_name set);
   // [working drawing] Shows the settings of the sides of the selection; an empty selection
   // leaves the controls as they are.

@@ -202,6 +202,55 @@ TEST_F(DDWallDialogTest, ASecondDDWallOnlySaysSoAndCloseEndsTheDialog) {
   }
 }
 
+// Three lines and an arc closing a room, a wall line apart from them, and a plain line: a
+// pick of the plain line is refused, a pick of the room's bottom selects the four sides of
+// the chain, which the reactor then shows.
+TEST_F(DDWallDialogTest, PerimeterSelectsEveryLineAndArcOfTheClosedChain) {
+  // The module's editor reactor, as the module installs it.
+  struct Installed {
+    trlvPrmtReactorED reactor;
+    Installed() { acedEditor->addReactor(&reactor); }
+    ~Installed() { acedEditor->removeReactor(&reactor); }
+  } installed;
+  std::vector<std::array<long, 2>> chain;
+  auto keep = [&](const ads_name e) {
+    ASSERT_TRUE(writeWallSideSettings(e, WallSideSettings{250.0, 0.0, 2, 0}, WallSideChanges{}));
+    chain.push_back({e[0], e[1]});
+  };
+  ads_name e;
+  wallLine({0, 0, 0}, {400, 0, 0}, e);
+  keep(e);
+  wallLine({400, 0, 0}, {400, 300, 0}, e);
+  keep(e);
+  wallArc({200, 300, 0}, 200.0, 0.0, M_PI, e);
+  keep(e);
+  wallLine({0, 300, 0}, {0, 0, 0}, e);
+  keep(e);
+  wallLine({0, -100, 0}, {400, -100, 0}, e);
+  openOn({});
+  EXPECT_EQ(text(kHeight), "") << "an empty selection shows the defaults";
+  play({"> click 1231", "20,500", "200,0"});
+  EXPECT_NE(trlvtest::transcriptText().find(
+                "\nSelect a line or arc of the external perimeter:20,500\n"
+                "The selected entity is neither a line neither an arc representing a wall"),
+            std::string::npos)
+      << trlvtest::transcriptText();
+  resbuf* grips = nullptr;
+  resbuf* pickfirst = nullptr;
+  ASSERT_EQ(acedSSGetFirst(&grips, &pickfirst), RTNORM);
+  ASSERT_NE(pickfirst, nullptr);
+  ResbufPtr held(pickfirst);
+  std::int32_t length = 0;
+  ASSERT_EQ(acedSSLength(pickfirst->resval.rlname, &length), RTNORM);
+  EXPECT_EQ(length, 4);
+  for (const auto& side : chain) {
+    ads_name name = {side[0], side[1]};
+    EXPECT_EQ(acedSSMemb(name, pickfirst->resval.rlname), RTNORM);
+  }
+  EXPECT_EQ(text(kHeight), "250") << "the chain's common settings";
+  EXPECT_EQ(edgeButton(), 2);
+}
+
 TEST_F(DDWallDialogTest, AnotherDocumentBecomingCurrentClosesTheDialog) {
   openOn({WallSideSettings{300.0, 0.0, 0, 0}});
   TRLVDocReactor().documentBecameCurrent(trlvhost::openDocument());

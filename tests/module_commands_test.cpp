@@ -62,6 +62,15 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1359 button \"Detach all\"\n  1360 button \"Show attached\"\n"
      "  1229 button \"Close\" (default)\n",
      "> cancel\n", "Command: > cancel\n> cancel\n[dialog 310 closed]\n"},
+    {"TRLVDDWALL",
+     "[dialog 156 \"3D Wall settings\"]\n  -1 text \"&Height:\"\n  1036 edit \"\"\n"
+     "  1228 check [x] \"By floor\"\n  -1 text \"&Floor line offset:\"\n  1002 edit \"0.0\"\n"
+     "  1201 check [ ] \"Maintain height also under slabs \"\n  -1 group \"Edge visibility\"\n"
+     "  1030 radio (o) \"&Both\"\n  1029 radio ( ) \"&Bottom\"\n  1028 radio ( ) \"&Top\"\n"
+     "  1011 radio ( ) \"&None\"\n  1031 picture bitmap none\n  1032 picture bitmap none\n"
+     "  1033 picture bitmap none\n  1019 picture bitmap none\n  1230 button \"Apply\" (default)\n"
+     "  1231 button \"Perimeter\"\n  1229 button \"Close\"\n",
+     "> cancel\n", "Command: > cancel\n> cancel\n[dialog 156 closed]\n"},
     {"TRLVEDITSLABS", "Select a roof slab or floor slab:"},
     {"TRLVEZPROF", "Select the profile you want to modify:"},
     {"TRLVFSLAB",

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "core/controls/by_floor_check.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/resource_strings.h"
 #include "core/layers/multi_floor.h"
@@ -88,15 +89,9 @@ LRESULT CDlgDDMuro::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CDialog::WindowProc(message, wParam, lParam);
 }
 
-void CDlgDDMuro::OnByFloor() {
-  if (IsDlgButtonChecked(kByFloor) == BST_CHECKED) SetDlgItemText(kHeight, "");
-}
+void CDlgDDMuro::OnByFloor() { onByFloorClicked(*this, kByFloor, kHeight); }
 
-void CDlgDDMuro::OnHeightChange() {
-  CString text;
-  GetDlgItemText(kHeight, text);
-  CheckDlgButton(kByFloor, text.IsEmpty() ? BST_CHECKED : BST_UNCHECKED);
-}
+void CDlgDDMuro::OnHeightChange() { onByFloorTextChanged(*this, kByFloor, kHeight); }
 
 void CDlgDDMuro::checkEdges(int index) {
   for (int i = 0; i < 4; ++i) CheckDlgButton(kEdgeRadios[i], i == index ? BST_CHECKED : BST_UNCHECKED);

@@ -9,9 +9,13 @@ AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
 AcGePlane::AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
     : m_origin(p1), m_normal((p2 - p1).crossProduct(p3 - p1).normal()) {}
 
-AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis,
-                     const AcGeVector3d& vAxis)
-    : m_origin(origin), m_normal(uAxis.crossProduct(vAxis).normal()), m_uAxis(uAxis.normal()) {}
+AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& uAxis,
+                          const AcGeVector3d& vAxis) {
+  m_origin = origin;
+  m_normal = uAxis.crossProduct(vAxis).normal();
+  m_uAxis = uAxis.normal();
+  return *this;
+}
 
 bool AcGePlane::isValid() const { return !m_normal.isZeroLength(); }
 

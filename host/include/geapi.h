@@ -181,10 +181,11 @@ class AcGePlane {
   AcGePlane() = default;
   AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal);
   AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
-  // Through the origin, spanned by the two vectors: the normal is unit(uAxis x vAxis), zero
-  // (the plane not valid) when they are parallel or one is zero.
-  AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis);
   static const AcGePlane kXYPlane;
+  // Makes it the plane through the origin spanned by the two vectors: the normal is
+  // unit(uAxis x vAxis), zero (the plane not valid) when they are parallel or one is zero.
+  // (A set rather than a constructor: braced points would not tell it from three points.)
+  AcGePlane& set(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis);
   void getCoefficients(double& a, double& b, double& c, double& d) const;
   AcGePoint3d pointOnPlane() const { return m_origin; }
   AcGeVector3d normal() const { return m_normal; }

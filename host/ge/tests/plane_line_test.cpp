@@ -7,7 +7,7 @@
 using trlvhost::test::kRoundOff;
 
 TEST(GePlane, CoefficientsOfThreePoints) {
-  AcGePlane plane(AcGePoint3d(0, 0, 2), AcGePoint3d(1, 0, 2), AcGePoint3d(0, 1, 2));
+  AcGePlane plane({0, 0, 2}, {1, 0, 2}, {0, 1, 2});
   ASSERT_TRUE(plane.isValid());
   double a, b, c, d;
   plane.getCoefficients(a, b, c, d);
@@ -20,7 +20,7 @@ TEST(GePlane, CoefficientsOfThreePoints) {
 }
 
 TEST(GePlane, CollinearPointsGiveAnInvalidPlaneWithZeroCoefficients) {
-  AcGePlane plane(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 1), AcGePoint3d(2, 2, 2));
+  AcGePlane plane({0, 0, 0}, {1, 1, 1}, {2, 2, 2});
   EXPECT_FALSE(plane.isValid());
   double a = 1, b = 1, c = 1, d = 1;
   plane.getCoefficients(a, b, c, d);
@@ -45,7 +45,8 @@ TEST(GePlane, CoordinateSystemOfTwoSpanningVectors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AcGePlane plane(AcGePoint3d(1, 2, 3), c.u, c.v);
+    AcGePlane plane;
+    plane.set({1, 2, 3}, c.u, c.v);
     ASSERT_TRUE(plane.isValid());
     AcGePoint3d origin;
     AcGeVector3d axis1, axis2;
@@ -58,7 +59,8 @@ TEST(GePlane, CoordinateSystemOfTwoSpanningVectors) {
 }
 
 TEST(GePlane, ParallelSpanningVectorsGiveNoPlaneAndTheWorldAxes) {
-  AcGePlane plane(AcGePoint3d::kOrigin, AcGeVector3d(1, 1, 0), AcGeVector3d(-2, -2, 0));
+  AcGePlane plane;
+  plane.set(AcGePoint3d::kOrigin, {1, 1, 0}, {-2, -2, 0});
   EXPECT_FALSE(plane.isValid());
   AcGePoint3d origin;
   AcGeVector3d axis1, axis2;

@@ -266,6 +266,51 @@ for pattern, families in pattern_families(ROOT / "support/acadiso.pat").items():
 FILES["support/trlvObjBmp/IDB___NONDISPO.bmp"] = (*PREVIEW_SIZE, unavailable)
 FILES["support/trlvObjBmp/IDB___VUOTO.bmp"] = (*PREVIEW_SIZE, swatch((236, 236, 236)))
 
+PROFILE_PICTURE_SIZE = (120, 80)
+SKY = (236, 236, 236)
+PATH_RED = (220, 0, 0)
+
+
+def cornice_options(x, y):
+    """The cornice options: a moulding profile (grey) standing on the red path line, the
+    offset to its right marked by a short blue tick."""
+    if 20 <= x <= 100 and y == 60:
+        return PATH_RED
+    if x == 70 and 52 <= y <= 68:
+        return (40, 60, 200)
+    if 40 <= x <= 60 and 20 <= y <= 60 and (y - 20) >= (x - 40) // 2:
+        return (150, 150, 150)
+    return SKY
+
+
+def railing_settings(x, y):
+    """The railing settings: a handrail and a bottom rail over posts at a regular pitch along
+    the red path, the first and last post inset from the ends."""
+    if 10 <= x <= 110 and y == 70:
+        return PATH_RED
+    if 10 <= x <= 110 and (16 <= y <= 19 or 60 <= y <= 62):
+        return (120, 90, 60)
+    if 20 <= y <= 60 and 18 <= x <= 102 and (x - 18) % 14 < 2:
+        return (90, 90, 90)
+    return SKY
+
+
+def parapet_help(x, y):
+    """The parapet help: a low wall along a path of segments, its height, its thickness and
+    the side it is aligned to."""
+    if 10 <= x <= 110 and 44 <= y <= 50:
+        return (170, 150, 130)
+    if 10 <= x <= 110 and y == 51:
+        return PATH_RED
+    if x == 114 and 44 <= y <= 51:
+        return (40, 60, 200)
+    return SKY
+
+
+FILES["resources/bitmaps/237.bmp"] = (*PROFILE_PICTURE_SIZE, cornice_options)
+FILES["resources/bitmaps/260.bmp"] = (*PROFILE_PICTURE_SIZE, railing_settings)
+FILES["support/trlvObjBmp/IDB_parapettoHlp.bmp"] = (*PROFILE_PICTURE_SIZE, parapet_help)
+
 for name, (width, height, pixel) in FILES.items():
     path = ROOT / name
     path.parent.mkdir(parents=True, exist_ok=True)

@@ -70,6 +70,29 @@ TEST_F(CorniceCommandTest, AClosedSquareByPointsIsOneBlockOfSixteenFacesAtTheFir
   EXPECT_TRUE(shown("Specify the point that corresponds to the definition curve"));
 }
 
+// The floor's wall perimeter is a closed path, run from the picked wall line's nearer end.
+TEST_F(CorniceCommandTest, APerimeterIsAClosedPathFromThePickedWall) {
+  const ads_point from = {0, 0, 0}, to = {100, 0, 0};
+  ads_name wall;
+  ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, from, 11, to, 0)), wall));
+  profileInputServices().selectFloorPerimeter = [&wall](int, double, ads_name entityOut, Point3* pointOut) {
+    entityOut[0] = wall[0];
+    entityOut[1] = wall[1];
+    *pointOut = {90, 0, 0};
+    return pointList({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}).release();
+  };
+  giveRectangleProfile();
+  dialogs.in(kDialog).click(1156);
+  input.script("0,0\n");
+  cmd_GPROF();
+  const std::vector<Drawn> inserts = ofType(modelSpace(), "INSERT");
+  ASSERT_EQ(inserts.size(), 1u);
+  EXPECT_TRUE(inserts[0].position.isEqualTo({0, 100, 0})) << "reversed: the last vertex first";
+  const std::vector<Drawn> faces = blockContents(inserts[0].block);
+  EXPECT_EQ(faces.size(), 16u);
+  for (const Drawn& f : faces) EXPECT_EQ(f.invisible, 0);
+}
+
 TEST_F(CorniceCommandTest, TheSamePointsOpenGiveThreeBandsAndTwoCaps) {
   giveRectangleProfile();
   gprofByPoints(kSquare);
@@ -180,12 +203,8 @@ TEST_F(CorniceCommandTest, AnInvalidLayerNameKeepsTheDialogOpen) {
   const std::vector<Drawn> drawn = modelSpace();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].layer, "MYEAVES");
-  std::string layer;
-  double approximation = 0;
-  getSetupText(var::kCorniceLayer, layer);
-  getSetupReal(var::kArcsApproximation, approximation);
-  EXPECT_EQ(layer, "MYEAVES");
-  EXPECT_EQ(approximation, 5.0);  // exact: the typed value
+  EXPECT_EQ(textVariable(var::kCorniceLayer), "MYEAVES");
+  EXPECT_EQ(realVariable(var::kArcsApproximation), 5.0);  // exact: the typed value
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/records/setup_record.h"
 #include "coverings/profile_input_services.h"
 #include "dbentities.h"
 #include "transcript.h"
@@ -90,6 +91,22 @@ std::vector<Drawn> ProfileCommandTest::ofType(const std::vector<Drawn>& all, con
 
 bool ProfileCommandTest::shown(const std::string& text) const {
   return trlvhost::transcript().text().find(text) != std::string::npos;
+}
+
+}  // namespace trlv::test
+
+namespace trlv::test {
+
+std::string ProfileCommandTest::textVariable(int index) {
+  std::string value;
+  getSetupText(index, value);
+  return value;
+}
+
+double ProfileCommandTest::realVariable(int index) {
+  double value = 0.0;
+  getSetupReal(index, value);
+  return value;
 }
 
 }  // namespace trlv::test

@@ -41,6 +41,9 @@ class ProfileCommandTest : public ModuleDrawingTest {
   // Entities of the list of that type.
   static std::vector<Drawn> ofType(const std::vector<Drawn>& all, const std::string& type);
   bool shown(const std::string& text) const;
+  // A drawing variable's value, empty or 0 when it has another type.
+  static std::string textVariable(int index);
+  static double realVariable(int index);
 };
 
 }  // namespace trlv::test

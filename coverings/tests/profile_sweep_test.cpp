@@ -86,9 +86,7 @@ TEST(PathOffset, TheOffsetRunsToTheRightWithSquareEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PointNode* head = nullptr;
-    for (const Point3& p : c.path) appendPoint(&head, p, kEdgeStraight, 0, 0);
-    PointList path(head);
+    PointList path = pointList(c.path);
     ASSERT_TRUE(offsetPath(path.get(), c.closed, 10.0));
     std::vector<Point3> moved = pointsOf(path.get());
     ASSERT_EQ(moved.size(), c.expected.size());
@@ -128,9 +126,7 @@ TEST_F(SweepPathTest, PathsAreClosedCleanedAndRefusedWithTheirMessage) {
   ToleranceScope tolerance(0.001);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PointNode* head = nullptr;
-    for (const Point3& p : c.path) appendPoint(&head, p, kEdgeStraight, 0, 0);
-    PointList path(head);
+    PointList path = pointList(c.path);
     bool closed = false;
     const std::size_t before = transcriptText().size();
     EXPECT_EQ(preparePath(path, closed), c.accepted);

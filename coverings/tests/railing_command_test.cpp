@@ -158,12 +158,8 @@ TEST_F(RailingCommandTest, TheDialogOffersTheUsersBlocksAndRefusesAZeroPitch) {
   dialogs.in(kDialog).ok();
   EXPECT_TRUE(showRailingSettings());
   EXPECT_TRUE(shown("Blocks wheelbase must be greater then zero"));
-  std::string block;
-  double pitch = 0;
-  getSetupText(var::kRailingBlock, block);
-  getSetupReal(var::kRailingPitch, pitch);
-  EXPECT_EQ(block, "POST");
-  EXPECT_EQ(pitch, 15.0);  // exact: the typed value
+  EXPECT_EQ(textVariable(var::kRailingBlock), "POST");
+  EXPECT_EQ(realVariable(var::kRailingPitch), 15.0);  // exact: the typed value
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 #include "core/geometry/point_list.h"
@@ -29,7 +28,7 @@ class FaceRecorder : public FaceSink {
   std::vector<RecordedFace> faces;
 };
 
-inline PointList pointList(std::initializer_list<Point3> points) {
+inline PointList pointList(const std::vector<Point3>& points) {
   PointNode* head = nullptr;
   for (const Point3& p : points) appendPoint(&head, p, kEdgeStraight, 0, 0);
   return PointList(head);

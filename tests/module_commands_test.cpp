@@ -70,14 +70,24 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVCLEANL", "Select objects: "},
     {"TRLVCLEANT", "Select objects: "},
     {"TRLVCLEANX", "Select objects: "},
+    {"TRLVWALLBRK", "Select an opening or an pilaster [Whole current floor]:"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"
      "  1011 check [x] \"With &wrong elevation\"\n  1012 check [x] \"&Overlapped\"\n  -1 group \"Parametric objects\"\n"
      "  1009 check [x] \"With &wrong elevation\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 213 ended: Cancel]\n"},
+    {"TRLVCREATESTAIR", "Select the line of the first tread:"},
+    {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
+    {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
+    {"TRLVVBARREL", "Thickness <0.0>:"},
+    {"TRLVVCROSS",
+     "[dialog 223 \"Cross vault\"]\n  -1 text \"Base elevation:\"\n  1152 edit \"200\"\n"
+     "  -1 text \"Arrow:\"\n  1153 edit \"140\"\n  -1 text \"Angle:\"\n  1154 edit \"180\"\n"
+     "  225 picture bitmap 225\n  1 button \"&Select points\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 223 ended: Cancel]\n"},
     {"TRLVLWALL",
      "[dialog 176 \"Layers for walls\"]\n  -1 text \"List of layers allowed for 2D walls:\"\n"
      "  1034 list (1 rows)\n      0 \"2DWALLS\"\n  1035 button \"A&dd\"\n  1036 edit \"\"\n"

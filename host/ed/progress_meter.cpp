@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ed/command_line.h"
+#include "ed/progress_meter.h"
 #include "edapi.h"
 
 namespace {
@@ -33,8 +34,11 @@ int acedSetStatusBarProgressMeter(const char* label, int minPos, int maxPos) {
 int acedSetStatusBarProgressMeterPos(int pos) {
   ProgressMeter& m = meter();
   if (!m.running) return RTERROR;
+  if (pos < 0) pos = m.position - pos;  // a step forward by |pos|
   m.position = pos < m.low ? m.low : (pos > m.high ? m.high : pos);
   return RTNORM;
 }
 
 void acedRestoreStatusBar() { meter().running = false; }
+
+int trlvhost::progressMeterPosition() { return meter().running ? meter().position : -1; }

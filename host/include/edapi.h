@@ -96,8 +96,9 @@ int acedGrText(int box, const char* text, int hl);
 // script pressed it), else 0.
 int acedUsrBrk();
 // The status bar's progress meter: the label goes to the transcript once, when the meter
-// starts; positions within the range are kept and shown by nothing. RTNORM; RTERROR for an
-// empty range or a position with no meter running.
+// starts; positions within the range are kept and shown by nothing, a negative position
+// steps the meter forward by its size (-1 one step). RTNORM; RTERROR for an empty range or a
+// position with no meter running.
 int acedSetStatusBarProgressMeter(const char* label, int minPos, int maxPos);
 int acedSetStatusBarProgressMeterPos(int pos);
 void acedRestoreStatusBar();

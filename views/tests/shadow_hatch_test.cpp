@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/support_path.h"
 #include "testing/dxf_audit.h"
 #include "testing/temp_folder.h"
 #include "views/shadow_hatch.h"
@@ -79,6 +80,9 @@ TEST_F(ShadowHatch, ColoursFollowTheEntryNumberUpTo255) {
 }
 
 TEST_F(ShadowHatch, PatternsTable) {
+  trlvhost::test::TempFolder patterns;
+  patterns.write("SHADELINES.pat", "*SHADELINES, lines for the shadows\n45, 0,0, 0,3.175\n");
+  trlvhost::addSupportFolder(patterns.path());
   struct Case {
     const char* name;
     const char* pattern;
@@ -87,7 +91,8 @@ TEST_F(ShadowHatch, PatternsTable) {
   } cases[] = {
       // A file on the support path named by the pattern makes it custom: the host then looks
       // for the pattern of that name in it, which the shipped acadiso.pat does not hold.
-      {"a pattern file on the support path is custom", "acadiso", 0, AcDbHatch::kCustomDefined},
+      {"a pattern file without that pattern drops the hatch", "acadiso", 0, AcDbHatch::kCustomDefined},
+      {"a pattern file of the user's is custom", "SHADELINES", 1, AcDbHatch::kCustomDefined},
       {"any other name is predefined", "ANSI31", 1, AcDbHatch::kPreDefined},
       {"a pattern the host cannot evaluate drops the hatch", "NOSUCHPATTERN", 0, AcDbHatch::kPreDefined},
   };
@@ -102,6 +107,7 @@ TEST_F(ShadowHatch, PatternsTable) {
     EXPECT_DOUBLE_EQ(all.back().scale, 2.0);
     EXPECT_NEAR(all.back().angle, M_PI / 2, 1e-12);
   }
+  trlvhost::clearAddedSupportFolders();
   PointList two = polygonOf({{0, 0, 0}, {1, 0, 0}});
   const std::size_t before = hatches().size();
   writeShadowHatch(kBlock, two.get(), {"0", "SOLID", 1.0, 0.0, false, false, 0.0}, 1);
@@ -125,20 +131,30 @@ TEST_F(ShadowHatch, GradientBlendsTheSecondColourVariableIntoTheEntryColourAndRe
   }
   EXPECT_EQ(second, (std::vector<int>{3, 8})) << "the entry's colour, then a layer with no catalogue row";
 
+  // Saved as DXF directly and after a trip through the binary drawing file.
   trlvhost::test::TempFolder folder;
-  const std::string path = (std::filesystem::path(folder.path()) / "gradient.dxf").string();
-  ASSERT_EQ(db().saveAs(path.c_str()), Acad::eOk);
-  auto run = trlvhost::test::runEzdxf(R"(
+  const std::string direct = (std::filesystem::path(folder.path()) / "gradient.dxf").string();
+  ASSERT_EQ(db().saveAs(direct.c_str()), Acad::eOk);
+  const std::string binary = (std::filesystem::path(folder.path()) / "gradient.dwg").string();
+  ASSERT_EQ(db().saveAs(binary.c_str()), Acad::eOk);
+  AcDbDatabase reopened(false);
+  ASSERT_EQ(reopened.readDwgFile(binary.c_str()), Acad::eOk);
+  const std::string throughBinary = (std::filesystem::path(folder.path()) / "through.dxf").string();
+  ASSERT_EQ(reopened.saveAs(throughBinary.c_str()), Acad::eOk);
+  for (const std::string& path : {direct, throughBinary}) {
+    SCOPED_TRACE(path);
+    auto run = trlvhost::test::runEzdxf(R"(
 import sys
 doc = ezdxf.readfile(sys.argv[1])
 for h in doc.blocks.get("SHADOWS").query("HATCH"):
     g = h.gradient
     print(h.dxf.solid_fill, g.kind, g.name, round(g.rotation, 6), g.aci1, g.color1, g.aci2, g.color2)
 )", {path});
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(run.output,
-            "1 1 LINEAR 28.64789 7 (255, 255, 255) 3 (0, 255, 0)\n"
-            "1 1 LINEAR 28.64789 7 (255, 255, 255) 8 (128, 128, 128)\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output,
+              "1 1 LINEAR 28.64789 7 (255, 255, 255) 3 (0, 255, 0)\n"
+              "1 1 LINEAR 28.64789 7 (255, 255, 255) 8 (128, 128, 128)\n");
+  }
 }
 
 }  // namespace

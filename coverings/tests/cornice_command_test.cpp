@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -102,6 +103,20 @@ TEST_F(CorniceCommandTest, TheSamePointsOpenGiveThreeBandsAndTwoCaps) {
   ASSERT_EQ(faces.size(), 16u);
   const auto capFaces = std::count_if(faces.begin(), faces.end(), [](const Drawn& f) { return f.invisible != 0; });
   EXPECT_EQ(capFaces, 4);
+}
+
+// The middle point lies on the segment between its neighbours: one band of four faces.
+TEST_F(CorniceCommandTest, ThreeCollinearPointsSweepAsOneBand) {
+  giveRectangleProfile();
+  gprofByPoints("0,0\n50,0\n100,0\n");
+  const std::vector<Drawn> inserts = ofType(modelSpace(), "INSERT");
+  ASSERT_EQ(inserts.size(), 1u);
+  const std::vector<Drawn> faces = blockContents(inserts[0].block);
+  ASSERT_EQ(faces.size(), 8u);  // a cap of two triangles at each end
+  for (const Drawn& f : faces) {
+    if (f.invisible != 0) continue;
+    EXPECT_NEAR(std::fabs(f.corners[1].x - f.corners[0].x), 100, 1e-9) << "a band spans the whole path";
+  }
 }
 
 TEST_F(CorniceCommandTest, WithoutTheUniqueBlockTheFacesAreLooseOnTheLayer) {

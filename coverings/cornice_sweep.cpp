@@ -29,8 +29,8 @@ class EntityFaces : public FaceSink {
   bool face(const Point3 corners[4], int invisibleEdges) override {
     ads_point c[4];
     for (int i = 0; i < 4; ++i) toAdsPoint(corners[i], c[i]);
-    ResbufPtr list(acutBuildList(RTDXF0, "3DFACE", 8, m_layer.c_str(), 62, kColourByLayer, 10,
-                                 c[0], 11, c[1], 12, c[2], 13, c[3], 70, invisibleEdges, 0));
+    ResbufPtr list(acutBuildList(RTDXF0, "3DFACE", 8, m_layer.c_str(), 62, kColourByLayer, 10, c[0],
+                                 11, c[1], 12, c[2], 13, c[3], 70, invisibleEdges, 0));
     return makeEntity(list.get());
   }
 
@@ -57,8 +57,8 @@ void moveBy(PointNode* path, const Point3& base) {
 
 bool beginBlock() {
   const ads_point origin = {0.0, 0.0, 0.0};
-  ResbufPtr header(acutBuildList(RTDXF0, "BLOCK", 8, "0", 70, kProfileBlockFlags, 2, "*U", 10,
-                                 origin, 0));
+  ResbufPtr header(
+      acutBuildList(RTDXF0, "BLOCK", 8, "0", 70, kProfileBlockFlags, 2, "*U", 10, origin, 0));
   return acdbEntMake(header.get()) == RTNORM;
 }
 
@@ -68,14 +68,16 @@ std::string endBlock() {
   char name[kBlockNameSize] = {};
   const int status = acdbEntMake(end.get());
   // The end of an anonymous block is answered with its name as the pending input.
-  if ((status != RTNORM && status != RTKWORD) || acedGetInput(name, sizeof name) != RTNORM) return {};
+  if ((status != RTNORM && status != RTKWORD) || acedGetInput(name, sizeof name) != RTNORM)
+    return {};
   return name;
 }
 
 bool insertBlock(const std::string& name, const std::string& layer, const Point3& at) {
   ads_point point;
   toAdsPoint(at, point);
-  ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, name.c_str(), 8, layer.c_str(), 10, point, 0));
+  ResbufPtr insert(
+      acutBuildList(RTDXF0, "INSERT", 2, name.c_str(), 8, layer.c_str(), 10, point, 0));
   return acdbEntMake(insert.get()) == RTNORM;
 }
 

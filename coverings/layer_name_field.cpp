@@ -2,8 +2,8 @@
 #include "coverings/layer_name_field.h"
 
 #include "adsapi.h"
-#include "uiapi.h"
 #include "core/geometry/resource_strings.h"
+#include "uiapi.h"
 
 namespace trlv {
 

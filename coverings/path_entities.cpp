@@ -53,8 +53,8 @@ PointNode* firstCurvePoints(const CurveNode& curve, const Point3& picked, double
     return points;
   }
   const Point3 centre = arcCentre(curve);
-  PointNode* points = arcToPoints(chord, centre, curve.values[3], curve.values[4],
-                                  curve.values[5], nullptr, true, &curve.normal);
+  PointNode* points = arcToPoints(chord, centre, curve.values[3], curve.values[4], curve.values[5],
+                                  nullptr, true, &curve.normal);
   if (points == nullptr) {
     showAlert(kArcApproximationAlert);
     return nullptr;
@@ -64,7 +64,8 @@ PointNode* firstCurvePoints(const CurveNode& curve, const Point3& picked, double
   worldToEntity(picked, curve.normal, inPlane);
   worldToEntity(centre, curve.normal, planeCentre);
   const double pickAngle = planAngle(planeCentre, inPlane);
-  reversed = angularDistance(pickAngle, curve.values[5]) < angularDistance(pickAngle, curve.values[4]);
+  reversed =
+      angularDistance(pickAngle, curve.values[5]) < angularDistance(pickAngle, curve.values[4]);
   return reversed ? reversePoints(points) : points;
 }
 

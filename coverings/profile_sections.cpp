@@ -60,8 +60,8 @@ double sectionUpVector(AcGeVector3d& upOut, const AcGeVector3d& incoming,
   AcGeVector3d axis1, axis2;
   plane.getCoordSystem(origin, axis1, axis2);
   const Point3 centre;
-  const double theta = angleBetween(centre, onAxes(outgoing, axis1, axis2), centre,
-                                    onAxes(incoming, axis1, axis2));
+  const double theta =
+      angleBetween(centre, onAxes(outgoing, axis1, axis2), centre, onAxes(incoming, axis1, axis2));
   const double scale = std::fabs(1.0 / std::cos(theta / 2.0));
   if (std::fabs(plane.normal().z) < drawingTolerance || rules.verticalAxis) {
     upOut = kWorldUp;

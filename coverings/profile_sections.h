@@ -39,7 +39,6 @@ PointNode* placeProfile(const PointNode* profile, const AcGeMatrix3d& frame, dou
 // The profile placed at the vertex v; p and n are its neighbours, pp and nn theirs, null when
 // absent (at least one of p and n is given). The caller owns the list.
 PointNode* sectionAtVertex(const PointNode* profile, const Point3* pp, const Point3* p,
-                           const Point3& v, const Point3* n, const Point3* nn,
-                           SectionRules& rules);
+                           const Point3& v, const Point3* n, const Point3* nn, SectionRules& rules);
 
 }  // namespace trlv

@@ -51,19 +51,24 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1073 button \"Center\" bitmap 153\n  1074 button \"Right\" bitmap 151\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 145 ended: Cancel]\n"},
     {"TRLVGPROF",
-     "[dialog 232 \"Profile options\"]\n  -1 picture bitmap 237\n  -1 text \"Arcs approximation:\"\n"
-     "  1186 edit \"20\"\n  -1 text \"Offset on the right:\"\n  1017 edit \"0\"\n"
+     "[dialog 232 \"Profile options\"]\n  -1 picture bitmap 237\n"
+     "  -1 text \"Arcs approximation:\"\n  1186 edit \"20\"\n"
+     "  -1 text \"Offset on the right:\"\n  1017 edit \"0\"\n"
      "  -1 text \"&Entities layer:\"\n  107 edit \"3DEAVES\"\n"
-     "  1204 check [ ] \"Use vertical axis for the profile\"\n  1184 check [x] \"Creates an unique block\"\n"
+     "  1204 check [ ] \"Use vertical axis for the profile\"\n"
+     "  1184 check [x] \"Creates an unique block\"\n"
      "  1185 button \"Entities path\"\n  1094 button \"Points\"\n  1156 button \"Perimeter\"\n"
      "  2 button \"Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 232 ended: Cancel]\n"},
     {"TRLVGENRFR",
-     "[dialog 261 \"Railings settings\"]\n  -1 picture bitmap 260\n  -1 text \"Arcs approximation:\"\n"
-     "  1223 edit \"20\"\n  -1 text \"Layer for profiles:\"\n  1224 edit \"3DRAILINGS_PR\"\n"
-     "  -1 text \"Distance from endpoints:\"\n  1225 edit \"5\"\n  -1 text \"Distance between blocks:\"\n"
-     "  1226 edit \"20\"\n  -1 text \"Block name:\"\n  1113 combo \"\" (0 rows)\n"
-     "  1227 check [ ] \"Related to floor elevation\"\n  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "[dialog 261 \"Railings settings\"]\n  -1 picture bitmap 260\n"
+     "  -1 text \"Arcs approximation:\"\n  1223 edit \"20\"\n"
+     "  -1 text \"Layer for profiles:\"\n  1224 edit \"3DRAILINGS_PR\"\n"
+     "  -1 text \"Distance from endpoints:\"\n  1225 edit \"5\"\n"
+     "  -1 text \"Distance between blocks:\"\n  1226 edit \"20\"\n"
+     "  -1 text \"Block name:\"\n  1113 combo \"\" (0 rows)\n"
+     "  1227 check [ ] \"Related to floor elevation\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 261 ended: Cancel]\n"},
     {"TRLVULINES", "Select the first line to join or Enter to exit:"},
     {"TRLVJOINWALL", "Select a line near where you want close the wall:"},

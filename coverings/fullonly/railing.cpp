@@ -18,7 +18,8 @@ constexpr int kInvisibleBits = 4;
 // The faces of a railing as face objects of its block, on the profiles' layer.
 class BlockFaces : public FaceSink {
  public:
-  BlockFaces(AcDbBlockTableRecord* block, const std::string& layer) : m_block(block), m_layer(layer) {}
+  BlockFaces(AcDbBlockTableRecord* block, const std::string& layer)
+      : m_block(block), m_layer(layer) {}
   bool face(const Point3 corners[4], int invisibleEdges) override {
     AcGePoint3d c[4];
     for (int i = 0; i < 4; ++i) c[i] = AcGePoint3d(corners[i].x, corners[i].y, corners[i].z);
@@ -44,7 +45,9 @@ class BlockFaces : public FaceSink {
 AcDbObjectId blockId(const std::string& name) {
   AcDbBlockTable* table = nullptr;
   AcDbObjectId id;
-  if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return id;
+  if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForRead) !=
+      Acad::eOk)
+    return id;
   if (table->getAt(name.c_str(), id) != Acad::eOk) id = AcDbObjectId();
   table->close();
   return id;

@@ -39,7 +39,8 @@ void alongArc(const CurveNode& arc, double pitch, std::vector<RailingPlacement>&
   const AcGeVector3d normal(arc.normal.x, arc.normal.y, arc.normal.z);
   const AcGeVector3d refVec = AcGeVector3d(1, 0, 0).transformBy(AcGeMatrix3d::planeToWorld(normal));
   const Point3 c = arcCentre(arc);
-  const AcGeCircArc3d circle(AcGePoint3d(c.x, c.y, c.z), normal, refVec, radius, start, start + sweep);
+  const AcGeCircArc3d circle(AcGePoint3d(c.x, c.y, c.z), normal, refVec, radius, start,
+                             start + sweep);
   std::vector<AcGePoint3d> points;
   circle.getSamplePoints(n + 1, points);
   const double turned = arc.kind == kCurveArcReversed ? piValue : 0.0;

@@ -29,7 +29,7 @@ constexpr int kProfileColour = 8;
 // The straight curves of a path by points, each pair put at the head of the list.
 void curvesOfPoints(CRINGHIERE& railing) {
   for (const PointNode* p = railing.path.get(); p != nullptr && p->next != nullptr; p = p->next) {
-    const double values[6] = {p->point.x, p->point.y, p->point.z,
+    const double values[6] = {p->point.x,       p->point.y,       p->point.z,
                               p->next->point.x, p->next->point.y, p->next->point.z};
     railing.curves.reset(newCurveNode(values, nullptr, kCurveLine, railing.curves.release()));
   }
@@ -56,7 +56,8 @@ bool askProfiles(CRINGHIERE& railing) {
   }
   for (;;) {
     int ok = 0;
-    PointList profile(select(ok, railing.profiles.empty() ? kFirstProfilePrompt : kNextProfilePrompt,
+    PointList profile(select(ok,
+                             railing.profiles.empty() ? kFirstProfilePrompt : kNextProfilePrompt,
                              kChordSegments, false));
     if (ok == 0) return false;
     if (!profile) return true;
@@ -89,7 +90,8 @@ void moveBy(CRINGHIERE& railing, const Point3& base) {
 // A new anonymous block open for write; null when the drawing refused it.
 AcDbBlockTableRecord* newRailingBlock(AcDbObjectId& id) {
   AcDbBlockTable* table = nullptr;
-  if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForWrite) != Acad::eOk) {
+  if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForWrite) !=
+      Acad::eOk) {
     return nullptr;
   }
   auto* record = new AcDbBlockTableRecord();

@@ -66,7 +66,8 @@ TEST_F(CorniceCommandTest, AClosedSquareByPointsIsOneBlockOfSixteenFacesAtTheFir
     EXPECT_EQ(f.invisible, 0) << "a closed path has no caps";
     EXPECT_EQ(f.layer, "3DEAVES");
   }
-  EXPECT_TRUE(shown("After the last point select once more the first point if you want a closed generation"));
+  EXPECT_TRUE(shown(
+      "After the last point select once more the first point if you want a closed generation"));
   EXPECT_EQ(profilePrompts, std::vector<std::string>{"\nSelect the profile:"});
   EXPECT_TRUE(shown("Specify the point that corresponds to the definition curve"));
 }
@@ -75,8 +76,10 @@ TEST_F(CorniceCommandTest, AClosedSquareByPointsIsOneBlockOfSixteenFacesAtTheFir
 TEST_F(CorniceCommandTest, APerimeterIsAClosedPathFromThePickedWall) {
   const ads_point from = {0, 0, 0}, to = {100, 0, 0};
   ads_name wall;
-  ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, from, 11, to, 0)), wall));
-  profileInputServices().selectFloorPerimeter = [&wall](int, double, ads_name entityOut, Point3* pointOut) {
+  ASSERT_TRUE(
+      makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, from, 11, to, 0)), wall));
+  profileInputServices().selectFloorPerimeter = [&wall](int, double, ads_name entityOut,
+                                                        Point3* pointOut) {
     entityOut[0] = wall[0];
     entityOut[1] = wall[1];
     *pointOut = {90, 0, 0};
@@ -101,7 +104,8 @@ TEST_F(CorniceCommandTest, TheSamePointsOpenGiveThreeBandsAndTwoCaps) {
   ASSERT_EQ(drawn.size(), 1u);
   const std::vector<Drawn> faces = blockContents(drawn[0].block);
   ASSERT_EQ(faces.size(), 16u);
-  const auto capFaces = std::count_if(faces.begin(), faces.end(), [](const Drawn& f) { return f.invisible != 0; });
+  const auto capFaces =
+      std::count_if(faces.begin(), faces.end(), [](const Drawn& f) { return f.invisible != 0; });
   EXPECT_EQ(capFaces, 4);
 }
 
@@ -115,7 +119,8 @@ TEST_F(CorniceCommandTest, ThreeCollinearPointsSweepAsOneBand) {
   ASSERT_EQ(faces.size(), 8u);  // a cap of two triangles at each end
   for (const Drawn& f : faces) {
     if (f.invisible != 0) continue;
-    EXPECT_NEAR(std::fabs(f.corners[1].x - f.corners[0].x), 100, 1e-9) << "a band spans the whole path";
+    EXPECT_NEAR(std::fabs(f.corners[1].x - f.corners[0].x), 100, 1e-9)
+        << "a band spans the whole path";
   }
 }
 
@@ -178,16 +183,19 @@ TEST_F(CorniceCommandTest, EarlyEndsDrawNothing) {
     const char* message;
   } cases[] = {
       {"cancelled dialog", [](trlvhost::DialogScript& d) { d.in(kDialog).cancel(); }, "", true, ""},
-      {"one point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); }, "0,0\n\n",
-       true, "You must select at least two points"},
-      {"no point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); }, "\n", true, ""},
+      {"one point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
+       "0,0\n\n", true, "You must select at least two points"},
+      {"no point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); }, "\n",
+       true, ""},
       {"a vertical segment", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
-       "0,0,0\n10,0,0\n10,0,5\n\n", true, "There cannot be vertical segments in the definition curve"},
+       "0,0,0\n10,0,0\n10,0,5\n\n", true,
+       "There cannot be vertical segments in the definition curve"},
       {"a path turning back", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
        "0,0\n10,0\n5,0\n\n", true, "The definition curve cannot turn back on itself"},
       {"no profile", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
        "0,0\n10,0\n\n", false, ""},
-      {"cancelled base point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
+      {"cancelled base point",
+       [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
        "0,0\n10,0\n\n*cancel*\n", true, ""},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // The sweep path picked in the drawing: a chain of lines from the picked one, an arc walked
 // from the end nearer to the pick, a polyline, the refusals that ask again, and the
 // orientation of a floor perimeter by the picked wall line.
+#include "coverings/path_entities.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/entity_access.h"
 #include "coverings/cornice_sweep.h"
-#include "coverings/path_entities.h"
 #include "edapi.h"
 #include "profile_fixture.h"
 #include "transcript.h"
@@ -38,7 +39,8 @@ CurveNode* curvesOfSelection(const ads_name picked, const ads_name selection) {
       const double values[6] = {ends[0].x, ends[0].y, ends[0].z, ends[1].x, ends[1].y, ends[1].z};
       node = newCurveNode(values, nullptr, kCurveLine, nullptr);
     } else if (getArcData(entity, arc, &normal)) {
-      const double values[6] = {arc.centre.x, arc.centre.y, arc.centre.z, arc.radius, arc.startAngle, arc.endAngle};
+      const double values[6] = {arc.centre.x, arc.centre.y,   arc.centre.z,
+                                arc.radius,   arc.startAngle, arc.endAngle};
       node = newCurveNode(values, &normal, kCurveArc, nullptr);
     } else {
       continue;
@@ -63,13 +65,15 @@ class PathEntitiesTest : public ProfileCommandTest {
   }
   void line(Point3 a, Point3 b) {
     const ads_point p = {a.x, a.y, a.z}, q = {b.x, b.y, b.z};
-    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, p, 11, q, 0)).get()), RTNORM);
+    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, p, 11, q, 0)).get()),
+              RTNORM);
   }
   void arc(Point3 centre, double radius, double startDegrees, double endDegrees) {
     const ads_point c = {centre.x, centre.y, centre.z};
     ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "ARC", 8, "0", 10, c, 40, radius, 50,
                                                   startDegrees * piValue / 180, 51,
-                                                  endDegrees * piValue / 180, 0)).get()),
+                                                  endDegrees * piValue / 180, 0))
+                              .get()),
               RTNORM);
   }
   // The path picked with the answers, and its curves.
@@ -100,7 +104,8 @@ TEST_F(PathEntitiesTest, AChainOfLinesStartsAtTheEndNearerToThePick) {
   expectPath(path, {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}});
   // Every curve turned along the path: the second line was drawn against it.
   std::vector<Point3> starts;
-  for (const CurveNode* c = curves.get(); c != nullptr; c = c->next) starts.push_back(curveStart(*c));
+  for (const CurveNode* c = curves.get(); c != nullptr; c = c->next)
+    starts.push_back(curveStart(*c));
   ASSERT_EQ(starts.size(), 3u);
   EXPECT_NEAR(starts[1].x, 100, kTol);
   EXPECT_NEAR(starts[1].y, 0, kTol);
@@ -122,7 +127,8 @@ TEST_F(PathEntitiesTest, AnArcPickedNearItsEndIsWalkedBackAndMarkedSo) {
 
 TEST_F(PathEntitiesTest, APolylineChainsItsSegmentsFromThePickedOne) {
   const ads_point a = {0, 0, 0}, b = {100, 0, 0}, c = {100, 50, 0};
-  ResbufPtr polyline(acutBuildList(RTDXF0, "LWPOLYLINE", 8, "0", 90, 3, 70, 0, 10, a, 10, b, 10, c, 0));
+  ResbufPtr polyline(
+      acutBuildList(RTDXF0, "LWPOLYLINE", 8, "0", 90, 3, 70, 0, 10, a, 10, b, 10, c, 0));
   ASSERT_EQ(acdbEntMake(polyline.get()), RTNORM);
   PointList path;
   CurveList curves;
@@ -132,13 +138,16 @@ TEST_F(PathEntitiesTest, APolylineChainsItsSegmentsFromThePickedOne) {
 
 TEST_F(PathEntitiesTest, AnotherKindOfEntityOrAMissAsksAgainAndCancelEnds) {
   const ads_point centre = {500, 0, 0};
-  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "CIRCLE", 8, "0", 10, centre, 40, 10.0, 0)).get()), RTNORM);
+  ASSERT_EQ(acdbEntMake(
+                ResbufPtr(acutBuildList(RTDXF0, "CIRCLE", 8, "0", 10, centre, 40, 10.0, 0)).get()),
+            RTNORM);
   PointList path;
   CurveList curves;
   EXPECT_EQ(pick("510,0\n-999,-999\n*cancel*\n", path, curves), RTCAN);
   EXPECT_FALSE(path);
   const std::string& text = trlvhost::transcript().text();
-  EXPECT_NE(text.find("The definition curve can be made only of lines, arcs and polilines"), std::string::npos);
+  EXPECT_NE(text.find("The definition curve can be made only of lines, arcs and polilines"),
+            std::string::npos);
   std::size_t prompts = 0;
   for (std::size_t at = text.find(kPathPickPrompt + 1); at != std::string::npos;
        at = text.find(kPathPickPrompt + 1, at + 1)) {

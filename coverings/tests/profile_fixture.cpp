@@ -81,7 +81,8 @@ std::vector<Drawn> ProfileCommandTest::blockContents(const std::string& name) {
   return es == Acad::eOk ? entitiesOf(id) : std::vector<Drawn>{};
 }
 
-std::vector<Drawn> ProfileCommandTest::ofType(const std::vector<Drawn>& all, const std::string& type) {
+std::vector<Drawn> ProfileCommandTest::ofType(const std::vector<Drawn>& all,
+                                              const std::string& type) {
   std::vector<Drawn> out;
   for (const Drawn& d : all) {
     if (d.type == type) out.push_back(d);

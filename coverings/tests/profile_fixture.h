@@ -18,11 +18,11 @@ namespace trlv::test {
 struct Drawn {
   std::string type;
   std::string layer;
-  AcGePoint3d position;         // an INSERT's insertion point
-  std::string block;            // an INSERT's block
-  double rotation = 0.0;        // an INSERT's rotation
+  AcGePoint3d position;              // an INSERT's insertion point
+  std::string block;                 // an INSERT's block
+  double rotation = 0.0;             // an INSERT's rotation
   std::vector<AcGePoint3d> corners;  // a face's four corners
-  int invisible = 0;            // a face's invisible-edge bits
+  int invisible = 0;                 // a face's invisible-edge bits
 };
 
 class ProfileCommandTest : public ModuleDrawingTest {

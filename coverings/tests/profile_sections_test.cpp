@@ -1,11 +1,12 @@
 // The sections of a swept profile: where the profile stands at a bend, an end, a rise, and
 // how the view direction and the vertical rules turn it.
+#include "coverings/profile_sections.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "coverings/profile_sections.h"
 #include "sweep_recorder.h"
 
 namespace trlv::test {
@@ -32,34 +33,73 @@ TEST(ProfileSections, TheProfileStandsInTheBisectorPlaneToTheRightAndUp) {
   const SectionCase cases[] = {
       // A left turn of 90 degrees in plan: x runs along the bisector to the right, stretched by
       // sqrt 2 so that both bands keep their width; y stays 1.
-      {"plan corner", {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {kNone}}, {0, 0, 1}, false, false,
+      {"plan corner",
+       {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {kNone}},
+       {0, 0, 1},
+       false,
+       false,
        {{10, 0, 1}, {12, -2, 1}, {12, -2, 0}, {10, 0, 0}}},
       // Seen from below the first up vector points down: the profile turns over.
-      {"plan corner seen from below", {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {kNone}}, {0, 0, -1},
-       false, false, {{10, 0, -1}, {8, 2, -1}, {8, 2, 0}, {10, 0, 0}}},
+      {"plan corner seen from below",
+       {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {kNone}},
+       {0, 0, -1},
+       false,
+       false,
+       {{10, 0, -1}, {8, 2, -1}, {8, 2, 0}, {10, 0, 0}}},
       // Without a bend the section is square to the path and unstretched.
-      {"straight through", {{kNone}, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {kNone}}, {0, 0, 1}, false, false,
+      {"straight through",
+       {{kNone}, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {kNone}},
+       {0, 0, 1},
+       false,
+       false,
        {{10, 0, 1}, {10, -2, 1}, {10, -2, 0}, {10, 0, 0}}},
-      {"first point of an open path", {{kNone}, {kNone}, {0, 0, 0}, {10, 0, 0}, {kNone}}, {0, 0, 1},
-       false, false, {{0, 0, 1}, {0, -2, 1}, {0, -2, 0}, {0, 0, 0}}},
+      {"first point of an open path",
+       {{kNone}, {kNone}, {0, 0, 0}, {10, 0, 0}, {kNone}},
+       {0, 0, 1},
+       false,
+       false,
+       {{0, 0, 1}, {0, -2, 1}, {0, -2, 0}, {0, 0, 0}}},
       // A sloped end segment without a further bend: up is square to the slope.
-      {"last point of a rising segment", {{kNone}, {0, 0, 0}, {10, 0, 10}, {kNone}, {kNone}}, {0, 0, 1},
-       false, false,
-       {{10 - kSqrtHalf, 0, 10 + kSqrtHalf}, {10 - kSqrtHalf, -2, 10 + kSqrtHalf}, {10, -2, 10}, {10, 0, 10}}},
+      {"last point of a rising segment",
+       {{kNone}, {0, 0, 0}, {10, 0, 10}, {kNone}, {kNone}},
+       {0, 0, 1},
+       false,
+       false,
+       {{10 - kSqrtHalf, 0, 10 + kSqrtHalf},
+        {10 - kSqrtHalf, -2, 10 + kSqrtHalf},
+        {10, -2, 10},
+        {10, 0, 10}}},
       // The railings' end stands on world Z whatever the slope.
-      {"vertical end of a rising segment", {{kNone}, {0, 0, 0}, {10, 0, 10}, {kNone}, {kNone}}, {0, 0, 1},
-       false, true, {{10, 0, 11}, {10, -2, 11}, {10, -2, 10}, {10, 0, 10}}},
+      {"vertical end of a rising segment",
+       {{kNone}, {0, 0, 0}, {10, 0, 10}, {kNone}, {kNone}},
+       {0, 0, 1},
+       false,
+       true,
+       {{10, 0, 11}, {10, -2, 11}, {10, -2, 10}, {10, 0, 10}}},
       // A bend that turns and rises: up is the normal of the bend's plane, turned upwards...
-      {"rising bend", {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {kNone}}, {0, 0, 1}, false, false,
-       {{10, -kSqrtHalf, kSqrtHalf}, {12, -1.41421 - kSqrtHalf, -1.41421 + kSqrtHalf},
-        {12, -1.41421, -1.41421}, {10, 0, 0}}},
+      {"rising bend",
+       {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {kNone}},
+       {0, 0, 1},
+       false,
+       false,
+       {{10, -kSqrtHalf, kSqrtHalf},
+        {12, -1.41421 - kSqrtHalf, -1.41421 + kSqrtHalf},
+        {12, -1.41421, -1.41421},
+        {10, 0, 0}}},
       // ... or world Z with the vertical axis, x staying horizontal.
-      {"rising bend on the vertical axis", {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {kNone}},
-       {0, 0, 1}, true, false,
+      {"rising bend on the vertical axis",
+       {{kNone}, {0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {kNone}},
+       {0, 0, 1},
+       true,
+       false,
        {{10, 0, 1}, {11.63299, -2.30940, 1}, {11.63299, -2.30940, 0}, {10, 0, 0}}},
       // A bend in a vertical plane keeps world Z as its up vector.
-      {"bend in a vertical plane", {{kNone}, {0, 0, 0}, {10, 0, 0}, {20, 0, 10}, {kNone}}, {0, 0, -1},
-       false, false, {{10, 0, 1}, {10, -2 * 1.08239, 1}, {10, -2 * 1.08239, 0}, {10, 0, 0}}},
+      {"bend in a vertical plane",
+       {{kNone}, {0, 0, 0}, {10, 0, 0}, {20, 0, 10}, {kNone}},
+       {0, 0, -1},
+       false,
+       false,
+       {{10, 0, 1}, {10, -2 * 1.08239, 1}, {10, -2 * 1.08239, 0}, {10, 0, 0}}},
   };
   ToleranceScope tolerance(0.001);
   PointList profile = rectangleProfile();

@@ -1,12 +1,13 @@
 // The sweep of a profile along a path: bands between matching section points, planar caps
 // on an open path, the offset to the right, and the path checks before any face is made.
+#include "coverings/profile_sweep.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "coverings/path_offset.h"
-#include "coverings/profile_sweep.h"
 #include "coverings/sweep_path.h"
 #include "sweep_recorder.h"
 #include "testing/host_fixture.h"
@@ -77,11 +78,17 @@ TEST(PathOffset, TheOffsetRunsToTheRightWithSquareEnds) {
     bool closed;
     std::vector<Point3> expected;
   } cases[] = {
-      {"counter-clockwise rectangle: outside", {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}}, true,
+      {"counter-clockwise rectangle: outside",
+       {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}},
+       true,
        {{-10, -10, 0}, {110, -10, 0}, {110, 60, 0}, {-10, 60, 0}}},
-      {"clockwise rectangle: inside", {{0, 0, 0}, {0, 50, 0}, {100, 50, 0}, {100, 0, 0}}, true,
+      {"clockwise rectangle: inside",
+       {{0, 0, 0}, {0, 50, 0}, {100, 50, 0}, {100, 0, 0}},
+       true,
        {{10, 10, 0}, {10, 40, 0}, {90, 40, 0}, {90, 10, 0}}},
-      {"open path: ends moved square", {{0, 0, 5}, {100, 0, 5}, {100, 100, 9}}, false,
+      {"open path: ends moved square",
+       {{0, 0, 5}, {100, 0, 5}, {100, 100, 9}},
+       false,
        {{0, -10, 5}, {110, -10, 5}, {110, 100, 9}}},
   };
   for (const Case& c : cases) {
@@ -110,17 +117,42 @@ TEST_F(SweepPathTest, PathsAreClosedCleanedAndRefusedWithTheirMessage) {
     std::size_t points;
     const char* message;
   } cases[] = {
-      {"closed on its first point", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}}, true, true, 3, ""},
-      {"a point at another height does not close", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 5}},
-       true, false, 4, ""},
+      {"closed on its first point",
+       {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 0}},
+       true,
+       true,
+       3,
+       ""},
+      {"a point at another height does not close",
+       {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 0, 5}},
+       true,
+       false,
+       4,
+       ""},
       {"collinear points are one segment", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, true, false, 2, ""},
-      {"a vertical segment", {{0, 0, 0}, {10, 0, 0}, {10, 0, 5}, {20, 0, 5}}, false, false, 0,
+      {"a vertical segment",
+       {{0, 0, 0}, {10, 0, 0}, {10, 0, 5}, {20, 0, 5}},
+       false,
+       false,
+       0,
        "There cannot be vertical segments in the definition curve"},
-      {"the closing segment of a closed path is vertical", {{0, 0, 0}, {10, 0, 0}, {0, 0, 3}, {0, 0, 0}},
-       false, true, 0, "There cannot be vertical segments in the definition curve"},
-      {"a segment straight back", {{0, 0, 0}, {10, 0, 0}, {4, 0, 0}}, false, false, 0,
+      {"the closing segment of a closed path is vertical",
+       {{0, 0, 0}, {10, 0, 0}, {0, 0, 3}, {0, 0, 0}},
+       false,
+       true,
+       0,
+       "There cannot be vertical segments in the definition curve"},
+      {"a segment straight back",
+       {{0, 0, 0}, {10, 0, 0}, {4, 0, 0}},
+       false,
+       false,
+       0,
        "The definition curve cannot turn back on itself"},
-      {"a closed path back and forth", {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}}, false, true, 0,
+      {"a closed path back and forth",
+       {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}},
+       false,
+       true,
+       0,
        "The definition curve cannot turn back on itself"},
   };
   ToleranceScope tolerance(0.001);

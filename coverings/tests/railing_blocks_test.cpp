@@ -1,12 +1,13 @@
 // Where the railing's block goes: the pitch along straight segments with the end distance,
 // the inner points of arcs, and the rotations.
+#include "coverings/fullonly/railing_blocks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "core/geometry/angles.h"
-#include "coverings/fullonly/railing_blocks.h"
 
 namespace trlv::test {
 namespace {
@@ -67,7 +68,8 @@ TEST(RailingBlocks, BlocksFollowTheSlopeAndFaceAcrossTheSegment) {
 }
 
 TEST(RailingBlocks, ArcsGetBlocksAtTheirInnerPointsOnly) {
-  EXPECT_TRUE(railingPlacements(arc(10, 0, piValue).get(), 20, 5).empty()) << "pitch above the radius";
+  EXPECT_TRUE(railingPlacements(arc(10, 0, piValue).get(), 20, 5).empty())
+      << "pitch above the radius";
   const std::vector<RailingPlacement> half = railingPlacements(arc(100, 0, piValue).get(), 20, 5);
   ASSERT_EQ(half.size(), 15u);  // 16 chords of about the pitch
   EXPECT_NEAR(half[0].at.x, 100 * std::cos(piValue / 16), kTol);

@@ -27,8 +27,12 @@ class RailingCommandTest : public ProfileCommandTest {
   // A block of one line.
   void makeBlock(const char* name) {
     const ads_point origin = {0, 0, 0}, top = {0, 0, 90};
-    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "BLOCK", 2, name, 70, 0, 10, origin, 0)).get()), RTNORM);
-    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, origin, 11, top, 0)).get()), RTNORM);
+    ASSERT_EQ(
+        acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "BLOCK", 2, name, 70, 0, 10, origin, 0)).get()),
+        RTNORM);
+    ASSERT_EQ(
+        acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, origin, 11, top, 0)).get()),
+        RTNORM);
     ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "ENDBLK", 0)).get()), RTNORM);
   }
   // GENRFR with the block, pitch 20 and end distance 5, the points and the answers after
@@ -73,8 +77,9 @@ TEST_F(RailingCommandTest, AClosedPathOfThreePointsIsARingWithBlocksOnEverySegme
   // 6 on each side of 100, 8 on the closing diagonal (131.4 between the insets: 7 pitches).
   ASSERT_EQ(r.blocks.size(), 20u);
   for (const Drawn& b : r.blocks) EXPECT_EQ(b.block, "POST");
-  EXPECT_EQ(profilePrompts, (std::vector<std::string>{"\nSelect the first profile or Enter for none:",
-                                                     "\nSelect next profile or Enter to exit:"}));
+  EXPECT_EQ(profilePrompts,
+            (std::vector<std::string>{"\nSelect the first profile or Enter for none:",
+                                      "\nSelect next profile or Enter to exit:"}));
   EXPECT_TRUE(shown("Specify path start point or [Select entity]:"));
 }
 
@@ -126,7 +131,8 @@ TEST_F(RailingCommandTest, EarlyEndsDrawNothing) {
       {"one point", "0,0\n\n", true, "You must select at least two points"},
       {"a vertical segment", "0,0,0\n10,0,0\n10,0,5\n\n", true,
        "There cannot be vertical segments in the definition curve"},
-      {"a path turning back", "0,0\n10,0\n5,0\n\n", true, "The definition curve cannot turn back on itself"},
+      {"a path turning back", "0,0\n10,0\n5,0\n\n", true,
+       "The definition curve cannot turn back on itself"},
       {"a cancelled base point", "0,0\n10,0\n\n*cancel*\n", true, ""},
   };
   for (const Case& c : cases) {
@@ -148,7 +154,10 @@ TEST_F(RailingCommandTest, EarlyEndsDrawNothing) {
 // pitch of 0 is refused and the dialog stays open.
 TEST_F(RailingCommandTest, TheDialogOffersTheUsersBlocksAndRefusesAZeroPitch) {
   for (const char* name : {"_origin", "trlvascd", "TRLVPOST", "Baluster"}) makeBlock(name);
-  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "BLOCK", 2, "*U", 70, 1, 10, AcGePoint3d::kOrigin, 0)).get()), RTNORM);
+  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "BLOCK", 2, "*U", 70, 1, 10,
+                                                AcGePoint3d::kOrigin, 0))
+                            .get()),
+            RTNORM);
   EXPECT_EQ(placeableBlockNames(), (std::vector<std::string>{"POST", "Baluster"}));
   setSetupText(var::kRailingBlock, "post");
   dialogs.in(kDialog).set(CDLGGENRS::kPitch, "0");

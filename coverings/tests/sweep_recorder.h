@@ -41,7 +41,9 @@ inline std::vector<Point3> pointsOf(const PointNode* list) {
 }
 
 // A counter-clockwise profile 2 wide and 1 high, its base point at the lower left.
-inline PointList rectangleProfile() { return pointList({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}}); }
+inline PointList rectangleProfile() {
+  return pointList({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
+}
 
 // Sets the module's drawing tolerance for the test and puts it back after.
 class ToleranceScope {

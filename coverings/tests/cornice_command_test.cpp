@@ -68,6 +68,7 @@ TEST_F(CorniceCommandTest, AClosedSquareByPointsIsOneBlockOfSixteenFacesAtTheFir
   }
   EXPECT_TRUE(shown(
       "After the last point select once more the first point if you want a closed generation"));
+  EXPECT_EQ(readByEzdxf(), "3DEAVES (100,0,0) flags:1 3DEAVES:16 hidden:0 z:0..1\n");
   EXPECT_EQ(profilePrompts, std::vector<std::string>{"\nSelect the profile:"});
   EXPECT_TRUE(shown("Specify the point that corresponds to the definition curve"));
 }

@@ -6,6 +6,8 @@
 #include "core/records/setup_record.h"
 #include "coverings/profile_input_services.h"
 #include "dbentities.h"
+#include "testing/dxf_audit.h"
+#include "testing/temp_folder.h"
 #include "transcript.h"
 #include "ui/dialog_driver.h"
 
@@ -97,6 +99,13 @@ bool ProfileCommandTest::shown(const std::string& text) const {
 }  // namespace trlv::test
 
 namespace trlv::test {
+
+std::string ProfileCommandTest::readByEzdxf() {
+  trlvhost::test::TempFolder folder;
+  const std::string saved = folder.file("profiles.dxf");
+  EXPECT_EQ(db().dxfOut(saved.c_str()), Acad::eOk);
+  return trlvhost::test::runEzdxfScript("coverings/tests/data/profile_blocks.py", {saved}).output;
+}
 
 std::string ProfileCommandTest::textVariable(int index) {
   std::string value;

@@ -41,6 +41,8 @@ class ProfileCommandTest : public ModuleDrawingTest {
   // Entities of the list of that type.
   static std::vector<Drawn> ofType(const std::vector<Drawn>& all, const std::string& type);
   bool shown(const std::string& text) const;
+  // The drawing saved as DXF and its INSERTs as ezdxf reads them (data/profile_blocks.py).
+  std::string readByEzdxf();
   // A drawing variable's value, empty or 0 when it has another type.
   static std::string textVariable(int index);
   static double realVariable(int index);

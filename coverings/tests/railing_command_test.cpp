@@ -80,6 +80,7 @@ TEST_F(RailingCommandTest, AClosedPathOfThreePointsIsARingWithBlocksOnEverySegme
   EXPECT_EQ(profilePrompts,
             (std::vector<std::string>{"\nSelect the first profile or Enter for none:",
                                       "\nSelect next profile or Enter to exit:"}));
+  EXPECT_EQ(readByEzdxf(), "0 (100,0,0) flags:1 3DRAILINGS_PR:12 hidden:0 z:0..1 POSTx20\n");
   EXPECT_TRUE(shown("Specify path start point or [Select entity]:"));
 }
 

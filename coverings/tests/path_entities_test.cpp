@@ -20,53 +20,11 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-// The contour input's curves of a selection, stood in by the lines and arcs of the set with
-// the picked entity first.
-CurveNode* curvesOfSelection(const ads_name picked, const ads_name selection) {
-  std::vector<CurveNode*> nodes;
-  std::int32_t length = 0;
-  acedSSLength(selection, &length);
-  CurveNode* first = nullptr;
-  CurveNode* rest = nullptr;
-  for (std::int32_t i = 0; i < length; ++i) {
-    ads_name entity;
-    acedSSName(selection, i, entity);
-    Point3 ends[2];
-    ArcData arc;
-    Point3 normal;
-    CurveNode* node = nullptr;
-    if (getLinePoints(entity, ends)) {
-      const double values[6] = {ends[0].x, ends[0].y, ends[0].z, ends[1].x, ends[1].y, ends[1].z};
-      node = newCurveNode(values, nullptr, kCurveLine, nullptr);
-    } else if (getArcData(entity, arc, &normal)) {
-      const double values[6] = {arc.centre.x, arc.centre.y,   arc.centre.z,
-                                arc.radius,   arc.startAngle, arc.endAngle};
-      node = newCurveNode(values, &normal, kCurveArc, nullptr);
-    } else {
-      continue;
-    }
-    if (entity[0] == picked[0] && entity[1] == picked[1]) {
-      first = node;
-    } else {
-      node->next = rest;
-      rest = node;
-    }
-  }
-  if (first == nullptr) return rest;
-  first->next = rest;
-  return first;
-}
-
 class PathEntitiesTest : public ProfileCommandTest {
  protected:
   void SetUp() override {
     ProfileCommandTest::SetUp();
-    profileInputServices().curvesFromSelection = &curvesOfSelection;
-  }
-  void line(Point3 a, Point3 b) {
-    const ads_point p = {a.x, a.y, a.z}, q = {b.x, b.y, b.z};
-    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, p, 11, q, 0)).get()),
-              RTNORM);
+    profileInputServices().curvesFromSelection = &ProfileCommandTest::curvesOfSelection;
   }
   void arc(Point3 centre, double radius, double startDegrees, double endDegrees) {
     const ads_point c = {centre.x, centre.y, centre.z};
@@ -94,10 +52,10 @@ void expectPath(const PointList& path, const std::vector<Point3>& expected) {
 }
 
 TEST_F(PathEntitiesTest, AChainOfLinesStartsAtTheEndNearerToThePick) {
-  line({0, 0, 0}, {100, 0, 0});
-  line({100, 50, 0}, {100, 0, 0});
-  line({100, 50, 0}, {0, 50, 0});
-  line({300, 0, 0}, {400, 0, 0});  // touches nothing: not chained
+  addLine({0, 0, 0}, {100, 0, 0});
+  addLine({100, 50, 0}, {100, 0, 0});
+  addLine({100, 50, 0}, {0, 50, 0});
+  addLine({300, 0, 0}, {400, 0, 0});  // touches nothing: not chained
   PointList path;
   CurveList curves;
   ASSERT_EQ(pick("5,0\n", path, curves), RTNORM);
@@ -159,7 +117,7 @@ TEST_F(PathEntitiesTest, AnotherKindOfEntityOrAMissAsksAgainAndCancelEnds) {
 // A floor perimeter is turned to run away from the end of the picked wall line or arc that
 // the pick was nearer to.
 TEST_F(PathEntitiesTest, APerimeterRunsFromThePickedWallsNearerEnd) {
-  line({0, 0, 0}, {100, 0, 0});
+  addLine({0, 0, 0}, {100, 0, 0});
   arc({0, 0, 0}, 50, 0, 90);
   struct Case {
     const char* name;

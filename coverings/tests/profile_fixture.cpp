@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/geometry/entity_access.h"
 #include "core/records/setup_record.h"
 #include "coverings/profile_input_services.h"
 #include "dbentities.h"
@@ -99,6 +100,46 @@ bool ProfileCommandTest::shown(const std::string& text) const {
 }  // namespace trlv::test
 
 namespace trlv::test {
+
+CurveNode* ProfileCommandTest::curvesOfSelection(const ads_name picked, const ads_name selection) {
+  std::int32_t length = 0;
+  acedSSLength(selection, &length);
+  CurveNode* first = nullptr;
+  CurveNode* rest = nullptr;
+  for (std::int32_t i = 0; i < length; ++i) {
+    ads_name entity;
+    acedSSName(selection, i, entity);
+    Point3 ends[2];
+    ArcData arc;
+    Point3 normal;
+    CurveNode* node = nullptr;
+    if (getLinePoints(entity, ends)) {
+      const double values[6] = {ends[0].x, ends[0].y, ends[0].z, ends[1].x, ends[1].y, ends[1].z};
+      node = newCurveNode(values, nullptr, kCurveLine, nullptr);
+    } else if (getArcData(entity, arc, &normal)) {
+      const double values[6] = {arc.centre.x, arc.centre.y,   arc.centre.z,
+                                arc.radius,   arc.startAngle, arc.endAngle};
+      node = newCurveNode(values, &normal, kCurveArc, nullptr);
+    } else {
+      continue;
+    }
+    if (entity[0] == picked[0] && entity[1] == picked[1]) {
+      first = node;
+    } else {
+      node->next = rest;
+      rest = node;
+    }
+  }
+  if (first == nullptr) return rest;
+  first->next = rest;
+  return first;
+}
+
+void ProfileCommandTest::addLine(Point3 a, Point3 b) {
+  const ads_point p = {a.x, a.y, a.z}, q = {b.x, b.y, b.z};
+  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, p, 11, q, 0)).get()),
+            RTNORM);
+}
 
 std::string ProfileCommandTest::readByEzdxf() {
   trlvhost::test::TempFolder folder;

@@ -43,6 +43,11 @@ class ProfileCommandTest : public ModuleDrawingTest {
   bool shown(const std::string& text) const;
   // The drawing saved as DXF and its INSERTs as ezdxf reads them (data/profile_blocks.py).
   std::string readByEzdxf();
+  // The contour input's curves of a selection, stood in by the lines and arcs of the set
+  // with the picked entity first.
+  static CurveNode* curvesOfSelection(const ads_name picked, const ads_name selection);
+  // A LINE in model space on layer 0.
+  static void addLine(Point3 a, Point3 b);
   // A drawing variable's value, empty or 0 when it has another type.
   static std::string textVariable(int index);
   static double realVariable(int index);

@@ -100,6 +100,22 @@ TEST_F(RailingCommandTest, ASlopedSegmentKeepsTheProfilesVerticalAndTheBlocksOnI
   for (const Drawn& b : r.blocks) EXPECT_NEAR(b.position.z, b.position.x / 2, 1e-9);
 }
 
+// A chain of lines picked with the keyword: without a profile the posts alone make the
+// railing, on each line in the direction the path runs it.
+TEST_F(RailingCommandTest, APickedChainOfLinesCarriesItsPostsWithoutProfiles) {
+  profileInputServices().curvesFromSelection = &ProfileCommandTest::curvesOfSelection;
+  addLine({0, 0, 0}, {100, 0, 0});
+  addLine({100, 100, 0}, {100, 0, 0});
+  genrfr("POST", "Select\n5,0\n");
+  const Railing r = theRailing();
+  EXPECT_TRUE(r.insert.position.isEqualTo({0, 0, 0}));
+  EXPECT_TRUE(r.faces.empty());
+  ASSERT_EQ(r.blocks.size(), 12u);
+  // The second line was drawn against the path: its posts face the path's right all the same.
+  EXPECT_NEAR(r.blocks[6].position.y, 5, 1e-9);
+  EXPECT_NEAR(r.blocks[6].rotation, 0, 1e-9);
+}
+
 TEST_F(RailingCommandTest, ABlockNotInTheDrawingPlacesNothing) {
   profiles.push_back(rectangleProfile());
   genrfr("NOPE", "0,0\n100,0\n\n0,0\n");

@@ -10,6 +10,7 @@
 #include "coverings/path_entities.h"
 #include "coverings/path_offset.h"
 #include "coverings/profile_sweep.h"
+#include "coverings/sweep_path.h"
 #include "docapi.h"
 #include "edapi.h"
 
@@ -47,12 +48,6 @@ AcGeVector3d viewDirection() {
   resbuf value{};
   if (acedGetVar("VIEWDIR", &value) != RTNORM) return {0, 0, 1};
   return {value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]};
-}
-
-void moveBy(PointNode* path, const Point3& base) {
-  for (PointNode* p = path; p != nullptr; p = p->next) {
-    p->point = {p->point.x - base.x, p->point.y - base.y, p->point.z - base.z};
-  }
 }
 
 bool beginBlock() {
@@ -111,7 +106,7 @@ bool CPROFILI::SweepProfile() {
   const Point3 insertion = path->point;
   if (uniqueBlock) {
     if (!beginBlock()) return false;
-    moveBy(path.get(), insertion);
+    movePathToOrigin(path.get(), insertion);
   }
   SectionRules rules;
   rules.verticalAxis = verticalAxis;

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "core/geometry/angles.h"
 #include "core/geometry/arc_points.h"
@@ -69,18 +68,6 @@ PointNode* firstCurvePoints(const CurveNode& curve, const Point3& picked, double
   return reversed ? reversePoints(points) : points;
 }
 
-// The curve as the path runs it: a line with its ends exchanged, an arc of kind -1.
-CurveNode* usedCopy(const CurveNode& curve, bool reversed) {
-  CurveNode* copy = newCurveNode(curve.values, &curve.normal, curve.kind, nullptr);
-  if (!reversed) return copy;
-  if (curve.kind == kCurveArc) {
-    copy->kind = kCurveArcReversed;
-  } else {
-    for (int i = 0; i < 3; ++i) std::swap(copy->values[i], copy->values[i + 3]);
-  }
-  return copy;
-}
-
 // The curves of the picked entity's kind, the picked one first; null asks again.
 CurveNode* pickedCurves(const ads_name entity, const std::string& type, const Point3& picked) {
   if (type == "LWPOLYLINE") return polylineCurves(entity, picked);
@@ -99,7 +86,7 @@ PointNode* chainFromFirst(CurveNode* curves, const Point3& picked, double chord,
   PointNode* first = firstCurvePoints(*curves, picked, chord, reversed);
   if (first == nullptr) return nullptr;
   Point3 start = first->point, end = lastNode(first)->point;
-  CurveNode* used = curvesOut != nullptr ? usedCopy(*curves, reversed) : nullptr;
+  CurveNode* used = curvesOut != nullptr ? copyCurveAlong(*curves, reversed) : nullptr;
   curves->kind = kCurveAttached;
   PointNode* path = chainCurves(kChordRule, curves, start, end, first, kLeastPathPoints, true,
                                 chord, used != nullptr ? &used->next : nullptr);

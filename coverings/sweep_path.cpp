@@ -73,6 +73,12 @@ bool preparePath(PointList& path, bool& closed) {
   return true;
 }
 
+void movePathToOrigin(PointNode* path, const Point3& base) {
+  for (PointNode* p = path; p != nullptr; p = p->next) {
+    p->point = {p->point.x - base.x, p->point.y - base.y, p->point.z - base.z};
+  }
+}
+
 void drawPath(const PointNode* path, bool closed) {
   for (const PointNode* p = path; p != nullptr; p = p->next) {
     if (p->next != nullptr) {

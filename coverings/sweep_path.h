@@ -20,6 +20,9 @@ extern const char* const kTooFewPointsMessage;
 // closing segment and the turn at the first point only for a closed path).
 bool preparePath(PointList& path, bool& closed);
 
+// Moves every point of the path by minus the base (the base becomes the origin).
+void movePathToOrigin(PointNode* path, const Point3& base);
+
 // The path as temporary highlighted vectors in colour 8, the closing segment when closed.
 void drawPath(const PointNode* path, bool closed);
 

@@ -42,17 +42,6 @@ class BlockFaces : public FaceSink {
   const std::string& m_layer;
 };
 
-AcDbObjectId blockId(const std::string& name) {
-  AcDbBlockTable* table = nullptr;
-  AcDbObjectId id;
-  if (acdbHostApplicationServices()->workingDatabase()->getBlockTable(table, AcDb::kForRead) !=
-      Acad::eOk)
-    return id;
-  if (table->getAt(name.c_str(), id) != Acad::eOk) id = AcDbObjectId();
-  table->close();
-  return id;
-}
-
 }  // namespace
 
 CRINGHIERE::CRINGHIERE() {
@@ -69,12 +58,21 @@ int CRINGHIERE::selectPathEntities(double arcsApproximation) {
   return trlv::selectPathEntities(arcsApproximation, path, &curves) == RTNORM ? 0 : RTCAN;
 }
 
+void CRINGHIERE::findPlacedBlock() {
+  placedBlockId = AcDbObjectId();
+  AcDbBlockTable* table = nullptr;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!blockName.empty() && db->getBlockTable(table, AcDb::kForRead) == Acad::eOk) {
+    if (table->getAt(blockName.c_str(), placedBlockId) != Acad::eOk) placedBlockId = AcDbObjectId();
+    table->close();
+  }
+  blockFound = !placedBlockId.isNull();
+}
+
 bool CRINGHIERE::PlaceRailingBlocks() {
-  const AcDbObjectId placed = blockId(blockName);
-  if (placed.isNull()) return false;
   bool made = true;
   for (const RailingPlacement& p : railingPlacements(curves.get(), pitch, endDistance)) {
-    auto* insert = new AcDbBlockReference(p.at, placed);
+    auto* insert = new AcDbBlockReference(p.at, placedBlockId);
     insert->setRotation(p.rotation);
     if (block->appendAcDbEntity(insert) != Acad::eOk) {
       delete insert;

@@ -29,9 +29,12 @@ class CRINGHIERE {
   std::vector<PointList> profiles;
   Point3 basePoint;
   AcDbBlockTableRecord* block = nullptr;  // the railing's block, open while it is filled
+  AcDbObjectId placedBlockId;             // the named block, when found
 
   // [in a command] The path and its curves from picked entities; RTCAN or 0.
   int selectPathEntities(double arcsApproximation);
+  // [working drawing] Looks the block name up in the block table: blockFound and its id.
+  void findPlacedBlock();
   // [railing block open] The named block along every curve; false when one was not made.
   bool PlaceRailingBlocks();
   // [railing block open] One profile along the path; false when a face was not made.

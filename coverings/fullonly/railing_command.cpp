@@ -67,16 +67,8 @@ bool askProfiles(CRINGHIERE& railing) {
   }
 }
 
-bool blockExists(const std::string& name) {
-  resbuf* row = name.empty() ? nullptr : acdbTblSearch("BLOCK", name.c_str(), 0);
-  ResbufPtr found(row);
-  return row != nullptr;
-}
-
 void moveBy(CRINGHIERE& railing, const Point3& base) {
-  for (PointNode* p = railing.path.get(); p != nullptr; p = p->next) {
-    p->point = {p->point.x - base.x, p->point.y - base.y, p->point.z - base.z};
-  }
+  movePathToOrigin(railing.path.get(), base);
   for (CurveNode* c = railing.curves.get(); c != nullptr; c = c->next) {
     const int moved = c->kind == kCurveLine ? 2 : 1;  // an arc moves only its centre
     for (int k = 0; k < moved; ++k) {
@@ -157,7 +149,7 @@ void cmd_GENRFR() {
     drawPath(railing.path.get(), railing.closed);
     if (!askProfiles(railing)) return;
   }
-  railing.blockFound = blockExists(railing.blockName);
+  railing.findPlacedBlock();
   if (!railing.profiles.empty()) {
     if (!askBasePoint(kBasePointPrompt, railing.basePoint)) return;
   } else if (!railing.blockFound) {

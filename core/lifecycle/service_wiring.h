@@ -4,7 +4,8 @@
 
 namespace trlv {
 
-// Fills the tables of the object engine and of the stairs with the walls subsystem's services.
+// Fills the tables of the object engine and of the stairs with the walls' and the coverings'
+// services.
 void installSubsystemServices();
 
 }  // namespace trlv

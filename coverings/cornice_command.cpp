@@ -4,7 +4,7 @@
 #include "core/records/setup_record.h"
 #include "coverings/cornice_dialog.h"
 #include "coverings/cornice_sweep.h"
-#include "coverings/profile_input_services.h"
+#include "coverings/contour_pickers.h"
 #include "coverings/profile_prompts.h"
 #include "coverings/profile_variables.h"
 #include "coverings/sweep_path.h"
@@ -22,14 +22,9 @@ constexpr int kChordSegments = 0;  // arcs and circles cut by the chord, not int
 
 // The floor's wall perimeter, oriented from the pick; false when there is none.
 bool perimeterPath(CPROFILI& cornice, double approximation) {
-  const auto& perimeter = profileInputServices().selectFloorPerimeter;
-  if (!perimeter) {
-    printMessage(kInputNotAvailable);
-    return false;
-  }
   ads_name picked = {0, 0};
   Point3 pickedPoint;
-  cornice.path.reset(perimeter(kChordSegments, approximation, picked, &pickedPoint));
+  cornice.path.reset(selectFloorPerimeter(kChordSegments, approximation, picked, &pickedPoint));
   if (!cornice.path) return false;
   cornice.orientPerimeterPath(picked, pickedPoint);
   cornice.closed = true;
@@ -50,13 +45,8 @@ bool pathByMode(CPROFILI& cornice, PathMode mode, double approximation) {
 
 // The profile and its base point; false when the command ends.
 bool askProfile(CPROFILI& cornice) {
-  const auto& select = profileInputServices().selectContourEntities;
-  if (!select) {
-    printMessage(kInputNotAvailable);
-    return false;
-  }
   int ok = 0;
-  cornice.profile.reset(select(ok, kProfilePrompt, kChordSegments, false));
+  cornice.profile.reset(selectContourEntities(ok, kProfilePrompt, kChordSegments, false));
   Point3 base;
   if (!cornice.profile || !askBasePoint(kBasePointPrompt, base)) return false;
   placeAtBase(cornice.profile, base);

@@ -12,7 +12,7 @@
 #include "core/geometry/host_services.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polyline_curves.h"
-#include "coverings/profile_input_services.h"
+#include "coverings/contour_pickers.h"
 #include "docapi.h"
 #include "edapi.h"
 
@@ -74,7 +74,7 @@ CurveNode* pickedCurves(const ads_name entity, const std::string& type, const Po
   ResbufPtr filter(acutBuildList(RTDXF0, "LINE,ARC", 0));
   ads_name all;
   if (acedSSGet("X", nullptr, nullptr, filter.get(), all) != RTNORM) return nullptr;
-  CurveNode* curves = profileInputServices().curvesFromSelection(entity, all);
+  CurveNode* curves = curvesFromSelection(entity, all);
   acedSSFree(all);
   return curves;
 }
@@ -108,10 +108,6 @@ int selectPathEntities(double arcsApproximation, PointList& pathOut, CurveList* 
     if (type != "LINE" && type != "ARC" && type != "LWPOLYLINE") {
       printMessage(kPathEntityKindMessage);
       continue;
-    }
-    if (type != "LWPOLYLINE" && !profileInputServices().curvesFromSelection) {
-      printMessage(kInputNotAvailable);
-      return RTCAN;
     }
     ads_point onEntity;
     if (acedOsnap(pick, "_nea", onEntity) != RTNORM) {

@@ -6,7 +6,7 @@
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/railing.h"
 #include "coverings/fullonly/railing_dialog.h"
-#include "coverings/profile_input_services.h"
+#include "coverings/contour_pickers.h"
 #include "coverings/profile_prompts.h"
 #include "coverings/profile_variables.h"
 #include "coverings/sweep_path.h"
@@ -49,14 +49,9 @@ bool askPath(CRINGHIERE& railing) {
 
 // The profiles until Enter, each drawn as it comes; false on cancel.
 bool askProfiles(CRINGHIERE& railing) {
-  const auto& select = profileInputServices().selectContourEntities;
-  if (!select) {
-    printMessage(kInputNotAvailable);
-    return false;
-  }
   for (;;) {
     int ok = 0;
-    PointList profile(select(ok,
+    PointList profile(selectContourEntities(ok,
                              railing.profiles.empty() ? kFirstProfilePrompt : kNextProfilePrompt,
                              kChordSegments, false));
     if (ok == 0) return false;

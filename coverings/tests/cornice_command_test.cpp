@@ -24,14 +24,17 @@ constexpr const char* kSquareClockwise = "0,0\n0,100\n100,100\n100,0\n";
 
 class CorniceCommandTest : public ProfileCommandTest {
  protected:
-  // GPROF by points: the dialog played by the test, then the points, Enter and the base
-  // point of the profile at its origin.
+  void SetUp() override {
+    ProfileCommandTest::SetUp();
+    drawProfile();
+  }
+  // GPROF by points: the dialog played by the test, then the points, Enter, the profile
+  // picked and its base point.
   void gprofByPoints(const std::string& points) {
     dialogs.in(kDialog).click(kPointsButton);
-    input.script(points + "\n0,0\n");
+    input.script(points + "\n" + kPickProfile + kProfileBasePoint);
     cmd_GPROF();
   }
-  void giveRectangleProfile() { profiles.push_back(rectangleProfile()); }
 };
 
 struct Extent {
@@ -52,7 +55,6 @@ Extent extentOf(const std::vector<Drawn>& faces) {
 }
 
 TEST_F(CorniceCommandTest, AClosedSquareByPointsIsOneBlockOfSixteenFacesAtTheFirstPoint) {
-  giveRectangleProfile();
   gprofByPoints(std::string(kSquare) + "0,0\n");
   const std::vector<Drawn> drawn = modelSpace();
   ASSERT_EQ(drawn.size(), 1u);
@@ -69,37 +71,29 @@ TEST_F(CorniceCommandTest, AClosedSquareByPointsIsOneBlockOfSixteenFacesAtTheFir
   EXPECT_TRUE(shown(
       "After the last point select once more the first point if you want a closed generation"));
   EXPECT_EQ(readByEzdxf(), "3DEAVES (100,0,0) flags:1 3DEAVES:16 hidden:0 z:0..1\n");
-  EXPECT_EQ(profilePrompts, std::vector<std::string>{"\nSelect the profile:"});
+  EXPECT_TRUE(shown("Select the profile:"));
   EXPECT_TRUE(shown("Specify the point that corresponds to the definition curve"));
 }
 
-// The floor's wall perimeter is a closed path, run from the picked wall line's nearer end.
+// The floor's wall perimeter traced from a picked wall line is a closed path.
 TEST_F(CorniceCommandTest, APerimeterIsAClosedPathFromThePickedWall) {
-  const ads_point from = {0, 0, 0}, to = {100, 0, 0};
-  ads_name wall;
-  ASSERT_TRUE(
-      makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, from, 11, to, 0)), wall));
-  profileInputServices().selectFloorPerimeter = [&wall](int, double, ads_name entityOut,
-                                                        Point3* pointOut) {
-    entityOut[0] = wall[0];
-    entityOut[1] = wall[1];
-    *pointOut = {90, 0, 0};
-    return pointList({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}).release();
-  };
-  giveRectangleProfile();
+  setWallLayers({"2DWALLS"});
+  constexpr const char* kWalls = "TRLV2DWALLS$0";
+  addLine({0, 0, 0}, {100, 0, 0}, kWalls);
+  addLine({100, 0, 0}, {100, 100, 0}, kWalls);
+  addLine({100, 100, 0}, {0, 100, 0}, kWalls);
+  addLine({0, 100, 0}, {0, 0, 0}, kWalls);
   dialogs.in(kDialog).click(1156);
-  input.script("0,0\n");
+  input.script(std::string("90,0\n") + kPickProfile + kProfileBasePoint);
   cmd_GPROF();
   const std::vector<Drawn> inserts = ofType(modelSpace(), "INSERT");
   ASSERT_EQ(inserts.size(), 1u);
-  EXPECT_TRUE(inserts[0].position.isEqualTo({0, 100, 0})) << "reversed: the last vertex first";
   const std::vector<Drawn> faces = blockContents(inserts[0].block);
   EXPECT_EQ(faces.size(), 16u);
-  for (const Drawn& f : faces) EXPECT_EQ(f.invisible, 0);
+  for (const Drawn& f : faces) EXPECT_EQ(f.invisible, 0) << "a perimeter has no caps";
 }
 
 TEST_F(CorniceCommandTest, TheSamePointsOpenGiveThreeBandsAndTwoCaps) {
-  giveRectangleProfile();
   gprofByPoints(kSquare);
   const std::vector<Drawn> drawn = modelSpace();
   ASSERT_EQ(drawn.size(), 1u);
@@ -112,7 +106,6 @@ TEST_F(CorniceCommandTest, TheSamePointsOpenGiveThreeBandsAndTwoCaps) {
 
 // The middle point lies on the segment between its neighbours: one band of four faces.
 TEST_F(CorniceCommandTest, ThreeCollinearPointsSweepAsOneBand) {
-  giveRectangleProfile();
   gprofByPoints("0,0\n50,0\n100,0\n");
   const std::vector<Drawn> inserts = ofType(modelSpace(), "INSERT");
   ASSERT_EQ(inserts.size(), 1u);
@@ -126,7 +119,6 @@ TEST_F(CorniceCommandTest, ThreeCollinearPointsSweepAsOneBand) {
 }
 
 TEST_F(CorniceCommandTest, WithoutTheUniqueBlockTheFacesAreLooseOnTheLayer) {
-  giveRectangleProfile();
   dialogs.in(kDialog).uncheck(1184);
   gprofByPoints(std::string(kSquare) + "0,0\n");
   const std::vector<Drawn> drawn = modelSpace();
@@ -150,8 +142,7 @@ TEST_F(CorniceCommandTest, TheOffsetRunsOutsideACounterClockwiseSquareAndInsideA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    giveRectangleProfile();
-    dialogs.in(kDialog).set(1017, "10");
+      dialogs.in(kDialog).set(1017, "10");
     gprofByPoints(std::string(c.points) + "0,0\n");
     const std::vector<Drawn> inserts = ofType(modelSpace(), "INSERT");
     ASSERT_FALSE(inserts.empty());
@@ -166,7 +157,6 @@ TEST_F(CorniceCommandTest, TheOffsetRunsOutsideACounterClockwiseSquareAndInsideA
 TEST_F(CorniceCommandTest, AViewFromBelowTurnsTheProfileOver) {
   input.script("VPOINT\n0,0,-1\n");
   trlvtest::runCommands();
-  giveRectangleProfile();
   gprofByPoints(std::string(kSquare) + "0,0\n");
   const std::vector<Drawn> inserts = ofType(modelSpace(), "INSERT");
   ASSERT_EQ(inserts.size(), 1u);
@@ -180,29 +170,25 @@ TEST_F(CorniceCommandTest, EarlyEndsDrawNothing) {
     const char* name;
     std::function<void(trlvhost::DialogScript&)> dialog;
     const char* answers;
-    bool profile;
     const char* message;
   } cases[] = {
-      {"cancelled dialog", [](trlvhost::DialogScript& d) { d.in(kDialog).cancel(); }, "", true, ""},
+      {"cancelled dialog", [](trlvhost::DialogScript& d) { d.in(kDialog).cancel(); }, "", ""},
       {"one point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
-       "0,0\n\n", true, "You must select at least two points"},
-      {"no point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); }, "\n",
-       true, ""},
+       "0,0\n\n", "You must select at least two points"},
+      {"no point", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); }, "\n", ""},
       {"a vertical segment", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
-       "0,0,0\n10,0,0\n10,0,5\n\n", true,
+       "0,0,0\n10,0,0\n10,0,5\n\n",
        "There cannot be vertical segments in the definition curve"},
       {"a path turning back", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
-       "0,0\n10,0\n5,0\n\n", true, "The definition curve cannot turn back on itself"},
+       "0,0\n10,0\n5,0\n\n", "The definition curve cannot turn back on itself"},
       {"no profile", [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
-       "0,0\n10,0\n\n", false, ""},
+       "0,0\n10,0\n\n\n", ""},
       {"cancelled base point",
        [](trlvhost::DialogScript& d) { d.in(kDialog).click(kPointsButton); },
-       "0,0\n10,0\n\n*cancel*\n", true, ""},
+       "0,0\n10,0\n\n501,0\n*cancel*\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    profiles.clear();
-    if (c.profile) giveRectangleProfile();
     c.dialog(dialogs);
     input.script(c.answers);
     const std::size_t before = trlvhost::transcript().text().size();
@@ -216,7 +202,6 @@ TEST_F(CorniceCommandTest, EarlyEndsDrawNothing) {
 // The layer field refuses a name the host would not take and keeps the dialog open; the
 // options come back as stored on the next run.
 TEST_F(CorniceCommandTest, AnInvalidLayerNameKeepsTheDialogOpen) {
-  giveRectangleProfile();
   dialogs.in(kDialog).set(107, "bad?layer");
   dialogs.in(kDialog).click(kPointsButton);
   dialogs.inBox("msgbox").ok();

@@ -22,10 +22,6 @@ constexpr double kTol = 1e-6;
 
 class PathEntitiesTest : public ProfileCommandTest {
  protected:
-  void SetUp() override {
-    ProfileCommandTest::SetUp();
-    profileInputServices().curvesFromSelection = &ProfileCommandTest::curvesOfSelection;
-  }
   void arc(Point3 centre, double radius, double startDegrees, double endDegrees) {
     const ads_point c = {centre.x, centre.y, centre.z};
     ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "ARC", 8, "0", 10, c, 40, radius, 50,

@@ -5,7 +5,6 @@
 
 #include "core/geometry/entity_access.h"
 #include "core/records/setup_record.h"
-#include "coverings/profile_input_services.h"
 #include "dbentities.h"
 #include "testing/dxf_audit.h"
 #include "testing/temp_folder.h"
@@ -54,26 +53,20 @@ void ProfileCommandTest::SetUp() {
   ModuleDrawingTest::SetUp();
   trlvhost::dialogDriver().clearQueue();
   trlvhost::dialogDriver().clearFailures();
-  ProfileInputServices& services = profileInputServices();
-  services.selectContourEntities = [this](int& ok, const char* prompt, int, bool) -> PointNode* {
-    profilePrompts.push_back(prompt);
-    ok = 1;
-    if (profiles.empty()) return nullptr;
-    PointNode* profile = profiles.front().release();
-    profiles.pop_front();
-    return profile;
-  };
 }
 
 void ProfileCommandTest::TearDown() {
   for (const std::string& failure : trlvhost::dialogDriver().failures()) ADD_FAILURE() << failure;
   trlvhost::dialogDriver().clearQueue();
   trlvhost::dialogDriver().clearFailures();
-  profileInputServices() = ProfileInputServices{};
   ModuleDrawingTest::TearDown();
 }
 
-std::vector<Drawn> ProfileCommandTest::modelSpace() { return entitiesOf(db().modelSpaceId()); }
+std::vector<Drawn> ProfileCommandTest::modelSpace() {
+  std::vector<Drawn> drawn = entitiesOf(db().modelSpaceId());
+  std::erase_if(drawn, [](const Drawn& d) { return d.type == "LWPOLYLINE"; });
+  return drawn;
+}
 
 std::vector<Drawn> ProfileCommandTest::blockContents(const std::string& name) {
   AcDbBlockTable* table = nullptr;
@@ -101,44 +94,18 @@ bool ProfileCommandTest::shown(const std::string& text) const {
 
 namespace trlv::test {
 
-CurveNode* ProfileCommandTest::curvesOfSelection(const ads_name picked, const ads_name selection) {
-  std::int32_t length = 0;
-  acedSSLength(selection, &length);
-  CurveNode* first = nullptr;
-  CurveNode* rest = nullptr;
-  for (std::int32_t i = 0; i < length; ++i) {
-    ads_name entity;
-    acedSSName(selection, i, entity);
-    Point3 ends[2];
-    ArcData arc;
-    Point3 normal;
-    CurveNode* node = nullptr;
-    if (getLinePoints(entity, ends)) {
-      const double values[6] = {ends[0].x, ends[0].y, ends[0].z, ends[1].x, ends[1].y, ends[1].z};
-      node = newCurveNode(values, nullptr, kCurveLine, nullptr);
-    } else if (getArcData(entity, arc, &normal)) {
-      const double values[6] = {arc.centre.x, arc.centre.y,   arc.centre.z,
-                                arc.radius,   arc.startAngle, arc.endAngle};
-      node = newCurveNode(values, &normal, kCurveArc, nullptr);
-    } else {
-      continue;
-    }
-    if (entity[0] == picked[0] && entity[1] == picked[1]) {
-      first = node;
-    } else {
-      node->next = rest;
-      rest = node;
-    }
-  }
-  if (first == nullptr) return rest;
-  first->next = rest;
-  return first;
+void ProfileCommandTest::drawProfile() {
+  const ads_point a = {500, 0, 0}, b = {502, 0, 0}, c = {502, 1, 0}, d = {500, 1, 0};
+  ResbufPtr polyline(acutBuildList(RTDXF0, "LWPOLYLINE", 8, "0", 90, 4, 70, 1, 10, a, 10, b, 10,
+                                   c, 10, d, 0));
+  ASSERT_EQ(acdbEntMake(polyline.get()), RTNORM);
 }
 
-void ProfileCommandTest::addLine(Point3 a, Point3 b) {
+void ProfileCommandTest::addLine(Point3 a, Point3 b, const char* layer) {
   const ads_point p = {a.x, a.y, a.z}, q = {b.x, b.y, b.z};
-  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, p, 11, q, 0)).get()),
-            RTNORM);
+  ASSERT_EQ(
+      acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, layer, 10, p, 11, q, 0)).get()),
+      RTNORM);
 }
 
 std::string ProfileCommandTest::readByEzdxf() {

@@ -1,14 +1,12 @@
-// A drawing for the profile commands run in the test's process: the shipped layer
-// catalogue on the support path, the contour input replaced by doubles that hand out the
-// profiles the test gives, and readers of what model space and a block hold.
+// A drawing for the profile commands run in the test's process, with the shipped layer
+// catalogue on the support path: a profile drawn as a closed polyline for the contour
+// picker, and readers of what model space and a block hold.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/geometry/tests/module_drawing_fixture.h"
-#include "coverings/profile_input_services.h"
 #include "sweep_recorder.h"
 #include "testing/ui_dialog_script.h"
 
@@ -31,11 +29,13 @@ class ProfileCommandTest : public ModuleDrawingTest {
   void TearDown() override;
 
   trlvhost::DialogScript dialogs;
-  // The profiles the contour picker answers in turn; an empty queue answers Enter (none).
-  std::deque<PointList> profiles;
-  // The prompts the contour picker was called with.
-  std::vector<std::string> profilePrompts;
+  // A closed polyline 2 wide and 1 high with its lower left corner at kProfileBase: the
+  // answers kPickProfile pick it and kProfileBasePoint gives its base point.
+  static void drawProfile();
+  static constexpr const char* kPickProfile = "501,0\n";
+  static constexpr const char* kProfileBasePoint = "500,0\n";
 
+  // Model space without the profiles' polylines.
   std::vector<Drawn> modelSpace();
   std::vector<Drawn> blockContents(const std::string& name);
   // Entities of the list of that type.
@@ -43,11 +43,8 @@ class ProfileCommandTest : public ModuleDrawingTest {
   bool shown(const std::string& text) const;
   // The drawing saved as DXF and its INSERTs as ezdxf reads them (data/profile_blocks.py).
   std::string readByEzdxf();
-  // The contour input's curves of a selection, stood in by the lines and arcs of the set
-  // with the picked entity first.
-  static CurveNode* curvesOfSelection(const ads_name picked, const ads_name selection);
-  // A LINE in model space on layer 0.
-  static void addLine(Point3 a, Point3 b);
+  // A LINE in model space on the layer.
+  static void addLine(Point3 a, Point3 b, const char* layer = "0");
   // A drawing variable's value, empty or 0 when it has another type.
   static std::string textVariable(int index);
   static double realVariable(int index);

@@ -23,7 +23,10 @@ class RailingCommandTest : public ProfileCommandTest {
   void SetUp() override {
     ProfileCommandTest::SetUp();
     makeBlock("POST");
+    drawProfile();
   }
+  // The profile picked, Enter for no more, and its base point.
+  const std::string kOneProfile = std::string(kPickProfile) + "\n" + kProfileBasePoint;
   // A block of one line.
   void makeBlock(const char* name) {
     const ads_point origin = {0, 0, 0}, top = {0, 0, 90};
@@ -64,8 +67,7 @@ class RailingCommandTest : public ProfileCommandTest {
 };
 
 TEST_F(RailingCommandTest, AClosedPathOfThreePointsIsARingWithBlocksOnEverySegment) {
-  profiles.push_back(rectangleProfile());
-  genrfr("POST", "0,0\n100,0\n100,100\n0,0\n\n0,0\n");
+  genrfr("POST", "0,0\n100,0\n100,100\n0,0\n\n" + kOneProfile);
   const Railing r = theRailing();
   EXPECT_EQ(r.insert.layer, "0") << "the current layer";
   EXPECT_TRUE(r.insert.position.isEqualTo({100, 0, 0}));
@@ -77,9 +79,8 @@ TEST_F(RailingCommandTest, AClosedPathOfThreePointsIsARingWithBlocksOnEverySegme
   // 6 on each side of 100, 8 on the closing diagonal (131.4 between the insets: 7 pitches).
   ASSERT_EQ(r.blocks.size(), 20u);
   for (const Drawn& b : r.blocks) EXPECT_EQ(b.block, "POST");
-  EXPECT_EQ(profilePrompts,
-            (std::vector<std::string>{"\nSelect the first profile or Enter for none:",
-                                      "\nSelect next profile or Enter to exit:"}));
+  EXPECT_TRUE(shown("Select the first profile or Enter for none:"));
+  EXPECT_TRUE(shown("Select next profile or Enter to exit:"));
   EXPECT_EQ(readByEzdxf(), "0 (100,0,0) flags:1 3DRAILINGS_PR:12 hidden:0 z:0..1 POSTx20\n");
   EXPECT_TRUE(shown("Specify path start point or [Select entity]:"));
 }
@@ -87,8 +88,7 @@ TEST_F(RailingCommandTest, AClosedPathOfThreePointsIsARingWithBlocksOnEverySegme
 // On a rising segment the end sections stand in vertical planes, their profile 1 high, and
 // the blocks climb the slope.
 TEST_F(RailingCommandTest, ASlopedSegmentKeepsTheProfilesVerticalAndTheBlocksOnItsSlope) {
-  profiles.push_back(rectangleProfile());
-  genrfr("POST", "0,0,0\n100,0,50\n\n0,0\n");
+  genrfr("POST", "0,0,0\n100,0,50\n\n" + kOneProfile);
   const Railing r = theRailing();
   ASSERT_EQ(r.faces.size(), 8u);  // a cap of two triangles, four band faces, a cap
   for (const Drawn& f : r.faces) {
@@ -103,10 +103,9 @@ TEST_F(RailingCommandTest, ASlopedSegmentKeepsTheProfilesVerticalAndTheBlocksOnI
 // A chain of lines picked with the keyword: without a profile the posts alone make the
 // railing, on each line in the direction the path runs it.
 TEST_F(RailingCommandTest, APickedChainOfLinesCarriesItsPostsWithoutProfiles) {
-  profileInputServices().curvesFromSelection = &ProfileCommandTest::curvesOfSelection;
   addLine({0, 0, 0}, {100, 0, 0});
   addLine({100, 100, 0}, {100, 0, 0});
-  genrfr("POST", "Select\n5,0\n");
+  genrfr("POST", "Select\n5,0\n\n");
   const Railing r = theRailing();
   EXPECT_TRUE(r.insert.position.isEqualTo({0, 0, 0}));
   EXPECT_TRUE(r.faces.empty());
@@ -117,20 +116,19 @@ TEST_F(RailingCommandTest, APickedChainOfLinesCarriesItsPostsWithoutProfiles) {
 }
 
 TEST_F(RailingCommandTest, ABlockNotInTheDrawingPlacesNothing) {
-  profiles.push_back(rectangleProfile());
-  genrfr("NOPE", "0,0\n100,0\n\n0,0\n");
+  genrfr("NOPE", "0,0\n100,0\n\n" + kOneProfile);
   const Railing r = theRailing();
   EXPECT_EQ(r.faces.size(), 8u);
   EXPECT_TRUE(r.blocks.empty());
   // Without a profile there is then nothing to make.
-  genrfr("NOPE", "0,0\n100,0\n\n");
+  genrfr("NOPE", "0,0\n100,0\n\n\n");
   EXPECT_EQ(ofType(modelSpace(), "INSERT").size(), 1u);
 }
 
 TEST_F(RailingCommandTest, RelatedToTheFloorTheRailingGoesToTheFloorLayerAtItsElevation) {
   setSetupReal(var::kCurrentFloor, 300.0);
   dialogs.in(kDialog).check(CDLGGENRS::kOnFloor);
-  genrfr("POST", "0,0,0\n100,0,0\n\n");
+  genrfr("POST", "0,0,0\n100,0,0\n\n\n");
   const Railing r = theRailing();
   EXPECT_NEAR(r.insert.position.z, 300, 1e-9);
   EXPECT_EQ(r.insert.layer, "TRLV3DRAILINGS_PR$300");
@@ -141,21 +139,19 @@ TEST_F(RailingCommandTest, RelatedToTheFloorTheRailingGoesToTheFloorLayerAtItsEl
 TEST_F(RailingCommandTest, EarlyEndsDrawNothing) {
   struct Case {
     const char* name;
-    const char* answers;
-    bool profile;
+    std::string answers;
     const char* message;
   } cases[] = {
-      {"one point", "0,0\n\n", true, "You must select at least two points"},
-      {"a vertical segment", "0,0,0\n10,0,0\n10,0,5\n\n", true,
+      {"one point", "0,0\n\n", "You must select at least two points"},
+      {"a vertical segment", "0,0,0\n10,0,0\n10,0,5\n\n",
        "There cannot be vertical segments in the definition curve"},
-      {"a path turning back", "0,0\n10,0\n5,0\n\n", true,
+      {"a path turning back", "0,0\n10,0\n5,0\n\n",
        "The definition curve cannot turn back on itself"},
-      {"a cancelled base point", "0,0\n10,0\n\n*cancel*\n", true, ""},
+      {"a cancelled base point", "0,0\n10,0\n\n501,0\n\n*cancel*\n", ""},
+      {"a cancelled profile pick", "0,0\n10,0\n\n*cancel*\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    profiles.clear();
-    if (c.profile) profiles.push_back(rectangleProfile());
     const std::size_t before = trlvhost::transcript().text().size();
     genrfr("POST", c.answers);
     EXPECT_TRUE(modelSpace().empty());

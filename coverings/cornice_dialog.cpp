@@ -3,7 +3,7 @@
 
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
-#include "coverings/layer_name_field.h"
+#include "coverings/covering_options_dialog.h"
 #include "coverings/profile_variables.h"
 
 namespace trlv {
@@ -19,7 +19,7 @@ void DLG_CORNICIONI::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kApproximation, approximation);
   DDX_Text(dx, kOffset, offset);
   DDX_Text(dx, kLayer, layer);
-  validateLayerField(dx, kLayer, layer);
+  ValidateLayerNameField(dx, layer);
   DDX_Check(dx, kVerticalAxis, verticalAxis);
   DDX_Check(dx, kUniqueBlock, uniqueBlock);
 }

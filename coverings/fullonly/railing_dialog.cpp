@@ -6,7 +6,7 @@
 #include "adsapi.h"
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
-#include "coverings/layer_name_field.h"
+#include "coverings/covering_options_dialog.h"
 #include "coverings/profile_variables.h"
 
 namespace trlv {
@@ -39,7 +39,7 @@ void CDLGGENRS::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kApproximation, approximation);
   DDX_Text(dx, kLayer, layer);
-  validateLayerField(dx, kLayer, layer);
+  ValidateLayerNameField(dx, layer);
   DDX_Text(dx, kEndDistance, endDistance);
   DDX_CBString(dx, kBlockCombo, blockName);
   DDX_Check(dx, kOnFloor, onFloor);

@@ -28,37 +28,6 @@ bool typeMatches(ParamSetChoice& choice, int stored) {
   return stored == choice.objectType;
 }
 
-void readStoredValues(ObjectContext& context, XdataReader& reader) {
-  int number = 0;
-  double value = 0.0;
-  std::string text;
-  bool isText = false;
-  while (reader.pair(number, value, text, isText)) {
-    if (ParameterRecord* record = findParameter(number, context.parameters)) {
-      record->value = value;
-      record->text = text;
-    }
-  }
-}
-
-void readPlacement(ObjectContext& context, const resbuf* data) {
-  auto real = [data](int code, double otherwise) {
-    const resbuf* rb = findGroup(const_cast<resbuf*>(data), code);
-    return rb != nullptr ? rb->resval.rreal : otherwise;
-  };
-  context.rotation = real(50, 0.0);
-  if (const resbuf* at = findGroup(const_cast<resbuf*>(data), 10)) {
-    context.insertionPoint = {at->resval.rpoint[0], at->resval.rpoint[1], at->resval.rpoint[2]};
-    context.elevation = context.insertionPoint.z;
-  }
-  if (const resbuf* normal = findGroup(const_cast<resbuf*>(data), 210)) {
-    context.normal = {normal->resval.rpoint[0], normal->resval.rpoint[1], normal->resval.rpoint[2]};
-  }
-  if (context.objectType == kStraightWallOpening) context.hostPoints[8] = context.insertionPoint;
-  context.scale = {real(41, 1.0), real(42, 1.0), real(43, 1.0)};
-  context.mirrored = context.scale[0] < 0.0;
-}
-
 void readLayerRenames(ObjectContext& context, const ads_name object) {
   context.layerChanges.clear();
   XdataReader reader(object, xdata::kLayerRenames);
@@ -155,6 +124,37 @@ void readTypeValues(ObjectContext& context, const ads_name object, ParamSetChoic
 }
 
 }  // namespace
+
+void readStoredValues(ObjectContext& context, XdataReader& reader) {
+  int number = 0;
+  double value = 0.0;
+  std::string text;
+  bool isText = false;
+  while (reader.pair(number, value, text, isText)) {
+    if (ParameterRecord* record = findParameter(number, context.parameters)) {
+      record->value = value;
+      record->text = text;
+    }
+  }
+}
+
+void readPlacement(ObjectContext& context, const resbuf* data) {
+  auto real = [data](int code, double otherwise) {
+    const resbuf* rb = findGroup(const_cast<resbuf*>(data), code);
+    return rb != nullptr ? rb->resval.rreal : otherwise;
+  };
+  context.rotation = real(50, 0.0);
+  if (const resbuf* at = findGroup(const_cast<resbuf*>(data), 10)) {
+    context.insertionPoint = {at->resval.rpoint[0], at->resval.rpoint[1], at->resval.rpoint[2]};
+    context.elevation = context.insertionPoint.z;
+  }
+  if (const resbuf* normal = findGroup(const_cast<resbuf*>(data), 210)) {
+    context.normal = {normal->resval.rpoint[0], normal->resval.rpoint[1], normal->resval.rpoint[2]};
+  }
+  if (context.objectType == kStraightWallOpening) context.hostPoints[8] = context.insertionPoint;
+  context.scale = {real(41, 1.0), real(42, 1.0), real(43, 1.0)};
+  context.mirrored = context.scale[0] < 0.0;
+}
 
 int loadValuesFromObject(ObjectContext& context, const ads_name object, ParamSetChoice& choice,
                          bool sameFile) {

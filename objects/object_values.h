@@ -5,6 +5,7 @@
 
 #include "adsapi.h"
 #include "objects/object_context.h"
+#include "objects/xdata_reader.h"
 #include "walls/param_set_choice.h"
 
 namespace trlv {
@@ -17,6 +18,14 @@ namespace trlv {
 // when the type does not match; 1 otherwise.
 int loadValuesFromObject(ObjectContext& context, const ads_name object, ParamSetChoice& choice,
                          bool sameFile);
+
+// The stored (number, value) pairs after the head into the parameters the context has (a
+// real with an empty text, a text with the value 0).
+void readStoredValues(ObjectContext& context, XdataReader& reader);
+
+// Rotation, elevation, insertion point, normal, scale and mirroring from the block
+// reference's own groups (the fixed point not applied).
+void readPlacement(ObjectContext& context, const resbuf* data);
 
 // [working drawing] The type-dependent values as constants (11015 and 11016 stay computed with
 // the expression they have). -1 without the data.

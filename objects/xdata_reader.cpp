@@ -7,10 +7,18 @@
 namespace trlv {
 
 XdataReader::XdataReader(const ads_name entity, const char* application)
-    : data_(getAppXData(entity, application)) {
-  const resbuf* head = data_ != nullptr ? findXDataApp(data_.get(), application) : nullptr;
+    : owned_(getAppXData(entity, application)), data_(owned_.get()) {
+  start(application);
+}
+
+XdataReader::XdataReader(const resbuf* entityData, const char* application) : data_(entityData) {
+  start(application);
+}
+
+void XdataReader::start(const char* application) {
+  const resbuf* head = data_ != nullptr ? findXDataApp(const_cast<resbuf*>(data_), application) : nullptr;
   if (head == nullptr) {
-    data_.reset();
+    data_ = nullptr;
     return;
   }
   item_ = head->rbnext;

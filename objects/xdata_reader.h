@@ -13,9 +13,12 @@ class XdataReader {
  public:
   // [working drawing] The group of the application on the entity; empty when it has none.
   XdataReader(const ads_name entity, const char* application);
+  // The group of the application in entity data read with its extended data; the list stays
+  // the caller's and must outlive the reader.
+  XdataReader(const resbuf* entityData, const char* application);
   bool found() const { return data_ != nullptr; }
   // The entity's own groups (before the extended data); null when not found.
-  const resbuf* entityData() const { return data_.get(); }
+  const resbuf* entityData() const { return data_; }
   // The next item, when it has that code; null (nothing taken) otherwise or at the end.
   const resbuf* take(int code);
   const resbuf* peek() const { return item_; }
@@ -27,7 +30,9 @@ class XdataReader {
   bool pair(int& number, double& value, std::string& text, bool& isText);
 
  private:
-  ResbufPtr data_;
+  void start(const char* application);
+  ResbufPtr owned_;
+  const resbuf* data_ = nullptr;
   const resbuf* item_ = nullptr;
 };
 

@@ -237,12 +237,31 @@ def wall_section(layers):
     return pixel
 
 
+CROSS_VAULT_SIZE = (147, 107)
+
+
+def cross_vault(x, y):
+    """A cross vault seen from below: the square bay, its two groins along the diagonals and
+    an arch over each side."""
+    width, height = CROSS_VAULT_SIZE
+    u, v = x / (width - 1), y / (height - 1)
+    on_side = min(x, y, width - 1 - x, height - 1 - y) < 2
+    on_groin = abs(u - v) < 0.012 or abs(u + v - 1) < 0.012
+    on_arch = any(abs(math.hypot((p - 0.5) * 2, q * 4) - 1) < 0.04 for p, q in ((u, v), (u, 1 - v), (v, u), (v, 1 - u)))
+    if on_side:
+        return (60, 60, 60)
+    if on_groin:
+        return (160, 40, 30)
+    return (90, 90, 160) if on_arch else (236, 232, 220)
+
+
 PLASTER = (230, 220, 190)
 BRICK = (180, 70, 50)
 
 FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "resources/bitmaps/158.bmp": (48, 16, wall_tree_images),
+    "resources/bitmaps/225.bmp": (*CROSS_VAULT_SIZE, cross_vault),
     "support/trlvObjBmp/IDB_BORDOSEL.bmp": (32, 20, frame),
     "support/trlvObjBmp/IDB__SAMPLE.bmp": (16, 10, swatch((200, 160, 40))),
     "support/trlvObjBmp/IDB__TMS_ETI1.bmp": (64, 40, room_label),
@@ -260,11 +279,77 @@ for where, up, down in (("left", 154, 155), ("center", 153, 156), ("right", 151,
     FILES[f"resources/bitmaps/{up}.bmp"] = (*JUSTIFY_SIZE, justify_button(where, False))
     FILES[f"resources/bitmaps/{down}.bmp"] = (*JUSTIFY_SIZE, justify_button(where, True))
 
-for pattern, families in pattern_families(ROOT / "support/acadiso.pat").items():
+PATTERN_FILES = ("support/acadiso.pat", "support/TRVTILE.pat")
+for pattern, families in (item for f in PATTERN_FILES for item in pattern_families(ROOT / f).items()):
     for prefix, selected in (("IDB_", False), ("IDB__", True)):
         FILES[f"support/trlvObjBmp/{prefix}{pattern}.bmp"] = (*PREVIEW_SIZE, preview(pattern, families, selected))
 FILES["support/trlvObjBmp/IDB___NONDISPO.bmp"] = (*PREVIEW_SIZE, unavailable)
 FILES["support/trlvObjBmp/IDB___VUOTO.bmp"] = (*PREVIEW_SIZE, swatch((236, 236, 236)))
+
+# Stair pictures: line drawings in a unit box (x right, y up), one pixel wide.
+def line_drawing(width, height, segments):
+    inked = set()
+    for (x0, y0), (x1, y1) in segments:
+        steps = int(max(abs(x1 - x0) * width, abs(y1 - y0) * height)) + 1
+        for k in range(steps + 1):
+            t = k / steps
+            x = round((x0 + (x1 - x0) * t) * (width - 1))
+            y = round((1 - (y0 + (y1 - y0) * t)) * (height - 1))
+            inked.add((x, y))
+
+    def pixel(x, y):
+        return (0, 0, 0) if (x, y) in inked else (255, 255, 255)
+
+    return pixel
+
+
+def treads_in_plan(lower, upper, cut):
+    """A flight in plan: its two sides, tread lines from lower to upper, a break line at cut."""
+    segs = [((0.2, 0.05), (0.2, 0.95)), ((0.8, 0.05), (0.8, 0.95))]
+    for k in range(9):
+        y = 0.05 + k * 0.1125
+        if lower <= y <= upper:
+            segs.append(((0.2, y), (0.8, y)))
+    if cut is not None:
+        segs += [((0.2, cut - 0.05), (0.5, cut)), ((0.5, cut), (0.45, cut + 0.04)),
+                 ((0.45, cut + 0.04), (0.8, cut + 0.09))]
+    return segs
+
+
+def stepped_profile():
+    segs = []
+    for k in range(5):
+        x, y = 0.1 + k * 0.16, 0.1 + k * 0.16
+        segs += [((x, y), (x, y + 0.16)), ((x, y + 0.16), (x + 0.16, y + 0.16))]
+    segs += [((0.1, 0.1), (0.9, 0.8)), ((0.26, 0.1), (0.9, 0.66))]
+    return segs
+
+
+PLAN_SIZE = (40, 56)
+STAIR_PICTURES = {
+    "STAIR_START_CUT": treads_in_plan(0.0, 0.5, 0.55),
+    "STAIR_START_WHOLE": treads_in_plan(0.0, 1.0, None),
+    "STAIR_START_BREAK": treads_in_plan(0.0, 1.0, 0.55),
+    "STAIR_ARRIVE_CUT": treads_in_plan(0.6, 1.0, 0.55),
+    "STAIR_ARRIVE_WHOLE": treads_in_plan(0.0, 1.0, None),
+    "STAIR_ARRIVE_BREAK": treads_in_plan(0.0, 1.0, 0.45),
+}
+for name, segs in STAIR_PICTURES.items():
+    FILES[f"resources/bitmaps/{name}.bmp"] = (*PLAN_SIZE, line_drawing(*PLAN_SIZE, segs))
+FILES["resources/bitmaps/STAIR_NOSING_THICKNESS.bmp"] = (32, 24, line_drawing(32, 24, [
+    ((0.1, 0.7), (0.9, 0.7)), ((0.1, 0.4), (0.9, 0.4)), ((0.1, 0.4), (0.1, 0.7)), ((0.95, 0.4), (0.95, 0.7))]))
+FILES["resources/bitmaps/STAIR_NOSING_LENGTH.bmp"] = (32, 24, line_drawing(32, 24, [
+    ((0.1, 0.7), (0.9, 0.7)), ((0.9, 0.7), (0.9, 0.4)), ((0.6, 0.4), (0.6, 0.05)), ((0.6, 0.9), (0.9, 0.9))]))
+FILES["resources/bitmaps/STAIR_FLIGHT_DESIGN.bmp"] = (64, 48, line_drawing(64, 48, stepped_profile()))
+FILES["resources/bitmaps/STAIR_PATH_NONE.bmp"] = (24, 24, line_drawing(24, 24, [((0.5, 0.1), (0.5, 0.9))]))
+FILES["resources/bitmaps/STAIR_PATH_LINES.bmp"] = (24, 24, line_drawing(24, 24, [
+    ((0.5, 0.1), (0.5, 0.9)), ((0.35, 0.1), (0.35, 0.4)), ((0.65, 0.1), (0.65, 0.4))]))
+FILES["resources/bitmaps/STAIR_PATH_CIRCLE.bmp"] = (24, 24, line_drawing(24, 24, [((0.5, 0.1), (0.5, 0.9))] + [
+    ((0.5 + 0.15 * math.cos(a / 8 * math.pi), 0.15 + 0.15 * math.sin(a / 8 * math.pi)),
+     (0.5 + 0.15 * math.cos((a + 1) / 8 * math.pi), 0.15 + 0.15 * math.sin((a + 1) / 8 * math.pi)))
+    for a in range(16)]))
+FILES["support/trlvObjBmp/IDB_scaleHlp.bmp"] = (240, 160, line_drawing(240, 160, stepped_profile() + [
+    ((0.05, 0.1), (0.05, 0.9)), ((0.03, 0.1), (0.07, 0.1)), ((0.03, 0.9), (0.07, 0.9))]))
 
 for name, (width, height, pixel) in FILES.items():
     path = ROOT / name

@@ -9,6 +9,7 @@
 #include "core/layers/layer_catalogue.h"
 #include "core/records/setup_record.h"
 #include "dbapi.h"
+#include "core/geometry/named_block.h"
 
 namespace trlv {
 namespace {
@@ -47,18 +48,6 @@ void setPattern(AcDbHatch& hatch, const ShadowHatchStyle& style, int colour) {
   if (style.differentColours) hatch.setColorIndex(static_cast<std::uint16_t>(colour));
 }
 
-void appendToBlock(std::unique_ptr<AcDbHatch> hatch, const char* blockName) {
-  AcDbDatabase* db = workingDatabase();
-  AcDbBlockTable* table = nullptr;
-  if (db == nullptr || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
-  AcDbBlockTableRecord* block = nullptr;
-  Acad::ErrorStatus es = table->getAt(blockName, block, AcDb::kForWrite);
-  table->close();
-  if (es != Acad::eOk) return;
-  if (block->appendAcDbEntity(hatch.get()) == Acad::eOk) hatch.release()->close();
-  block->close();
-}
-
 }  // namespace
 
 void writeShadowHatch(const char* blockName, const PointNode* polygon, const ShadowHatchStyle& style,
@@ -79,7 +68,7 @@ void writeShadowHatch(const char* blockName, const PointNode* polygon, const Sha
   loop.push_back(loop.front());
   hatch->appendLoop(AcDbHatch::kExternal, loop, {});
   if (hatch->evaluateHatch() != Acad::eOk) return;  // dropped without a message
-  appendToBlock(std::move(hatch), blockName);
+  appendToNamedBlock(std::move(hatch), blockName);
 }
 
 }  // namespace trlv

@@ -1,9 +1,9 @@
 // The block of a wall-face hatch: the hatch in the face's plane and the outline lines.
 #include <string>
 
-#include "core/geometry/working_database.h"
-#include "edapi.h"
+#include "core/geometry/named_block.h"
 #include "core/layers/floor_layer_names.h"
+#include "edapi.h"
 #include "utilities/hatch/hatch_engine.h"
 #include "utilities/hatch/hatch_plane.h"
 #include "utilities/hatch/hatch_xdata.h"
@@ -47,18 +47,6 @@ bool makeOutlineBlock(const ContourNode* loops, const std::string& layer, std::s
 }
 
 // Appends the hatch to the block's record, which then owns it.
-void appendToBlock(std::unique_ptr<AcDbHatch> hatch, const std::string& blockName) {
-  AcDbDatabase* db = workingDatabase();
-  AcDbBlockTable* table = nullptr;
-  if (db == nullptr || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
-  AcDbBlockTableRecord* block = nullptr;
-  Acad::ErrorStatus es = table->getAt(blockName.c_str(), block, AcDb::kForWrite);
-  table->close();
-  if (es != Acad::eOk) return;
-  if (block->appendAcDbEntity(hatch.get()) == Acad::eOk) hatch.release()->close();
-  block->close();
-}
-
 // The hatch of the face in the block, when the pattern can be drawn at the scale.
 void addFaceHatch(const ContourNode* loops, const HatchPlane& plane, const std::string& layer,
                   const HatchTag& tag, const std::string& blockName) {
@@ -67,7 +55,7 @@ void addFaceHatch(const ContourNode* loops, const HatchPlane& plane, const std::
   if (!hatch || !addHatchLoops(*hatch, loops, plane.inverse, 0.0)) return;
   if (!evaluatePatternHatch(*hatch)) return;
   hatch->transformBy(plane.matrix);
-  appendToBlock(std::move(hatch), blockName);
+  appendToNamedBlock(std::move(hatch), blockName.c_str());
 }
 
 // The block reference at the origin on the layer, with the data.

@@ -1,0 +1,14 @@
+// Appending an entity to a block definition of the working drawing given by name.
+#pragma once
+
+#include <memory>
+
+#include "dbapi.h"
+
+namespace trlv {
+
+// [working drawing] Appends the entity to the block of the name and closes it; the entity is
+// dropped (deleted) when there is no such block or the block refuses it.
+void appendToNamedBlock(std::unique_ptr<AcDbEntity> entity, const char* blockName);
+
+}  // namespace trlv

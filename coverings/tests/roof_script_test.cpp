@@ -1,0 +1,160 @@
+// HIPROOF, GROOF and HROOF driven through the shell as a user would: the pitches, coverings
+// and hatches of the saved drawing as ezdxf reads them, and the transcript of what the
+// commands refuse.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "coverings/tests/covering_fixture.h"
+#include "rx/exit_status.h"
+#include "testing/dxf_audit.h"
+#include "testing/host_fixture.h"
+
+namespace trlv::test {
+namespace {
+
+constexpr const char* kReader = "coverings/tests/data/roof_pitches.py";
+constexpr const char* kRectangle = "0,0\n1000,0\n1000,600\n0,600\n\n";
+
+// The hip roof over the 1000 x 600 rectangle with the defaults: eaves 20 beyond at 650, the
+// ridge 96 above them, faces 30 thick on the roof slab layers.
+constexpr const char* kHipRoof =
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=5 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (300,300,746)1 (-20,620,650)1 (-20,-20,650)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=8 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (300,300,746)1 (700,300,746)1 (1020,620,650)1 (-20,620,650)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=5 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (700,300,746)1 (1020,-20,650)1 (1020,620,650)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=8 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (700,300,746)1 (300,300,746)1 (-20,-20,650)1 (1020,-20,650)1\n";
+
+class RoofScriptTest : public CoveringTest {
+ protected:
+  struct Run {
+    std::string transcript;
+    std::string entities;
+  };
+  // The script run on the drawing saved from this test's database (or on a new drawing).
+  Run run(const std::string& script, bool onThisDrawing = false) {
+    std::vector<std::string> args;
+    if (onThisDrawing) {
+      args.push_back(m_folder.file("start.dxf"));
+      EXPECT_EQ(db().saveAs(args.back().c_str()), Acad::eOk);
+    }
+    const std::string saved = m_folder.file("saved.dxf");
+    for (const std::string& a : {std::string("--config"), m_folder.file("config"), std::string("--save"), saved})
+      args.push_back(a);
+    const auto result = trlvhost::test::runShellScript(script, args);
+    EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
+    const auto read = trlvhost::test::runEzdxfScript(kReader, {saved});
+    EXPECT_EQ(read.status, 0) << read.output;
+    return {result.out, read.output};
+  }
+  static bool shown(const Run& r, const std::string& text) { return r.transcript.find(text) != std::string::npos; }
+
+ private:
+  trlvhost::test::TempFolder m_folder;
+};
+
+TEST_F(RoofScriptTest, AHipRoofByPointsHasAPitchOnEveryEave) {
+  const Run r = run(std::string("TRLVHIPROOF\n> click 4\n") + kRectangle);
+  EXPECT_EQ(r.entities, kHipRoof) << r.transcript;
+  EXPECT_TRUE(shown(r, "Specify the first vertex of the hip roof:0,0\nSpecify the vertex number 2 [Undo]:1000,0"));
+}
+
+// With the elevation at the wall top the eaves lie one overhang at 30 % lower: 644; Undo takes
+// back a vertex; the hatch lies 30 / cos(atan 0.3) above each pitch's face.
+TEST_F(RoofScriptTest, AHipRoofFollowsItsOptions) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<std::string> lines;  // each a line of what ezdxf reads
+    int inserts, hatches;
+  };
+  const Case cases[] = {
+      {"elevation at the wall top",
+       std::string("TRLVHIPROOF\n> check 1027\n> click 4\n") + kRectangle,
+       {"  contour: (300,300,740)1 (-20,620,644)1 (-20,-20,644)1"}, 4, 0},
+      {"a vertex undone", "TRLVHIPROOF\n> click 4\n0,0\n1000,0\n800,800\nUndo\n1000,600\n0,600\n\n",
+       {"  contour: (700,300,746)1 (300,300,746)1 (-20,-20,650)1 (1020,-20,650)1"}, 4, 0},
+      {"with its hatch", std::string("TRLVHIPROOF\n> check 1023\n> click 4\n") + kRectangle,
+       {"HATCH 3DROOFSLAB_H 1 TRVTILE first=(300,300,777.3209)",
+        "HATCH 3DROOFSLAB_H 1 TRVTILE first=(700,300,777.3209)"},
+       4, 4},
+      {"a clockwise contour with a vertex between two others",
+       "TRLVHIPROOF\n> click 4\n0,0\n0,600\n1000,600\n1000,300\n1000,0\n\n",
+       {"  contour: (700,300,746)1 (1020,-20,650)1 (1020,620,650)1"}, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run r = run(c.script);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(r.entities.find(line + "\n"), std::string::npos) << line << "\n" << r.entities << r.transcript;
+    auto count = [&](const std::string& word) {
+      int n = 0;
+      for (std::size_t at = r.entities.find(word); at != std::string::npos; at = r.entities.find(word, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("INSERT "), c.inserts);
+    EXPECT_EQ(count("HATCH "), c.hatches);
+  }
+}
+
+// 16.699 degrees are stored as 29.9995 percent: the ridge rises 0.299995 x 320 over the eaves.
+TEST_F(RoofScriptTest, AHipRoofSlopeGivenInDegreesIsAppliedInPercent) {
+  const Run r = run(std::string("TRLVHIPROOF\n> check 1033\n> set 104 16.699\n> click 4\n") + kRectangle);
+  EXPECT_NE(r.entities.find("(300,300,745.9985)1"), std::string::npos) << r.entities;
+}
+
+TEST_F(RoofScriptTest, AHipRoofThatCannotBeMadeLeavesNothing) {
+  std::string polygon24;
+  for (int i = 0; i < 24; ++i) {
+    const double a = 2.0 * std::numbers::pi * i / 24.0;
+    polygon24 += std::to_string(1000 * std::cos(a)) + "," + std::to_string(1000 * std::sin(a)) + "\n";
+  }
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"24 vertices", "TRLVHIPROOF\n> click 4\n" + polygon24 + "\n", "\n24:Too much number of points."},
+      {"three vertices on a line", "TRLVHIPROOF\n> click 4\n0,0\n500,0\n1000,0\n\n", "\nThere are not enough points"},
+      {"slope 0", std::string("TRLVHIPROOF\n> set 104 0\n> click 4\n") + kRectangle,
+       "\nThere is a plane parallel to a coordinate plane!"},
+      {"the break key", std::string("TRLVHIPROOF\n> click 4\n") + kRectangle + "*break*\n",
+       "\nRoof generation has been canceled!"},
+      {"Enter in the dialog", "TRLVHIPROOF\n> ok\n", "[dialog 109 ended: OK]"},
+      {"cancelled input", "TRLVHIPROOF\n> click 4\n0,0\n1000,0\n*cancel*\n", "*Cancel*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run r = run(c.script);
+    EXPECT_TRUE(shown(r, c.message)) << r.transcript;
+    EXPECT_EQ(r.entities, "");
+  }
+}
+
+// The contour picked as a closed polyline, and the one traced around a floor's walls.
+TEST_F(RoofScriptTest, AHipRoofOverAPickedContour) {
+  const ads_point corners[] = {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}, {0, 600, 0}};
+  ResbufChain pline;
+  pline.text(RTDXF0, "LWPOLYLINE").text(8, "0").text(100, "AcDbEntity").text(100, "AcDbPolyline");
+  pline.integer(90, 4).integer(70, 1);
+  for (const ads_point& p : corners) pline.point(10, {p[0], p[1], 0});
+  ResbufPtr list = pline.release();
+  ASSERT_EQ(acdbEntMake(list.get()), RTNORM);
+  const Run r = run("TRLVHIPROOF\n> click 1022\n500,0\n", true);
+  EXPECT_TRUE(shown(r, "Select the external closed contour of the hip roof:")) << r.transcript;
+  EXPECT_NE(r.entities.find("  contour: (300,300,746)1 (700,300,746)1 (1020,620,650)1 (-20,620,650)1\n"),
+            std::string::npos)
+      << r.entities << r.transcript;
+}
+
+}  // namespace
+}  // namespace trlv::test

@@ -156,5 +156,88 @@ TEST_F(RoofScriptTest, AHipRoofOverAPickedContour) {
       << r.entities << r.transcript;
 }
 
+// The gable roof of the gutter (0, 0)-(1000, 0) and the opposite point (500, 600): eaves 20
+// beyond the long sides and 30 beyond the gable ends, at 650; the ridge 96 higher halfway.
+constexpr const char* kGableRoof =
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=8 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (-30,-20,650)1 (1030,-20,650)1 (1030,300,746)1 (-30,300,746)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=8 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (1030,620,650)1 (-30,620,650)1 (-30,300,746)1 (1030,300,746)1\n";
+
+// The same roof on the other side of the gutter: its ends exchanged.
+constexpr const char* kMirroredGableRoof =
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=8 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (1030,20,650)1 (-30,20,650)1 (-30,-300,746)1 (1030,-300,746)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=8 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (-30,-620,650)1 (1030,-620,650)1 (1030,-300,746)1 (-30,-300,746)1\n";
+
+// Half-hips of eave length 300 slope at 40 % from 45 below the ridge: every pitch takes the
+// main slope's thickness (z up to the ridge + 31.3209).
+constexpr const char* kHalfHipRoof =
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=5 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=701..777.3209\n"
+    "  contour: (-30,150,701)1 (82.5,300,746)1 (-30,450,701)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=14 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (-30,-20,650)1 (1030,-20,650)1 (1030,150,701)1 (917.5,300,746)1 (82.5,300,746)1 (-30,150,701)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=5 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=701..777.3209\n"
+    "  contour: (1030,450,701)1 (917.5,300,746)1 (1030,150,701)1\n"
+    "INSERT ROOFSLAB (0,0,0) ROOFSLAB key_nes 30 0 faces=14 layers=3DROOFSLAB_B,3DROOFSLAB_S,3DROOFSLAB_T "
+    "z=650..777.3209\n"
+    "  contour: (1030,620,650)1 (-30,620,650)1 (-30,450,701)1 (82.5,300,746)1 (917.5,300,746)1 (1030,450,701)1\n";
+
+TEST_F(RoofScriptTest, AGableRoofSpansTheGutterAndTheOppositeSide) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* entities;
+  };
+  const Case cases[] = {
+      {"plain", "TRLVGROOF\n> ok\n0,0\n1000,0\n500,600\n", kGableRoof},
+      {"opposite point on the other side", "TRLVGROOF\n> ok\n0,0\n1000,0\n500,-600\n", kMirroredGableRoof},
+      {"with half-hips", "TRLVGROOF\n> check 1029\n> ok\n0,0\n1000,0\n500,600\n", kHalfHipRoof},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run r = run(c.script);
+    EXPECT_EQ(r.entities, c.entities) << r.transcript;
+  }
+}
+
+TEST_F(RoofScriptTest, AGableRoofHatchLiesOnEveryPitch) {
+  const Run r = run("TRLVGROOF\n> check 1023\n> ok\n0,0\n1000,0\n500,600\n");
+  EXPECT_NE(r.entities.find("HATCH 3DROOFSLAB_H 1 TRVTILE first=(-30,-20,681.3209)\n"), std::string::npos)
+      << r.entities;
+  EXPECT_NE(r.entities.find("HATCH 3DROOFSLAB_H 1 TRVTILE first=(1030,620,681.3209)\n"), std::string::npos)
+      << r.entities;
+}
+
+TEST_F(RoofScriptTest, AGableRoofThatIsNotFinishedOrDoesNotFitLeavesNothing) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"half-hips wider than the roof", "TRLVGROOF\n> check 1029\n> set 110 700\n> ok\n0,0\n1000,0\n500,600\n",
+       "\nThe front slabs do not fit the roof."},
+      {"half-hips deeper than the gutter is long", "TRLVGROOF\n> check 1029\n> ok\n0,0\n100,0\n50,600\n",
+       "\nThe front slabs do not fit the roof."},
+      {"cancelled at the opposite point", "TRLVGROOF\n> ok\n0,0\n1000,0\n*cancel*\n", "*Cancel*"},
+      {"cancelled in the dialog", "TRLVGROOF\n> cancel\n", "[dialog 151 ended: Cancel]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Run r = run(c.script);
+    EXPECT_TRUE(shown(r, c.message)) << r.transcript;
+    EXPECT_EQ(r.entities, "");
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

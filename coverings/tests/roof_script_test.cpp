@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "coverings/roof_pitches.h"
 #include "coverings/tests/covering_fixture.h"
 #include "rx/exit_status.h"
 #include "testing/dxf_audit.h"
@@ -237,6 +238,85 @@ TEST_F(RoofScriptTest, AGableRoofThatIsNotFinishedOrDoesNotFitLeavesNothing) {
     EXPECT_TRUE(shown(r, c.message)) << r.transcript;
     EXPECT_EQ(r.entities, "");
   }
+}
+
+// Coverings of the drawing an HROOF script starts from, each 100 square with its lower edge
+// along y = 0 from x0.
+class CoveringHatchScriptTest : public RoofScriptTest {
+ protected:
+  enum class Kind { FloorSlab, RoofPitch, ZProfile };
+  void addCovering(Kind kind, double x0) {
+    CFALDA c;
+    setRoofTemplate(c);
+    double rise = 0.0;
+    if (kind == Kind::RoofPitch) {
+      rise = 30.0;
+    } else if (kind == Kind::FloorSlab) {
+      c.layerPrefix = "FLOORSLAB";
+      c.slope = 0.0;
+    } else {
+      c.layerPrefix = "3DSWALK";
+      c.slope = 0.0;
+      c.zProfile = c.oneFaceLayer = c.ignoreVariableHeightWalls = true;
+    }
+    ASSERT_TRUE(makeRoofPitches(c, {{{x0, 0, 0}, {x0 + 100, 0, 0}, {x0 + 100, 100, rise}, {x0, 100, rise}}}, false));
+  }
+  static int count(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  }
+};
+
+// The kind follows what the covering is: a level slab kind 2 with the floor slab pattern on
+// the floor slab hatch layer, a sloped pitch kind 1, a Z-profile kind 6; each on the top
+// surface, the thickness (30, or 30 / cos(atan 0.3) sloped) above the covering's contour.
+TEST_F(CoveringHatchScriptTest, ACoveringGetsTheHatchOfItsKind) {
+  addCovering(Kind::FloorSlab, 0);
+  addCovering(Kind::RoofPitch, 200);
+  addCovering(Kind::ZProfile, 400);
+  const Run r = run("TRLVHROOF\n50,0\nTRLVHROOF\n250,0\nTRLVHROOF\n450,0\n", true);
+  EXPECT_NE(r.entities.find("HATCH 3DFLOORSLAB_H 2 ANGLE first=(0,0,30)\n"), std::string::npos)
+      << r.entities << r.transcript;
+  EXPECT_NE(r.entities.find("HATCH 3DROOFSLAB_H 1 TRVTILE first=(200,0,31.3209)\n"), std::string::npos)
+      << r.entities;
+  EXPECT_NE(r.entities.find("HATCH 3DSWALK_H 6 AR-HBONE first=(400,0,30)\n"), std::string::npos) << r.entities;
+  EXPECT_EQ(count(r.entities, "HATCH "), 3);
+}
+
+// Picked again, the hatch is replaced: still one, of the same kind. The hatch's layer is
+// turned off so that the pick finds the covering beneath it.
+TEST_F(CoveringHatchScriptTest, PickingACoveringAgainReplacesItsHatch) {
+  addCovering(Kind::FloorSlab, 0);
+  const std::string again = "-LAYER\nOFF\n3DFLOORSLAB_H\n\nTRLVHROOF\n50,0\n";
+  const Run r = run("TRLVHROOF\n50,0\n" + again + again, true);
+  EXPECT_FALSE(shown(r, "not a slab")) << r.transcript;
+  EXPECT_EQ(count(r.entities, "HATCH "), 1) << r.entities << r.transcript;
+  EXPECT_NE(r.entities.find("HATCH 3DFLOORSLAB_H 2 ANGLE"), std::string::npos) << r.entities;
+}
+
+// A hatch that cannot be made (the floor slab options name a pattern that is missing) leaves
+// the covering's hatch as it was.
+TEST_F(CoveringHatchScriptTest, AHatchThatCannotBeMadeKeepsTheOldOne) {
+  addCovering(Kind::FloorSlab, 0);
+  const Run r = run(
+      "TRLVHROOF\n50,0\n"
+      "TRLVFSLAB\n> check 1023\n> set 102 NOSUCH\n> click 4\n*cancel*\n"
+      "-LAYER\nOFF\n3DFLOORSLAB_H\n\nTRLVHROOF\n50,0\n",
+      true);
+  EXPECT_EQ(count(r.entities, "HATCH "), 1) << r.entities << r.transcript;
+  EXPECT_NE(r.entities.find("HATCH 3DFLOORSLAB_H 2 ANGLE first=(0,0,30)\n"), std::string::npos) << r.entities;
+}
+
+TEST_F(CoveringHatchScriptTest, OnlyACoveringIsHatched) {
+  const ads_point a = {0, 500, 0}, b = {100, 500, 0};
+  ResbufPtr line(acutBuildList(RTDXF0, "LINE", 8, "0", 10, a, 11, b, 0));
+  ASSERT_EQ(acdbEntMake(line.get()), RTNORM);
+  const Run r = run("TRLVHROOF\n50,500\nTRLVHROOF\n5000,5000\n*cancel*\n", true);
+  EXPECT_TRUE(shown(r, "\nThe selected object is not a slab")) << r.transcript;
+  // The missed pick asks again.
+  EXPECT_EQ(count(r.transcript, "Select slab or profile you want apply the hatch model:"), 3) << r.transcript;
+  EXPECT_EQ(count(r.entities, "HATCH "), 0);
 }
 
 }  // namespace

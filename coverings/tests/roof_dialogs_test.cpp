@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "covering_dialog_fixture.h"
 
@@ -19,7 +20,60 @@ using RoofDialogTest = CoveringDialogTest;
 
 double percentOf(double degrees) { return std::tan(degrees * std::numbers::pi / 180.0) * 100.0; }
 
-TEST_F(RoofDialogTest, HipRoofButtonsStoreTheSettingsWithTheirModeAndEnterDoesNothing) {
+// One action on a dialog and the value its drawing variable holds after the dialog stored it.
+struct Setting {
+  const char* action;
+  int variable;
+  enum Type { Real, Int, Text } type;
+  std::string stored;
+};
+
+class RoofSettingsTest : public CoveringDialogTest {
+ protected:
+  void play(const std::vector<Setting>& settings) {
+    for (const Setting& s : settings) script.line(s.action);
+  }
+  void expectStored(const std::vector<Setting>& settings) {
+    for (const Setting& s : settings) {
+      SCOPED_TRACE(s.action);
+      switch (s.type) {
+        case Setting::Real:
+          EXPECT_EQ(real(s.variable), std::stod(s.stored));
+          break;
+        case Setting::Int:
+          EXPECT_EQ(integer(s.variable), std::stoi(s.stored));
+          break;
+        case Setting::Text:
+          EXPECT_EQ(text(s.variable), s.stored);
+          break;
+      }
+    }
+  }
+};
+
+const std::vector<Setting> kHipRoofSettings = {
+    {"> set 104 45", 44, Setting::Real, "45"},        {"> set 103 25", 41, Setting::Real, "25"},
+    {"> set 105 35.5", 46, Setting::Real, "35.5"},    {"> set 107 TILES", 40, Setting::Text, "TILES"},
+    {"> set 106 700", 45, Setting::Real, "700"},      {"> check 1027", 47, Setting::Int, "1"},
+    {"> uncheck 1025", 38, Setting::Int, "0"},        {"> check 1031", 49, Setting::Int, "1"},
+    {"> check 1023", 37, Setting::Int, "1"},          {"> set 102 NET", 39, Setting::Text, "NET"},
+    {"> set 101 15", 43, Setting::Real, "15"},        {"> uncheck 1033", 125, Setting::Int, "0"},
+};
+
+const std::vector<Setting> kGableRoofSettings = {
+    {"> set 104 35", 44, Setting::Real, "35"},        {"> set 103 28", 41, Setting::Real, "28"},
+    {"> set 1028 25", 46, Setting::Real, "25"},       {"> set 109 40", 55, Setting::Real, "40"},
+    {"> set 107 TILES", 40, Setting::Text, "TILES"},  {"> set 106 690", 45, Setting::Real, "690"},
+    {"> check 1027", 47, Setting::Int, "1"},          {"> uncheck 1025", 38, Setting::Int, "0"},
+    {"> check 1031", 49, Setting::Int, "1"},          {"> check 1029", 51, Setting::Int, "1"},
+    {"> uncheck 1030", 52, Setting::Int, "0"},        {"> set 111 700", 53, Setting::Real, "700"},
+    {"> set 112 45", 50, Setting::Real, "45"},        {"> check 1023", 37, Setting::Int, "1"},
+    {"> set 102 NET", 39, Setting::Text, "NET"},      {"> set 101 30", 43, Setting::Real, "30"},
+    {"> uncheck 1033", 125, Setting::Int, "0"},       {"> check 1030", 52, Setting::Int, "1"},
+    {"> set 110 250", 54, Setting::Real, "250"},
+};
+
+TEST_F(RoofSettingsTest, HipRoofButtonsStoreTheSettingsWithTheirModeAndEnterDoesNothing) {
   struct Case {
     const char* name;
     const char* button;
@@ -37,26 +91,17 @@ TEST_F(RoofDialogTest, HipRoofButtonsStoreTheSettingsWithTheirModeAndEnterDoesNo
     SCOPED_TRACE(c.name);
     setSetupReal(46, 20.0);
     setSetupInt(47, 0);
-    for (const char* line : {"> set 104 45", "> set 103 25", "> set 105 35.5", "> set 107 TILES", "> set 106 700",
-                             "> check 1027", "> uncheck 1025", "> check 1031", "> check 1023", "> set 102 NET",
-                             "> set 101 15"})
-      script.line(line);
+    play(kHipRoofSettings);
     script.line(c.button);
     CDlgTPAD dialog;
     EXPECT_EQ(runOptionsDialog(dialog), c.stored);
     EXPECT_EQ(dialog.mode(), c.mode);
-    EXPECT_EQ(real(46), c.stored ? 35.5 : 20.0);
-    EXPECT_EQ(integer(47), c.stored ? 1 : 0);
-    if (!c.stored) continue;
-    EXPECT_EQ(real(44), 45.0);
-    EXPECT_EQ(real(41), 25.0);
-    EXPECT_EQ(text(40), "TILES");
-    EXPECT_EQ(real(45), 700.0);
-    EXPECT_EQ(integer(38), 0);
-    EXPECT_EQ(integer(49), 1);
-    EXPECT_EQ(integer(37), 1);
-    EXPECT_EQ(text(39), "NET");
-    EXPECT_EQ(real(43), 15.0);
+    if (c.stored) {
+      expectStored(kHipRoofSettings);
+    } else {
+      EXPECT_EQ(real(46), 20.0);
+      EXPECT_EQ(integer(47), 0);
+    }
   }
   EXPECT_TRUE(shown("\"Hip roof\""));
 }
@@ -149,32 +194,15 @@ TEST_F(RoofDialogTest, GableRoofHalfHipSettingsFollowTheirCheckBoxes) {
   }
 }
 
-TEST_F(RoofDialogTest, GableRoofStoresItsEighteenSettings) {
-  for (const char* line : {"> set 104 35", "> set 103 28", "> set 1028 25", "> set 109 40", "> set 107 TILES",
-                           "> set 106 690", "> check 1027", "> uncheck 1025", "> check 1031", "> check 1029",
-                           "> uncheck 1030", "> set 111 700", "> set 112 45", "> check 1023", "> set 102 NET",
-                           "> set 101 30", "> ok"})
-    script.line(line);
+TEST_F(RoofSettingsTest, GableRoofStoresItsEighteenSettings) {
+  play(kGableRoofSettings);
+  script.line("> ok");
   CDlgTCAP dialog;
   EXPECT_TRUE(runOptionsDialog(dialog));
   EXPECT_TRUE(shown("\"Gable roof\""));
-  EXPECT_EQ(real(44), 35.0);
-  EXPECT_EQ(real(41), 28.0);
-  EXPECT_EQ(real(46), 25.0);
-  EXPECT_EQ(real(55), 40.0);
-  EXPECT_EQ(text(40), "TILES");
-  EXPECT_EQ(real(45), 690.0);
-  EXPECT_EQ(integer(47), 1);
-  EXPECT_EQ(integer(38), 0);
-  EXPECT_EQ(integer(49), 1);
-  EXPECT_EQ(integer(51), 1);
-  EXPECT_EQ(integer(52), 0);
-  EXPECT_EQ(real(53), 700.0);
-  EXPECT_EQ(real(50), 45.0);
-  EXPECT_EQ(integer(37), 1);
-  EXPECT_EQ(text(39), "NET");
-  EXPECT_EQ(real(43), 30.0);
-  EXPECT_EQ(integer(125), 0);
+  std::vector<Setting> last(kGableRoofSettings.begin(), kGableRoofSettings.end());
+  std::erase_if(last, [](const Setting& s) { return std::string(s.action) == "> uncheck 1030"; });
+  expectStored(last);
 }
 
 TEST_F(RoofDialogTest, AnInvalidLayerNameKeepsEitherRoofDialogOpen) {

@@ -57,6 +57,27 @@ class RoofScriptTest : public CoveringTest {
     return {result.out, read.output};
   }
   static bool shown(const Run& r, const std::string& text) { return r.transcript.find(text) != std::string::npos; }
+  static int count(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  }
+
+  // A script that shows its message and leaves no covering and no hatch.
+  struct Refusal {
+    const char* name;
+    std::string script;
+    const char* message;
+  };
+  template <std::size_t N>
+  void expectRefused(const Refusal (&cases)[N]) {
+    for (const Refusal& c : cases) {
+      SCOPED_TRACE(c.name);
+      const Run r = run(c.script);
+      EXPECT_TRUE(shown(r, c.message)) << r.transcript;
+      EXPECT_EQ(r.entities, "");
+    }
+  }
 
  private:
   trlvhost::test::TempFolder m_folder;
@@ -96,13 +117,8 @@ TEST_F(RoofScriptTest, AHipRoofFollowsItsOptions) {
     const Run r = run(c.script);
     for (const std::string& line : c.lines)
       EXPECT_NE(r.entities.find(line + "\n"), std::string::npos) << line << "\n" << r.entities << r.transcript;
-    auto count = [&](const std::string& word) {
-      int n = 0;
-      for (std::size_t at = r.entities.find(word); at != std::string::npos; at = r.entities.find(word, at + 1)) ++n;
-      return n;
-    };
-    EXPECT_EQ(count("INSERT "), c.inserts);
-    EXPECT_EQ(count("HATCH "), c.hatches);
+    EXPECT_EQ(count(r.entities, "INSERT "), c.inserts);
+    EXPECT_EQ(count(r.entities, "HATCH "), c.hatches);
   }
 }
 
@@ -118,12 +134,7 @@ TEST_F(RoofScriptTest, AHipRoofThatCannotBeMadeLeavesNothing) {
     const double a = 2.0 * std::numbers::pi * i / 24.0;
     polygon24 += std::to_string(1000 * std::cos(a)) + "," + std::to_string(1000 * std::sin(a)) + "\n";
   }
-  struct Case {
-    const char* name;
-    std::string script;
-    const char* message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"24 vertices", "TRLVHIPROOF\n> click 4\n" + polygon24 + "\n", "\n24:Too much number of points."},
       {"three vertices on a line", "TRLVHIPROOF\n> click 4\n0,0\n500,0\n1000,0\n\n", "\nThere are not enough points"},
       {"slope 0", std::string("TRLVHIPROOF\n> set 104 0\n> click 4\n") + kRectangle,
@@ -133,12 +144,7 @@ TEST_F(RoofScriptTest, AHipRoofThatCannotBeMadeLeavesNothing) {
       {"Enter in the dialog", "TRLVHIPROOF\n> ok\n", "[dialog 109 ended: OK]"},
       {"cancelled input", "TRLVHIPROOF\n> click 4\n0,0\n1000,0\n*cancel*\n", "*Cancel*"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Run r = run(c.script);
-    EXPECT_TRUE(shown(r, c.message)) << r.transcript;
-    EXPECT_EQ(r.entities, "");
-  }
+  expectRefused(cases);
 }
 
 // The contour picked as a closed polyline, and the one traced around a floor's walls.
@@ -219,12 +225,7 @@ TEST_F(RoofScriptTest, AGableRoofHatchLiesOnEveryPitch) {
 }
 
 TEST_F(RoofScriptTest, AGableRoofThatIsNotFinishedOrDoesNotFitLeavesNothing) {
-  struct Case {
-    const char* name;
-    std::string script;
-    const char* message;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"half-hips wider than the roof", "TRLVGROOF\n> check 1029\n> set 110 700\n> ok\n0,0\n1000,0\n500,600\n",
        "\nThe front slabs do not fit the roof."},
       {"half-hips deeper than the gutter is long", "TRLVGROOF\n> check 1029\n> ok\n0,0\n100,0\n50,600\n",
@@ -232,12 +233,7 @@ TEST_F(RoofScriptTest, AGableRoofThatIsNotFinishedOrDoesNotFitLeavesNothing) {
       {"cancelled at the opposite point", "TRLVGROOF\n> ok\n0,0\n1000,0\n*cancel*\n", "*Cancel*"},
       {"cancelled in the dialog", "TRLVGROOF\n> cancel\n", "[dialog 151 ended: Cancel]"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Run r = run(c.script);
-    EXPECT_TRUE(shown(r, c.message)) << r.transcript;
-    EXPECT_EQ(r.entities, "");
-  }
+  expectRefused(cases);
 }
 
 // Coverings of the drawing an HROOF script starts from, each 100 square with its lower edge
@@ -260,11 +256,6 @@ class CoveringHatchScriptTest : public RoofScriptTest {
       c.zProfile = c.oneFaceLayer = c.ignoreVariableHeightWalls = true;
     }
     ASSERT_TRUE(makeRoofPitches(c, {{{x0, 0, 0}, {x0 + 100, 0, 0}, {x0 + 100, 100, rise}, {x0, 100, rise}}}, false));
-  }
-  static int count(const std::string& text, const std::string& word) {
-    int n = 0;
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-    return n;
   }
 };
 

@@ -147,15 +147,18 @@ TEST_F(RoofScriptTest, AHipRoofThatCannotBeMadeLeavesNothing) {
   expectRefused(cases);
 }
 
-// The contour picked as a closed polyline, and the one traced around a floor's walls.
-TEST_F(RoofScriptTest, AHipRoofOverAPickedContour) {
-  const ads_point corners[] = {{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}, {0, 600, 0}};
+// A closed polyline of the corners, each vertex with its bulge.
+void addPolyline(const std::vector<Point3>& corners, double bulge) {
   ResbufChain pline;
   pline.text(RTDXF0, "LWPOLYLINE").text(8, "0").text(100, "AcDbEntity").text(100, "AcDbPolyline");
-  pline.integer(90, 4).integer(70, 1);
-  for (const ads_point& p : corners) pline.point(10, {p[0], p[1], 0});
+  pline.integer(90, static_cast<int>(corners.size())).integer(70, 1);
+  for (const Point3& p : corners) pline.point(10, p).real(42, bulge);
   ResbufPtr list = pline.release();
   ASSERT_EQ(acdbEntMake(list.get()), RTNORM);
+}
+
+TEST_F(RoofScriptTest, AHipRoofOverAPickedContour) {
+  addPolyline({{0, 0, 0}, {1000, 0, 0}, {1000, 600, 0}, {0, 600, 0}}, 0.0);
   const Run r = run("TRLVHIPROOF\n> click 1022\n500,0\n", true);
   EXPECT_TRUE(shown(r, "Select the external closed contour of the hip roof:")) << r.transcript;
   EXPECT_NE(r.entities.find("  contour: (300,300,746)1 (700,300,746)1 (1020,620,650)1 (-20,620,650)1\n"),
@@ -308,6 +311,21 @@ TEST_F(CoveringHatchScriptTest, OnlyACoveringIsHatched) {
   // The missed pick asks again.
   EXPECT_EQ(count(r.transcript, "Select slab or profile you want apply the hatch model:"), 3) << r.transcript;
   EXPECT_EQ(count(r.entities, "HATCH "), 0);
+}
+
+// Picked arcs count with their approximation's vertices: a circle (divided into ten) gives a
+// roof of ten pitches; six arcs of a polyline give too many vertices.
+TEST_F(RoofScriptTest, APickedContourCountsTheVerticesOfItsArcs) {
+  const ads_point centre = {3000, 0, 0};
+  ResbufPtr circle(acutBuildList(RTDXF0, "CIRCLE", 8, "0", 10, centre, 40, 300.0, 0));
+  ASSERT_EQ(acdbEntMake(circle.get()), RTNORM);
+  addPolyline({{0, 0, 0}, {400, 0, 0}, {800, 0, 0}, {800, 400, 0}, {400, 400, 0}, {0, 400, 0}}, 0.2);
+  const Run r = run("TRLVHIPROOF\n> click 1022\n3300,0\nTRLVHIPROOF\n> click 1022\n200,-40\n", true);
+  EXPECT_EQ(count(r.entities, "INSERT "), 10) << r.entities << r.transcript;
+  const std::size_t at = r.transcript.find(":Too much number of points.");
+  ASSERT_NE(at, std::string::npos) << r.transcript;
+  const std::size_t line = r.transcript.rfind('\n', at) + 1;
+  EXPECT_GT(std::stoi(r.transcript.substr(line, at - line)), 23) << r.transcript;
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ TEST_F(RoofScriptTest, AHipRoofThatCannotBeMadeLeavesNothing) {
        "\nRoof generation has been canceled!"},
       {"Enter in the dialog", "TRLVHIPROOF\n> ok\n", "[dialog 109 ended: OK]"},
       {"cancelled input", "TRLVHIPROOF\n> click 4\n0,0\n1000,0\n*cancel*\n", "*Cancel*"},
+      {"no wall picked for the perimeter", "TRLVHIPROOF\n> click 3\n*cancel*\n", "*Cancel*"},
+      {"no contour picked", "TRLVHIPROOF\n> click 1022\n*cancel*\n", "*Cancel*"},
   };
   expectRefused(cases);
 }

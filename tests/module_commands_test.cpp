@@ -169,6 +169,35 @@ constexpr AskingCommand kAskingCommands[] = {
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 143 ended: Cancel]\n"},
     {"TRLVINS", "Specify the symbol to insert <IP1>:"},
+    {"TRLVHIPROOF",
+     "[dialog 109 \"Hip roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"Eaves &overhang:\"\n  105 edit \"20\"\n  -1 text \"&Entities layer:\"\n"
+     "  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n  -1 text \"&Value:\"\n  106 edit \"650\"\n"
+     "  1026 radio (o) \"&Gutter\"\n  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  4 button \"&Points\"\n"
+     "  3 button \"&External\"\n  1022 button \"&Contour\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 109 ended: Cancel]\n"},
+    {"TRLVGROOF",
+     "[dialog 151 \"Gable roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"&Eaves overhang:\"\n  1028 edit \"20\"\n  -1 text \"&Front overhang:\"\n  109 edit \"30\"\n"
+     "  -1 text \"&Entities layer:\"\n  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n"
+     "  -1 text \"&Vaue:\"\n  106 edit \"650\"\n  1026 radio (o) \"&Gutter\"\n"
+     "  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  -1 group \"Front slabs\"\n"
+     "  1029 check [ ] \"&Create front slabs\"\n  1030 check [x] \"F&orce eaves width\" (disabled)\n"
+     "  -1 text \"&Eaves width:\"\n  110 edit \"300\" (disabled)\n  -1 text \"&Eaves elevation:\"\n"
+     "  111 edit \"680\" (disabled)\n  -1 text \"&Front slabs slope:\"\n  112 edit \"40\" (disabled)\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
+    {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVINB", "Specify the block to insert <IP1>:"},
     {"TRLVCATBLOCK",
      "[dialog 214 \"User block library\"]\n  -1 group \"List of groups\"\n  1107 list (1 rows)\n"

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "adsapi.h"
 #include "core/geometry/contour_list.h"
@@ -85,6 +86,16 @@ HostFittingServices& hostFittingServices();
 
 // Prints that the named service is missing; false, for the caller's failure path.
 bool reportMissingService(const char* name);
+
+// Calls the service when it is installed; otherwise says it is missing (name as above).
+template <class Service, class... Args>
+void callHostService(const Service& service, const char* name, Args&&... args) {
+  if (service) {
+    service(std::forward<Args>(args)...);
+  } else {
+    reportMissingService(name);
+  }
+}
 
 // Entity names as the host gives them: all-zero is no entity.
 inline bool hasEntity(const ads_name name) { return name[0] != 0 || name[1] != 0; }

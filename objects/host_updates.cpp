@@ -9,25 +9,15 @@ namespace {
 
 constexpr int kCutWallsIndex = 7;  // SAPRI_AUTO
 
-// Calls the service when it is installed; otherwise says it is missing.
-template <class Service, class... Args>
-void callService(const Service& service, const char* name, Args&&... args) {
-  if (!service) {
-    reportMissingService(name);
-    return;
-  }
-  service(std::forward<Args>(args)...);
-}
-
 void regenWalls(ObjectContext& context, const ads_name c, const ads_name d) {
-  callService(hostFittingServices().regenWallMesh, "regenWallMesh", context.hostEntity,
+  callHostService(hostFittingServices().regenWallMesh, "The 3D walls", context.hostEntity,
               context.otherHostEntity, context.elevation, c, d);
 }
 
 void cutCorner(ObjectContext& context, const ads_name object, bool cutOpening) {
   HostFittingServices& services = hostFittingServices();
   if (!services.findCornerWallLines) {
-    reportMissingService("findCornerWallLines");
+    reportMissingService("The wall corner lines");
     return;
   }
   ads_name lines[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
@@ -35,7 +25,7 @@ void cutCorner(ObjectContext& context, const ads_name object, bool cutOpening) {
   copyEntity(context.hostEntity, lines[0]);
   copyEntity(context.otherHostEntity, lines[1]);
   regenWalls(context, lines[2], lines[3]);
-  if (cutOpening) callService(services.cutCornerWall, "cutCornerWallAtOpening", object, lines);
+  if (cutOpening) callHostService(services.cutCornerWall, "The wall cut", object, lines);
 }
 
 }  // namespace
@@ -49,14 +39,14 @@ void cutHostAtObject(ObjectContext& context, const ads_name object, bool cutWall
     case kStraightWallOpening:
       regenWalls(context, nullptr, nullptr);
       if (cutOpening) {
-        callService(services.cutStraightWall, "cutStraightWallAtOpening", object,
+        callHostService(services.cutStraightWall, "The wall cut", object,
                     context.hostEntity, context.otherHostEntity);
       }
       break;
     case kCurvedWall:
       regenWalls(context, nullptr, nullptr);
       if (cutOpening) {
-        callService(services.cutCurvedWall, "cutCurvedWallAtOpening", object, context.hostEntity,
+        callHostService(services.cutCurvedWall, "The wall cut", object, context.hostEntity,
                     context.otherHostEntity);
       }
       break;
@@ -64,13 +54,13 @@ void cutHostAtObject(ObjectContext& context, const ads_name object, bool cutWall
       cutCorner(context, object, cutOpening);
       break;
     case kPillar:
-      if (cutWalls) callService(services.cutWallsAtPillar, "cutWallsAtPillar", object);
+      if (cutWalls) callHostService(services.cutWallsAtPillar, "The wall cut", object);
       break;
     case kStairCutByRatio:
     case kStairCutByRiser:
     case kOnSlab:
     case kOnSlabWithHole:
-      callService(services.cutSlabHole, "cutSlabHole", object, context.hostEntity);
+      callHostService(services.cutSlabHole, "The slab holes", object, context.hostEntity);
       break;
     default:
       break;

@@ -226,8 +226,9 @@ void writePositionValues(ObjectContext& c) {
   positionValue(10007, f.x, c.parameters);
   positionValue(10008, f.y, c.parameters);
   positionValue(30, c.rotation, c.parameters);
-  const double turns = c.rotation / std::numbers::pi;
-  positionValue(5001, turns > 0.74 && turns < 1.74 ? 1.0 : 0.0, c.parameters);
+  const double r = c.rotation;
+  positionValue(5001, r > 0.74 * std::numbers::pi && r < 1.74 * std::numbers::pi ? 1.0 : 0.0,
+                c.parameters);
 }
 
 // Parameter 23 becomes the slab plane's height at the insertion point.

@@ -62,7 +62,7 @@ void queueHole(const ads_name entity, int kind, bool withNotch) {
   if (data == nullptr) return;
   const auto& read = hostFittingServices().readHolePolygon;
   if (!read) {
-    reportMissingService("readHolePolygon");
+    reportMissingService("The slab holes");
     return;
   }
   PendingRepair record;
@@ -77,7 +77,7 @@ void queueOpening(const ads_name entity) {
   if (data == nullptr) return;
   const auto& read = hostFittingServices().readOpeningTag;
   if (!read) {
-    reportMissingService("readOpeningTagFromXData");
+    reportMissingService("The wall heal");
     return;
   }
   const resbuf* layer = findGroup(data.get(), 8);
@@ -122,35 +122,28 @@ void queuePillar(const ads_name entity) {
 
 void repair(const PendingRepair& record) {
   HostFittingServices& s = hostFittingServices();
-  auto call = [](const auto& service, const char* name, auto&&... args) {
-    if (service) {
-      service(args...);
-    } else {
-      reportMissingService(name);
-    }
-  };
   switch (record.kind) {
     case kStraightWallOpening:
-      call(s.healStraightWall, "healStraightWallAfterErase", record.tag.get());
-      call(s.regenWallMeshAtOpening, "regenWallMeshAtOpening", record.tag.get());
+      callHostService(s.healStraightWall, "The wall heal", record.tag.get());
+      callHostService(s.regenWallMeshAtOpening, "The 3D walls", record.tag.get());
       break;
     case kCurvedWall:
-      call(s.healCurvedWall, "healCurvedWallAfterErase", record.tag.get());
-      call(s.regenWallMeshAtOpening, "regenWallMeshAtOpening", record.tag.get());
+      callHostService(s.healCurvedWall, "The wall heal", record.tag.get());
+      callHostService(s.regenWallMeshAtOpening, "The 3D walls", record.tag.get());
       break;
     case kWallCorner:
-      call(s.healCornerWall, "healCornerWallAfterErase", record.tag.get());
-      call(s.regenWallMeshAtOpening, "regenWallMeshAtOpening", record.tag.get());
+      callHostService(s.healCornerWall, "The wall heal", record.tag.get());
+      callHostService(s.regenWallMeshAtOpening, "The 3D walls", record.tag.get());
       break;
     case kPillar:
-      call(s.healWallsAroundPillar, "healWallsAroundPillar", record.points.get(), record.elevation);
+      callHostService(s.healWallsAroundPillar, "The wall heal", record.points.get(), record.elevation);
       break;
     case kStairCutByRatio:
     case kStairCutByRiser:
     case kOnSlab:
     case kOnSlabWithHole:
     case kStairHole:
-      call(s.removeSlabHole, "removeSlabHole", record.points.get(), record.notch);
+      callHostService(s.removeSlabHole, "The slab holes", record.points.get(), record.notch);
       break;
     case kDimensionText:
       refreshDimensionText(record.entity);

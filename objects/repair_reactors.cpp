@@ -46,6 +46,13 @@ std::deque<PendingRepair>& pending() {
   return list;
 }
 
+// Set while the repairs run: what they erase and modify themselves is no new repair (a
+// refreshed dimension would otherwise queue itself again, still inside the stretch).
+bool& repairing() {
+  static bool running = false;
+  return running;
+}
+
 template <std::size_t N>
 bool isOneOf(const char* name, const char* const (&names)[N]) {
   if (name == nullptr) return false;
@@ -176,7 +183,7 @@ void repairsCommandWillStart(const char* command) {
 
 void repairsObjectErased(const AcDbObject* object, bool erased) {
   ads_name entity;
-  if (!erased || object == nullptr || acdbGetAdsName(entity, object->objectId()) != Acad::eOk) {
+  if (!erased || object == nullptr || repairing() || acdbGetAdsName(entity, object->objectId()) != Acad::eOk) {
     return;
   }
   if (getAppXData(entity, xdata::kParameters) == nullptr) {
@@ -206,7 +213,7 @@ void repairsObjectErased(const AcDbObject* object, bool erased) {
 
 void repairsObjectModified(const AcDbObject* object) {
   ads_name entity;
-  if (object == nullptr || !object->isKindOf(AcDbDimension::desc()) || !stretchRunning() ||
+  if (object == nullptr || repairing() || !object->isKindOf(AcDbDimension::desc()) || !stretchRunning() ||
       acdbGetAdsName(entity, object->objectId()) != Acad::eOk || alreadyPending(entity)) {
     return;
   }
@@ -218,10 +225,11 @@ void repairsObjectModified(const AcDbObject* object) {
 
 void repairsCommandEnded(const char* command) {
   if (!isOneOf(command, kWatchedCommands)) return;
-  // A repair may erase and modify entities itself: the list is taken first.
   std::deque<PendingRepair> records;
   records.swap(pending());
+  repairing() = true;
   for (const PendingRepair& record : records) repair(record);
+  repairing() = false;
 }
 
 std::size_t pendingRepairCount() { return pending().size(); }

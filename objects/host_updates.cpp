@@ -11,7 +11,7 @@ constexpr int kCutWallsIndex = 7;  // SAPRI_AUTO
 
 void regenWalls(ObjectContext& context, const ads_name c, const ads_name d) {
   callHostService(hostFittingServices().regenWallMesh, "The 3D walls", context.hostEntity,
-              context.otherHostEntity, context.elevation, c, d);
+                  context.otherHostEntity, context.elevation, c, d);
 }
 
 void cutCorner(ObjectContext& context, const ads_name object, bool cutOpening) {
@@ -39,15 +39,15 @@ void cutHostAtObject(ObjectContext& context, const ads_name object, bool cutWall
     case kStraightWallOpening:
       regenWalls(context, nullptr, nullptr);
       if (cutOpening) {
-        callHostService(services.cutStraightWall, "The wall cut", object,
-                    context.hostEntity, context.otherHostEntity);
+        callHostService(services.cutStraightWall, "The wall cut", object, context.hostEntity,
+                        context.otherHostEntity);
       }
       break;
     case kCurvedWall:
       regenWalls(context, nullptr, nullptr);
       if (cutOpening) {
         callHostService(services.cutCurvedWall, "The wall cut", object, context.hostEntity,
-                    context.otherHostEntity);
+                        context.otherHostEntity);
       }
       break;
     case kWallCorner:

@@ -24,10 +24,8 @@
 namespace trlv {
 namespace {
 
-constexpr int kAskInDialogIndex = 9;            // DLGOGGETTO
-constexpr int kOpeningsTableIndex = 118;        // NOMEFILEOA
-constexpr int kProgressiveNumberIndex = 201;    // PROGRESSIVANUM
-constexpr int kProgressiveLetterIndex = 235;    // PROGRESSIVALET
+constexpr int kAskInDialogIndex = 9;      // DLGOGGETTO
+constexpr int kOpeningsTableIndex = 118;  // NOMEFILEOA
 constexpr int kProgressiveParameter = 11034;
 constexpr int kOpeningKindParameter = 11102;
 constexpr int kCodePrefixParameter = 11098;
@@ -75,10 +73,11 @@ void proposeProgressive(ObjectContext& context) {
   if (label == nullptr) return;
   if (label->typeLetter == 'S') {
     char letter[8];
-    std::snprintf(letter, sizeof letter, "%c", static_cast<int>(setupNumber(kProgressiveLetterIndex)));
+    const int code = static_cast<int>(setupNumber(setupvar::kProgressiveLetter));
+    std::snprintf(letter, sizeof letter, "%c", code);
     label->text = letter;
   } else {
-    label->value = setupNumber(kProgressiveNumberIndex);
+    label->value = setupNumber(setupvar::kProgressiveNumber);
   }
 }
 
@@ -87,9 +86,10 @@ void storeProgressive(ObjectContext& context) {
   const ParameterRecord* label = progressiveParameter(context);
   if (label == nullptr) return;
   if (label->typeLetter == 'S') {
-    setSetupInt(kProgressiveLetterIndex, label->text.empty() ? 0 : static_cast<unsigned char>(label->text[0]));
+    const int code = label->text.empty() ? 0 : static_cast<unsigned char>(label->text[0]);
+    setSetupInt(setupvar::kProgressiveLetter, code);
   } else {
-    setSetupInt(kProgressiveNumberIndex, static_cast<int>(label->value));
+    setSetupInt(setupvar::kProgressiveNumber, static_cast<int>(label->value));
   }
 }
 

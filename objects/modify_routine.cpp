@@ -42,8 +42,9 @@ void keepUserValues(const ObjectContext& context, ParamSetChoice& choice) {
 void markChanges(const ObjectContext& context, ParamSetChoice& choice) {
   for (ParameterRecord& record : choice.records) {
     const ParameterRecord* now = findParameter(record.number, context.parameters);
-    const bool changed = now != nullptr && (choice.changed || now->value != record.value ||
-                                            now->text != record.text);
+    // Exact: a value the user left alone is the very value read from the object.
+    const bool changed = now != nullptr &&
+                         (choice.changed || now->value != record.value || now->text != record.text);
     record.important = changed ? 1 : 0;
     if (!changed) continue;
     record.value = now->value;

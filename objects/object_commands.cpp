@@ -22,8 +22,8 @@
 namespace trlv {
 namespace {
 
-constexpr int kLastFileIndex = 98;        // ULTIMO_FMASTER
-constexpr int kAskFirstIndex = 258;       // SET_PARINIZIALEOBJ
+constexpr int kLastFileIndex = 98;   // ULTIMO_FMASTER
+constexpr int kAskFirstIndex = 258;  // SET_PARINIZIALEOBJ
 constexpr int kMissedPick = 7;
 constexpr const char* kTemporaryDefinition = "$$TEMP$$__$$";
 

@@ -5,8 +5,8 @@
 
 #include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/xdata_names.h"
-#include "edapi.h"
 #include "docapi.h"
+#include "edapi.h"
 #include "objects/host_fitting_services.h"
 #include "objects/xdata_reader.h"
 
@@ -58,9 +58,8 @@ int resolveObjectFileName(const char* prompt, std::string& name, ads_name entity
   if (name == ".") return pickParametricObject(prompt, name, entity);
   // A folder may hold a dot (the file dialog gives whole paths): only the file name's own
   // extension is cut.
-  const std::size_t fileStart = name.find_last_of("\\/:") == std::string::npos
-                                    ? 0
-                                    : name.find_last_of("\\/:") + 1;
+  const std::size_t fileStart =
+      name.find_last_of("\\/:") == std::string::npos ? 0 : name.find_last_of("\\/:") + 1;
   std::string file = name.substr(fileStart);
   const std::size_t dot = file.size() > 1 ? file.find('.', 1) : std::string::npos;
   if (dot != std::string::npos) file.resize(dot);

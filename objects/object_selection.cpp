@@ -24,7 +24,8 @@ EntityList onlyEntity(const ads_name entity) {
   return {ref};
 }
 
-void forEachUntilBreak(const EntityList& entities, const std::function<void(const ads_name)>& visit) {
+void forEachUntilBreak(const EntityList& entities,
+                       const std::function<void(const ads_name)>& visit) {
   for (const EntityRef& ref : entities) {
     visit(ref.name);
     if (acedUsrBrk() != 0) return;

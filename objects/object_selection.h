@@ -21,7 +21,8 @@ EntityList onlyEntity(const ads_name entity);
 
 // [in a command] Each entity in order; stops after the current one when the break key was
 // pressed.
-void forEachUntilBreak(const EntityList& entities, const std::function<void(const ads_name)>& visit);
+void forEachUntilBreak(const EntityList& entities,
+                       const std::function<void(const ads_name)>& visit);
 
 // [in a command] Prints "\n" + the prompt and lets the user select: false when cancelled or
 // nothing was selected.

@@ -8,9 +8,9 @@
 #include <numbers>
 #include <string>
 
+#include "adsgeom.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/sysvar_helpers.h"
-#include "adsgeom.h"
 #include "core/layers/catalogue_layer.h"
 #include "edapi.h"
 #include "objects/definition_sections.h"
@@ -33,7 +33,7 @@
 namespace trlv {
 namespace {
 
-constexpr int kOpeningSnapOffIndex = 215;   // OSINSAPERTURE
+constexpr int kOpeningSnapOffIndex = 215;    // OSINSAPERTURE
 constexpr int kAskLabelRotationIndex = 297;  // SETOPZRUOTAETI
 constexpr double kProjectionDistance = 100.0;
 constexpr std::size_t kLayerLineChars = 258;
@@ -127,8 +127,7 @@ int applyPickOutcome(Placement& p, int outcome, const ads_name keptHost, const a
 // Around the wall jigs: ELEVATION at the object's, object snap off when the drawing asks.
 int runWallJig(Placement& p, bool straight) {
   ObjectContext& c = p.context;
-  const double oldElevation =
-      straight ? swapRealSysVar("ELEVATION", c.elevation, true) : 0.0;
+  const double oldElevation = straight ? swapRealSysVar("ELEVATION", c.elevation, true) : 0.0;
   const bool snapOff = setupNumber(kOpeningSnapOffIndex) != 0;
   const int oldSnap = snapOff ? swapIntSysVar("OSMODE", 0) : 0;
   int result = 1;

@@ -27,8 +27,8 @@ constexpr int kStairHole = -500;
 constexpr int kDimensionText = -100;
 
 constexpr const char* kWatchedCommands[] = {
-    "_delete", "delete",  "_erase",   "erase",        "cancella", "löschen", "_stretch",
-    "stretch", "stira",   "strecken", "grip_stretch", "_rotate",  "rotate",  "ruota"};
+    "_delete", "delete", "_erase",   "erase",        "cancella", "löschen", "_stretch",
+    "stretch", "stira",  "strecken", "grip_stretch", "_rotate",  "rotate",  "ruota"};
 constexpr const char* kStretchCommands[] = {"_stretch", "stretch", "stira", "strecken",
                                             "grip_stretch"};
 
@@ -89,11 +89,11 @@ void queueOpening(const ads_name entity) {
   }
   const resbuf* layer = findGroup(data.get(), 8);
   const resbuf* at = findGroup(data.get(), 10);
-  const Point3 insertion = at != nullptr ? Point3{at->resval.rpoint[0], at->resval.rpoint[1],
-                                                  at->resval.rpoint[2]}
-                                         : Point3{};
-  OpeningTagHandle tag = read(data.get(), insertion, layer != nullptr ? layer->resval.rstring : "",
-                              entity);
+  const Point3 insertion =
+      at != nullptr ? Point3{at->resval.rpoint[0], at->resval.rpoint[1], at->resval.rpoint[2]}
+                    : Point3{};
+  OpeningTagHandle tag =
+      read(data.get(), insertion, layer != nullptr ? layer->resval.rstring : "", entity);
   if (tag == nullptr) return;
   PendingRepair record;
   record.kind = getParametricTypeCode(entity);
@@ -143,7 +143,8 @@ void repair(const PendingRepair& record) {
       callHostService(s.regenWallMeshAtOpening, "The 3D walls", record.tag.get());
       break;
     case kPillar:
-      callHostService(s.healWallsAroundPillar, "The wall heal", record.points.get(), record.elevation);
+      callHostService(s.healWallsAroundPillar, "The wall heal", record.points.get(),
+                      record.elevation);
       break;
     case kStairCutByRatio:
     case kStairCutByRiser:
@@ -183,7 +184,8 @@ void repairsCommandWillStart(const char* command) {
 
 void repairsObjectErased(const AcDbObject* object, bool erased) {
   ads_name entity;
-  if (!erased || object == nullptr || repairing() || acdbGetAdsName(entity, object->objectId()) != Acad::eOk) {
+  if (!erased || object == nullptr || repairing() ||
+      acdbGetAdsName(entity, object->objectId()) != Acad::eOk) {
     return;
   }
   if (getAppXData(entity, xdata::kParameters) == nullptr) {
@@ -213,8 +215,9 @@ void repairsObjectErased(const AcDbObject* object, bool erased) {
 
 void repairsObjectModified(const AcDbObject* object) {
   ads_name entity;
-  if (object == nullptr || repairing() || !object->isKindOf(AcDbDimension::desc()) || !stretchRunning() ||
-      acdbGetAdsName(entity, object->objectId()) != Acad::eOk || alreadyPending(entity)) {
+  if (object == nullptr || repairing() || !object->isKindOf(AcDbDimension::desc()) ||
+      !stretchRunning() || acdbGetAdsName(entity, object->objectId()) != Acad::eOk ||
+      alreadyPending(entity)) {
     return;
   }
   PendingRepair record;

@@ -16,7 +16,8 @@ namespace {
 const char* const kBox =
     "VAR\n$3 = 10\n$40 =\"Width:\"D30.00\n$41 =\"Depth:\"D20.00\nEND_VAR\n"
     "DRAG\n4 4\n(0 0 0) ($40 0 0) ($40 $41 0) (0 $41 0)\n(1 2) (2 3) (3 4) (4 1)\n"
-    "DRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\nLINE\n2DCONTOUR\n($40 0 0) ($40 $41 0)\nEND\n";
+    "DRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\nLINE\n2DCONTOUR\n($40 0 0) ($40 $41 "
+    "0)\nEND\n";
 
 // One line on the layer of the definition, for a definition of the type with more VAR lines.
 std::string oneLine(int type, const std::string& moreVar = "", const char* layer = "2DCONTOUR") {
@@ -56,7 +57,8 @@ int count(const std::string& text, const std::string& part) {
   return n;
 }
 
-const std::string kBoxValues = "parameters BOX Last insert parameters 10 1 (0,0,0) 2 (0,0,0) (0,0,0) ";
+const std::string kBoxValues =
+    "parameters BOX Last insert parameters 10 1 (0,0,0) 2 (0,0,0) (0,0,0) ";
 
 TEST(ObjectCommandsScript, AFreeObjectAtAPointHoldsItsDrawingAndItsValues) {
   ScriptRun run = runObjects({{"BOX", kBox}}, "TRLVOBJECT\nBOX\n10,20\n\n");
@@ -90,15 +92,17 @@ TEST(ObjectCommandsScript, TheFileNamePromptKeepsTheLastNameTypedEvenWhenItFails
 
 TEST(ObjectCommandsScript, AskingTheParametersFirstAtThePromptsOrInTheDialog) {
   const std::string first = "(trlvsetvar \"SET_PARINIZIALEOBJ\" 1)\n";
-  ScriptRun prompts = runObjects({{"BOX", kBox}}, first + "(trlvsetvar \"DLGOGGETTO\" 0)\n"
-                                                  "TRLVOBJECT\nBOX\n\n45\n\n0,0\n\n");
+  ScriptRun prompts = runObjects({{"BOX", kBox}}, first +
+                                                      "(trlvsetvar \"DLGOGGETTO\" 0)\n"
+                                                      "TRLVOBJECT\nBOX\n\n45\n\n0,0\n\n");
   expectContains(prompts.transcript,
                  "Name of the parameters set or Enter to assign single parameters:\n"
                  "Width<30>:45\nDepth<20>:\n"
                  "Insertion point or [Change fixed point/Modify parameters]:0,0\n");
   expectContains(prompts.drawing, kBoxValues + "41 20 40 45\n");
-  ScriptRun dialog = runObjects({{"BOX", kBox}}, first + "(trlvsetvar \"DLGOGGETTO\" 1)\n"
-                                                 "TRLVOBJECT\nBOX\n> set 116 5\n> ok\n0,0\n\n");
+  ScriptRun dialog = runObjects({{"BOX", kBox}}, first +
+                                                     "(trlvsetvar \"DLGOGGETTO\" 1)\n"
+                                                     "TRLVOBJECT\nBOX\n> set 116 5\n> ok\n0,0\n\n");
   expectContains(dialog.transcript, "[dialog 150 ended: OK]\nInsertion point or [Change");
   expectContains(dialog.drawing, kBoxValues + "41 5 40 30\n");
 }
@@ -108,9 +112,9 @@ TEST(ObjectCommandsScript, CopiesRepeatUntilEnterAndProgressiveLabelsCountOn) {
                                 "TRLVOBJECT\nCOPIES\n0,0\n\n100,0\n\n\n");
   EXPECT_EQ(count(copies.drawing, "INSERT 2DCONTOUR"), 2) << copies.drawing;
   expectContains(copies.drawing, "INSERT 2DCONTOUR (100,0,0)");
-  ScriptRun labels = runObjects(
-      {{"LABEL", oneLine(26, "$29 = 1\n$40 = 10\n$11034 =\"Number:\"I1\n")}},
-      "(trlvsetvar \"DLGOGGETTO\" 0)\nTRLVOBJECT\nLABEL\n\n7\n0,0\n10,0\n\n");
+  ScriptRun labels =
+      runObjects({{"LABEL", oneLine(26, "$29 = 1\n$40 = 10\n$11034 =\"Number:\"I1\n")}},
+                 "(trlvsetvar \"DLGOGGETTO\" 0)\nTRLVOBJECT\nLABEL\n\n7\n0,0\n10,0\n\n");
   expectContains(labels.transcript,
                  "Number<1>:7\nSpecify the insertion point of the progressive label:0,0\n");
   expectContains(labels.drawing, "parameters LABEL Last insert parameters 26");
@@ -120,7 +124,8 @@ TEST(ObjectCommandsScript, CopiesRepeatUntilEnterAndProgressiveLabelsCountOn) {
 
 TEST(ObjectCommandsScript, ASecondObjectWithTheSameUniqueCodeIsRefused) {
   ScriptRun run = runObjects(
-      {{"CODED", oneLine(10, "$40 = 10\n$14 =\"Code:\"S\"A1\"\n$11097 =\"Class:\"S\"FURNITURE\"\n")}},
+      {{"CODED",
+        oneLine(10, "$40 = 10\n$14 =\"Code:\"S\"A1\"\n$11097 =\"Class:\"S\"FURNITURE\"\n")}},
       "TRLVOBJECT\nCODED\n0,0\n\nTRLVOBJECT\nCODED\n5,5\n\n");
   expectContains(run.transcript, "Object with unique code >A1< already exist");
   EXPECT_EQ(count(run.drawing, "INSERT "), 1) << run.drawing;
@@ -144,7 +149,8 @@ TEST(ObjectCommandsScript, ReplaceAtTheInsertionPointReplacesTheSelectedObjects)
   expectContains(run.transcript, "1073 text \"New object ( PLATE )\"");
   // The width is inherited from the replaced box, at its place.
   EXPECT_EQ(count(run.drawing, "INSERT "), 1) << run.drawing;
-  expectContains(run.drawing, "INSERT 2DWALLL (5,5,0) rotation 0\n  LINE 2DWALLL (0,0,0) (30,0,0)\n");
+  expectContains(run.drawing,
+                 "INSERT 2DWALLL (5,5,0) rotation 0\n  LINE 2DWALLL (0,0,0) (30,0,0)\n");
   expectContains(run.drawing, "parameters PLATE Last insert parameters 10");
 }
 
@@ -168,23 +174,28 @@ ScriptRun modified(const std::string& commands) {
 TEST(ObjectCommandsScript, ModifyOfAPreselectedObjectAsksNothingAndApplyKeepsItsPlace) {
   ScriptRun run = modified("10,0\nTRLVMODIFY\n> set 115 45\n> click 7\n");
   expectContains(run.transcript, "Command: TRLVMODIFY\n[dialog 150 \"Modify object:BOX\"]");
-  expectContains(run.drawing, "INSERT 2DCONTOUR (0,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (45,0,0)\n");
-  expectContains(run.drawing, "INSERT 2DCONTOUR (100,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
+  expectContains(run.drawing,
+                 "INSERT 2DCONTOUR (0,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (45,0,0)\n");
+  expectContains(run.drawing,
+                 "INSERT 2DCONTOUR (100,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
   EXPECT_EQ(count(run.drawing, "INSERT "), 3) << run.drawing;
 }
 
 TEST(ObjectCommandsScript, ModifyRefusesWhatIsNoParametricObject) {
   ScriptRun line = modified("TRLVMODIFY\n5,50\n*cancel*\n");
-  expectContains(line.transcript, "Select object to modify:5,50\nEntity is not a parametric object\n"
-                                  "Select object to modify:*Cancel*");
+  expectContains(line.transcript,
+                 "Select object to modify:5,50\nEntity is not a parametric object\n"
+                 "Select object to modify:*Cancel*");
   // Enter tries the previous selection once: the line alone.
   ScriptRun previous = modified("SELECT\n5,50\n\nTRLVMODIFY\n\n\n*cancel*\n");
-  EXPECT_EQ(count(previous.transcript, "Entity is not a parametric object"), 1) << previous.transcript;
+  EXPECT_EQ(count(previous.transcript, "Entity is not a parametric object"), 1)
+      << previous.transcript;
 }
 
 TEST(ObjectCommandsScript, ModifyWithOkPlacesTheObjectAgain) {
   ScriptRun run = modified("10,0\nTRLVMODIFY\n> set 115 40\n> ok\n0,300\n\n");
-  expectContains(run.drawing, "INSERT 2DCONTOUR (0,300,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (40,0,0)\n");
+  expectContains(run.drawing,
+                 "INSERT 2DCONTOUR (0,300,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (40,0,0)\n");
   EXPECT_EQ(run.drawing.find("INSERT 2DCONTOUR (0,0,0)"), std::string::npos) << run.drawing;
 }
 
@@ -192,14 +203,19 @@ TEST(ObjectCommandsScript, SelectAndAllApplyOnlyTheChangedValuesToObjectsOfTheDe
   // The second box has another depth: only the width changed in the dialog reaches it.
   const std::string deeper = "105,0\nTRLVMODIFY\n> set 116 60\n> click 7\n";
   ScriptRun all = modified(deeper + "10,0\nTRLVMODIFY\n> set 115 45\n> click 5\n");
-  expectContains(all.drawing, "INSERT 2DCONTOUR (0,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (45,0,0)\n");
-  expectContains(all.drawing, "INSERT 2DCONTOUR (100,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (45,0,0)\n"
-                              "  LINE 2DCONTOUR (45,0,0) (45,60,0)\n");
-  expectContains(all.drawing, "INSERT 2DCONTOUR (200,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
+  expectContains(all.drawing,
+                 "INSERT 2DCONTOUR (0,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (45,0,0)\n");
+  expectContains(all.drawing,
+                 "INSERT 2DCONTOUR (100,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (45,0,0)\n"
+                 "  LINE 2DCONTOUR (45,0,0) (45,60,0)\n");
+  expectContains(all.drawing,
+                 "INSERT 2DCONTOUR (200,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
   ScriptRun select = modified(deeper + "10,0\nTRLVMODIFY\n> set 115 45\n> click 6\n205,0\n\n");
   expectContains(select.transcript, "Select objects to modify\nSelect objects: 205,0");
-  expectContains(select.drawing, "INSERT 2DCONTOUR (0,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
-  expectContains(select.drawing, "INSERT 2DCONTOUR (200,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
+  expectContains(select.drawing,
+                 "INSERT 2DCONTOUR (0,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
+  expectContains(select.drawing,
+                 "INSERT 2DCONTOUR (200,0,0) rotation 0\n  LINE 2DCONTOUR (0,0,0) (30,0,0)\n");
 }
 
 }  // namespace

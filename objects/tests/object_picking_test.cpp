@@ -1,11 +1,12 @@
 // The definition name a user's answer gives: a typed name cut to its file name and looked up
 // on the support path, or the definition of a parametric object picked in the drawing.
+#include "objects/object_picking.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/geometry/xdata_names.h"
-#include "objects/object_picking.h"
 #include "objects/tests/objects_fixture.h"
 #include "objects/tests/transcript_marks.h"
 
@@ -36,7 +37,7 @@ TEST_F(PickingTest, ATypedNameLosesOnlyItsFileNamesExtension) {
   } cases[] = {
       {"door", "door"},
       {"door.txt", "door"},
-      {"door.old.txt", "door"},  // two dots: what stands before the first
+      {"door.old.txt", "door"},          // two dots: what stands before the first
       {"C:\\lib.v2\\door.txt", "door"},  // found on the support path: the bare name
       {"lib.v2/door", "door"},
       {"C:\\lib.v2\\window.txt", "C:\\lib.v2\\window"},  // not found: the folders stay
@@ -62,7 +63,9 @@ TEST_F(PickingTest, ADotPicksAnObjectAndAPresetOneIsTriedWithoutAsking) {
   EXPECT_EQ(name, "window");
   // A preset line is no object: the user is asked, without the message; a missed pick asks
   // again; a picked line gets the message.
-  input << "50,50" << "5,0" << "5,20";
+  input << "50,50"
+        << "5,0"
+        << "5,20";
   test::startTranscript();
   ads_name preset = {line[0], line[1]};
   EXPECT_EQ(pickParametricObject("\nPick:", name, preset), 11);

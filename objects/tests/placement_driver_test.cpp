@@ -2,6 +2,8 @@
 // services: the position values, the section errors and their tags, the layer line, the
 // types that leave their block uninserted, the unique code by mode, a failed fitting that
 // ends the cycle, and each host kind's update.
+#include "objects/placement_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -13,7 +15,6 @@
 #include "objects/definition_files.h"
 #include "objects/host_updates.h"
 #include "objects/parameter_sections.h"
-#include "objects/placement_driver.h"
 #include "objects/system_parameters.h"
 #include "objects/tests/host_fitting_fixture.h"
 #include "objects/tests/transcript_marks.h"
@@ -102,9 +103,12 @@ TEST_F(DriverTest, ASectionThatDoesNotReadEndsTheCycleWithItsTag) {
     std::string sections;
     const char* message;
   } cases[] = {
-      {"fixed points", kDraw + std::string("FIXP\nEND_FIXP\n"), "\nSyntax error in file section: FIXP"},
-      {"islands", kDraw + std::string("ISLANDH\nEND_ISLANDH\n"), "\nSyntax error in file section: ISLANDH"},
-      {"components", kDraw + std::string("COM\nC1\na\nb\n"), "\nSyntax error in file section: COMP"},
+      {"fixed points", kDraw + std::string("FIXP\nEND_FIXP\n"),
+       "\nSyntax error in file section: FIXP"},
+      {"islands", kDraw + std::string("ISLANDH\nEND_ISLANDH\n"),
+       "\nSyntax error in file section: ISLANDH"},
+      {"components", kDraw + std::string("COM\nC1\na\nb\n"),
+       "\nSyntax error in file section: COMP"},
       {"cut outlines", kDraw + std::string("CUT2D\nx\n"), "\nSyntax error in file section: TAG"},
       {"deduction polygon", kDraw + std::string("POLIGDED\n2\n(1 0 0)\n"),
        "\nSyntax error in file section: POLIGDED"},
@@ -143,7 +147,8 @@ TEST_F(DriverTest, BlockOnlyTypesLeaveTheirBlockToTheCaller) {
 }
 
 TEST_F(DriverTest, AUniqueCodeIsCheckedInEveryModeButTheOpeningLabels) {
-  const std::string coded = definition(10, kDraw, "$14 =\"Code:\"S\"A1\"\n$11097 =\"Class:\"S\"FURN\"\n");
+  const std::string coded =
+      definition(10, kDraw, "$14 =\"Code:\"S\"A1\"\n$11097 =\"Class:\"S\"FURN\"\n");
   prepare(coded);
   ASSERT_EQ(place(), 1) << printed();
   prepare(coded);
@@ -217,7 +222,10 @@ TEST_F(HostUpdateTest, EachHostKindIsUpdatedAsTheDrawingAndTheObjectSay) {
       {kStraightWallOpening, true, true, {"regenWallMesh 2"}},
       {kCurvedWall, true, false, {"regenWallMesh 2", "cutCurvedWall"}},
       {kCurvedWall, false, false, {"regenWallMesh 2"}},
-      {kWallCorner, true, false, {"findCornerWallLines", "regenWallMesh 4 corner", "cutCornerWall"}},
+      {kWallCorner,
+       true,
+       false,
+       {"findCornerWallLines", "regenWallMesh 4 corner", "cutCornerWall"}},
       {kWallCorner, true, true, {"findCornerWallLines", "regenWallMesh 4 corner"}},
       {kPillar, true, false, {"cutWallsAtPillar"}},
       {kPillar, false, false, {}},
@@ -264,8 +272,7 @@ TEST_F(HostUpdateTest, ARestoredObjectComesBackCutIntoItsHost) {
   ASSERT_EQ(acdbEntDel(object), RTNORM);
   context->hostKind = kCurvedWall;
   restoreReplacedObject(*context, object, true);
-  ResbufPtr data(acdbEntGet(object));
-  EXPECT_NE(data, nullptr) << "the object is in the drawing again";
+  EXPECT_FALSE(erased(object));
   EXPECT_EQ(calls, (std::vector<std::string>{"regenWallMesh 2", "cutCurvedWall"}));
 }
 

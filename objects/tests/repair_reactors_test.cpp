@@ -1,6 +1,8 @@
 // The repairs after the host's own erase, stretch and rotate commands, with the module's
 // reactors attached and test doubles of the walls and slab services recording each repair;
 // and the unique-code test.
+#include "objects/repair_reactors.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,10 +11,9 @@
 
 #include "core/geometry/xdata_names.h"
 #include "core/layers/multi_floor.h"
-#include "core/records/setup_record.h"
 #include "core/lifecycle/module_reactors.h"
+#include "core/records/setup_record.h"
 #include "edapi.h"
-#include "objects/repair_reactors.h"
 #include "objects/tests/host_fitting_fixture.h"
 #include "objects/tests/transcript_marks.h"
 #include "objects/unique_code.h"
@@ -69,7 +70,8 @@ class RepairTest : public test::HostFittingTest {
     s.regenWallMeshAtOpening = record("regen");
     s.healWallsAroundPillar = [this](const PointNode* outline, double elevation) {
       std::string points;
-      for (; outline != nullptr; outline = outline->next) points += " " + std::to_string(static_cast<int>(outline->point.x));
+      for (; outline != nullptr; outline = outline->next)
+        points += " " + std::to_string(static_cast<int>(outline->point.x));
       calls.push_back("healPillar" + points + " at " + std::to_string(static_cast<int>(elevation)));
     };
     s.readHolePolygon = [](const resbuf*, bool* notch) {
@@ -79,7 +81,8 @@ class RepairTest : public test::HostFittingTest {
       return polygon;
     };
     s.removeSlabHole = [this](const PointNode* polygon, bool notch) {
-      calls.push_back("removeSlabHole " + std::to_string(countNodes(polygon)) + (notch ? " notch" : ""));
+      calls.push_back("removeSlabHole " + std::to_string(countNodes(polygon)) +
+                      (notch ? " notch" : ""));
     };
     addLayer("TRLVPILLARS$300");
   }
@@ -139,8 +142,7 @@ TEST_F(RepairTest, OpeningsAndAPillarErasedAtOnceAreRepairedInReverseOrder) {
   object(11, 10, window, group(xdata::kCutProfiles));
   object(18, 20, corner, group(xdata::kCutProfiles));
   const ads_point a = {1, 2, 0}, b = {3, 4, 0};
-  object(17, 30, pillar,
-         ResbufPtr(acutBuildList(1001, xdata::kPillarOutline, 1011, a, 1011, b, 0)),
+  object(17, 30, pillar, ResbufPtr(acutBuildList(1001, xdata::kPillarOutline, 1011, a, 1011, b, 0)),
          "TRLVPILLARS$300");
   this->line({0, 5, 0}, {1, 5, 0}, line);
   erase({&window, &line, &corner, &pillar});

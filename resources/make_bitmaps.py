@@ -237,12 +237,31 @@ def wall_section(layers):
     return pixel
 
 
+CROSS_VAULT_SIZE = (147, 107)
+
+
+def cross_vault(x, y):
+    """A cross vault seen from below: the square bay, its two groins along the diagonals and
+    an arch over each side."""
+    width, height = CROSS_VAULT_SIZE
+    u, v = x / (width - 1), y / (height - 1)
+    on_side = min(x, y, width - 1 - x, height - 1 - y) < 2
+    on_groin = abs(u - v) < 0.012 or abs(u + v - 1) < 0.012
+    on_arch = any(abs(math.hypot((p - 0.5) * 2, q * 4) - 1) < 0.04 for p, q in ((u, v), (u, 1 - v), (v, u), (v, 1 - u)))
+    if on_side:
+        return (60, 60, 60)
+    if on_groin:
+        return (160, 40, 30)
+    return (90, 90, 160) if on_arch else (236, 232, 220)
+
+
 PLASTER = (230, 220, 190)
 BRICK = (180, 70, 50)
 
 FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "resources/bitmaps/158.bmp": (48, 16, wall_tree_images),
+    "resources/bitmaps/225.bmp": (*CROSS_VAULT_SIZE, cross_vault),
     "support/trlvObjBmp/IDB_BORDOSEL.bmp": (32, 20, frame),
     "support/trlvObjBmp/IDB__SAMPLE.bmp": (16, 10, swatch((200, 160, 40))),
     "support/trlvObjBmp/IDB__TMS_ETI1.bmp": (64, 40, room_label),

@@ -50,11 +50,24 @@ constexpr AskingCommand kAskingCommands[] = {
      "    * 0 \"2DWALLS\"\n  -1 group \"Justify\"\n  1072 button \"Left\" bitmap 154\n"
      "  1073 button \"Center\" bitmap 153\n  1074 button \"Right\" bitmap 151\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 145 ended: Cancel]\n"},
+    // A modeless dialog: the command ends at once, "> cancel" at the next prompt closes it.
+    {"TRLVDDWLINK",
+     "[dialog 310 \"Extension settings\"]\n  -1 group \"Extension to the top\"\n"
+     "  -1 text \"Constant elevation in case of absence  of limits:\"\n  1357 edit \"\"\n"
+     "  1228 check [x] \"By floor\"\n  1356 check [ ] \"In case of overlapping, use the top one\"\n"
+     "  1353 button \"Attach\"\n  1354 button \"Detach all\"\n  1355 button \"Show attached\"\n"
+     "  -1 group \"Extension to the bottom\"\n"
+     "  -1 text \"Constant elevation in case of absence  of limits:\"\n  1362 edit \"0.0\"\n"
+     "  1361 check [ ] \"In case of overlapping, use the bottom one\"\n  1358 button \"Attach\"\n"
+     "  1359 button \"Detach all\"\n  1360 button \"Show attached\"\n"
+     "  1229 button \"Close\" (default)\n",
+     "> cancel\n", "Command: > cancel\n> cancel\n[dialog 310 closed]\n"},
     {"TRLVULINES", "Select the first line to join or Enter to exit:"},
     {"TRLVJOINWALL", "Select a line near where you want close the wall:"},
     {"TRLVCLEANL", "Select objects: "},
     {"TRLVCLEANT", "Select objects: "},
     {"TRLVCLEANX", "Select objects: "},
+    {"TRLVWALLBRK", "Select an opening or an pilaster [Whole current floor]:"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"
@@ -69,6 +82,12 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
+    {"TRLVVBARREL", "Thickness <0.0>:"},
+    {"TRLVVCROSS",
+     "[dialog 223 \"Cross vault\"]\n  -1 text \"Base elevation:\"\n  1152 edit \"200\"\n"
+     "  -1 text \"Arrow:\"\n  1153 edit \"140\"\n  -1 text \"Angle:\"\n  1154 edit \"180\"\n"
+     "  225 picture bitmap 225\n  1 button \"&Select points\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 223 ended: Cancel]\n"},
     {"TRLVLWALL",
      "[dialog 176 \"Layers for walls\"]\n  -1 text \"List of layers allowed for 2D walls:\"\n"
      "  1034 list (1 rows)\n      0 \"2DWALLS\"\n  1035 button \"A&dd\"\n  1036 edit \"\"\n"

@@ -64,6 +64,16 @@ bool isOneOf(const char* name, const char* const (&names)[N]) {
 
 void queue(PendingRepair record) { pending().push_front(std::move(record)); }
 
+// The object type: the first integer of the object's parameters; -1 without one.
+int storedObjectType(const ads_name entity) {
+  XdataReader reader(entity, xdata::kParameters);
+  for (const resbuf* item = reader.peek(); item != nullptr; item = reader.peek()) {
+    if (item->restype == 1070) return item->resval.rint;
+    reader.take(item->restype);
+  }
+  return -1;
+}
+
 void queueHole(const ads_name entity, int kind, bool withNotch) {
   ResbufPtr data = getAppXData(entity, xdata::kSlabHole);
   if (data == nullptr) return;
@@ -96,7 +106,7 @@ void queueOpening(const ads_name entity) {
       read(data.get(), insertion, layer != nullptr ? layer->resval.rstring : "", entity);
   if (tag == nullptr) return;
   PendingRepair record;
-  record.kind = getParametricTypeCode(entity);
+  record.kind = storedObjectType(entity);
   copyEntity(record.entity, entity);
   record.tag = std::move(tag);
   queue(std::move(record));
@@ -192,7 +202,7 @@ void repairsObjectErased(const AcDbObject* object, bool erased) {
     if (getAppXData(entity, xdata::kStair) != nullptr) queueHole(entity, kStairHole, false);
     return;
   }
-  const int type = getParametricTypeCode(entity);
+  const int type = storedObjectType(entity);
   switch (type) {
     case kStraightWallOpening:
     case kCurvedWall:

@@ -120,6 +120,9 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1011 check [x] \"With &wrong elevation\"\n  1012 check [x] \"&Overlapped\"\n  -1 group \"Parametric objects\"\n"
      "  1009 check [x] \"With &wrong elevation\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 213 ended: Cancel]\n"},
+    {"TRLVOBJECT", "Object filename <F1>:"},
+    {"TRLVOBJECTREP", "Object filename <F1>:"},
+    {"TRLVMODIFY", "Select object to modify:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},

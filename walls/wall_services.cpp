@@ -97,6 +97,7 @@ void installWallServices() {
   };
   fitting.rejoinWallsAtPillar = rejoinWallsAtPillar;
   fitting.regenWallMesh = regenWallMesh;
+  fitting.regenWallMeshAtOpening = [](const void* tag) { regenWallMeshAtOpening(&tagOf(tag)); };
   installOpeningServices(fitting);
   stairServices().drawContour = drawContour;
 }

@@ -80,6 +80,13 @@ class DEFMURI {
   void freeSides();
   void freePairs();
 
+  // The value of a layer's thickness expression from pos on (pos advances): "$" the wall
+  // thickness, "sN" the N-th layer of the build-up, numbers (the first of a term times
+  // unitFactor), "*", "/", "+", "-". With stopAtSign it returns at the first "+" or "-".
+  // On a failure errorFlag is set and the value is 0; references deeper than 15 levels fail.
+  double evalThicknessExpression(bool stopAtSign, int depth, std::size_t& pos, const std::string& text,
+                                 const CListStrati& layers, double thickness);
+
   std::uint8_t errorFlag = 0;
   double maxThickness = 60.0;
   double floorElevation = 0.0;

@@ -84,6 +84,11 @@ class DEFMURI {
   // thickness, "sN" the N-th layer of the build-up, numbers (the first of a term times
   // unitFactor), "*", "/", "+", "-". With stopAtSign it returns at the first "+" or "-".
   // On a failure errorFlag is set and the value is 0; references deeper than 15 levels fail.
+  // [working drawing] Erases the floor's drawn build-ups, then draws every pair's: an anonymous
+  // block of the boundary lines and hatches inserted on buildUpLayer, or, at scale 199 and up
+  // with the placeholder build-up, the lines alone on buildUpLayer.
+  void drawBuildUps();
+
   double evalThicknessExpression(bool stopAtSign, int depth, std::size_t& pos, const std::string& text,
                                  const CListStrati& layers, double thickness);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/geometry/angles.h"
+#include "core/records/setup_record.h"
 #include "testing/editor_input.h"
 #include "walls/build_up_bands.h"
 #include "walls/floor_walls_model.h"
@@ -181,6 +182,29 @@ TEST_F(BuildUpBandsTest, MissingTypeOrScaleAndFailingExpressions) {
     else EXPECT_EQ(text.find("\nError"), std::string::npos) << text;
     release(p);
   }
+}
+
+}  // namespace
+}  // namespace trlv::test
+
+namespace trlv::test {
+namespace {
+
+TEST_F(BuildUpBandsTest, RedrawingErasesTheFloorsBuildUpsOnlyAndReportsAFloorWithoutWalls) {
+  setSetupReal(0, 3.5);
+  ads_name own, lookalike;
+  for (auto [layer, name] : {std::pair{"TRLVSTRAT_BLOCK$3.5", &own}, std::pair{"TRLVSTRAT_BLOCK$3-5", &lookalike}}) {
+    Groups g;
+    g.text(RTDXF0, "LINE").text(8, layer).point(10, {0, 0, 3.5}).point(11, {100, 0, 3.5});
+    ASSERT_TRUE(makeEntity(g.take(), *name));
+  }
+  DEFMURI m;
+  ASSERT_EQ(m.buildUpLayer, "TRLVSTRAT_BLOCK$3.5");
+  const std::size_t before = trlvtest::transcriptText().size();
+  m.drawBuildUps();
+  EXPECT_TRUE(erased(own));
+  EXPECT_FALSE(erased(lookalike)) << "a '.' of the floor's name is no wildcard";
+  EXPECT_NE(trlvtest::transcriptText().find("Cannot recognize walls in the current drawing", before), std::string::npos);
 }
 
 }  // namespace

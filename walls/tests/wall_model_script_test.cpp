@@ -158,3 +158,27 @@ TEST(WallattScript, APickMarksTheFaceAndRemoveClearsEveryFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallattScript, PerimeterMarksEveryFaceOfTheTracedChain) {
+  RingRun run = runOnRing("30", "TRLVWALLATT\nPerimeter\n300,-15\n", "wall_lines.py");
+  expectShown(run.transcript, "Select the perimeter external side:");
+  const std::string outer = linesOn(run.read, "TRLV2DWALLS$0");
+  std::istringstream in(outer);
+  int marked = 0, plain = 0;
+  for (std::string line; std::getline(in, line);) {
+    const bool isOuter = line.find("-15,") != std::string::npos || line.find("615,") != std::string::npos ||
+                         line.find(",415,") != std::string::npos;
+    if (line.find("Generic wall") != std::string::npos) {
+      ++marked;
+      EXPECT_TRUE(isOuter) << line;
+    } else {
+      ++plain;
+    }
+  }
+  EXPECT_EQ(marked, 4) << outer;
+  EXPECT_EQ(plain, 4) << outer;
+}
+
+}  // namespace

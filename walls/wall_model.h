@@ -105,6 +105,9 @@ class DEFMURI {
   WallPair* pairs = nullptr;
 
  private:
+  // A new side of the model's first face with straight segments, taken out of the model
+  // (faces without them are freed on the way); null when none is left.
+  WallSide* sideFromFirstFace(CFACCIATE& model) const;
   void mergeFaces(CFACCIATE& model, WallSide* side, bool byHeight);
   bool crossesWalls(const WallFace* faces, const Point3& p, const Point3& q) const;
   void retype(WallSide* side);

@@ -163,7 +163,7 @@ void DEFMURI::mergeFaces(CFACCIATE& model, WallSide* side, bool byHeight) {
   }
 }
 
-void DEFMURI::buildSides(CFACCIATE& model) {
+WallSide* DEFMURI::sideFromFirstFace(CFACCIATE& model) const {
   while (WallFace* f = model.faces) {
     unlinkNode(model.faces, f);
     if (f->segments == nullptr) {
@@ -174,7 +174,14 @@ void DEFMURI::buildSides(CFACCIATE& model) {
     side->faces = f;
     side->start = f->start;
     side->end = f->end;
-    const WallTypeData type = faceType(f, kGenericWallType);
+    return side;
+  }
+  return nullptr;
+}
+
+void DEFMURI::buildSides(CFACCIATE& model) {
+  while (WallSide* side = sideFromFirstFace(model)) {
+    const WallTypeData type = faceType(side->faces, kGenericWallType);
     side->typeName = type.description;
     side->external = type.external ? 1 : 0;
     lookUpType(side);
@@ -186,17 +193,8 @@ void DEFMURI::buildSides(CFACCIATE& model) {
 }
 
 void DEFMURI::buildSidesByHeight(CFACCIATE& model) {
-  while (WallFace* f = model.faces) {
-    unlinkNode(model.faces, f);
-    if (f->segments == nullptr) {
-      freeWallFaces(f);
-      continue;
-    }
-    WallSide* side = newSide();
-    side->faces = f;
-    side->start = f->start;
-    side->end = f->end;
-    side->topZ = f->segments->topZ;
+  while (WallSide* side = sideFromFirstFace(model)) {
+    side->topZ = side->faces->segments->topZ;
     mergeFaces(model, side, true);
     side->next = sides;
     sides = side;

@@ -226,6 +226,35 @@ TEST_F(WallModelTest, CollinearFacesMergeAcrossGapsUnlessSomethingLiesInThem) {
   }
 }
 
+TEST_F(WallModelTest, ByHeightFacesOfEqualTopsMergeWhateverTheirTypes) {
+  for (double secondHeight : {250.0, 280.0}) {
+    SCOPED_TRACE(secondHeight);
+    TearDown();
+    SetUp();
+    auto height = [&](double h, const char* type) {
+      Groups g;
+      g.text(1001, xdata::kWallSide).real(1040, h).real(1040, 0).integer(1070, 0);
+      g.text(1001, xdata::kWallType).text(1000, type);
+      return g.take();
+    };
+    ads_name e;
+    wallLine({0, 0, 0}, {100, 0, 0}, e, height(250, "Brick"));
+    wallLine({140, 0, 0}, {240, 0, 0}, e, height(secondHeight, "Stone"));
+    DEFMURI m;
+    CFACCIATE model;
+    model.build(true, false, &m);
+    m.buildSidesByHeight(model);
+    std::vector<std::string> keys = sideKeys(m);
+    std::sort(keys.begin(), keys.end());
+    if (secondHeight == 250.0) {  // exact: the heights are the values written
+      EXPECT_EQ(keys, std::vector<std::string>{"0,0-240,0"});
+      EXPECT_DOUBLE_EQ(m.sides->topZ, 250.0);
+    } else {
+      EXPECT_EQ(keys, (std::vector<std::string>{"0,0-100,0", "140,0-240,0"}));
+    }
+  }
+}
+
 TEST_F(WallModelTest, SidesTakeTypeColourPriorityAndFlagFromTheirLines) {
   ads_name e;
   wallLine({0, 0, 0}, {300, 0, 0}, e, typeData("Brick", 1));

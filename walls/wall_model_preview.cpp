@@ -37,6 +37,8 @@ bool TRLV_MUROESTERNO::worldDraw(AcGiWorldDraw* mode) {
 }
 
 AcDbObjectId showWallPreview(WallFace* faces, WallSide* sides, WallPair* pairs) {
+  // Without its runtime class the host could not tell what the entity is.
+  if (TRLV_MUROESTERNO::desc() == nullptr) return {};
   AcDbDatabase* db = workingDatabase();
   AcDbBlockTableRecord* space = nullptr;
   if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return {};

@@ -25,7 +25,8 @@ class TRLV_MUROESTERNO : public AcDbEntity {
   WallPair* pairs = nullptr;
 };
 
-// [working drawing] Appends a preview of the lists to model space; a null id when refused.
+// [working drawing] Appends a preview of the lists to model space; a null id when refused or
+// when the preview's class is not registered.
 AcDbObjectId showWallPreview(WallFace* faces, WallSide* sides, WallPair* pairs);
 // [working drawing] Erases the preview; nothing for a null id.
 void eraseWallPreview(const AcDbObjectId& preview);

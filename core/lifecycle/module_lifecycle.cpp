@@ -10,6 +10,7 @@
 #include "core/lifecycle/menu.h"
 #include "core/lifecycle/module_reactors.h"
 #include "core/lifecycle/runtime_classes.h"
+#include "core/lifecycle/service_wiring.h"
 #include "core/records/record_dictionary.h"
 #include "core/release5/release5_conversion.h"
 #include "docapi.h"
@@ -76,6 +77,7 @@ bool initModule(const ModuleImage& image) {
   }
   setHostBinding(binding);
   registerRuntimeClasses();
+  installSubsystemServices();
   createReactors();
   registerCommands(image.fullOnlyCommands);
   return true;

@@ -6,6 +6,7 @@
 
 #if !TRLV_LIGHT_EDITION
 #include "core/fullonly/full_command_table.h"
+#include "coverings/fullonly/wall_link_dialog.h"
 #endif
 
 #ifndef TRLV_HOST_RELEASE
@@ -27,7 +28,12 @@ ModuleImage moduleImage() {
 }  // namespace trlv
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
-  return trlv::handleAppMessage(msg, appId, trlv::moduleImage());
+  const AcRx::AppRetCode result = trlv::handleAppMessage(msg, appId, trlv::moduleImage());
+#if !TRLV_LIGHT_EDITION
+  // The open link dialog is the module's code: it cannot outlive the module.
+  if (msg == AcRx::kUnloadAppMsg && result == AcRx::kRetOK) trlv::closeWallLinkDialog();
+#endif
+  return result;
 }
 
 extern "C" int acrxGetApiVersion() { return TRLV_HOST_RELEASE == 19 ? 0x130000 : 0x120000; }

@@ -128,6 +128,10 @@ int acdbEntMake(const resbuf* ent) {
   AcDbDatabase* db = acdbCurDwg();
   if (db == nullptr) return RTERROR;
   trlvhost::entMakeSequence().follow(db);
+  if (ent == nullptr) {
+    trlvhost::entMakeSequence().cancel();
+    return RTNORM;
+  }
   const char* type = typeOf(ent);
   if (type == nullptr) return RTREJ;
   if (is(type, "BLOCK")) return beginBlock(db, ent);

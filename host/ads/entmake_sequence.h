@@ -30,6 +30,12 @@ class EntMakeSequence {
   // space of db. RTNORM, or RTREJ when the drawing refuses it.
   int place(AcDbDatabase* db, std::unique_ptr<AcDbEntity> entity);
 
+  // Drops the block definition and the complex entity under way, with what they hold.
+  void cancel() {
+    m_block.reset();
+    m_complex.reset();
+  }
+
   // Forgets everything unfinished when the drawing changed (another document, a new one).
   void follow(AcDbDatabase* db);
 

@@ -127,6 +127,7 @@ void pickAtCommandPrompt(const AcGePoint3d& point) {
 
 bool runCommandPrompt() {
   editor().closeOpenCommand();  // back at "Command:", nothing stays open
+  runQueuedStrings();
   InputFeed* feed = editor().topFeed();
   if (feed == nullptr || feed->exhausted()) return false;
   ReadOptions options;

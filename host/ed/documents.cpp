@@ -186,6 +186,15 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const char* str,
+                                                      bool /*activate*/,
+                                                      bool /*wrapUpInactiveDoc*/,
+                                                      bool echoString) {
+  if (!trlvhost::holds(doc) || str == nullptr) return Acad::eInvalidInput;
+  doc->queuedStrings().push_back({str, echoString});
+  return Acad::eOk;
+}
+
 void AcApDocManager::addReactor(AcApDocManagerReactor* reactor) {
   trlvhost::documents().reactors.add(reactor);
 }

@@ -138,6 +138,8 @@ int acdbEntUpd(const ads_name ent);
 // (66 . 1) ... ATTRIB ... SEQEND and POLYLINE ... VERTEX ... SEQEND make complex entities.
 // A layer it does not find is made. RTNORM; RTREJ for a list the host refuses, an entity out
 // of sequence (an ATTRIB with no INSERT open) or an unknown block; RTERROR without a drawing.
+// No list (null) cancels the block definition or complex entity under way: nothing of it
+// reaches the drawing; RTNORM.
 int acdbEntMake(const resbuf* ent);
 // [doc open] Erases the entity, or brings it back when it is erased. RTNORM; RTERROR for a
 // bad name; RTREJ for a sub-entity (VERTEX, ATTRIB, SEQEND: they go with their parent).

@@ -6,11 +6,13 @@
 // while it is notified: removed reactors get no further notification.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dbapi.h"
+#include "platformapi.h"
 
 // ---- System variables -------------------------------------------------------------------
 // Names are matched without regard to case. Integer variables travel as RTSHORT, reals as
@@ -84,11 +86,18 @@ class AcApDocument : public AcRxObject {
   ~AcApDocument() override;
   void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
   std::vector<AcAp::DocLockMode>& locks() { return m_locks; }
+  // Command strings sent to the document, waiting for the current action to end.
+  struct QueuedString {
+    std::string text;
+    bool echo = true;
+  };
+  std::deque<QueuedString>& queuedStrings() { return m_queued; }
 
  private:
   std::unique_ptr<AcDbDatabase> m_database;
   std::string m_fileName;
   std::vector<AcAp::DocLockMode> m_locks;
+  std::deque<QueuedString> m_queued;
 };
 
 class AcApDocumentIterator {
@@ -129,6 +138,18 @@ class AcApDocManager : public AcRxObject {
   Acad::ErrorStatus unlockDocument(AcApDocument* doc);
   void addReactor(AcApDocManagerReactor* reactor);
   void removeReactor(AcApDocManagerReactor* reactor);
+  // [main thread] Selects the resources dialogs and strings load from (AfxSetResourceHandle),
+  // remembering the handle selected before; popResourceHandle selects the last remembered one
+  // again. A pop with nothing pushed is a protocol error, named in the transcript.
+  void pushResourceHandle(HINSTANCE resources);
+  void popResourceHandle();
+  // [main thread] Queues the string on the document as if typed at its command line ("\n"
+  // ends a line): it runs when the current action ends (the command running, or the action
+  // of a modeless dialog), once the document is current; without echo its prompts and
+  // answers stay out of the transcript. eInvalidInput for a document the manager does not
+  // hold or a null string.
+  Acad::ErrorStatus sendStringToExecute(AcApDocument* doc, const char* str, bool activate = true,
+                                        bool wrapUpInactiveDoc = false, bool echoString = true);
 };
 
 // [main thread] The host's document manager; never null.
@@ -178,5 +199,8 @@ void fireSysVarChanged(const char* varName, bool success);
 void firePickfirstModified();
 // Forgets every editor reactor and running command (a fresh host for the next test).
 void resetEditorState();
+// Runs the strings queued on the current document (sendStringToExecute), oldest first; the
+// editor calls it at "Command:" and after the action of a modeless dialog between commands.
+void runQueuedStrings();
 
 }  // namespace trlvhost

@@ -138,6 +138,9 @@ constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_USER = 0x0400;
+// The host asks an open modeless dialog whether it keeps the focus after an action of its
+// own; a nonzero answer keeps it, 0 gives it to the main window.
+constexpr UINT WM_ACAD_KEEPFOCUS = 0x7101;
 
 // Virtual keys.
 constexpr UINT VK_BACK = 0x08;
@@ -600,6 +603,9 @@ class CWnd {
   // OnSetFocus of this one); returns the window that had it.
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // [main thread] Asks the user's attention; nothing is drawn. FALSE: the host shows no
+  // window active.
+  BOOL FlashWindow(BOOL invert);
 
   // [main thread] The messages listed with their constants above; others are reported in the
   // transcript and answer 0.
@@ -641,6 +647,10 @@ class CWnd {
   const AFX_MSGMAP_ENTRY* findHandler(UINT message, UINT code, UINT id) const;
   friend struct HWND__;
 };
+
+// [main thread] The host's main window, the frame around the drawings; never null. Giving it
+// the focus takes the focus from any dialog, as a user's click into the drawing does.
+CWnd* acedGetAcadFrame();
 
 constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) {
   return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));

@@ -64,6 +64,7 @@ std::optional<DialogAction> DialogDriver::next() {
 bool DialogDriver::playOn(DrivenWindow& window, const DialogAction& action) {
   ++m_playing;
   bool played = playChecked(window, action);
+  if (played && m_modalDepth == 0 && !window.ended()) window.modelessActionEnded();
   if (--m_playing == 0) m_closed.clear();
   return played;
 }

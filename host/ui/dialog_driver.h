@@ -39,6 +39,8 @@ class DrivenWindow {
   virtual bool ended() const = 0;
   // Ends without handlers (after a failure) with IDCANCEL.
   virtual void abandon() = 0;
+  // A modeless window's action between commands is over: who keeps the focus.
+  virtual void modelessActionEnded() {}
 };
 
 class DialogDriver {

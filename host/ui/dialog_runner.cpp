@@ -100,6 +100,15 @@ void DialogRunner::accept() {
 
 bool DialogRunner::ended() const { return m_dialog == nullptr || m_dialog->m_ending || m_dialog->m_hWnd == nullptr; }
 
+void DialogRunner::modelessActionEnded() {
+  if (m_dialog == nullptr || !m_dialog->m_modeless || m_dialog->m_hWnd == nullptr) return;
+  if (m_dialog->SendMessage(WM_ACAD_KEEPFOCUS) == 0) {
+    acedGetAcadFrame()->SetFocus();
+    return;
+  }
+  if (topLevelOf(focusWindow()) != m_dialog->m_hWnd) m_dialog->SetFocus();
+}
+
 void DialogRunner::abandon() {
   if (m_dialog == nullptr) return;
   m_dialog->m_nModalResult = IDCANCEL;

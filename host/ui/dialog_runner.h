@@ -24,6 +24,9 @@ class DialogRunner : public DrivenWindow {
   void accept() override;
   bool ended() const override;
   void abandon() override;
+  // Asks the dialog WM_ACAD_KEEPFOCUS: it keeps the focus (taken back from the main window
+  // when an action gave it there) or the main window gets it.
+  void modelessActionEnded() override;
 
  private:
   // Clicks the button id as the user does, or sends its command when the dialog has none.

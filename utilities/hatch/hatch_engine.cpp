@@ -50,28 +50,30 @@ bool tagHatch(AcDbHatch& hatch, const HatchTag& tag, const ContourNode* loops, d
 }
 
 // Appends the hatch to model space, which then owns it; a refused one is dropped.
-void appendHatch(std::unique_ptr<AcDbHatch> hatch) {
+bool appendHatch(std::unique_ptr<AcDbHatch> hatch) {
   AcDbObjectId id;
-  if (appendToModelSpace(hatch.get(), id) == Acad::eOk) hatch.release();
+  if (appendToModelSpace(hatch.get(), id) != Acad::eOk) return false;
+  hatch.release();
+  return true;
 }
 
 }  // namespace
 
-void createHatch3D(const ContourNode* loops, const char* layer, const double* angle,
+bool createHatch3D(const ContourNode* loops, const char* layer, const double* angle,
                    const double* scale, const double* elevation, const char* pattern,
                    HatchKind kind) {
   HatchPlane plane;
-  if (!usableBoundary(loops) || !hatchPlane(loops, *elevation, 0.0, plane)) return;
+  if (!usableBoundary(loops) || !hatchPlane(loops, *elevation, 0.0, plane)) return false;
   const std::string layerName = hatchLayer(layer, kind);
   std::unique_ptr<AcDbHatch> hatch = newPatternHatch(layerName.c_str(), *angle, *scale, pattern);
-  if (!hatch || !addHatchLoops(*hatch, loops, plane.inverse, *elevation)) return;
-  if (!evaluatePatternHatch(*hatch)) return;
+  if (!hatch || !addHatchLoops(*hatch, loops, plane.inverse, *elevation)) return false;
+  if (!evaluatePatternHatch(*hatch)) return false;
   hatch->transformBy(plane.matrix);
   if (kind != kHatchFree) {
     HatchTag tag{kind, *scale, *angle, pattern, plane.a, plane.b, plane.c, layer, 0.0};
-    if (!tagHatch(*hatch, tag, loops, *elevation)) return;
+    if (!tagHatch(*hatch, tag, loops, *elevation)) return false;
   }
-  appendHatch(std::move(hatch));
+  return appendHatch(std::move(hatch));
 }
 
 void createFloorHatch(const ContourNode* loops, const char* layer, const double* angle,
@@ -83,7 +85,7 @@ void createFloorHatch(const ContourNode* loops, const char* layer, const double*
   if (!hatch || !addHatchLoops(*hatch, loops, AcGeMatrix3d(), 0.0)) return;
   hatch->setElevation(z);
   if (!evaluatePatternHatch(*hatch)) return;
-  appendHatch(std::move(hatch));
+  (void)appendHatch(std::move(hatch));  // a flat hatch the drawing refuses is simply not made
 }
 
 }  // namespace trlv

@@ -16,8 +16,9 @@ namespace trlv {
 // [in a command] One hatch in model space on the boundary raised by *elevation. layer: a
 // catalogue key (made "3D<key>_H" for kinds 1 and 2, "<key>_H" for kind 6) or a floor layer
 // name, whose base is the key on the floor of the name's elevation. angle in degrees along
-// the outer loop's lowest edge. Every kind but 4 gets the hatch data.
-void createHatch3D(const ContourNode* loops, const char* layer, const double* angle,
+// the outer loop's lowest edge. Every kind but 4 gets the hatch data. True when the hatch was
+// made; a refused boundary, pattern or scale makes nothing and answers false.
+bool createHatch3D(const ContourNode* loops, const char* layer, const double* angle,
                    const double* scale, const double* elevation, const char* pattern,
                    HatchKind kind);
 

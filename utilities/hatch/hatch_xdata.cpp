@@ -2,50 +2,12 @@
 #include "utilities/hatch/hatch_xdata.h"
 
 #include "core/geometry/entity_access.h"
+#include "core/geometry/resbuf_chain.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
 
 namespace trlv {
 namespace {
-
-// Appends nodes to a list it owns.
-class ResbufChain {
- public:
-  ResbufChain& add(int code) {
-    resbuf* node = acutNewRb(code);
-    if (m_last == nullptr) {
-      m_head.reset(node);
-    } else {
-      m_last->rbnext = node;
-    }
-    m_last = node;
-    return *this;
-  }
-  ResbufChain& text(int code, const char* value) {
-    add(code).m_last->resval.rstring = acutNewString(value);
-    return *this;
-  }
-  ResbufChain& real(int code, double value) {
-    add(code).m_last->resval.rreal = value;
-    return *this;
-  }
-  ResbufChain& integer(int code, int value) {
-    add(code).m_last->resval.rint = static_cast<short>(value);
-    return *this;
-  }
-  ResbufChain& point(int code, const Point3& p) {
-    double* to = add(code).m_last->resval.rpoint;
-    to[0] = p.x;
-    to[1] = p.y;
-    to[2] = p.z;
-    return *this;
-  }
-  ResbufPtr release() { return std::move(m_head); }
-
- private:
-  ResbufPtr m_head;
-  resbuf* m_last = nullptr;
-};
 
 Point3 pointOf(const resbuf* node) {
   return {node->resval.rpoint[0], node->resval.rpoint[1], node->resval.rpoint[2]};

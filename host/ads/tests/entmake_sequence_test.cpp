@@ -76,6 +76,25 @@ TEST_F(EntMakeSequences, EntitiesOfAnUnfinishedBlockAreNotTheLastEntity) {
   EXPECT_TRUE(sameName(last, before));  // block contents are no main entities
 }
 
+TEST_F(EntMakeSequences, NoListCancelsTheBlockUnderWayAndItsEntities) {
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db()->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+  const std::size_t blocksBefore = table->recordIds().size();
+  table->close();
+  ads_point origin = {0, 0, 0};
+  ASSERT_EQ(make(acutBuildList(RTDXF0, "BLOCK", 2, "DROPPED", 10, origin, 0)), RTNORM);
+  ASSERT_EQ(line(0), RTNORM);
+  EXPECT_EQ(acdbEntMake(nullptr), RTNORM);
+  EXPECT_EQ(make(acutBuildList(RTDXF0, "ENDBLK", 0)), RTREJ);  // nothing left to end
+  EXPECT_EQ(blockEntityCount("DROPPED"), -1);
+  ASSERT_EQ(db()->getBlockTable(table, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(table->recordIds().size(), blocksBefore);
+  table->close();
+  ASSERT_EQ(line(0), RTNORM);  // the next entity goes to model space again
+  ads_name last;
+  EXPECT_EQ(acdbEntLast(last), RTNORM);
+}
+
 TEST_F(EntMakeSequences, ABlockMadeThroughEntMakeOpensByNameInTheObjectApi) {
   ASSERT_EQ(beginAnonymousBlock(), RTNORM);
   ASSERT_EQ(make(acutBuildList(RTDXF0, "ENDBLK", 0)), RTNORM);

@@ -1,0 +1,24 @@
+// Installing the coverings' functions in the other subsystems' tables of services.
+#include "coverings/covering_services.h"
+
+#include "coverings/covering_model.h"
+#include "coverings/slab_holes.h"
+#include "objects/host_fitting_services.h"
+#include "stairs/stair_services.h"
+
+namespace trlv {
+
+void installCoveringServices() {
+  StairServices& stairs = stairServices();
+  stairs.cutSlabHole = &cutSlabHole;
+  stairs.eraseHoleObject = &eraseHoleObject;
+  HostFittingServices& fitting = hostFittingServices();
+  fitting.readSlabContours = &readSlabContours;
+  fitting.planeSlopePercent = [](const PointNode* contour, int& kind) {
+    // The plane is only read: the list is walked, never changed.
+    return planeSlopePercent(const_cast<PointNode*>(contour), kind);
+  };
+  fitting.eraseHoleObject = &eraseHoleObject;
+}
+
+}  // namespace trlv

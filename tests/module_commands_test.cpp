@@ -114,6 +114,36 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVVARW3D",
      "Select an object on the floor that you want generate, Enter to generate the current floor or "
      "[Alignment/Slab/One wall face]:"},
+    {"TRLVWALLATT", "Select the external side or [Remove external definitions/external Perimeter]:"},
+    {"TRLVDEFWALL",
+     "[dialog 192 \"Assigning the type of walls in 2D\"]\n"
+     "  1078 listview (3 rows) | Wall description | Color | Priority |\n"
+     "    * 0 | Generic wall | 7 | 0 | paints: fill (0,20)-(230,36) #0078D7; focus (0,20)-(230,36); "
+     "text (2,20)-(161,36) \"Generic wall\" #FFFFFF; fill (165,20)-(196,36) #000000; "
+     "fill (167,22)-(194,34) #FFFFFF; text (200,20)-(230,36) \"0\" #FFFFFF\n"
+     "      1 | Light partition | 8 | 1 | paints: fill (0,36)-(230,52) #FFFFFF; "
+     "text (2,36)-(161,52) \"Light partition\" #000000; fill (165,36)-(196,52) #000000; "
+     "fill (167,38)-(194,50) #808080; text (200,36)-(230,52) \"1\" #000000\n"
+     "      2 | Plastered brick wall | 30 | 10 | paints: fill (0,52)-(230,68) #FFFFFF; "
+     "text (2,52)-(161,68) \"Plastered brick wall\" #000000; fill (165,52)-(196,68) #000000; "
+     "fill (167,54)-(194,66) #FF7F00; text (200,52)-(230,68) \"10\" #000000\n"
+     "  1374 picture bitmap IDB_GENMURO\n"
+     "  4 button \"&Assign\"\n"
+     "  1061 button \"&Draw\"\n"
+     "  2 button \"&Close\"\n",
+     "> cancel\n", "> cancel\n[dialog 192 ended: Cancel]\n"},
+    {"TRLVDBLWALL",
+     "[dialog 196 \"Multiline options\"]\n"
+     "  -1 picture bitmap none\n"
+     "  -1 text \"&Outer line distance:\"\n"
+     "  1063 edit \"4\"\n"
+     "  -1 text \"&Minimum thickness:\"\n"
+     "  1064 edit \"15\"\n"
+     "  -1 text \"Maximum thickness:\"\n"
+     "  1065 edit \"50\"\n"
+     "  1 button \"OK\" (default)\n"
+     "  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 196 ended: Cancel]\n"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"

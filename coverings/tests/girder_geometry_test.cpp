@@ -47,8 +47,8 @@ TEST_F(GirderGeometryTest, AGirderThatDoesNotCrossTheContourProperlyHasNoFootpri
       {"under a gable", {{100, 0, 0}, {100, 10, 0}}},
       // Its sides run outside the contour: every crossing lies on no edge.
       {"beside the contour", {{300, 0, 0}, {300, 10, 0}}},
-X
-      {"along the ridge line", {{0, 500, 0}, {10, 500, 0}}},
+      // Across the outline above the ridge: every crossing lies beyond its edge.
+      {"above the ridge", {{0, 500, 0}, {10, 500, 0}}},
   };
   PointList gable = polygon({{0, 0, 0}, {200, 0, 0}, {200, 100, 0}, {100, 150, 0}, {0, 100, 0}});
   for (const Case& c : cases) {

@@ -44,7 +44,7 @@ GirderRun runGirders(const std::string& script, const std::vector<std::string>& 
   const std::string drawing = folder.file("slabs.dxf");
   std::vector<std::string> args = {drawing};
   args.insert(args.end(), slabs.begin(), slabs.end());
-  auto made = trlvhost::test::runEzdxfScript("coverings/tests/data/girder_slabs.py", args);
+  auto made = trlvhost::test::runEzdxfScript("coverings/tests/data/covering_slabs.py", args);
   EXPECT_EQ(made.status, 0) << made.output;
   const std::string saved = folder.file("girders.dxf");
   auto run = trlvhost::test::runShellScript(script, {"--save", saved, drawing});

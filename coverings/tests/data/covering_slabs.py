@@ -1,4 +1,4 @@
-# Writes a drawing of covering INSERTs for the girder tests: each block holds the soffit as
+# Writes a drawing of covering INSERTs for the girder and roof line tests: each block holds the soffit as
 # 3D faces (so that a pick finds it) and the INSERT the covering data of its outline.
 # sys.argv[1]: the drawing; sys.argv[2:]: one outline each, "x,y,z;x,y,z;..." with the flags
 # word after a "|" when it is not 0.

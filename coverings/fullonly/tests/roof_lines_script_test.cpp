@@ -1,0 +1,100 @@
+// ROOFL and ROOFFUNL as a user drives them through the shell on drawings of coverings
+// written by ezdxf, the saved LINEs read back by ezdxf (data/roof_lines.py).
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rx/exit_status.h"
+#include "testing/dxf_audit.h"
+#include "testing/host_fixture.h"
+
+namespace {
+
+using trlvhost::test::TempFolder;
+
+// A pitch rising 100 % from y = 0 (z 275) to y = 400 (z 675): z = 275 + y.
+constexpr const char* kPitch = "0,0,275;500,0,275;500,400,675;0,400,675";
+// The same plane over a U: a notch from x 200 to 300 down to y = 200.
+constexpr const char* kNotchedPitch =
+    "0,0,275;500,0,275;500,400,675;300,400,675;300,200,475;200,200,475;200,400,675;0,400,675";
+constexpr const char* kNoCoverings = "\nIn the drawing there are not valid covering slabs";
+
+struct RoofRun {
+  std::string transcript;
+  std::string lines;  // one line of the reader per LINE
+};
+
+RoofRun runRoofLines(const std::string& script, const std::vector<std::string>& coverings) {
+  TempFolder folder;
+  const std::string drawing = folder.file("roof.dxf");
+  std::vector<std::string> args = {drawing};
+  args.insert(args.end(), coverings.begin(), coverings.end());
+  auto made = trlvhost::test::runEzdxfScript("coverings/tests/data/covering_slabs.py", args);
+  EXPECT_EQ(made.status, 0) << made.output;
+  const std::string saved = folder.file("lines.dxf");
+  auto run = trlvhost::test::runShellScript(script, {"--save", saved, drawing});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+  auto read = trlvhost::test::runEzdxfScript("coverings/fullonly/tests/data/roof_lines.py", {saved});
+  EXPECT_EQ(read.status, 0) << read.output;
+  return {run.out, read.output};
+}
+
+TEST(RoofLinesScript, TheCutAtTheHeightAboveTheFloorGivesALinePerCoveringItCrosses) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> coverings;
+    const char* script;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"floor 300 and 180: the cut at 480", {kPitch}, "(trlvsetvar \"SQPAV\" 300)\nTRLVROOFL\n180\n",
+       "HELPLINES (0,205,480) (500,205,480)\n"},
+      {"a typed height is kept, Enter takes it", {kPitch}, "TRLVROOFL\n300\nTRLVROOFL\n\n",
+       "HELPLINES (0,25,300) (500,25,300)\nHELPLINES (0,25,300) (500,25,300)\n"},
+      {"functional lines lie on the floor, on its layer", {kPitch},
+       "(trlvsetvar \"SQPAV\" 300)\nTRLVROOFFUNL\n100\n", "TRLV2DFUNL$300 (0,125,300) (500,125,300)\n"},
+      {"a concave outline gives the pieces inside it", {kNotchedPitch}, "TRLVROOFL\n300\n",
+       "HELPLINES (0,25,300) (500,25,300)\n"},
+      {"cut across the notch", {kNotchedPitch}, "TRLVROOFL\n575\n",
+       "HELPLINES (0,300,575) (200,300,575)\nHELPLINES (300,300,575) (500,300,575)\n"},
+      {"a flat slab beside the pitch gives none", {kPitch, "600,0,500;900,0,500;900,400,500;600,400,500"},
+       "TRLVROOFL\n300\n", "HELPLINES (0,25,300) (500,25,300)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RoofRun run = runRoofLines(c.script, c.coverings);
+    EXPECT_EQ(run.lines, c.lines) << run.transcript;
+  }
+}
+
+TEST(RoofLinesScript, WithoutACoveringTheCutCrossesNothingIsMadeAndSaidSo) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> coverings;
+    const char* script;
+  };
+  const Case cases[] = {
+      {"a flat slab above the cut", {"0,0,500;500,0,500;500,400,500;0,400,500"}, "TRLVROOFL\n300\n"},
+      {"a pitch wholly above the cut, its plane cut outside it", {kPitch}, "TRLVROOFL\n\n"},
+      {"a pitch wholly below the cut", {kPitch}, "TRLVROOFL\n700\n"},
+      {"a girder, which is left out", {std::string(kPitch) + "|4"}, "TRLVROOFL\n300\n"},
+      {"an empty drawing", {}, "TRLVROOFFUNL\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RoofRun run = runRoofLines(c.script, c.coverings);
+    EXPECT_NE(run.transcript.find(kNoCoverings), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.lines, "");
+  }
+}
+
+TEST(RoofLinesScript, ACancelledHeightDrawsNothingAndKeepsTheStoredOne) {
+  const RoofRun run = runRoofLines("TRLVROOFL\n300\nTRLVROOFL\n*cancel*\nTRLVROOFL\n\n", {kPitch});
+  EXPECT_NE(run.transcript.find("construction lines<300.00>:*Cancel*"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("construction lines<300.00>:\n"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.lines, "HELPLINES (0,25,300) (500,25,300)\nHELPLINES (0,25,300) (500,25,300)\n");
+}
+
+}  // namespace

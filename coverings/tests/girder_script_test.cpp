@@ -174,4 +174,29 @@ TEST(GirderScript, TheDialogRefusesWhatTheRowCannotUseAndKeepsTheSettings) {
   }
 }
 
+TEST(GirderScript, RefittedGirdersAreRecutAndHungUnderThePickedSlab) {
+  // The second slab lies 50 inside the first at y and 25 higher: the girders are cut to it,
+  // hung 98 under it, and their ends on its picked edge recessed by 5.
+  const std::vector<std::string> slabs = {kFlatSlab, "0,50,300;500,50,300;500,350,300;0,350,300"};
+  GirderRun run = runGirders("TRLVGIRDER\n250,0\nTRLVRGIRDER\n> set 1249 5\n> ok\n250,50\nALL\n\n", slabs);
+  // The restricted dialog keeps what the refit cannot change.
+  for (const char* disabled : {"1239 edit \"20\" (disabled)", "1240 edit \"20\" (disabled)", "1241 edit \"10\" (disabled)",
+                               "1243 edit \"18\" (disabled)", "1244 edit \"10\" (disabled)"}) {
+    expectShown(run.transcript, disabled);
+  }
+  expectShown(run.transcript, "1249 edit \"0\"\n");
+  ASSERT_EQ(run.girders.size(), 10u) << run.transcript;
+  EXPECT_EQ(field(run.girders[0], 2), "(30,55,202)(30,350,202)(20,350,202)(20,55,202)");
+  EXPECT_EQ(field(run.girders[9], 2), "(480,55,202)(480,350,202)(470,350,202)(470,55,202)");
+}
+
+TEST(GirderScript, RefitLeavesAloneWhatIsNoGirderOrDoesNotCrossTheSlab) {
+  // A slab beside the girders: none crosses it, so each stays as it was; the slabs selected
+  // with them are no girders and stay too.
+  const std::vector<std::string> slabs = {kFlatSlab, "1000,0,300;1500,0,300;1500,400,300;1000,400,300"};
+  GirderRun run = runGirders("TRLVGIRDER\n250,0\nTRLVRGIRDER\n1250,0\nALL\n\n", slabs);
+  ASSERT_EQ(run.girders.size(), 10u) << run.transcript;
+  EXPECT_EQ(field(run.girders[0], 2), "(30,0,177)(30,400,177)(20,400,177)(20,0,177)");
+}
+
 }  // namespace

@@ -296,7 +296,8 @@ for where, up, down in (("left", 154, 155), ("center", 153, 156), ("right", 151,
     FILES[f"resources/bitmaps/{up}.bmp"] = (*JUSTIFY_SIZE, justify_button(where, False))
     FILES[f"resources/bitmaps/{down}.bmp"] = (*JUSTIFY_SIZE, justify_button(where, True))
 
-for pattern, families in pattern_families(ROOT / "support/acadiso.pat").items():
+PATTERN_FILES = ("support/acadiso.pat", "support/TRVTILE.pat")
+for pattern, families in (item for f in PATTERN_FILES for item in pattern_families(ROOT / f).items()):
     for prefix, selected in (("IDB_", False), ("IDB__", True)):
         FILES[f"support/trlvObjBmp/{prefix}{pattern}.bmp"] = (*PREVIEW_SIZE, preview(pattern, families, selected))
 FILES["support/trlvObjBmp/IDB___NONDISPO.bmp"] = (*PREVIEW_SIZE, unavailable)

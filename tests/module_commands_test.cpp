@@ -62,6 +62,47 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1359 button \"Detach all\"\n  1360 button \"Show attached\"\n"
      "  1229 button \"Close\" (default)\n",
      "> cancel\n", "Command: > cancel\n> cancel\n[dialog 310 closed]\n"},
+    {"TRLVEDITSLABS", "Select a roof slab or floor slab:"},
+    {"TRLVEZPROF", "Select the profile you want to modify:"},
+    {"TRLVFSLAB",
+     "[dialog 152 \"Floor slab options\"]\n  -1 text \"&Thickness:\"\n"
+     "  103 edit \"25\"\n  -1 text \"Slab soffit elevation:\"\n"
+     "  106 edit \"275\"\n  -1 text \"&Entities layer:\"\n"
+     "  107 edit \"FLOORSLAB\"\n  1027 check [ ] \"Related to floor elevation\"\n"
+     "  1025 check [ ] \"&Don't show approximation edges\"\n  1031 check [ ] \"&2D representation\"\n"
+     "  1026 check [x] \"Osnap &Endpoint\"\n  -1 group \"Hatch\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"ANGLE\" (disabled)\n  1374 picture bitmap IDB_ANGLE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n"
+     "  4 button \"&Points\"\n  3 button \"&External\"\n"
+     "  1022 button \"&Contour\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 152 ended: Cancel]\n"},
+    {"TRLVR3D",
+     "[dialog 118 \"Slab options\"]\n  -1 text \"&Slab thickness:\"\n"
+     "  103 edit \"30\"\n  -1 text \"&Entities layer:\"\n"
+     "  107 edit \"ROOFSLAB\"\n  1025 check [ ] \"&Don't show approximation edges\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  1026 check [x] \"Osnap &Endpoint\"\n"
+     "  1028 check [ ] \"Slope in &decimal degrees\"\n  1027 check [x] \"&Force slope value\"\n"
+     "  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  -1 group \"Hatch\"\n  1023 check [ ] \"Create &Hatch\"\n"
+     "  6 button \"Hatch &pattern ...\" (disabled)\n  102 edit \"TRVTILE\" (disabled)\n"
+     "  1374 picture bitmap IDB_TRVTILE\n  -1 text \"Rotation &angle:\"\n"
+     "  101 edit \"0\" (disabled)\n  1 button \"OK\" (default)\n"
+     "  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 118 ended: Cancel]\n"},
+    {"TRLVZPROF",
+     "[dialog 315 \"Z-Profiles creation options\"]\n  -1 text \"&Thickness:\"\n"
+     "  103 edit \"10\"\n  -1 text \"&Bottom elevation:\"\n"
+     "  106 edit \"0\"\n  -1 text \"&Entities layer:\"\n"
+     "  107 edit \"3DSWALK\"\n  1027 check [ ] \"&Related to floor elevation\"\n"
+     "  1025 check [x] \"&Don't show approximation edges\"\n  1031 check [ ] \"&2D representation\"\n"
+     "  -1 group \"Hatch\"\n  1023 check [ ] \"Create &Hatch\"\n"
+     "  6 button \"Hatch &pattern ...\" (disabled)\n  102 edit \"AR-HBONE\" (disabled)\n"
+     "  1374 picture bitmap IDB_AR-HBONE\n  -1 text \"Rotation &angle:\"\n"
+     "  101 edit \"0\" (disabled)\n  -1 text \"&Scale factor:\"\n"
+     "  1362 edit \"0.1\" (disabled)\n  4 button \"&Points\"\n"
+     "  1022 button \"&Contour\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 315 ended: Cancel]\n"},
     {"TRLVULINES", "Select the first line to join or Enter to exit:"},
     {"TRLVJOINWALL", "Select a line near where you want close the wall:"},
     {"TRLVCLEANL", "Select objects: "},

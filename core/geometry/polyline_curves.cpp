@@ -122,8 +122,8 @@ double divisionChord(const CurveNode& arc, int divisions) {
   return distance3d(a, b);
 }
 
-// The coded points of the start segment, with its ends; null when its arc cannot be
-// approximated. The arc is taken in the XY plane, its vertices aligned to angle 0.
+}  // namespace
+
 PointNode* startSegmentPoints(const CurveNode& first, int arcDivisions, Point3& start,
                               Point3& end) {
   if (first.kind == kCurveLine) {
@@ -143,6 +143,8 @@ PointNode* startSegmentPoints(const CurveNode& first, int arcDivisions, Point3& 
   end = lastNode(points)->point;
   return points;
 }
+
+namespace {
 
 PointNode* failContour() {
   printMessage(kContourNotClosedMessage);

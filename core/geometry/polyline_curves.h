@@ -21,6 +21,13 @@ namespace trlv {
 // owns the list.
 CurveNode* polylineCurves(const ads_name polyline, const Point3& pickPoint);
 
+// The coded points of the first segment of a chain, with its ends: a line's two ends coded 1,
+// or an arc's approximation coded 101 (arcDivisions >= 2 equal parts, otherwise the chord of
+// the current plot scale; the arc taken in the XY plane, its vertices aligned to angle 0).
+// Null when the arc cannot be approximated. The caller owns the list.
+PointNode* startSegmentPoints(const CurveNode& first, int arcDivisions, Point3& start,
+                              Point3& end);
+
 // [working drawing] The closed polygon of the LWPOLYLINE (taken to lie in the XY plane): its
 // curves chained from the picked segment (the first of polylineCurves), lines coded 1 and arc
 // points coded 101, open chains closed implicitly; without duplicate points and straight

@@ -1,0 +1,52 @@
+// A drawing with the module's records for the covering dialogs, a dialog driver the test
+// scripts, and readers of the drawing variables the dialogs write.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/records/record_classes.h"
+#include "core/records/setup_record.h"
+#include "dbapi.h"
+#include "testing/ui_dialog_script.h"
+
+namespace trlv::test {
+
+class CoveringDialogTest : public trlvhost::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    registerRecordClasses();
+    m_db = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    m_db.reset();
+    removeRecordClasses();
+    UiTest::TearDown();
+  }
+  static double real(int index) {
+    double v = -1.0;
+    EXPECT_TRUE(getSetupReal(index, v));
+    return v;
+  }
+  static int integer(int index) {
+    int v = -1;
+    EXPECT_TRUE(getSetupInt(index, v));
+    return v;
+  }
+  static std::string text(int index) {
+    std::string v;
+    EXPECT_TRUE(getSetupText(index, v));
+    return v;
+  }
+  bool shown(const std::string& t) const { return transcriptText().find(t) != std::string::npos; }
+
+ private:
+  std::unique_ptr<AcDbDatabase> m_db;
+};
+
+}  // namespace trlv::test

@@ -1,4 +1,4 @@
-// ROOFL and ROOFFUNL as a user drives them through the shell on drawings of coverings
+// ROOFL, ROOFFUNL and FPSLAB as a user drives them through the shell on drawings of coverings
 // written by ezdxf, the saved LINEs read back by ezdxf (data/roof_lines.py).
 #include <gtest/gtest.h>
 
@@ -95,6 +95,27 @@ TEST(RoofLinesScript, ACancelledHeightDrawsNothingAndKeepsTheStoredOne) {
   EXPECT_NE(run.transcript.find("construction lines<300.00>:*Cancel*"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("construction lines<300.00>:\n"), std::string::npos) << run.transcript;
   EXPECT_EQ(run.lines, "HELPLINES (0,25,300) (500,25,300)\nHELPLINES (0,25,300) (500,25,300)\n");
+}
+
+TEST(RoofLinesScript, ProjectedPointsAreJoinedInOrderOnThePitch) {
+  // Two vertical lines, a repeated second point refused, a line parallel to the pitch
+  // reported, then a third projection: two construction lines on the plane z = 275 + y.
+  const RoofRun run = runRoofLines(
+      "TRLVFPSLAB\n250,0\n100,100,0\n100,100,1000\n200,100,0\n200,100,0\n200,100,1000\n"
+      "0,0,0\n500,0,0\n300,50\n300,50,10\n\n",
+      {kPitch});
+  EXPECT_NE(run.transcript.find("\nThe second point cannot be the same as the first one"), std::string::npos);
+  EXPECT_NE(run.transcript.find("\nThe specified segment does not project a point on the slab!"), std::string::npos);
+  EXPECT_EQ(run.lines, "HELPLINES (100,100,375) (200,100,375)\nHELPLINES (200,100,375) (300,50,325)\n");
+}
+
+TEST(RoofLinesScript, OneProjectionDrawsNoLineAndOnlyASlabIsTaken) {
+  // A Z-profile is no roof slab: it is refused and the pitch picked after it.
+  const RoofRun run = runRoofLines("TRLVFPSLAB\n1250,0\n250,0\n100,100,0\n100,100,1\n\n",
+                                   {"1000,0,0;1500,0,0;1500,400,0;1000,400,0|20", kPitch});
+  EXPECT_NE(run.transcript.find("\nThe selected object is not a slab"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("the lines:250,0"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.lines, "");
 }
 
 }  // namespace

@@ -1,19 +1,13 @@
 // GIRDER as a user drives it through the shell on drawings of slabs written by ezdxf, the
 // saved drawing read back by ezdxf girder by girder (data/girder_entities.py says what each
 // line holds).
-#include <gtest/gtest.h>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "rx/exit_status.h"
-#include "testing/dxf_audit.h"
-#include "testing/host_fixture.h"
+#include "coverings/tests/covering_script.h"
 
+namespace trlv::test {
 namespace {
-
-using trlvhost::test::TempFolder;
 
 constexpr const char* kFlatSlab = "0,0,275;500,0,275;500,400,275;0,400,275";
 // Rising 100 % from y = 0 (z 275) to y = 400 (z 675).
@@ -24,38 +18,9 @@ struct GirderRun {
   std::vector<std::string> girders;  // one line of the reader per girder
 };
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
-std::string field(const std::string& line, std::size_t index) {
-  std::istringstream in(line);
-  std::string word;
-  for (std::size_t i = 0; i <= index && in >> word;) ++i;
-  return word;
-}
-
-// Runs the script on a drawing of the slab outlines; the script must end cleanly.
 GirderRun runGirders(const std::string& script, const std::vector<std::string>& slabs = {kFlatSlab}) {
-  TempFolder folder;
-  const std::string drawing = folder.file("slabs.dxf");
-  std::vector<std::string> args = {drawing};
-  args.insert(args.end(), slabs.begin(), slabs.end());
-  auto made = trlvhost::test::runEzdxfScript("coverings/tests/data/covering_slabs.py", args);
-  EXPECT_EQ(made.status, 0) << made.output;
-  const std::string saved = folder.file("girders.dxf");
-  auto run = trlvhost::test::runShellScript(script, {"--save", saved, drawing});
-  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  auto read = trlvhost::test::runEzdxfScript("coverings/tests/data/girder_entities.py", {saved});
-  EXPECT_EQ(read.status, 0) << read.output;
-  return {run.out, lines(read.output)};
-}
-
-void expectShown(const std::string& out, const std::string& text) {
-  EXPECT_NE(out.find(text), std::string::npos) << text << "\n--- transcript:\n" << out;
+  CoveringScriptRun run = runOnCoverings(script, slabs, "coverings/tests/data/girder_entities.py");
+  return {run.transcript, run.lines};
 }
 
 TEST(GirderScript, TheDefaultsHangTenGirdersAcrossAFlatSlab) {
@@ -200,3 +165,4 @@ TEST(GirderScript, RefitLeavesAloneWhatIsNoGirderOrDoesNotCrossTheSlab) {
 }
 
 }  // namespace
+}  // namespace trlv::test

@@ -1,18 +1,12 @@
 // ROOFL, ROOFFUNL and FPSLAB as a user drives them through the shell on drawings of coverings
 // written by ezdxf, the saved LINEs read back by ezdxf (data/roof_lines.py).
-#include <gtest/gtest.h>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "rx/exit_status.h"
-#include "testing/dxf_audit.h"
-#include "testing/host_fixture.h"
+#include "coverings/tests/covering_script.h"
 
+namespace trlv::test {
 namespace {
-
-using trlvhost::test::TempFolder;
 
 // A pitch rising 100 % from y = 0 (z 275) to y = 400 (z 675): z = 275 + y.
 constexpr const char* kPitch = "0,0,275;500,0,275;500,400,675;0,400,675";
@@ -27,18 +21,10 @@ struct RoofRun {
 };
 
 RoofRun runRoofLines(const std::string& script, const std::vector<std::string>& coverings) {
-  TempFolder folder;
-  const std::string drawing = folder.file("roof.dxf");
-  std::vector<std::string> args = {drawing};
-  args.insert(args.end(), coverings.begin(), coverings.end());
-  auto made = trlvhost::test::runEzdxfScript("coverings/tests/data/covering_slabs.py", args);
-  EXPECT_EQ(made.status, 0) << made.output;
-  const std::string saved = folder.file("lines.dxf");
-  auto run = trlvhost::test::runShellScript(script, {"--save", saved, drawing});
-  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  auto read = trlvhost::test::runEzdxfScript("coverings/fullonly/tests/data/roof_lines.py", {saved});
-  EXPECT_EQ(read.status, 0) << read.output;
-  return {run.out, read.output};
+  CoveringScriptRun run = runOnCoverings(script, coverings, "coverings/fullonly/tests/data/roof_lines.py");
+  std::string lines;
+  for (const std::string& line : run.lines) lines += line + "\n";
+  return {run.transcript, lines};
 }
 
 TEST(RoofLinesScript, TheCutAtTheHeightAboveTheFloorGivesALinePerCoveringItCrosses) {
@@ -119,3 +105,4 @@ TEST(RoofLinesScript, OneProjectionDrawsNoLineAndOnlyASlabIsTaken) {
 }
 
 }  // namespace
+}  // namespace trlv::test

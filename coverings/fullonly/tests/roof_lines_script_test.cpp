@@ -1,5 +1,5 @@
 // ROOFL, ROOFFUNL and FPSLAB as a user drives them through the shell on drawings of coverings
-// written by ezdxf, the saved LINEs read back by ezdxf (data/roof_lines.py).
+// written by ezdxf, the saved LINEs read back by ezdxf (coverings/tests/data/line_entities.py).
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ struct RoofRun {
 };
 
 RoofRun runRoofLines(const std::string& script, const std::vector<std::string>& coverings) {
-  CoveringScriptRun run = runOnCoverings(script, coverings, "coverings/fullonly/tests/data/roof_lines.py");
+  CoveringScriptRun run = runOnCoverings(script, coverings, "coverings/tests/data/line_entities.py");
   std::string lines;
   for (const std::string& line : run.lines) lines += line + "\n";
   return {run.transcript, lines};

@@ -18,7 +18,7 @@ bool readPointList(int count, ObjectContext& context, PointList& points) {
   for (int v = 1; ok && v <= count; ++v) {
     Point3 point;
     ok = readPointGroup(point, context) == 1;
-    if (ok) appendPoint(&head, point, 0, v, 0);
+    if (ok) appendPoint(&head, point, kEdgeStraight, v, 0);  // every outline edge drawn
   }
   points.reset(head);
   return ok;

@@ -368,6 +368,32 @@ FILES["resources/bitmaps/STAIR_PATH_CIRCLE.bmp"] = (24, 24, line_drawing(24, 24,
 FILES["support/trlvObjBmp/IDB_scaleHlp.bmp"] = (240, 160, line_drawing(240, 160, stepped_profile() + [
     ((0.05, 0.1), (0.05, 0.9)), ((0.03, 0.1), (0.07, 0.1)), ((0.03, 0.9), (0.07, 0.9))]))
 
+def handrail_profile(kind):
+    """A flight in elevation with its handrail: a solid band, a bar alone, or a bar on posts."""
+    segs = stepped_profile()[:10]
+    segs.append(((0.1, 0.55), (0.74, 0.95)) if kind != "solid" else ((0.1, 0.3), (0.74, 0.7)))
+    if kind == "solid":
+        segs += [((0.1, 0.55), (0.74, 0.95)), ((0.1, 0.3), (0.1, 0.55)), ((0.74, 0.7), (0.74, 0.95))]
+    segs.append(((0.1, 0.5), (0.74, 0.9)))
+    if kind == "posts":
+        for k in range(4):
+            x = 0.18 + k * 0.16
+            segs.append(((x, 0.26 + k * 0.16), (x, 0.55 + k * 0.1)))
+    return segs
+
+
+def handrail_position(inside):
+    """A tread in plan with the handrail beside its side line, outside or inside the flight."""
+    x = 0.62 if inside else 0.82
+    return [((0.7, 0.05), (0.7, 0.95)), ((0.1, 0.5), (0.7, 0.5)),
+            ((x, 0.05), (x, 0.95)), ((x + 0.08, 0.05), (x + 0.08, 0.95))]
+
+
+for number, kind in ((241, "solid"), (242, "bar"), (243, "posts")):
+    FILES[f"resources/bitmaps/{number}.bmp"] = (40, 24, line_drawing(40, 24, handrail_profile(kind)))
+for number, inside in ((244, False), (246, True)):
+    FILES[f"resources/bitmaps/{number}.bmp"] = (32, 24, line_drawing(32, 24, handrail_position(inside)))
+
 for name, (width, height, pixel) in FILES.items():
     path = ROOT / name
     path.parent.mkdir(parents=True, exist_ok=True)

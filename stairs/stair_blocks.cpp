@@ -6,6 +6,7 @@
 #include "core/layers/catalogue_layer.h"
 #include "core/layers/floor_layer_names.h"
 #include "edapi.h"
+#include "stairs/anonymous_block.h"
 #include "stairs/stair_data.h"
 #include "stairs/stair_faces.h"
 #include "stairs/stair_generation.h"
@@ -17,23 +18,11 @@ namespace trlv {
 namespace {
 
 constexpr const char* kLayerCatalogueFile = "LAYERC.DEF";
-constexpr int kStairBlockFlags = 65;
-constexpr std::size_t kBlockNameChars = 512;
 constexpr int kPlanLayers[4] = {kLayerTreadLines, kLayerCutLines, kLayerPathLines, kLayerOutlines};
 
-bool beginBlock() {
-  Point3 origin;
-  ResbufPtr block(acutBuildList(RTDXF0, "BLOCK", 2, "*U", 8, "0", 70, kStairBlockFlags, 10, &origin.x, 0));
-  return acdbEntMake(block.get()) == RTNORM;
-}
+bool beginBlock() { return beginAnonymousBlock(kStairBlockFlags); }
 
-// Ends the block; its name, empty when the host refused it.
-std::string endBlock() {
-  ResbufPtr end(acutBuildList(RTDXF0, "ENDBLK", 0));
-  char name[kBlockNameChars] = "";
-  if (acdbEntMake(end.get()) != RTNORM || acedGetInput(name, sizeof name) != RTNORM) return {};
-  return name;
-}
+std::string endBlock() { return endAnonymousBlock(); }
 
 void writePlanCurves(const CSCALA& m, const StairPlanCurves& curves) {
   for (const StairPlanCurve& c : curves) {

@@ -64,7 +64,9 @@ void writeVerticalFace(const std::vector<Point3>& points, const std::string& lay
   for (const Point3& p : points) {
     Point3 local;
     transformPoint(toPlane, p, local);
-    appendPoint(&polygon, {local.x, local.y, 0.0}, 0, 0, 0);
+    // The frame's translation is the origin unrotated, so the plane's points share a local z
+    // that is not 0 in general: keep it, or the faces come back beside the plane.
+    appendPoint(&polygon, local, 0, 0, 0);
   }
   polygon = orientPolygon(kOrientCounterClockwise, polygon, nullptr);
   triangulateAndWrite(polygon, toWorld, layer);

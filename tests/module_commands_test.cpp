@@ -109,15 +109,38 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVCLEANT", "Select objects: "},
     {"TRLVCLEANX", "Select objects: "},
     {"TRLVWALLBRK", "Select an opening or an pilaster [Whole current floor]:"},
+    {"TRLVWALL3D", "Select an object on the floor that you want generate, Enter to generate the current floor:"},
+    {"TRLVW3DFACE", "Select a line or arc of the wall facade that you want generate, Enter to exit:"},
+    {"TRLVVARW3D",
+     "Select an object on the floor that you want generate, Enter to generate the current floor or "
+     "[Alignment/Slab/One wall face]:"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"
      "  1011 check [x] \"With &wrong elevation\"\n  1012 check [x] \"&Overlapped\"\n  -1 group \"Parametric objects\"\n"
      "  1009 check [x] \"With &wrong elevation\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 213 ended: Cancel]\n"},
+    {"TRLVOBJECT", "Object filename <F1>:"},
+    {"TRLVOBJECTREP", "Object filename <F1>:"},
+    {"TRLVMODIFY", "Select object to modify:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},
+    {"TRLVHANDRAIL",
+     "[dialog 238 \"Handrail for stairs\"]\n  -1 group \"Kind of handrail\"\n"
+     "  1192 radio (o) \"&Solid\"\n  241 picture bitmap 241\n  1193 radio ( ) \"&Only handrail\"\n"
+     "  242 picture bitmap 242\n  1194 radio ( ) \"With vertical elements\"\n"
+     "  243 picture bitmap 243\n  -1 group \"Handrail position on the stair\"\n"
+     "  1188 radio (o) \"&Outside\"\n  244 picture bitmap 244\n  1189 radio ( ) \"&Inside\"\n"
+     "  246 picture bitmap 246\n  -1 text \"Handrail thickness:\"\n  1030 edit \"4\" (disabled)\n"
+     "  -1 text \"Radius of the vertical elements:\"\n  1035 edit \"5\" (disabled)\n"
+     "  -1 text \"Number of sides vertical elements:\"\n  1036 edit \"4\" (disabled)\n"
+     "  -1 text \"Distance between elements:\"\n  1037 edit \"25\" (disabled)\n"
+     "  -1 text \"Handrail width:\"\n  1195 edit \"6\"\n  -1 text \"Handrail height:\"\n"
+     "  1031 edit \"90\"\n  -1 text \"Max tread:\"\n  1034 edit \"60\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 238 ended: Cancel]\n"},
+    {"TRLVSTAIRDEF", "[Create/Width/Tread/Alignment/snap oN/Landing/Undo]From point:"},
     {"TRLVTRIANG1", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVTRIANG2", "Specify layer name for the new lines <TRLV2DWALLS$0>:"},
     {"TRLVVBARREL", "Thickness <0.0>:"},
@@ -149,6 +172,35 @@ constexpr AskingCommand kAskingCommands[] = {
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 143 ended: Cancel]\n"},
     {"TRLVINS", "Specify the symbol to insert <IP1>:"},
+    {"TRLVHIPROOF",
+     "[dialog 109 \"Hip roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"Eaves &overhang:\"\n  105 edit \"20\"\n  -1 text \"&Entities layer:\"\n"
+     "  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n  -1 text \"&Value:\"\n  106 edit \"650\"\n"
+     "  1026 radio (o) \"&Gutter\"\n  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  4 button \"&Points\"\n"
+     "  3 button \"&External\"\n  1022 button \"&Contour\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 109 ended: Cancel]\n"},
+    {"TRLVGROOF",
+     "[dialog 151 \"Gable roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"&Eaves overhang:\"\n  1028 edit \"20\"\n  -1 text \"&Front overhang:\"\n  109 edit \"30\"\n"
+     "  -1 text \"&Entities layer:\"\n  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n"
+     "  -1 text \"&Vaue:\"\n  106 edit \"650\"\n  1026 radio (o) \"&Gutter\"\n"
+     "  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  -1 group \"Front slabs\"\n"
+     "  1029 check [ ] \"&Create front slabs\"\n  1030 check [x] \"F&orce eaves width\" (disabled)\n"
+     "  -1 text \"&Eaves width:\"\n  110 edit \"300\" (disabled)\n  -1 text \"&Eaves elevation:\"\n"
+     "  111 edit \"680\" (disabled)\n  -1 text \"&Front slabs slope:\"\n  112 edit \"40\" (disabled)\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
+    {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVINB", "Specify the block to insert <IP1>:"},
     {"TRLVCATBLOCK",
      "[dialog 214 \"User block library\"]\n  -1 group \"List of groups\"\n  1107 list (1 rows)\n"

@@ -16,7 +16,8 @@ ContourNode* joinHolesToOutline(ContourNode* contours);
 // [working drawing] Cuts the ring (counter-clockwise in the plane's coordinates) into
 // triangles and makes one 3DFACE per triangle on the layer, colour 256, corners 10 to 12
 // mapped by the matrix, 13 equal to 10, 70 = 8 plus 1, 2 and 4 for the first, second and
-// third edge when it is no edge of the outer polygon. Renumbers the contours' vertices.
+// third edge unless it runs along a contour from a vertex whose edge code is not 0.
+// Renumbers the contours' vertices.
 // Consumes the ring; a null ring or one of fewer than three vertices makes nothing.
 void triangulateToFaces(const char* layer, ContourNode* contours, ContourNode* ring,
                         const Matrix4& matrix);

@@ -6,6 +6,7 @@
 
 #include "contour_fixture.h"
 #include "core/commands/command_handlers.h"
+#include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
 #include "core/records/setup_record.h"
 #include "coverings/covering_editor.h"
@@ -37,6 +38,16 @@ class CoveringEditCommandTest : public ContourTest {
   }
   ads_name made = {0, 0};
 };
+
+// The entity is in the drawing and not erased.
+bool isLive(const ads_name entity) {
+  AcDbObjectId id;
+  if (acdbGetObjectId(id, entity) != Acad::eOk) return false;
+  AcDbEntity* opened = nullptr;
+  if (acdbOpenObject(opened, id, AcDb::kForRead) != Acad::eOk) return false;
+  opened->close();
+  return true;
+}
 
 ContourList square(double z) {
   return makeContours({{{0, 0, z}, {100, 0, z}, {100, 100, z}, {0, 100, z}}});
@@ -84,6 +95,31 @@ TEST_F(CoveringEditCommandTest, AddingAHoleThatEndsAtOnceHasNotEnoughPoints) {
   cmd_EDITSLABS();
   EXPECT_TRUE(shown("\nThere are not enough points"));
   EXPECT_EQ(contoursNow(), "0: (0,0,0)1 (100,0,0)1 (100,100,0)1 (0,100,0)1\n");
+}
+
+// The hatch is erased while vertices are added and made once at the end: when nothing was added
+// the same hatch comes back, rather than a new one that the host might refuse.
+TEST_F(CoveringEditCommandTest, AddingNoVertexBringsTheSameHatchBack) {
+  NewCovering hatched = slab();
+  hatched.makeHatch = true;
+  hatched.hatchPattern = "ANSI31";
+  hatched.hatchScale = 1.0;
+  ContourList outline = square(0.0);
+  make(hatched, square(0.0), 0.0);
+  hatchNewCovering(hatched, outline.get(), "3D%s_H", 0.0, hatched.thickness, kHatchSlab);
+  ads_name hatch;
+  ASSERT_EQ(acdbEntLast(hatch), RTNORM);
+  // The hatch lies over the slab in plan: the slab is selected before the command.
+  ads_name set;
+  ASSERT_EQ(acedSSAdd(made, nullptr, set), RTNORM);
+  ASSERT_EQ(acedSSSetFirst(set, nullptr), RTNORM);
+  input.script("> click 8\n\n> ok\n");
+  cmd_EDITSLABS();
+  acedSSFree(set);
+  EXPECT_TRUE(isLive(hatch));
+  ads_name last;
+  ASSERT_EQ(acdbEntLast(last), RTNORM);
+  EXPECT_EQ(last[0], hatch[0]) << "no second hatch";
 }
 
 TEST_F(CoveringEditCommandTest, EZProfRefusesASlabAndAddsAHoleOnTheProfilesPlane) {

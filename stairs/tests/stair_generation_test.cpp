@@ -13,45 +13,12 @@
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
 #include "core/layers/entity_floor.h"
+#include "block_parts.h"
 #include "stair_fixture.h"
 #include "stairs/stair_generation.h"
 
 namespace trlv::test {
 namespace {
-
-// One entity of a block as its groups give it.
-struct Part {
-  std::string type, layer, block;
-  Point3 at[4];
-};
-
-Point3 pointOf(resbuf* list, int code) {
-  resbuf* rb = findGroup(list, code);
-  return rb != nullptr ? Point3{rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]} : Point3{};
-}
-
-std::string textOf(resbuf* list, int code) {
-  resbuf* rb = findGroup(list, code);
-  return rb != nullptr && rb->resval.rstring != nullptr ? rb->resval.rstring : "";
-}
-
-std::vector<Part> blockParts(const std::string& name, int* flags = nullptr) {
-  std::vector<Part> parts;
-  ResbufPtr record(acdbTblSearch("BLOCK", name.c_str(), 0));
-  if (!record) return parts;
-  if (flags != nullptr) *flags = findGroup(record.get(), 70)->resval.rint;
-  resbuf* first = findGroup(record.get(), -2);
-  ads_name e = {first->resval.rlname[0], first->resval.rlname[1]};
-  for (bool more = true; more; more = acdbEntNext(e, e) == RTNORM) {
-    ResbufPtr data(acdbEntGet(e));
-    if (!data) break;
-    Part p{textOf(data.get(), 0), textOf(data.get(), 8), textOf(data.get(), 2), {}};
-    if (p.type == "ENDBLK") break;
-    for (int k = 0; k < 4; ++k) p.at[k] = pointOf(data.get(), 10 + k);
-    parts.push_back(p);
-  }
-  return parts;
-}
 
 bool horizontal(const Part& f) {
   return std::fabs(f.at[0].z - f.at[1].z) < kPointTolerance && std::fabs(f.at[0].z - f.at[2].z) < kPointTolerance;

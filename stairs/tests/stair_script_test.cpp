@@ -6,31 +6,13 @@
 
 #include <string>
 
-#include "rx/exit_status.h"
-#include "testing/dxf_audit.h"
-#include "testing/host_fixture.h"
+#include "stair_shell.h"
 
+namespace trlv::test {
 namespace {
 
-struct StairRun {
-  std::string transcript;
-  std::string drawing;  // what stair_parts.py printed
-};
-
-StairRun runStairScript(const std::string& commands) {
-  trlvhost::test::TempFolder folder;
-  const std::string saved = folder.file("stair.dxf");
-  auto run = trlvhost::test::runShellScript(commands, {"--save", saved});
-  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  return {run.out, trlvhost::test::runEzdxfScript("stairs/tests/data/stair_parts.py", {saved}).output};
-}
-
-// Two sides on a layer of colour 1, 110 apart, and eleven riser lines 30 apart on layer 0.
-std::string definition() {
-  std::string s = "-LAYER\nMake\nSIDES\nColor\n1\nSIDES\n\nLINE\n0,0\n0,300\n\nLINE\n110,0\n110,300\n\n"
-                  "-LAYER\nSet\n0\n\n";
-  for (int i = 0; i < 11; ++i) s += "LINE\n0," + std::to_string(30 * i) + "\n110," + std::to_string(30 * i) + "\n\n";
-  return s;
+ShellDrawing runStairScript(const std::string& commands) {
+  return runStairShell(commands, "stairs/tests/data/stair_parts.py");
 }
 
 const char* const kCreate = "TRLVCREATESTAIR\n55,0\nALL\n\n";
@@ -45,12 +27,8 @@ const char* const kStair =
 const char* const kTreadTops =
     "tread tops 27.2727 54.5455 81.8182 109.0909 136.3636 163.6364 190.9091 218.1818 245.4545 272.7273\n";
 
-void expectContains(const std::string& text, const std::string& part) {
-  EXPECT_NE(text.find(part), std::string::npos) << part << "\n--- in:\n" << text;
-}
-
 TEST(StairScript, ADefinitionBecomesOneStairWhoseTreadsRiseByTheRiser) {
-  StairRun run = runStairScript(definition() + kCreate + "> ok\n");
+  ShellDrawing run = runStairScript(flightDefinition() + kCreate + "> ok\n");
   EXPECT_EQ(run.drawing.rfind(kStair, 0), 0u) << "only the stair is left:\n" << run.drawing;
   expectContains(run.drawing, kTreadTops);
   expectContains(run.drawing, "  3DFACE 3DSTAIRS_RI 10\n");
@@ -65,29 +43,29 @@ TEST(StairScript, ADefinitionBecomesOneStairWhoseTreadsRiseByTheRiser) {
 }
 
 TEST(StairScript, AStairBackToItsDefinitionAndToTheSameStairAgain) {
-  StairRun model = runStairScript(definition() + kCreate + "> ok\nTRLVSTAIRMODEL\n55,150\n");
+  ShellDrawing model = runStairScript(flightDefinition() + kCreate + "> ok\nTRLVSTAIRMODEL\n55,150\n");
   std::string expected = "LINE 0 7 (0,0,0) (110,0,0)\n";
   expectContains(model.drawing, expected);
   expectContains(model.drawing, "LINE 0 7 (0,300,0) (110,300,0)\n");
   expectContains(model.drawing, "LINE 0 1 (0,0,0) (0,300,0)\n");
   expectContains(model.drawing, "LINE 0 1 (110,0,0) (110,300,0)\n");
   EXPECT_EQ(model.drawing.find("STAIR "), std::string::npos) << model.drawing;
-  StairRun again = runStairScript(definition() + kCreate + "> ok\nTRLVSTAIRMODEL\n55,150\n" + kCreate + "> ok\n");
+  ShellDrawing again = runStairScript(flightDefinition() + kCreate + "> ok\nTRLVSTAIRMODEL\n55,150\n" + kCreate + "> ok\n");
   EXPECT_EQ(again.drawing.rfind(kStair, 0), 0u) << again.drawing;
   expectContains(again.drawing, kTreadTops);
 }
 
 TEST(StairScript, CancelledOptionsLeaveTheDefinitionAndTheStair) {
-  StairRun definitionKept = runStairScript(definition() + kCreate + "> cancel\n");
+  ShellDrawing definitionKept = runStairScript(flightDefinition() + kCreate + "> cancel\n");
   EXPECT_EQ(definitionKept.drawing.find("STAIR "), std::string::npos);
   EXPECT_NE(definitionKept.drawing.find("LINE SIDES 256 (0,0,0) (0,300,0)\n"), std::string::npos)
       << definitionKept.drawing;
-  StairRun stairKept = runStairScript(definition() + kCreate + "> ok\nTRLVEDITSTAIR\n55,150\n> set 1188 200\n> cancel\n");
+  ShellDrawing stairKept = runStairScript(flightDefinition() + kCreate + "> ok\nTRLVEDITSTAIR\n55,150\n> set 1188 200\n> cancel\n");
   EXPECT_EQ(stairKept.drawing.rfind(kStair, 0), 0u) << stairKept.drawing;
 }
 
 TEST(StairScript, EditingAStairRegeneratesItWithTheNewOptions) {
-  StairRun run = runStairScript(definition() + kCreate +
+  ShellDrawing run = runStairScript(flightDefinition() + kCreate +
                                 "> ok\nTRLVEDITSTAIR\n55,150\n> check 1189\n> ok\n");
   EXPECT_EQ(run.drawing.rfind(kStair, 0), 0u) << run.drawing;
   EXPECT_EQ(run.drawing.find("3DSTAIRS_RI"), std::string::npos) << "only treads has no risers\n" << run.drawing;
@@ -95,3 +73,4 @@ TEST(StairScript, EditingAStairRegeneratesItWithTheNewOptions) {
 }
 
 }  // namespace
+}  // namespace trlv::test

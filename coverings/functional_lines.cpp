@@ -12,8 +12,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/wall_entity.h"
-#include "core/layers/catalogue_layer.h"
 #include "core/records/setup_record.h"
+#include "coverings/layer_lines.h"
 #include "edapi.h"
 
 namespace trlv {
@@ -136,11 +136,7 @@ int pickFloorLine(const std::string& layer, Point3& picked, ads_name line, doubl
 }
 
 bool makeFunctionalLine(ads_name line, const Point3& start, const Point3& end, const std::string& layer) {
-  ads_point a, b;
-  toAdsPoint(start, a);
-  toAdsPoint(end, b);
-  ResbufPtr list(acutBuildList(RTDXF0, "LINE", 8, layer.c_str(), 10, a, 11, b, 39, 0.0, 0));
-  return makeEntity(list.get()) && acdbEntLast(line) == RTNORM;
+  return makeLayerLine(layer, start, end) && acdbEntLast(line) == RTNORM;
 }
 
 int inputFunctionalLineChain(const Point3* previous, int depth, const std::string& layer, double floorElevation) {
@@ -171,10 +167,7 @@ int inputFunctionalLineChain(const Point3* previous, int depth, const std::strin
 void cmd_FUNLINE() {
   double floorElevation = 0.0;
   getSetupReal(kFloorElevationVar, floorElevation);
-  std::string layer = kFunctionalLineKey;
-  PXR_LAYERC catalogue;
-  (void)catalogue.load(kLayerCatalogueFile);  // a missing catalogue makes the key the layer name
-  makeCatalogueLayer(layer, catalogue, true, floorElevation, true, nullptr);
+  const std::string layer = catalogueLayerName(kFunctionalLineKey, true, floorElevation, true);
   (void)inputFunctionalLineChain(nullptr, 0, layer, floorElevation);  // each answer ends the command alike
 }
 

@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "adsapi.h"
 #include "core/geometry/resource_strings.h"
+#include "coverings/covering_options_dialog.h"
 
 namespace trlv {
 namespace {
@@ -12,7 +12,6 @@ namespace {
 constexpr int kDecimals = 10;
 constexpr double kFewestGirders = 2.0;  // the row divides by the number less one
 constexpr const char* kNegativeDistances = "Distance at start and to the end must be equal or greater then zero";
-constexpr const char* kInvalidLayer = "Layer name is not valid";
 
 }  // namespace
 
@@ -52,6 +51,8 @@ void CDlgTravetti::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kCountEdit, m_settings.count);
   DDX_Check(dx, kRotateCheck, m_rotate);
   DDX_Text(dx, kLayerEdit, m_layer);
+  ValidateLayerNameField(dx, m_layer);
+  if (dx->failed()) return;
   DDX_Check(dx, k2dCheck, m_with2D);
 }
 
@@ -59,10 +60,6 @@ void CDlgTravetti::OnOK() {
   if (!m_count.validate(true) || !UpdateData(TRUE)) return;
   if (m_settings.start < 0.0 || m_settings.end < 0.0) {
     (void)AfxMessageBox(kNegativeDistances, MB_OK);  // OK is the only answer
-    return;
-  }
-  if (acdbSNValid(m_layer.c_str(), 0) != RTNORM) {
-    (void)AfxMessageBox(kInvalidLayer, MB_OK);
     return;
   }
   m_settings.layer = m_layer.c_str();

@@ -3,12 +3,10 @@
 #include <optional>
 
 #include "core/fullonly/full_command_handlers.h"
-#include "core/geometry/host_points.h"
-#include "core/geometry/host_services.h"
 #include "core/geometry/points.h"
-#include "core/layers/catalogue_layer.h"
 #include "core/records/setup_record.h"
 #include "coverings/covering_edge_pick.h"
+#include "coverings/layer_lines.h"
 #include "coverings/slab_projection.h"
 #include "edapi.h"
 
@@ -21,10 +19,7 @@ constexpr const char* kSlabPrompt = "\nSelect the roof slab on which to project 
 std::string constructionLayer() {
   std::string key;
   getSetupText(kConstructionLayerVar, key);
-  PXR_LAYERC catalogue;
-  (void)catalogue.load(kLayerCatalogueFile);  // a missing catalogue makes the key the layer name
-  makeCatalogueLayer(key, catalogue, false, 0.0, false, nullptr);
-  return key;
+  return catalogueLayerName(key, false, 0.0, false);
 }
 
 // The two points of a projection line; false when the command ends.
@@ -40,14 +35,6 @@ bool askLine(Point3 line[2]) {
     if (!samePoint(line[0], line[1], true)) return true;
     acutPrintf("\nThe second point cannot be the same as the first one");
   }
-}
-
-bool makeLine(const std::string& layer, const Point3& from, const Point3& to) {
-  ads_point a, b;
-  toAdsPoint(from, a);
-  toAdsPoint(to, b);
-  ResbufPtr line(acutBuildList(RTDXF0, "LINE", 8, layer.c_str(), 62, 256, 39, 0.0, 10, a, 11, b, 0));
-  return makeEntity(line.get());
 }
 
 }  // namespace
@@ -66,7 +53,7 @@ void cmd_FPSLAB() {
       continue;
     }
     // A line the host refuses leaves a gap; the next projection still joins this one.
-    if (previous) (void)makeLine(layer, *previous, projected);
+    if (previous) (void)makeLayerLine(layer, *previous, projected);
     previous = projected;
   }
 }

@@ -2,11 +2,10 @@
 // the roof pitches and slabs, as construction lines at that height or as functional lines on
 // the floor.
 #include "core/fullonly/full_command_handlers.h"
-#include "core/geometry/host_services.h"
 #include "core/geometry/prompt_helpers.h"
-#include "core/layers/catalogue_layer.h"
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/roof_section.h"
+#include "coverings/layer_lines.h"
 #include "edapi.h"
 
 namespace trlv {
@@ -33,17 +32,7 @@ constexpr SectionKind kFunctionalLines = {"\nElevation from floor where to proje
 std::string sectionLayer(const SectionKind& kind, double floorElevation) {
   std::string key = kFunctionalLineKey;
   if (!kind.onFloor) getSetupText(kConstructionLayerVar, key);
-  PXR_LAYERC catalogue;
-  (void)catalogue.load(kLayerCatalogueFile);  // a missing catalogue makes the key the layer name
-  makeCatalogueLayer(key, catalogue, kind.onFloor, floorElevation, false, nullptr);
-  return key;
-}
-
-bool makeLine(const std::string& layer, Point3 start, Point3 end) {
-  const ads_point a = {start.x, start.y, start.z};
-  const ads_point b = {end.x, end.y, end.z};
-  ResbufPtr line(acutBuildList(RTDXF0, "LINE", 8, layer.c_str(), 10, a, 11, b, 39, 0.0, 0));
-  return makeEntity(line.get());
+  return catalogueLayerName(key, kind.onFloor, floorElevation, false);
 }
 
 // The lines of every covering's section; how many were made.
@@ -53,7 +42,7 @@ int drawSections(const SectionKind& kind, const CoveringPlane* planes, double cu
   for (const CoveringPlane* plane = planes; plane != nullptr; plane = plane->next) {
     for (Chord piece : coveringSectionPieces(cut, *plane)) {
       if (kind.onFloor) piece.first.z = piece.second.z = floorElevation;
-      if (makeLine(layer, piece.first, piece.second)) ++made;
+      if (makeLayerLine(layer, piece.first, piece.second)) ++made;
     }
   }
   return made;

@@ -50,6 +50,26 @@ constexpr AskingCommand kAskingCommands[] = {
      "    * 0 \"2DWALLS\"\n  -1 group \"Justify\"\n  1072 button \"Left\" bitmap 154\n"
      "  1073 button \"Center\" bitmap 153\n  1074 button \"Right\" bitmap 151\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 145 ended: Cancel]\n"},
+    {"TRLVGPROF",
+     "[dialog 232 \"Profile options\"]\n  -1 picture bitmap 237\n"
+     "  -1 text \"Arcs approximation:\"\n  1186 edit \"20\"\n"
+     "  -1 text \"Offset on the right:\"\n  1017 edit \"0\"\n"
+     "  -1 text \"&Entities layer:\"\n  107 edit \"3DEAVES\"\n"
+     "  1204 check [ ] \"Use vertical axis for the profile\"\n"
+     "  1184 check [x] \"Creates an unique block\"\n"
+     "  1185 button \"Entities path\"\n  1094 button \"Points\"\n  1156 button \"Perimeter\"\n"
+     "  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 232 ended: Cancel]\n"},
+    {"TRLVGENRFR",
+     "[dialog 261 \"Railings settings\"]\n  -1 picture bitmap 260\n"
+     "  -1 text \"Arcs approximation:\"\n  1223 edit \"20\"\n"
+     "  -1 text \"Layer for profiles:\"\n  1224 edit \"3DRAILINGS_PR\"\n"
+     "  -1 text \"Distance from endpoints:\"\n  1225 edit \"5\"\n"
+     "  -1 text \"Distance between blocks:\"\n  1226 edit \"20\"\n"
+     "  -1 text \"Block name:\"\n  1113 combo \"\" (0 rows)\n"
+     "  1227 check [ ] \"Related to floor elevation\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 261 ended: Cancel]\n"},
     // A modeless dialog: the command ends at once, "> cancel" at the next prompt closes it.
     {"TRLVDDWLINK",
      "[dialog 310 \"Extension settings\"]\n  -1 group \"Extension to the top\"\n"
@@ -72,6 +92,23 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1231 button \"Perimeter\"\n  1229 button \"Close\"\n",
      "> cancel\n", "Command: > cancel\n> cancel\n[dialog 156 closed]\n"},
     {"TRLVEDITSLABS", "Select a roof slab or floor slab:"},
+    {"TRLVGIRDER", "Select the edge of a slab that will be perpendicular to the girders or [Options/Angle]:"},
+    {"TRLVRGIRDER",
+     "[dialog 265 \"Girders settings\"]\n  -1 text \"Distance at start:\"\n  1239 edit \"20\" (disabled)\n"
+     "  -1 text \"Distance to the end:\"\n  1240 edit \"20\" (disabled)\n"
+     "  -1 text \"Distance from the slab:\"\n  1242 edit \"80\"\n"
+     "  -1 text \"Recess/Protrusion(-):\"\n  1249 edit \"0\"\n"
+     "  -1 text \"Width:\"\n  1244 edit \"10\" (disabled)\n  -1 text \"Height:\"\n  1243 edit \"18\" (disabled)\n"
+     "  1245 check [ ] \"Rotate girders\"\n  -1 text \"Number of girders:\"\n  1241 edit \"10\" (disabled)\n"
+     "  -1 text \"Entities layer:\"\n  1247 edit \"GIRDER\"\n  1248 check [ ] \"&2D representation\"\n"
+     "  1246 picture bitmap 266\n  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 265 ended: Cancel]\n"},
+    {"TRLVEDITROOFP", "Select a slab or a profile:"},
+    {"TRLVJ3SLABS", "Select the destination roof slab:"},
+    {"TRLVFUNLINE", "Specify start point or [Selection/Enter]:"},
+    {"TRLVROOFFUNL", "Elevation from floor where to project the functional lines<140.00>:"},
+    {"TRLVROOFL", "Elevation from floor where to project the construction lines<180.00>:"},
+    {"TRLVFPSLAB", "Select the roof slab on which to project the points and draw the lines:"},
     {"TRLVEZPROF", "Select the profile you want to modify:"},
     {"TRLVFSLAB",
      "[dialog 152 \"Floor slab options\"]\n  -1 text \"&Thickness:\"\n"
@@ -123,12 +160,45 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVVARW3D",
      "Select an object on the floor that you want generate, Enter to generate the current floor or "
      "[Alignment/Slab/One wall face]:"},
+    {"TRLVWALLATT", "Select the external side or [Remove external definitions/external Perimeter]:"},
+    {"TRLVDEFWALL",
+     "[dialog 192 \"Assigning the type of walls in 2D\"]\n"
+     "  1078 listview (3 rows) | Wall description | Color | Priority |\n"
+     "    * 0 | Generic wall | 7 | 0 | paints: fill (0,20)-(230,36) #0078D7; focus (0,20)-(230,36); "
+     "text (2,20)-(161,36) \"Generic wall\" #FFFFFF; fill (165,20)-(196,36) #000000; "
+     "fill (167,22)-(194,34) #FFFFFF; text (200,20)-(230,36) \"0\" #FFFFFF\n"
+     "      1 | Light partition | 8 | 1 | paints: fill (0,36)-(230,52) #FFFFFF; "
+     "text (2,36)-(161,52) \"Light partition\" #000000; fill (165,36)-(196,52) #000000; "
+     "fill (167,38)-(194,50) #808080; text (200,36)-(230,52) \"1\" #000000\n"
+     "      2 | Plastered brick wall | 30 | 10 | paints: fill (0,52)-(230,68) #FFFFFF; "
+     "text (2,52)-(161,68) \"Plastered brick wall\" #000000; fill (165,52)-(196,68) #000000; "
+     "fill (167,54)-(194,66) #FF7F00; text (200,52)-(230,68) \"10\" #000000\n"
+     "  1374 picture bitmap IDB_GENMURO\n"
+     "  4 button \"&Assign\"\n"
+     "  1061 button \"&Draw\"\n"
+     "  2 button \"&Close\"\n",
+     "> cancel\n", "> cancel\n[dialog 192 ended: Cancel]\n"},
+    {"TRLVDBLWALL",
+     "[dialog 196 \"Multiline options\"]\n"
+     "  -1 picture bitmap none\n"
+     "  -1 text \"&Outer line distance:\"\n"
+     "  1063 edit \"4\"\n"
+     "  -1 text \"&Minimum thickness:\"\n"
+     "  1064 edit \"15\"\n"
+     "  -1 text \"Maximum thickness:\"\n"
+     "  1065 edit \"50\"\n"
+     "  1 button \"OK\" (default)\n"
+     "  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 196 ended: Cancel]\n"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"
      "  1011 check [x] \"With &wrong elevation\"\n  1012 check [x] \"&Overlapped\"\n  -1 group \"Parametric objects\"\n"
      "  1009 check [x] \"With &wrong elevation\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 213 ended: Cancel]\n"},
+    {"TRLVOBJECT", "Object filename <F1>:"},
+    {"TRLVOBJECTREP", "Object filename <F1>:"},
+    {"TRLVMODIFY", "Select object to modify:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},
@@ -178,6 +248,35 @@ constexpr AskingCommand kAskingCommands[] = {
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 143 ended: Cancel]\n"},
     {"TRLVINS", "Specify the symbol to insert <IP1>:"},
+    {"TRLVHIPROOF",
+     "[dialog 109 \"Hip roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"Eaves &overhang:\"\n  105 edit \"20\"\n  -1 text \"&Entities layer:\"\n"
+     "  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n  -1 text \"&Value:\"\n  106 edit \"650\"\n"
+     "  1026 radio (o) \"&Gutter\"\n  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  4 button \"&Points\"\n"
+     "  3 button \"&External\"\n  1022 button \"&Contour\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 109 ended: Cancel]\n"},
+    {"TRLVGROOF",
+     "[dialog 151 \"Gable roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"&Eaves overhang:\"\n  1028 edit \"20\"\n  -1 text \"&Front overhang:\"\n  109 edit \"30\"\n"
+     "  -1 text \"&Entities layer:\"\n  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n"
+     "  -1 text \"&Vaue:\"\n  106 edit \"650\"\n  1026 radio (o) \"&Gutter\"\n"
+     "  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  -1 group \"Front slabs\"\n"
+     "  1029 check [ ] \"&Create front slabs\"\n  1030 check [x] \"F&orce eaves width\" (disabled)\n"
+     "  -1 text \"&Eaves width:\"\n  110 edit \"300\" (disabled)\n  -1 text \"&Eaves elevation:\"\n"
+     "  111 edit \"680\" (disabled)\n  -1 text \"&Front slabs slope:\"\n  112 edit \"40\" (disabled)\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
+    {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVINB", "Specify the block to insert <IP1>:"},
     {"TRLVCATBLOCK",
      "[dialog 214 \"User block library\"]\n  -1 group \"List of groups\"\n  1107 list (1 rows)\n"

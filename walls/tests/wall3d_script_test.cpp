@@ -39,6 +39,9 @@ struct Pt {
 struct Face {
   std::string layer;
   Pt c[4];
+  int invisible = 0;
+  int colour = 0;
+  bool horizontal() const { return c[0].z == c[1].z && c[1].z == c[2].z && c[2].z == c[3].z; }
 };
 
 struct WallLine {
@@ -74,6 +77,7 @@ Saved runOnRectangle(const std::string& commands) {
     if (type == "3DFACE") {
       Face f{layer, {}};
       for (Pt& p : f.c) EXPECT_TRUE(readPoint(in, p)) << row;
+      EXPECT_TRUE(in >> f.invisible >> f.colour) << row;
       out.faces.push_back(f);
     } else if (type == "LINE") {
       WallLine l;
@@ -104,10 +108,15 @@ bool onLineInPlan(const Pt& p, const WallLine& l) {
 constexpr const char* kMeshLayer = "TRLV3DWALLS$300";
 
 // Sixteen triangles on the floor's mesh layer between z 300 and 575, two on each wall line
-// covering its length by the floor height; the user's face on layer 0 left as it was.
-void expectRectangleMesh(const Saved& s) {
-  int meshFaces = 0, userFaces = 0;
+// covering its length by the floor height; the user's face on layer 0 left as it was. Returns
+// the number of horizontal faces on the mesh layer (the closed tops), checked by the caller.
+int expectRectangleMesh(const Saved& s) {
+  int meshFaces = 0, userFaces = 0, tops = 0;
   for (const Face& f : s.faces) {
+    if (f.layer == kMeshLayer && f.horizontal()) {
+      ++tops;
+      continue;
+    }
     if (f.layer == "0") {
       ++userFaces;
       EXPECT_DOUBLE_EQ(f.c[0].x, 100.0);
@@ -121,13 +130,13 @@ void expectRectangleMesh(const Saved& s) {
   }
   EXPECT_EQ(meshFaces, 16);
   EXPECT_EQ(userFaces, 1) << "the user's face in the first wall's plane stays";
-  ASSERT_EQ(s.lines.size(), 8u);
+  EXPECT_EQ(s.lines.size(), 8u);
   for (const WallLine& l : s.lines) {
     SCOPED_TRACE(::testing::Message() << "wall line from " << l.a.x << "," << l.a.y << " to " << l.b.x << "," << l.b.y);
     int on = 0;
     double area = 0.0;
     for (const Face& f : s.faces) {
-      if (f.layer != kMeshLayer) continue;
+      if (f.layer != kMeshLayer || f.horizontal()) continue;
       bool all = true;
       for (const Pt& p : f.c) all = all && onLineInPlan(p, l);
       if (!all) continue;
@@ -138,6 +147,7 @@ void expectRectangleMesh(const Saved& s) {
     EXPECT_NEAR(area, std::hypot(l.b.x - l.a.x, l.b.y - l.a.y) * 275.0, 1e-6);
     EXPECT_EQ(l.kind, "1") << "marked as meshed to its own heights";
   }
+  return tops;
 }
 
 constexpr const char* kWall3d =
@@ -146,7 +156,7 @@ constexpr const char* kWall3d =
 
 TEST(Wall3dScript, Wall3dMeshesEveryWallLineOfTheFloorUpToItsHeight) {
   Saved s = runOnRectangle(kWall3d);
-  expectRectangleMesh(s);
+  EXPECT_EQ(expectRectangleMesh(s), 0) << "tops stay open by default";
 }
 
 TEST(Wall3dScript, RemeshingOneFaceKeepsTheFloorMeshAndTheUsersFace) {
@@ -154,7 +164,7 @@ TEST(Wall3dScript, RemeshingOneFaceKeepsTheFloorMeshAndTheUsersFace) {
                            "TRLVW3DFACE\n"
                            "300,0,300\n"
                            "\n");
-  expectRectangleMesh(s);
+  EXPECT_EQ(expectRectangleMesh(s), 0);
 }
 
 TEST(Wall3dScript, AnAlignmentThroughThreeCollinearPointsIsRefused) {
@@ -165,7 +175,31 @@ TEST(Wall3dScript, AnAlignmentThroughThreeCollinearPointsIsRefused) {
                            "100,0,300\n"
                            "200,0,300\n");
   expectShown(s.transcript, "\nThe specified points does not define a plane");
-  expectRectangleMesh(s);
+  EXPECT_EQ(expectRectangleMesh(s), 0);
+}
+
+// With closed tops each of the four walls (outer and inner line facing each other) gets one
+// face of the closing colour over its thickness at z 575, mitred at the corners so that the
+// four cover the ring; a floor without walls says so.
+TEST(Wall3dScript, ClosedTopsCoverEachWallOnceAtItsTop) {
+  Saved s = runOnRectangle(
+      "TRLVSETVAR\nCHIUSURA_SUP\n1\n"
+      "TRLVSETVAR\nM3D_CLOSECOL\n3\n" +
+      std::string(kWall3d) + "TRLVWALL3D\n\n");
+  EXPECT_EQ(expectRectangleMesh(s), 4);
+  double area = 0.0;
+  int tops = 0;
+  for (const Face& f : s.faces) {
+    if (f.layer != kMeshLayer || !f.horizontal()) continue;
+    ++tops;
+    EXPECT_EQ(f.c[0].z, 575.0);
+    EXPECT_EQ(f.colour, 3);
+    EXPECT_EQ(f.invisible, 0);
+    area += triangleArea(f.c[0], f.c[1], f.c[2]) + triangleArea(f.c[0], f.c[2], f.c[3]);
+  }
+  EXPECT_EQ(tops, 4);
+  EXPECT_NEAR(area, 600.0 * 400.0 - 540.0 * 340.0, 1e-6) << "the ring between the outer and inner lines";
+  expectShown(s.transcript, "\nCannot recognize walls in the current drawing");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-# Prints each 3DFACE of the model space (layer, four corners, invisible-edge flags) and each
+# Prints each 3DFACE of the model space (layer, four corners, invisible-edge flags, colour) and each
 # LINE with its automatic 3D kind ("-" without one), one a line.
 import sys
 
@@ -24,6 +24,6 @@ def kind(entity):
 
 for e in ezdxf.readfile(sys.argv[1]).modelspace():
     if e.dxftype() == "3DFACE":
-        print("3DFACE", e.dxf.layer, " ".join(point(v) for v in e.wcs_vertices()), e.dxf.invisible)
+        print("3DFACE", e.dxf.layer, " ".join(point(v) for v in e.wcs_vertices()), e.dxf.invisible, e.dxf.color)
     elif e.dxftype() == "LINE":
         print("LINE", e.dxf.layer, point(e.dxf.start), point(e.dxf.end), kind(e))

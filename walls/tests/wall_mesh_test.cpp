@@ -233,6 +233,31 @@ TEST_F(WallMeshTest, ReMeshingErasesOnlyTheOldMeshOfTheFloorOnItsLine) {
   EXPECT_EQ(mesh, 2);
 }
 
+// A rectangle wall 400 x 30 whose long sides a door gap splits in two: its pieces are one
+// wall, closed by one face over the whole rectangle at the wall's top.
+TEST_F(WallMeshTest, ARectangleWallSplitByAGapIsClosedAsOneWall) {
+  addMeshLayer();
+  auto rectangleSide = [&](const Point3& a, const Point3& b) {
+    Groups g;
+    g.text(1001, xdata::kRectangleLine).real(1040, 1.0);
+    wallLine(a, b, g.take());
+  };
+  xdata::registerApplication(xdata::kRectangleLine);
+  for (double y : {0.0, 30.0}) {
+    rectangleSide({0, y, 0}, {100, y, 0});
+    rectangleSide({200, y, 0}, {400, y, 0});
+  }
+  rectangleSide({0, 0, 0}, {0, 30, 0});
+  rectangleSide({400, 0, 0}, {400, 30, 0});
+  closeWallTops(kMeshLayer, 5, 0.0);
+  std::vector<Face3d> fs = faces();
+  ASSERT_EQ(fs.size(), 1u);
+  EXPECT_NEAR(area(fs), 400.0 * 30.0, kAreaTol);
+  const double top = getFloorHeight(0.0);  // the sides follow the floor's height in the floors table
+  for (const Point3& p : fs[0].c) EXPECT_NEAR(p.z, top, 1e-9);
+  EXPECT_EQ(fs[0].flags, 0);
+}
+
 TEST_F(WallMeshTest, CurvedFacesAreMeshedInChords) {
   addMeshLayer();
   ads_name arc;

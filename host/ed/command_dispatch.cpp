@@ -117,7 +117,10 @@ void pickAtCommandPrompt(const AcGePoint3d& point) {
   const auto& held = pickfirst();
   if (held) {
     const ads_name current = {held->name[0], held->name[1]};
-    if (acedSSAdd(entity, current, set) == RTNORM) return;
+    if (acedSSAdd(entity, current, set) == RTNORM) {
+      firePickfirstModified();  // the same set, one more object: those who watch it look again
+      return;
+    }
   }
   acedSSAdd(entity, nullptr, set);
   setPickfirst(SelectionName{{set[0], set[1]}});

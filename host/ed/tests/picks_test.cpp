@@ -127,6 +127,23 @@ void cmdTakePickfirst() {
   acutRelRb(pset);
 }
 
+// Counts the notifications that the pick-first set changed.
+class PickfirstWatcher : public AcEditorReactor {
+ public:
+  void pickfirstModified() override { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(Drawing, EachClickAtTheCommandPromptTellsThoseWhoWatchTheSelection) {
+  PickfirstWatcher watcher;
+  acedEditor->addReactor(&watcher);
+  input << "5,0.5" << "43.5,0" << "100,100";
+  ASSERT_TRUE(trlvtest::runCommands().ok());
+  acedEditor->removeReactor(&watcher);
+  EXPECT_EQ(watcher.changes, 2) << "two objects picked; a click on nothing changes nothing";
+  acedSSSetFirst(nullptr, nullptr);
+}
+
 TEST_F(Drawing, PointsAtTheCommandPromptSelectObjectsForTheNextCommand) {
   acedRegCmds->addCommand("TEST", "TRLVTAKE", "TAKE", ACRX_CMD_USEPICKSET, &cmdTakePickfirst);
   struct Case {

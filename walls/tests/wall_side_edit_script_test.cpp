@@ -1,0 +1,126 @@
+// EDITWALL as a user runs it through the shell on drawings written by ezdxf: a niche, the
+// whole side moved between the head lines that abut it, the wall width typed, a preselected
+// side, and the refusals; the saved drawing is read back by ezdxf.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "wall_plan_drawing.h"
+
+namespace {
+
+using trlv::test::expectShown;
+using trlv::test::PlanLine;
+using trlv::test::PlanOpening;
+using trlv::test::runOnPlan;
+
+// The lines with the ends of each in a fixed order: which way a LINE runs is not checked.
+std::vector<std::string> undirected(const std::vector<PlanLine>& lines) {
+  std::vector<PlanLine> ordered;
+  for (PlanLine l : lines) {
+    if (std::make_pair(l.x2, l.y2) < std::make_pair(l.x1, l.y1)) l = {l.x2, l.y2, l.x1, l.y1};
+    ordered.push_back(l);
+  }
+  return trlv::test::wallLines(ordered);
+}
+
+// The LINEs of the run read back into coordinates, then put in the same order.
+std::vector<std::string> undirectedLinesOf(const trlv::test::PlanRun& run) {
+  std::vector<PlanLine> lines;
+  for (const std::string& e : trlv::test::linesOf(run)) {
+    PlanLine l{};
+    double z = 0.0;
+    std::sscanf(e.c_str(), "LINE TRLV2DWALLS$0 (%lf,%lf,%lf) (%lf,%lf,%lf)", &l.x1, &l.y1, &z, &l.x2, &l.y2, &z);
+    lines.push_back(l);
+  }
+  auto out = undirected(lines);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    EXPECT_NE(trlv::test::linesOf(run)[i].find(" Brick"), std::string::npos) << "every line keeps its data";
+  }
+  return out;
+}
+
+const std::vector<PlanLine> kWall = {{0, 2000, 1000, 2000}, {0, 2030, 1000, 2030}};
+const std::vector<PlanLine> kClosedWall = {
+    {0, 2000, 1000, 2000}, {0, 2030, 1000, 2030}, {0, 2000, 0, 2030}, {1000, 2000, 1000, 2030}};
+const std::vector<PlanLine> kThinWall = {{0, 0, 1000, 0}, {0, 20, 1000, 20}};
+
+struct EditCase {
+  const char* name;
+  std::vector<PlanLine> before;
+  const char* script;
+  std::vector<PlanLine> after;
+};
+
+TEST(WallSideEditScript, TheSideMovesAndItsLinesAreRewritten) {
+  const EditCase cases[] = {
+      {"a niche 100 from the nearer end, 80 wide, 10 inward", kWall, "EDITWALL\n50,2000\n100\n80\nIn\n10\n",
+       {{0, 2000, 100, 2000}, {180, 2000, 1000, 2000}, {100, 2000, 100, 2010}, {180, 2000, 180, 2010},
+        {100, 2010, 180, 2010}, {0, 2030, 1000, 2030}}},
+      {"the nearer end is the face's end: the same niche from the right", kWall,
+       "EDITWALL\n950,2000\n100\n80\nIn\n10\n",
+       {{0, 2000, 820, 2000}, {900, 2000, 1000, 2000}, {820, 2000, 820, 2010}, {900, 2000, 900, 2010},
+        {820, 2010, 900, 2010}, {0, 2030, 1000, 2030}}},
+      {"an overhang: 10 outward", kWall, "EDITWALL\n50,2000\n100\n80\n10\n",
+       {{0, 2000, 100, 2000}, {180, 2000, 1000, 2000}, {100, 1990, 100, 2000}, {180, 1990, 180, 2000},
+        {100, 1990, 180, 1990}, {0, 2030, 1000, 2030}}},
+      {"Enter moves the whole face: the head lines are trimmed to it", kClosedWall,
+       "EDITWALL\n500,2000\n\nIn\n10\n",
+       {{0, 2010, 1000, 2010}, {0, 2030, 1000, 2030}, {0, 2010, 0, 2030}, {1000, 2010, 1000, 2030}}},
+      {"the whole face moved outward: the head lines are extended to it", kClosedWall,
+       "EDITWALL\n500,2000\n\n10\n",
+       {{0, 1990, 1000, 1990}, {0, 2030, 1000, 2030}, {0, 1990, 0, 2030}, {1000, 1990, 1000, 2030}}},
+      {"width 30 on a wall 20 thick moves the side 10 outward", kThinWall, "EDITWALL\n500,0\n\nWidth\n30\n",
+       {{0, -10, 1000, -10}, {0, 20, 1000, 20}}},
+      {"a preselected side is taken at the point that picked it", kClosedWall,
+       "500,2000\nEDITWALL\n\nIn\n10\n",
+       {{0, 2010, 1000, 2010}, {0, 2030, 1000, 2030}, {0, 2010, 0, 2030}, {1000, 2010, 1000, 2030}}},
+      {"dragged back to the start: nothing changes", kWall, "EDITWALL\n50,2000\n100\n80\n0\n", kWall},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = runOnPlan(c.before, {}, c.script);
+    EXPECT_EQ(undirectedLinesOf(run), undirected(c.after)) << run.transcript;
+  }
+}
+
+TEST(WallSideEditScript, TheDragPromptFollowsTheModeAndItsKeywords) {
+  const auto run = runOnPlan(kThinWall, {}, "EDITWALL\n500,0\n\nIn\nOutside\nWidth\nDisplacement\n*cancel*\n");
+  std::size_t at = 0;
+  for (const char* prompt : {"Select a line of the wall side you want to modify:",
+                             "Distance to the niche or overhang/Enter to move the whole wall side:",
+                             "Displacement amount of the wall side or [Inside/wall Width]:",
+                             "Displacement amount of the wall side or [Outside/wall Width]:",
+                             "Displacement amount of the wall side or [Inside/wall Width]:",
+                             "Wall width or [side Displacement]:",
+                             "Displacement amount of the wall side or [Inside/wall Width]:"}) {
+    at = run.transcript.find(prompt, at);
+    ASSERT_NE(at, std::string::npos) << prompt << "\n" << run.transcript;
+    ++at;
+  }
+  EXPECT_EQ(undirectedLinesOf(run), undirected(kThinWall));
+}
+
+TEST(WallSideEditScript, RefusalsLeaveTheWallAsItWas) {
+  struct Refusal {
+    const char* name;
+    std::vector<PlanLine> before;
+    std::vector<PlanOpening> openings;
+    const char* script;
+    const char* message;
+  };
+  const Refusal cases[] = {
+      {"no opposite side", {{0, 0, 1000, 0}}, {}, "EDITWALL\n500,0\n", "\nI cannot find the other wall side"},
+      {"the stretch ends inside an opening", kWall, {{150, 250, 2000, 30}}, "EDITWALL\n50,2000\n100\n80\n",
+       "\nIn the wall stretch there is an opening partially contained"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = runOnPlan(c.before, c.openings, c.script);
+    expectShown(run.transcript, c.message);
+    EXPECT_EQ(undirectedLinesOf(run), undirected(c.before));
+  }
+}
+
+}  // namespace

@@ -20,7 +20,7 @@ void setLastPoint(const Point3& p) {
 
 void setPrompt(AJIG_COP& jig, const ContourPrompts& prompts) {
   const bool first = jig.pointCount <= 1;
-  if (jig.state == AJIG_COP::kOuterVertex) {
+  if (jig.state == AJIG_COP::kOuterVertex || jig.state == AJIG_COP::kVertex) {
     jig.setDispPrompt(first ? prompts.outerFirst : prompts.outerLater, jig.pointCount);
   } else {
     jig.setDispPrompt(first ? prompts.holeFirst : prompts.holeLater, jig.pointCount);
@@ -99,6 +99,7 @@ bool act(AJIG_COP& jig, const ContourInputRules& rules) {
   switch (jig.state) {
     case AJIG_COP::kHoleVertex:
     case AJIG_COP::kOuterVertex:
+    case AJIG_COP::kVertex:
       acceptVertex(jig);
       return true;
     case AJIG_COP::kInvisible:
@@ -143,6 +144,11 @@ void startOuterByPoints(AJIG_COP& jig) {
   jig.contourNumber = 0;
   jig.pointCount = 1;
   jig.startContour({last[0], last[1], last[2]});
+}
+
+void startVerticesByPoints(AJIG_COP& jig) {
+  startOuterByPoints(jig);
+  jig.state = AJIG_COP::kVertex;
 }
 
 void startWithOuterContour(AJIG_COP& jig, PointNode* polygon) {

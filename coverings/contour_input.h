@@ -43,6 +43,9 @@ ContourInputEnd runContourInput(AJIG_COP& jig, const ContourInputRules& rules);
 
 // The outer contour given by points: state 6, contour 0, a rubber band at LASTPOINT.
 void startOuterByPoints(AJIG_COP& jig);
+// The vertices of a contour without holes by points: as startOuterByPoints in state 12, where
+// Enter ends the input and leaves the rubber band as the contour's last vertex.
+void startVerticesByPoints(AJIG_COP& jig);
 // The outer contour picked: its vertices at base height + z offset with contour 0, then the
 // holes by points (state 5, contour 1). Takes the polygon.
 void startWithOuterContour(AJIG_COP& jig, PointNode* polygon);

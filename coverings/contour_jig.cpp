@@ -240,9 +240,11 @@ void AJIG_COP::placeSample(const Point3& point) {
   }
 }
 
-// The gable-roof preview of the definition states is drawn by the gable roof input; the
-// contour states show the contours as they are.
-bool AJIG_COP::update() { return true; }
+// The gable mode recomputes its pitches; the contour states show the contours as they are.
+bool AJIG_COP::update() {
+  if (mode == kGableRoof) gablePreviewUpdate();
+  return true;
+}
 
 int AJIG_COP::stateAfter(DragStatus status) const {
   const bool first = pointCount <= 1;

@@ -9,6 +9,7 @@
 
 #include "core/geometry/contour_list.h"
 #include "coverings/covering_preview_entities.h"
+#include "coverings/gable_pitches.h"
 #include "edapi.h"
 
 namespace trlv {
@@ -85,6 +86,11 @@ class AJIG_COP : public AcEdJig {
   // cancel or when the three points are aligned (alerted).
   bool definePlane(double slopePercent);
 
+  // Gable mode: the preview contours of the gable's shape, and their points recomputed from
+  // the definition points (the provisional ones while the gutter is given) in states 2-4.
+  void gablePreviewInit();
+  void gablePreviewUpdate();
+
   // The edge under a picked point changes visibility; false when the user cancelled.
   bool toggleEdgeVisibility();
 
@@ -115,6 +121,8 @@ class AJIG_COP : public AcEdJig {
   double slope = 0.0;  // percent
   double baseHeight = 0.0;
   std::vector<PointNode*> moveList;
+  GableSettings gable;
+  int gableOutcome = kGableFits;
 
  private:
   void setInputForState();

@@ -82,6 +82,9 @@ void CDlgCoveringOptions::loadSettings() {
         getSetupInt(f.variable, v.check);
         v.check = v.check > 0 ? 1 : 0;
         break;
+      case Kind::Radio:
+        getSetupInt(f.variable, v.check);
+        break;
       case Kind::Text:
       case Kind::Layer:
         getSetupText(f.variable, text);
@@ -100,6 +103,7 @@ void CDlgCoveringOptions::saveSettings() {
         setSetupReal(f.variable, numberOf(v.text));
         break;
       case Kind::Check:
+      case Kind::Radio:
         setSetupInt(f.variable, v.check);
         break;
       case Kind::Text:
@@ -123,6 +127,9 @@ void CDlgCoveringOptions::DoDataExchange(CDataExchange* dx) {
         break;
       case Kind::Check:
         DDX_Check(dx, f.control, v.check);
+        break;
+      case Kind::Radio:
+        DDX_Radio(dx, f.control, v.check);
         break;
       case Kind::Text:
         DDX_Text(dx, f.control, v.text);

@@ -15,7 +15,8 @@ namespace trlv {
 
 // One field of a dialog and the drawing variable it shows.
 struct OptionField {
-  enum class Kind { Number, Check, Text, Layer };
+  // Radio: the index of the checked button of the group that starts at the control.
+  enum class Kind { Number, Check, Text, Layer, Radio };
   int control;
   int variable;
   Kind kind;

@@ -19,6 +19,12 @@ void installCoveringServices() {
     return planeSlopePercent(const_cast<PointNode*>(contour), kind);
   };
   fitting.eraseHoleObject = &eraseHoleObject;
+  fitting.cutSlabHole = &cutSlabHole;
+  fitting.readHolePolygon = &readHolePolygon;
+  fitting.removeSlabHole = [](const PointNode* polygon, bool notch) {
+    PointList own(copyPointList(polygon));
+    removeSlabHole(own.get(), nullptr, notch);
+  };
 }
 
 }  // namespace trlv

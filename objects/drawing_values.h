@@ -14,6 +14,8 @@ inline constexpr int kUnitFactor = 5;          // SFTMTCM
 inline constexpr int kStairKind = 6;           // RAPSCALEPROSP
 inline constexpr int kInnerStair = 8;          // SCALADINTER
 inline constexpr int kOnly3D = 134;            // INS_APER_SOLO3D
+inline constexpr int kProgressiveNumber = 201;  // PROGRESSIVANUM
+inline constexpr int kProgressiveLetter = 235;  // PROGRESSIVALET
 inline constexpr int kFreeOpenings = 279;      // INS_APER_LIBERE
 inline constexpr int kPrefixComponents = 280;  // INS_PREFISSOCOM
 }  // namespace setupvar

@@ -56,6 +56,8 @@ enum ObjectType : std::int32_t {
   kProgressiveLabel = 26,
   kStairCornerHandrail = 27,
   kAccessoryPoint = 46,
+  kOnSlabNoHole = 47,    // placed on a slab without cutting it
+  kOnSlabWithHole = 48,
 };
 
 inline constexpr int kHostPointCount = 9;

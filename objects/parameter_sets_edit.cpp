@@ -4,15 +4,12 @@
 
 #include "core/geometry/resource_strings.h"
 #include "edapi.h"
-#include "objects/definition_files.h"
-#include "objects/parameter_sections.h"
+#include "objects/definition_sections.h"
 #include "objects/parameter_sets_dialog.h"
 #include "objects/typo_writer.h"
 
 namespace trlv {
 namespace {
-
-constexpr const char* kSectionError = "Syntax error in file section";
 
 // The sets as the file keeps them: each value by number, type letter, value and text.
 ParameterSetList storedSets(const CArrayTipologie& sets) {
@@ -33,20 +30,7 @@ ParameterSetList storedSets(const CArrayTipologie& sets) {
 }
 
 bool readSections(ObjectContext& context, const std::string& name) {
-  if (loadObjectDefinitionFile(context, name) != 1 || context.lines == nullptr) {
-    acutPrintf("\n%s(.txt) !%s", name.c_str(), "I cannot find the object definition file");
-    return false;
-  }
-  const int var = parseVarSection(true, context);
-  if (var != 0) {
-    acutPrintf("\n%s: VAR(%d)", kSectionError, var);
-    return false;
-  }
-  if (parseTypoSection(context) < 0) {
-    acutPrintf("\n%s: TYPO", kSectionError);
-    return false;
-  }
-  return true;
+  return loadDefinitionWithVar(context, name, true) && readTypoWithMessage(context);
 }
 
 }  // namespace

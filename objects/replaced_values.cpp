@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "core/records/setup_record.h"
+#include "objects/drawing_values.h"
 #include "objects/object_values.h"
 #include "objects/parameter_values.h"
 #include "rooms/opening_codes.h"
@@ -9,8 +10,6 @@
 namespace trlv {
 namespace {
 
-constexpr int kLetterVariable = 235;  // PROGRESSIVALET
-constexpr int kNumberVariable = 201;  // PROGRESSIVANUM
 constexpr int kWindowVariable = 117;  // SUFFISSOFINES
 constexpr int kDoorVariable = 116;    // SUFFISSOPORTA
 
@@ -98,9 +97,9 @@ void advanceObjectNumbering(ObjectContext& context, bool progressiveLabel) {
   ParameterRecord* label = findParameter(11034, context.parameters);
   if (label == nullptr) return;
   if (label->typeLetter == 'S') {
-    label->text = std::string(1, static_cast<char>(nextVariable(kLetterVariable)));
+    label->text = std::string(1, static_cast<char>(nextVariable(setupvar::kProgressiveLetter)));
   } else {
-    label->value = nextVariable(kNumberVariable);
+    label->value = nextVariable(setupvar::kProgressiveNumber);
   }
 }
 

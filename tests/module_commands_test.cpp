@@ -116,12 +116,45 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVVARW3D",
      "Select an object on the floor that you want generate, Enter to generate the current floor or "
      "[Alignment/Slab/One wall face]:"},
+    {"TRLVWALLATT", "Select the external side or [Remove external definitions/external Perimeter]:"},
+    {"TRLVDEFWALL",
+     "[dialog 192 \"Assigning the type of walls in 2D\"]\n"
+     "  1078 listview (3 rows) | Wall description | Color | Priority |\n"
+     "    * 0 | Generic wall | 7 | 0 | paints: fill (0,20)-(230,36) #0078D7; focus (0,20)-(230,36); "
+     "text (2,20)-(161,36) \"Generic wall\" #FFFFFF; fill (165,20)-(196,36) #000000; "
+     "fill (167,22)-(194,34) #FFFFFF; text (200,20)-(230,36) \"0\" #FFFFFF\n"
+     "      1 | Light partition | 8 | 1 | paints: fill (0,36)-(230,52) #FFFFFF; "
+     "text (2,36)-(161,52) \"Light partition\" #000000; fill (165,36)-(196,52) #000000; "
+     "fill (167,38)-(194,50) #808080; text (200,36)-(230,52) \"1\" #000000\n"
+     "      2 | Plastered brick wall | 30 | 10 | paints: fill (0,52)-(230,68) #FFFFFF; "
+     "text (2,52)-(161,68) \"Plastered brick wall\" #000000; fill (165,52)-(196,68) #000000; "
+     "fill (167,54)-(194,66) #FF7F00; text (200,52)-(230,68) \"10\" #000000\n"
+     "  1374 picture bitmap IDB_GENMURO\n"
+     "  4 button \"&Assign\"\n"
+     "  1061 button \"&Draw\"\n"
+     "  2 button \"&Close\"\n",
+     "> cancel\n", "> cancel\n[dialog 192 ended: Cancel]\n"},
+    {"TRLVDBLWALL",
+     "[dialog 196 \"Multiline options\"]\n"
+     "  -1 picture bitmap none\n"
+     "  -1 text \"&Outer line distance:\"\n"
+     "  1063 edit \"4\"\n"
+     "  -1 text \"&Minimum thickness:\"\n"
+     "  1064 edit \"15\"\n"
+     "  -1 text \"Maximum thickness:\"\n"
+     "  1065 edit \"50\"\n"
+     "  1 button \"OK\" (default)\n"
+     "  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 196 ended: Cancel]\n"},
     {"TRLVAUDIT",
      "[dialog 213 \"Audit\"]\n  -1 text \"Select what you want to correct\"\n  -1 group \"Walls lines and arcs\"\n"
      "  1007 check [x] \"With &wrong elevation\"\n  1008 check [x] \"&Overlapped\"\n  -1 group \"Functional lines\"\n"
      "  1011 check [x] \"With &wrong elevation\"\n  1012 check [x] \"&Overlapped\"\n  -1 group \"Parametric objects\"\n"
      "  1009 check [x] \"With &wrong elevation\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 213 ended: Cancel]\n"},
+    {"TRLVOBJECT", "Object filename <F1>:"},
+    {"TRLVOBJECTREP", "Object filename <F1>:"},
+    {"TRLVMODIFY", "Select object to modify:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},
@@ -171,6 +204,35 @@ constexpr AskingCommand kAskingCommands[] = {
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 143 ended: Cancel]\n"},
     {"TRLVINS", "Specify the symbol to insert <IP1>:"},
+    {"TRLVHIPROOF",
+     "[dialog 109 \"Hip roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"Eaves &overhang:\"\n  105 edit \"20\"\n  -1 text \"&Entities layer:\"\n"
+     "  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n  -1 text \"&Value:\"\n  106 edit \"650\"\n"
+     "  1026 radio (o) \"&Gutter\"\n  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  4 button \"&Points\"\n"
+     "  3 button \"&External\"\n  1022 button \"&Contour\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 109 ended: Cancel]\n"},
+    {"TRLVGROOF",
+     "[dialog 151 \"Gable roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"
+     "  1033 check [ ] \"Slope in &decimal degrees\"\n  -1 text \"&Slab thickness:\"\n  103 edit \"30\"\n"
+     "  -1 text \"&Eaves overhang:\"\n  1028 edit \"20\"\n  -1 text \"&Front overhang:\"\n  109 edit \"30\"\n"
+     "  -1 text \"&Entities layer:\"\n  107 edit \"ROOFSLAB\"\n  -1 group \"Elevation\"\n"
+     "  -1 text \"&Vaue:\"\n  106 edit \"650\"\n  1026 radio (o) \"&Gutter\"\n"
+     "  1027 radio ( ) \"&Wall top\"\n  1025 check [x] \"Osnap &Endpoint\"\n"
+     "  1031 check [ ] \"&2D representation\"\n  -1 group \"Hatch options\"\n"
+     "  1023 check [ ] \"Create &Hatch\"\n  6 button \"Hatch &pattern ...\" (disabled)\n"
+     "  102 edit \"TRVTILE\" (disabled)\n  1374 picture bitmap IDB_TRVTILE\n"
+     "  -1 text \"Rotation &angle:\"\n  101 edit \"0\" (disabled)\n  -1 group \"Front slabs\"\n"
+     "  1029 check [ ] \"&Create front slabs\"\n  1030 check [x] \"F&orce eaves width\" (disabled)\n"
+     "  -1 text \"&Eaves width:\"\n  110 edit \"300\" (disabled)\n  -1 text \"&Eaves elevation:\"\n"
+     "  111 edit \"680\" (disabled)\n  -1 text \"&Front slabs slope:\"\n  112 edit \"40\" (disabled)\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
+    {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVINB", "Specify the block to insert <IP1>:"},
     {"TRLVCATBLOCK",
      "[dialog 214 \"User block library\"]\n  -1 group \"List of groups\"\n  1107 list (1 rows)\n"

@@ -2,12 +2,15 @@
 // faces from what the readers read.
 #include "walls/floor_walls_model.h"
 
+#include <utility>
+
 #include "core/floors/floor_table.h"
 #include "core/records/scale_table.h"
 #include "core/records/setup_record.h"
 #include "core/geometry/tolerance.h"
 #include "walls/entity_names.h"
 #include "walls/face_lists.h"
+#include "walls/wall_model.h"
 
 namespace trlv {
 namespace {
@@ -128,6 +131,10 @@ void CFACCIATE::clear() {
 
 void CFACCIATE::build(bool linesOnly, bool allFloorTags, DEFMURI* wallModel) {
   // The wall model pairs the rectangle lines itself; the faces are made of the others.
+  if (wallModel != nullptr) {
+    readLineWalls(nullptr, kReadRectangleLines);
+    wallModel->pairRectangleLines(std::exchange(readSegments, nullptr));
+  }
   readLineWalls(nullptr, wallModel != nullptr ? kReadNonRectangleLines : kReadAllLines);
   collectOpeningTags(allFloorTags);
   while (readSegments != nullptr) {

@@ -1,6 +1,7 @@
 // Installing the walls subsystem's functions in the other subsystems' tables of services.
 #include "walls/wall_services.h"
 
+#include <memory>
 #include <string>
 
 #include "core/floors/floor_table.h"
@@ -8,6 +9,7 @@
 #include "stairs/stair_services.h"
 #include "walls/face_walks.h"
 #include "walls/floor_walls_model.h"
+#include "walls/opening_tags.h"
 #include "walls/wall_cuts.h"
 #include "walls/wall_mesh_regen.h"
 #include "walls/wall_picker.h"
@@ -47,6 +49,34 @@ bool arcFace(double elevation, const ads_name arc, ArcData& out) {
   return true;
 }
 
+const OpeningTag& tagOf(const void* tag) { return *static_cast<const OpeningTag*>(tag); }
+
+// The wall cuts and heals the engine's placement and repairs call.
+void installOpeningServices(HostFittingServices& fitting) {
+  fitting.cutStraightWall = [](const ads_name opening, const ads_name first, const ads_name second) {
+    ads_name sideA = {second[0], second[1]};
+    cutStraightWallAtOpening(opening, first, sideA);
+  };
+  fitting.cutCurvedWall = cutCurvedWallAtOpening;
+  fitting.findCornerWallLines = [](const ads_name corner, ads_name lines[4]) {
+    return findCornerWallLines(corner, lines[0], lines[1], lines[2], lines[3]);
+  };
+  fitting.cutCornerWall = [](const ads_name corner, const ads_name lines[4]) {
+    cutCornerWallAtOpening(corner, lines[0], lines[1], lines[2], lines[3]);
+  };
+  fitting.cutWallsAtPillar = cutWallsAtPillar;
+  fitting.readOpeningTag = [](const resbuf* data, const Point3& insertion, const char* layer,
+                              const ads_name opening) -> OpeningTagHandle {
+    OpeningTag* tag = readOpeningTagFromXData(data, insertion, layer, opening);
+    if (tag == nullptr) return nullptr;
+    return std::shared_ptr<const OpeningTag>(tag, OpeningTagDeleter());
+  };
+  fitting.healStraightWall = [](const void* tag) { healStraightWallAfterErase(tagOf(tag)); };
+  fitting.healCurvedWall = [](const void* tag) { healCurvedWallAfterErase(tagOf(tag)); };
+  fitting.healCornerWall = [](const void* tag) { healCornerWallAfterErase(tagOf(tag)); };
+  fitting.healWallsAroundPillar = healWallsAroundPillar;
+}
+
 }  // namespace
 
 void installWallServices() {
@@ -67,6 +97,8 @@ void installWallServices() {
   };
   fitting.rejoinWallsAtPillar = rejoinWallsAtPillar;
   fitting.regenWallMesh = regenWallMesh;
+  fitting.regenWallMeshAtOpening = [](const void* tag) { regenWallMeshAtOpening(&tagOf(tag)); };
+  installOpeningServices(fitting);
   stairServices().drawContour = drawContour;
 }
 

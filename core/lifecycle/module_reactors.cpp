@@ -12,6 +12,7 @@
 #include "core/geometry/tolerance.h"
 #include "core/lifecycle/host_binding.h"
 #include "core/records/setup_record.h"
+#include "objects/repair_reactors.h"
 #include "walls/ddwall_dialog.h"
 
 namespace trlv {
@@ -84,12 +85,16 @@ void TRLVDocReactor::documentBecameCurrent(AcApDocument* doc) {
   closeDDWallDialog();
 }
 
-// The object engine's repairs hook in here.
-void trlvPrmtReactorDB::objectModified(const AcDbDatabase*, const AcDbObject*) {}
-void trlvPrmtReactorDB::objectErased(const AcDbDatabase*, const AcDbObject*, bool) {}
-void trlvPrmtReactorED::commandWillStart(const char*) {}
-// After a view command the display mode follows the new view; the object engine's repairs
-// hook in here too.
+// The object engine records and carries out the repairs of erased and stretched entities.
+void trlvPrmtReactorDB::objectModified(const AcDbDatabase*, const AcDbObject* obj) {
+  repairsObjectModified(obj);
+}
+void trlvPrmtReactorDB::objectErased(const AcDbDatabase*, const AcDbObject* obj, bool erased) {
+  repairsObjectErased(obj, erased);
+}
+void trlvPrmtReactorED::commandWillStart(const char* cmdStr) { repairsCommandWillStart(cmdStr); }
+// After a view command the display mode follows the new view; after an erase, stretch or
+// rotate command the object engine repairs what it left.
 void trlvPrmtReactorED::commandEnded(const char* cmdStr) {
   if (cmdStr == nullptr) return;
   for (const char* viewCommand : {"VIEW", "-VIEW", "VPOINT"}) {
@@ -98,6 +103,7 @@ void trlvPrmtReactorED::commandEnded(const char* cmdStr) {
       return;
     }
   }
+  repairsCommandEnded(cmdStr);
 }
 // The display modes follow TILEMODE from here.
 void trlvPrmtReactorED::sysVarChanged(const char* varName, bool success) {

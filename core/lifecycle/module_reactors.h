@@ -2,9 +2,9 @@
 // current, the database reactor shared by every open drawing, and the editor reactor.
 //
 // The notifications that repair what depends on an edited entity (object modified and erased,
-// command will start and ended) belong to the object engine, those on system variables to the
-// display modes, the pick-first one to the 3D wall settings dialog: until those are built the
-// notifications do nothing.
+// command will start and ended) go to the object engine, those on system variables to the
+// display modes; the pick-first one, for the 3D wall settings dialog, does nothing until that
+// dialog is built.
 #pragma once
 
 #include "dbapi.h"

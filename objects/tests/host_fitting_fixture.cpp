@@ -67,6 +67,17 @@ void HostFittingTest::SetUp() {
   };
 }
 
+bool HostFittingTest::erased(const ads_name name) {
+  AcDbObjectId id;
+  AcDbObject* object = nullptr;
+  EXPECT_EQ(acdbGetObjectId(id, name), Acad::eOk);
+  EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForRead, true), Acad::eOk);
+  if (object == nullptr) return false;
+  const bool gone = object->isErased();
+  object->close();
+  return gone;
+}
+
 void HostFittingTest::TearDown() {
   hostFittingServices() = HostFittingServices{};
   calls.clear();

@@ -33,6 +33,8 @@ class HostFittingTest : public ObjectsDialogTest {
   // Value 0 (the chord) of the current plot scale.
   void setChord(double chord);
   double parameter(int number, ObjectContext& context);
+  // The entity's erase state.
+  bool erased(const ads_name name);
 
   // Between the cases of a table: an empty drawing and a fresh context.
   void freshDrawing() {

@@ -523,15 +523,6 @@ class RefindTest : public PickerTest {
       return 1;
     };
   }
-  bool erased(const ads_name name) {
-    AcDbObjectId id;
-    AcDbObject* object = nullptr;
-    EXPECT_EQ(acdbGetObjectId(id, name), Acad::eOk);
-    EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForRead, true), Acad::eOk);
-    const bool gone = object->isErased();
-    object->close();
-    return gone;
-  }
   bool found = true;
   ads_name hosts[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
 };

@@ -1,0 +1,43 @@
+// Selections of objects for a request, taken as lists.
+#include "objects/object_selection.h"
+
+#include "edapi.h"
+
+namespace trlv {
+
+EntityList takeSelection(const ads_name set) {
+  EntityList entities;
+  std::int32_t length = 0;
+  acedSSLength(set, &length);
+  for (std::int32_t i = 0; i < length; ++i) {
+    EntityRef ref;
+    if (acedSSName(set, i, ref.name) == RTNORM) entities.push_back(ref);
+  }
+  acedSSFree(set);
+  return entities;
+}
+
+EntityList onlyEntity(const ads_name entity) {
+  EntityRef ref;
+  ref.name[0] = entity[0];
+  ref.name[1] = entity[1];
+  return {ref};
+}
+
+void forEachUntilBreak(const EntityList& entities,
+                       const std::function<void(const ads_name)>& visit) {
+  for (const EntityRef& ref : entities) {
+    visit(ref.name);
+    if (acedUsrBrk() != 0) return;
+  }
+}
+
+bool selectWithPrompt(const char* prompt, EntityList& entities) {
+  acutPrintf("\n%s", prompt);
+  ads_name set;
+  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, set) != RTNORM) return false;
+  entities = takeSelection(set);
+  return !entities.empty();
+}
+
+}  // namespace trlv

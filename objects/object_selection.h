@@ -1,0 +1,31 @@
+// The objects a modify or replace request works through: taken out of a host selection set
+// (which is freed at once) and walked in order until the user presses the break key.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "adsapi.h"
+
+namespace trlv {
+
+struct EntityRef {
+  ads_name name{0, 0};
+};
+using EntityList = std::vector<EntityRef>;
+
+// The entities of the set in its order; the set is freed.
+EntityList takeSelection(const ads_name set);
+// The one entity.
+EntityList onlyEntity(const ads_name entity);
+
+// [in a command] Each entity in order; stops after the current one when the break key was
+// pressed.
+void forEachUntilBreak(const EntityList& entities,
+                       const std::function<void(const ads_name)>& visit);
+
+// [in a command] Prints "\n" + the prompt and lets the user select: false when cancelled or
+// nothing was selected.
+bool selectWithPrompt(const char* prompt, EntityList& entities);
+
+}  // namespace trlv

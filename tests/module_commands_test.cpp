@@ -111,6 +111,7 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVWALLBRK", "Select an opening or an pilaster [Whole current floor]:"},
     {"TRLVDELWALL", "Select the wall you want delete:"},
     {"TRLVEDITWALL", "Select a line of the wall side you want to modify:"},
+    {"TRLVWHOLE", "Select the profile:"},
     {"TRLVWALL3D", "Select an object on the floor that you want generate, Enter to generate the current floor:"},
     {"TRLVW3DFACE", "Select a line or arc of the wall facade that you want generate, Enter to exit:"},
     {"TRLVVARW3D",

@@ -23,7 +23,9 @@ struct PlanOpening {
   double from, to, y, thickness;
 };
 
-inline std::string planProgram(const std::vector<PlanLine>& lines, const std::vector<PlanOpening>& openings) {
+// extra: Python statements that add more to msp before the drawing is saved.
+inline std::string planProgram(const std::vector<PlanLine>& lines, const std::vector<PlanOpening>& openings,
+                               const std::string& extra) {
   std::ostringstream out;
   out << "import sys\n"
          "doc = ezdxf.new('R2000')\n"
@@ -49,7 +51,7 @@ inline std::string planProgram(const std::vector<PlanLine>& lines, const std::ve
         << o.y + o.thickness << ", 0)), (1002, '}'), (1002, '{'), (1011, (" << o.to << ", " << o.y
         << ", 0)), (1011, (" << o.to << ", " << o.y + o.thickness << ", 0)), (1002, '}')])\n";
   }
-  out << "doc.saveas(sys.argv[1])\n";
+  out << extra << "doc.saveas(sys.argv[1])\n";
   return out.str();
 }
 
@@ -58,15 +60,18 @@ struct PlanRun {
   std::vector<std::string> entities;  // what data/wall_plan.py printed, sorted
 };
 
-// Runs the commands on the drawing; the shell must end cleanly.
+// Runs the commands on the drawing; the shell must end cleanly. extra as planProgram's;
+// shellArgs go to the shell before the drawing.
 inline PlanRun runOnPlan(const std::vector<PlanLine>& lines, const std::vector<PlanOpening>& openings,
-                         const std::string& commands) {
+                         const std::string& commands, const std::string& extra = "",
+                         std::vector<std::string> shellArgs = {}) {
   trlvhost::test::TempFolder folder;
   const std::string drawing = folder.file("plan.dxf");
   const std::string saved = folder.file("saved.dxf");
-  const auto written = trlvhost::test::runEzdxf(planProgram(lines, openings), {drawing});
+  const auto written = trlvhost::test::runEzdxf(planProgram(lines, openings, extra), {drawing});
   EXPECT_EQ(written.status, 0) << written.output;
-  auto run = trlvhost::test::runShellScript(commands, {"--save", saved, drawing});
+  shellArgs.insert(shellArgs.end(), {"--save", saved, drawing});
+  auto run = trlvhost::test::runShellScript(commands, shellArgs);
   EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
   std::istringstream in(readByEzdxf("wall_plan.py", saved));
   PlanRun result{run.out, {}};

@@ -11,6 +11,7 @@
 #include "core/geometry/wall_entity.h"
 #include "edapi.h"
 #include "walls/entity_names.h"
+#include "walls/wall_line_edits.h"
 #include "walls/wall_side_edit.h"
 #include "walls/wall_side_jig.h"
 
@@ -156,7 +157,11 @@ void cmd_EDITWALL() {
   if (samePoint(stretch.c, stretch.a, true)) return;
   stretch.startNeighbour = jig.startNeighbour;
   stretch.endNeighbour = jig.endNeighbour;
+  stretch.lineData = readWithAllXData(jig.face->segments->entity);
+  std::vector<LiftedOpening> lifted;
+  if (!stretch.lineData || !liftOpenings(stretch, lifted)) return;
   rewriteSideLines(stretch);
+  replaceOpenings(stretch, lifted);
 }
 
 }  // namespace trlv

@@ -88,9 +88,7 @@ int openingState(const OpeningTag& tag, const Point3& a, const Point3& b) {
 }
 
 void rewriteSideLines(SideStretch& s) {
-  ResbufPtr data = readWithAllXData(s.face->segments->entity);
-  if (!data) return;
-  resbuf* source = data.get();
+  resbuf* source = s.lineData.get();
   joinEnd(source, s.face->start, s.a, s.startNeighbour, s.d, s.c);
   joinEnd(source, s.face->end, s.b, s.endNeighbour, s.c, s.d);
   makeLine(source, s.c, s.d);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "testing/temp_folder.h"
 #include "wall_plan_drawing.h"
 
 namespace {
@@ -121,6 +122,38 @@ TEST(WallSideEditScript, RefusalsLeaveTheWallAsItWas) {
     expectShown(run.transcript, c.message);
     EXPECT_EQ(undirectedLinesOf(run), undirected(c.before));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallSideEditScript, AnOpeningWhollyInsideTheStretchEndsOnTheNewSideAtTheSameDistance) {
+  // WHOLE puts an opening 100 wide at 400 along the side y 0 (the definition goes into the
+  // test's own configuration folder); the stretch 300-600 of that side then moves 10 out.
+  trlvhost::test::TempFolder support;
+  support.write("trlvDconfig.cfg", "");
+  const auto run = runOnPlan(
+      {{0, 0, 1000, 0}, {0, 30, 1000, 30}}, {},
+      "WHOLE\n50,500\n0,500\n> ok\n400,0\n400\nEDITWALL\n50,0\n300\n300\n10\n",
+      "msp.add_lwpolyline([(0, 500), (100, 500), (100, 710), (0, 710)], close=True)\n",
+      {"--support", support.path()});
+  std::vector<std::string> plan;
+  for (const std::string& e : run.entities) {
+    if (e.rfind("3DFACE", 0) != 0) plan.push_back(e);
+  }
+  EXPECT_EQ(plan, (std::vector<std::string>{
+                      "INSERT TRLVOPENINGS$0 (400,-10,0)",
+                      "LINE TRLV2DWALLS$0 (0,0,0) (300,0,0) Brick",
+                      "LINE TRLV2DWALLS$0 (0,30,0) (400,30,0) Brick",
+                      "LINE TRLV2DWALLS$0 (300,-10,0) (300,0,0) Brick",
+                      "LINE TRLV2DWALLS$0 (300,-10,0) (400,-10,0) Brick",
+                      "LINE TRLV2DWALLS$0 (500,-10,0) (600,-10,0) Brick",
+                      "LINE TRLV2DWALLS$0 (500,30,0) (1000,30,0) Brick",
+                      "LINE TRLV2DWALLS$0 (600,-10,0) (600,0,0) Brick",
+                      "LINE TRLV2DWALLS$0 (600,0,0) (1000,0,0) Brick",
+                  }))
+      << run.transcript;
 }
 
 }  // namespace

@@ -62,18 +62,11 @@ TEST(WallDeleteScript, OfTwoWallsAtAnLCornerTheOtherKeepsItsSidesClosedByTheOute
 TEST(WallDeleteScript, TheMeshOfTheChangedWallsIsRegenerated) {
   const auto meshed = runOnPlan(kTJunction, {}, "WALL3D\n\n");
   const auto run = runOnPlan(kTJunction, {}, "WALL3D\n\nDELWALL\n400,250\n");
-  auto facesOf = [](const trlv::test::PlanRun& r) {
-    std::vector<std::string> faces;
-    for (const std::string& e : r.entities) {
-      if (e.rfind("3DFACE", 0) == 0) faces.push_back(e);
-    }
-    return faces;
-  };
   auto onStem = [](const std::string& face) {
     return face.find("(400,500)") != std::string::npos || face.find("(430,500)") != std::string::npos;
   };
-  const auto before = facesOf(meshed);
-  const auto after = facesOf(run);
+  const auto before = trlv::test::entitiesOf(meshed, "3DFACE ");
+  const auto after = trlv::test::entitiesOf(run, "3DFACE ");
   EXPECT_TRUE(std::any_of(before.begin(), before.end(), onStem));
   EXPECT_FALSE(std::any_of(after.begin(), after.end(), onStem)) << testing::PrintToString(after);
   auto spansTheJoinedSide = [](const std::string& face) {
@@ -87,11 +80,7 @@ TEST(WallDeleteScript, AnOpeningInsideTheSpanIsErasedOneOutsideStays) {
   // lies on the part that stays.
   const std::vector<PlanLine> wall = {{0, 0, 1000, 0}, {0, 30, 600, 30}, {0, 0, 0, 30}};
   const auto run = runOnPlan(wall, {{200, 300, 0, 30}, {800, 900, 0, 30}}, "DELWALL\n100,0\n");
-  std::vector<std::string> inserts;
-  for (const std::string& e : run.entities) {
-    if (e.rfind("INSERT", 0) == 0) inserts.push_back(e);
-  }
-  EXPECT_EQ(inserts, std::vector<std::string>{"INSERT TRLV2DOBJECTS$0 (850,15,0)"});
+  EXPECT_EQ(trlv::test::entitiesOf(run, "INSERT "), std::vector<std::string>{"INSERT TRLV2DOBJECTS$0 (850,15,0)"});
 }
 
 TEST(WallDeleteScript, NoOppositeSideIsReportedAndNothingChanges) {

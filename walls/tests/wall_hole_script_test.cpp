@@ -31,11 +31,7 @@ TEST(WallHoleScript, ARectangleProfileBecomesAnOpeningInThePickedWall) {
   // reveal runs all round.
   trlvhost::test::expectMatchesGolden(trlvhost::test::readFile(definition),
                                       std::string(TRLV_TEST_DATA_DIR) + "/hole_rectangle_picked.txt");
-  std::vector<std::string> plan;
-  for (const std::string& e : run.entities) {
-    if (e.rfind("3DFACE", 0) != 0) plan.push_back(e);
-  }
-  EXPECT_EQ(plan, (std::vector<std::string>{
+  EXPECT_EQ(trlv::test::entitiesOf(run, "3DFACE ", false), (std::vector<std::string>{
                       "INSERT TRLVOPENINGS$0 (400,0,0)",
                       "LINE TRLV2DWALLS$0 (0,0,0) (400,0,0) Brick",
                       "LINE TRLV2DWALLS$0 (0,30,0) (400,30,0) Brick",

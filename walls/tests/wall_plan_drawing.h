@@ -94,13 +94,16 @@ inline std::vector<std::string> wallLines(const std::vector<PlanLine>& lines) {
   return out;
 }
 
-// The LINEs of the run, without the other entities.
-inline std::vector<std::string> linesOf(const PlanRun& run) {
+// The entities of the run whose line starts with the kind ("LINE ", "INSERT ", "3DFACE "), or,
+// with keep false, all the others.
+inline std::vector<std::string> entitiesOf(const PlanRun& run, const char* kind, bool keep = true) {
   std::vector<std::string> out;
   for (const std::string& e : run.entities) {
-    if (e.rfind("LINE ", 0) == 0) out.push_back(e);
+    if ((e.rfind(kind, 0) == 0) == keep) out.push_back(e);
   }
   return out;
 }
+
+inline std::vector<std::string> linesOf(const PlanRun& run) { return entitiesOf(run, "LINE "); }
 
 }  // namespace trlv::test

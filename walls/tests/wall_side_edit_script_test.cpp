@@ -34,12 +34,9 @@ std::vector<std::string> undirectedLinesOf(const trlv::test::PlanRun& run) {
     double z = 0.0;
     std::sscanf(e.c_str(), "LINE TRLV2DWALLS$0 (%lf,%lf,%lf) (%lf,%lf,%lf)", &l.x1, &l.y1, &z, &l.x2, &l.y2, &z);
     lines.push_back(l);
+    EXPECT_NE(e.find(" Brick"), std::string::npos) << "every line keeps its data: " << e;
   }
-  auto out = undirected(lines);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    EXPECT_NE(trlv::test::linesOf(run)[i].find(" Brick"), std::string::npos) << "every line keeps its data";
-  }
-  return out;
+  return undirected(lines);
 }
 
 const std::vector<PlanLine> kWall = {{0, 2000, 1000, 2000}, {0, 2030, 1000, 2030}};
@@ -138,11 +135,7 @@ TEST(WallSideEditScript, AnOpeningWhollyInsideTheStretchEndsOnTheNewSideAtTheSam
       "WHOLE\n50,500\n0,500\n> ok\n400,0\n400\nEDITWALL\n50,0\n300\n300\n10\n",
       "msp.add_lwpolyline([(0, 500), (100, 500), (100, 710), (0, 710)], close=True)\n",
       {"--support", support.path()});
-  std::vector<std::string> plan;
-  for (const std::string& e : run.entities) {
-    if (e.rfind("3DFACE", 0) != 0) plan.push_back(e);
-  }
-  EXPECT_EQ(plan, (std::vector<std::string>{
+  EXPECT_EQ(trlv::test::entitiesOf(run, "3DFACE ", false), (std::vector<std::string>{
                       "INSERT TRLVOPENINGS$0 (400,-10,0)",
                       "LINE TRLV2DWALLS$0 (0,0,0) (300,0,0) Brick",
                       "LINE TRLV2DWALLS$0 (0,30,0) (400,30,0) Brick",

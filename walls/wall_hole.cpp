@@ -154,6 +154,10 @@ std::string holeDefinitionText(const CFOROMURO& hole) {
 }
 
 int WriteHoleDefinition(const CFOROMURO& hole) {
+  if (countNodes(hole.vertices()) > kHoleMaxVertices) {
+    acutPrintf("\nThe profile has more than %d vertices: the opening is not inserted", kHoleMaxVertices);
+    return kHoleTooManyVertices;
+  }
   std::string folder;
   if (!configDir(folder)) {
     acutPrintf("\nThe configuration folder (the folder of %s) is not found: the opening is not inserted",

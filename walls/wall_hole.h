@@ -17,6 +17,10 @@ inline constexpr const char* kHoleDefinitionFile = "$$TEMP$$__$$.TXT";
 inline constexpr int kHoleInserted = 0;
 inline constexpr int kHoleNoConfigFolder = -1;
 inline constexpr int kHoleNotWritten = -2;
+inline constexpr int kHoleTooManyVertices = -3;
+// The four parameters of a vertex are numbered from 1000, 2000, 3000 and 4000 up: a profile of
+// more vertices would write one vertex's numbers over the next group's.
+inline constexpr int kHoleMaxVertices = 1000;
 
 class CFOROMURO {
  public:
@@ -38,7 +42,8 @@ std::string holeDefinitionText(const CFOROMURO& hole);
 // [in a command] Writes the definition into the configuration folder, replacing the file of
 // the run before, and inserts it through the object engine. kHoleInserted after inserting;
 // kHoleNoConfigFolder or kHoleNotWritten, with a message naming the folder or the file and
-// nothing inserted.
+// nothing inserted; kHoleTooManyVertices, with its message, nothing written, for a profile of
+// more than kHoleMaxVertices vertices.
 int WriteHoleDefinition(const CFOROMURO& hole);
 
 }  // namespace trlv

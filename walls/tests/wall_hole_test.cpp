@@ -83,4 +83,14 @@ TEST_F(WallHoleFile, AFolderOrFileThatCannotBeWrittenIsNamedAndNothingIsInserted
   EXPECT_TRUE(shown("The configuration folder (the folder of trlvDconfig.cfg) is not found")) << transcriptText();
 }
 
+TEST_F(WallHoleFile, AProfileOfMoreVerticesThanTheParameterNumbersHoldIsRefusedUnwritten) {
+  // A zigzag, so that no vertex lies on the line between its neighbours.
+  trlv::PointNode* zigzag = nullptr;
+  for (int k = 0; k < trlv::kHoleMaxVertices + 10; ++k) trlv::appendPoint(&zigzag, {k * 1.0, k % 2 * 10.0 + k * 0.001, 0}, 0, 0, 0);
+  const CFOROMURO hole(zigzag, {0, 0});
+  EXPECT_EQ(trlv::WriteHoleDefinition(hole), trlv::kHoleTooManyVertices);
+  EXPECT_TRUE(shown("The profile has more than 1000 vertices: the opening is not inserted")) << transcriptText();
+  EXPECT_FALSE(exists(trlv::kHoleDefinitionFile));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "adsapi.h"
 #include "core/geometry/point3.h"
+#include "objects/object_context.h"
 #include "walls/floor_walls_model.h"
 
 namespace trlv {
@@ -30,20 +31,22 @@ struct SideStretch {
 // the neighbours' abutting lines to it), and cuts the old lines away over a-b.
 void rewriteSideLines(SideStretch& stretch);
 
-// An opening lifted out of the stretch: its wall lines rejoined across it, its object kept.
+// An opening lifted out of the stretch: its wall lines rejoined across it, its object kept,
+// and the engine's context read from it for placing it again.
 struct LiftedOpening {
   ads_name object;
   ads_name sideB;
   ads_name sideA;
+  ObjectContextPtr context;
 };
 
-// [working drawing] Lifts the openings lying wholly in the stretch. False, with
-// "\nNot all openings can be modified" printed, when a wall line could not be rejoined at
-// one of them: then every opening lifted is cut into its wall lines again, as it was.
+// [working drawing] Reads the openings lying wholly in the stretch for the engine's
+// wall-editing mode, then lifts them. False, with "\nNot all openings can be modified"
+// printed, when the engine cannot read one (nothing is lifted then), or when a wall line could
+// not be rejoined at one: then every opening lifted is cut into its wall lines again, as it was.
 bool liftOpenings(const SideStretch& stretch, std::vector<LiftedOpening>& lifted);
-// [in a command] Places each lifted opening again through the object engine in its
-// wall-editing mode, its host point moved onto the new side when it lay on the stretch; an
-// opening the engine cannot read stays where it was.
-void replaceOpenings(const SideStretch& stretch, const std::vector<LiftedOpening>& lifted);
+// [in a command] Places each lifted opening again through the object engine, its host point
+// moved onto the new side when it lay on the stretch; the contexts are freed.
+void replaceOpenings(const SideStretch& stretch, std::vector<LiftedOpening>& lifted);
 
 }  // namespace trlv

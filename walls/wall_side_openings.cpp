@@ -59,9 +59,7 @@ ObjectContextPtr openingContext(const ads_name object) {
   return context;
 }
 
-void cutAgain(std::vector<LiftedOpening>& lifted) {
-  for (LiftedOpening& o : lifted) cutStraightWallAtOpening(o.object, o.sideB, o.sideA);
-}
+constexpr const char* kNotAllOpenings = "\nNot all openings can be modified";
 
 }  // namespace
 
@@ -70,29 +68,36 @@ bool liftOpenings(const SideStretch& s, std::vector<LiftedOpening>& lifted) {
     if (openingState(*ref->tag, s.a, s.b) != 2) continue;
     LiftedOpening o;
     setEntityName(o.object, ref->tag->entity);
+    o.context = openingContext(o.object);
+    if (!o.context) {
+      acutPrintf(kNotAllOpenings);
+      return false;
+    }
+    lifted.push_back(std::move(o));
+  }
+  for (std::size_t i = 0; i < lifted.size(); ++i) {
+    LiftedOpening& o = lifted[i];
     rejoinStraightWallAtOpening(o.object, o.sideB, o.sideA);
     acdbEntDel(o.object);  // back from the erasure of the rejoin: it is placed again later
-    lifted.push_back(o);
     if (isNullEntityName(o.sideB) || isNullEntityName(o.sideA)) {
-      acutPrintf("\nNot all openings can be modified");
-      cutAgain(lifted);
+      acutPrintf(kNotAllOpenings);
+      for (std::size_t k = 0; k <= i; ++k) cutStraightWallAtOpening(lifted[k].object, lifted[k].sideB, lifted[k].sideA);
       return false;
     }
   }
   return true;
 }
 
-void replaceOpenings(const SideStretch& s, const std::vector<LiftedOpening>& lifted) {
+void replaceOpenings(const SideStretch& s, std::vector<LiftedOpening>& lifted) {
   PXR_LAYERC catalogue;
   catalogue.load("LAYERC.DEF");
-  for (const LiftedOpening& o : lifted) {
-    ObjectContextPtr context = openingContext(o.object);
-    if (!context) continue;
-    Point3 host = context->hostPoints[8];
+  for (LiftedOpening& o : lifted) {
+    ObjectContext& context = *o.context;
+    Point3 host = context.hostPoints[8];
     if (isPointOnSegment(host, s.a, s.b)) perpendicularFoot(host, s.c, s.d, host);
     acdbEntDel(o.object);
-    if (placeParametricObject(*context, catalogue, &host) < 0) restoreReplacedObject(*context, o.object, wallsCutAutomatically());
-    freeObjectContext(std::move(context));
+    if (placeParametricObject(context, catalogue, &host) < 0) restoreReplacedObject(context, o.object, wallsCutAutomatically());
+    o.context = freeObjectContext(std::move(o.context));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "testing/temp_folder.h"
+#include "walls/wall_side_edit.h"
 #include "wall_plan_drawing.h"
 
 namespace {
@@ -147,6 +148,51 @@ TEST(WallSideEditScript, AnOpeningWhollyInsideTheStretchEndsOnTheNewSideAtTheSam
                       "LINE TRLV2DWALLS$0 (600,0,0) (1000,0,0) Brick",
                   }))
       << run.transcript;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallSideEdit, AnOpeningsStateAgainstTheStretchCountsTheJambsOnIt) {
+  // The stretch runs from 300 to 600 along the side y 0; the jambs stand across the wall.
+  const trlv::Point3 a{300, 0, 0}, b{600, 0, 0};
+  struct Row {
+    const char* name;
+    int kind;
+    double jambA, jambB;
+    int state;
+  };
+  const Row rows[] = {
+      {"wholly inside", trlv::kOpeningStraight, 400, 500, 2},
+      {"jambs at the stretch's ends", trlv::kOpeningStraight, 300, 600, 2},
+      {"cut by the stretch's end", trlv::kOpeningStraight, 550, 650, 1},
+      {"outside", trlv::kOpeningStraight, 700, 800, 0},
+      {"a corner object, wherever it lies", trlv::kOpeningCorner, 700, 800, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    trlv::OpeningTag tag;
+    tag.kind = r.kind;
+    tag.P3 = {r.jambA, 0, 0};
+    tag.P1 = {r.jambA, 30, 0};
+    tag.P4 = {r.jambB, 0, 0};
+    tag.P2 = {r.jambB, 30, 0};
+    EXPECT_EQ(trlv::openingState(tag, a, b), r.state);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallSideEditScript, AnOpeningTheEngineCannotReadEndsTheEditWithTheWallAsItWas) {
+  // The window's definition file is nowhere on the support path.
+  const std::vector<PlanLine> cut = {{0, 0, 400, 0}, {500, 0, 1000, 0}, {0, 30, 400, 30}, {500, 30, 1000, 30}};
+  const auto run = runOnPlan(cut, {{400, 500, 0, 30}}, "EDITWALL\n50,0\n300\n300\n10\n");
+  expectShown(run.transcript, "\nNot all openings can be modified");
+  EXPECT_EQ(undirectedLinesOf(run), undirected(cut));
+  EXPECT_EQ(trlv::test::entitiesOf(run, "INSERT "), std::vector<std::string>{"INSERT TRLV2DOBJECTS$0 (450,15,0)"});
 }
 
 }  // namespace

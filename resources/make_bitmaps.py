@@ -255,6 +255,22 @@ def cross_vault(x, y):
     return (90, 90, 160) if on_arch else (236, 232, 220)
 
 
+GIRDERS_SIZE = (162, 180)
+
+
+def girders(x, y):
+    """Girders under a slab seen in section: the slab band on top, a row of girders hanging at
+    a gap below it, the first and last set in from the ends."""
+    width, height = GIRDERS_SIZE
+    if min(x, y, width - 1 - x, height - 1 - y) < 2:
+        return (60, 60, 60)
+    if 30 <= y < 50:
+        return (150, 150, 150)
+    if 80 <= y < 120 and 18 <= x < 146 and (x - 18) % 28 < 12:
+        return (180, 120, 60)
+    return (236, 232, 220)
+
+
 PLASTER = (230, 220, 190)
 BRICK = (180, 70, 50)
 
@@ -262,6 +278,7 @@ FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "resources/bitmaps/158.bmp": (48, 16, wall_tree_images),
     "resources/bitmaps/225.bmp": (*CROSS_VAULT_SIZE, cross_vault),
+    "resources/bitmaps/266.bmp": (*GIRDERS_SIZE, girders),
     "support/trlvObjBmp/IDB_BORDOSEL.bmp": (32, 20, frame),
     "support/trlvObjBmp/IDB__SAMPLE.bmp": (16, 10, swatch((200, 160, 40))),
     "support/trlvObjBmp/IDB__TMS_ETI1.bmp": (64, 40, room_label),
@@ -376,6 +393,53 @@ for number, kind in ((241, "solid"), (242, "bar"), (243, "posts")):
     FILES[f"resources/bitmaps/{number}.bmp"] = (40, 24, line_drawing(40, 24, handrail_profile(kind)))
 for number, inside in ((244, False), (246, True)):
     FILES[f"resources/bitmaps/{number}.bmp"] = (32, 24, line_drawing(32, 24, handrail_position(inside)))
+
+
+
+PROFILE_PICTURE_SIZE = (120, 80)
+SKY = (236, 236, 236)
+PATH_RED = (220, 0, 0)
+
+
+def cornice_options(x, y):
+    """The cornice options: a moulding profile (grey) standing on the red path line, the
+    offset to its right marked by a short blue tick."""
+    if 20 <= x <= 100 and y == 60:
+        return PATH_RED
+    if x == 70 and 52 <= y <= 68:
+        return (40, 60, 200)
+    if 40 <= x <= 60 and 20 <= y <= 60 and (y - 20) >= (x - 40) // 2:
+        return (150, 150, 150)
+    return SKY
+
+
+def railing_settings(x, y):
+    """The railing settings: a handrail and a bottom rail over posts at a regular pitch along
+    the red path, the first and last post inset from the ends."""
+    if 10 <= x <= 110 and y == 70:
+        return PATH_RED
+    if 10 <= x <= 110 and (16 <= y <= 19 or 60 <= y <= 62):
+        return (120, 90, 60)
+    if 20 <= y <= 60 and 18 <= x <= 102 and (x - 18) % 14 < 2:
+        return (90, 90, 90)
+    return SKY
+
+
+def parapet_help(x, y):
+    """The parapet help: a low wall along a path of segments, its height, its thickness and
+    the side it is aligned to."""
+    if 10 <= x <= 110 and 44 <= y <= 50:
+        return (170, 150, 130)
+    if 10 <= x <= 110 and y == 51:
+        return PATH_RED
+    if x == 114 and 44 <= y <= 51:
+        return (40, 60, 200)
+    return SKY
+
+
+FILES["resources/bitmaps/237.bmp"] = (*PROFILE_PICTURE_SIZE, cornice_options)
+FILES["resources/bitmaps/260.bmp"] = (*PROFILE_PICTURE_SIZE, railing_settings)
+FILES["support/trlvObjBmp/IDB_parapettoHlp.bmp"] = (*PROFILE_PICTURE_SIZE, parapet_help)
 
 for name, (width, height, pixel) in FILES.items():
     path = ROOT / name

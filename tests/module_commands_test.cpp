@@ -50,6 +50,26 @@ constexpr AskingCommand kAskingCommands[] = {
      "    * 0 \"2DWALLS\"\n  -1 group \"Justify\"\n  1072 button \"Left\" bitmap 154\n"
      "  1073 button \"Center\" bitmap 153\n  1074 button \"Right\" bitmap 151\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 145 ended: Cancel]\n"},
+    {"TRLVGPROF",
+     "[dialog 232 \"Profile options\"]\n  -1 picture bitmap 237\n"
+     "  -1 text \"Arcs approximation:\"\n  1186 edit \"20\"\n"
+     "  -1 text \"Offset on the right:\"\n  1017 edit \"0\"\n"
+     "  -1 text \"&Entities layer:\"\n  107 edit \"3DEAVES\"\n"
+     "  1204 check [ ] \"Use vertical axis for the profile\"\n"
+     "  1184 check [x] \"Creates an unique block\"\n"
+     "  1185 button \"Entities path\"\n  1094 button \"Points\"\n  1156 button \"Perimeter\"\n"
+     "  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 232 ended: Cancel]\n"},
+    {"TRLVGENRFR",
+     "[dialog 261 \"Railings settings\"]\n  -1 picture bitmap 260\n"
+     "  -1 text \"Arcs approximation:\"\n  1223 edit \"20\"\n"
+     "  -1 text \"Layer for profiles:\"\n  1224 edit \"3DRAILINGS_PR\"\n"
+     "  -1 text \"Distance from endpoints:\"\n  1225 edit \"5\"\n"
+     "  -1 text \"Distance between blocks:\"\n  1226 edit \"20\"\n"
+     "  -1 text \"Block name:\"\n  1113 combo \"\" (0 rows)\n"
+     "  1227 check [ ] \"Related to floor elevation\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 261 ended: Cancel]\n"},
     // A modeless dialog: the command ends at once, "> cancel" at the next prompt closes it.
     {"TRLVDDWLINK",
      "[dialog 310 \"Extension settings\"]\n  -1 group \"Extension to the top\"\n"
@@ -63,6 +83,23 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1229 button \"Close\" (default)\n",
      "> cancel\n", "Command: > cancel\n> cancel\n[dialog 310 closed]\n"},
     {"TRLVEDITSLABS", "Select a roof slab or floor slab:"},
+    {"TRLVGIRDER", "Select the edge of a slab that will be perpendicular to the girders or [Options/Angle]:"},
+    {"TRLVRGIRDER",
+     "[dialog 265 \"Girders settings\"]\n  -1 text \"Distance at start:\"\n  1239 edit \"20\" (disabled)\n"
+     "  -1 text \"Distance to the end:\"\n  1240 edit \"20\" (disabled)\n"
+     "  -1 text \"Distance from the slab:\"\n  1242 edit \"80\"\n"
+     "  -1 text \"Recess/Protrusion(-):\"\n  1249 edit \"0\"\n"
+     "  -1 text \"Width:\"\n  1244 edit \"10\" (disabled)\n  -1 text \"Height:\"\n  1243 edit \"18\" (disabled)\n"
+     "  1245 check [ ] \"Rotate girders\"\n  -1 text \"Number of girders:\"\n  1241 edit \"10\" (disabled)\n"
+     "  -1 text \"Entities layer:\"\n  1247 edit \"GIRDER\"\n  1248 check [ ] \"&2D representation\"\n"
+     "  1246 picture bitmap 266\n  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 265 ended: Cancel]\n"},
+    {"TRLVEDITROOFP", "Select a slab or a profile:"},
+    {"TRLVJ3SLABS", "Select the destination roof slab:"},
+    {"TRLVFUNLINE", "Specify start point or [Selection/Enter]:"},
+    {"TRLVROOFFUNL", "Elevation from floor where to project the functional lines<140.00>:"},
+    {"TRLVROOFL", "Elevation from floor where to project the construction lines<180.00>:"},
+    {"TRLVFPSLAB", "Select the roof slab on which to project the points and draw the lines:"},
     {"TRLVEZPROF", "Select the profile you want to modify:"},
     {"TRLVFSLAB",
      "[dialog 152 \"Floor slab options\"]\n  -1 text \"&Thickness:\"\n"

@@ -72,10 +72,7 @@ struct ArcChord {
 
 void appendUsed(CurveNode** usedOut, const CurveNode& curve, bool reversed) {
   if (usedOut == nullptr) return;
-  CurveNode* copy = newCurveNode(curve.values, &curve.normal, curve.kind, nullptr);
-  if (reversed && curve.kind == kCurveArc) copy->kind = kCurveArcReversed;
-  if (reversed && curve.kind == kCurveLine)
-    for (int i = 0; i < 3; ++i) std::swap(copy->values[i], copy->values[i + 3]);
+  CurveNode* copy = copyCurveAlong(curve, reversed);
   CurveNode** tail = usedOut;
   while (*tail != nullptr) tail = &(*tail)->next;
   *tail = copy;

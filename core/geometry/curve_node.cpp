@@ -1,6 +1,8 @@
 // CurveNode lists.
 #include "core/geometry/curve_node.h"
 
+#include <utility>
+
 namespace trlv {
 
 CurveNode* initCurveNode(CurveNode* node, const double values[6], const Point3* normal,
@@ -30,5 +32,14 @@ CurveNode* freeCurves(CurveNode* head) {
 Point3 curveStart(const CurveNode& line) { return {line.values[0], line.values[1], line.values[2]}; }
 Point3 curveEnd(const CurveNode& line) { return {line.values[3], line.values[4], line.values[5]}; }
 Point3 arcCentre(const CurveNode& arc) { return curveStart(arc); }
+
+CurveNode* copyCurveAlong(const CurveNode& curve, bool reversed) {
+  CurveNode* copy = newCurveNode(curve.values, &curve.normal, curve.kind, nullptr);
+  if (reversed && curve.kind == kCurveArc) copy->kind = kCurveArcReversed;
+  if (reversed && curve.kind == kCurveLine) {
+    for (int i = 0; i < 3; ++i) std::swap(copy->values[i], copy->values[i + 3]);
+  }
+  return copy;
+}
 
 }  // namespace trlv

@@ -34,6 +34,9 @@ CurveNode* initCurveNode(CurveNode* node, const double values[6], const Point3* 
 CurveNode* newCurveNode(const double values[6], const Point3* normal, std::int32_t kind,
                         CurveNode* next);
 CurveNode* freeCurves(CurveNode* head);
+// A new node copying the curve as a walk runs it: reversed, a line with its ends exchanged
+// and an arc of kind -1 (kCurveArcReversed); otherwise as it is.
+CurveNode* copyCurveAlong(const CurveNode& curve, bool reversed);
 
 // A line's ends, and an arc's centre, radius and angles, read from the values.
 Point3 curveStart(const CurveNode& line);

@@ -54,3 +54,10 @@ AcGePoint3d AcGeCircArc3d::evalPoint(double angle) const {
 
 AcGePoint3d AcGeCircArc3d::startPoint() const { return evalPoint(m_startAngle); }
 AcGePoint3d AcGeCircArc3d::endPoint() const { return evalPoint(m_endAngle); }
+
+void AcGeCircArc3d::getSamplePoints(int numSample, std::vector<AcGePoint3d>& points) const {
+  points.clear();
+  if (numSample < 2) return;
+  const double step = (m_endAngle - m_startAngle) / (numSample - 1);
+  for (int i = 0; i < numSample; ++i) points.push_back(evalPoint(m_startAngle + i * step));
+}

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 class AcGeVector2d;
 class AcGeVector3d;
@@ -181,6 +182,10 @@ class AcGePlane {
   AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal);
   AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
   static const AcGePlane kXYPlane;
+  // Makes it the plane through the origin spanned by the two vectors: the normal is
+  // unit(uAxis x vAxis), zero (the plane not valid) when they are parallel or one is zero.
+  // (A set rather than a constructor: braced points would not tell it from three points.)
+  AcGePlane& set(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis);
   void getCoefficients(double& a, double& b, double& c, double& d) const;
   AcGePoint3d pointOnPlane() const { return m_origin; }
   AcGeVector3d normal() const { return m_normal; }
@@ -202,10 +207,17 @@ class AcGePlane {
   // World to the plane's coordinates: its origin to (0, 0, 0), its normal to the z axis
   // (the axes by the arbitrary-axis rule).
   AcGeMatrix3d worldToPlane() const;
+  // The plane's own orthonormal axes in it: axis1 the unit u axis of a plane spanned by two
+  // vectors (else the X axis of the arbitrary-axis rule), axis2 = normal x axis1, so that a
+  // vector v of the plane is (v . axis1, v . axis2) there and a turn from axis1 towards
+  // axis2 is counter-clockwise about the normal. A plane that is not valid gives the world X
+  // and Y axes.
+  void getCoordSystem(AcGePoint3d& origin, AcGeVector3d& axis1, AcGeVector3d& axis2) const;
 
  private:
   AcGePoint3d m_origin;
   AcGeVector3d m_normal{0, 0, 1};
+  AcGeVector3d m_uAxis;  // zero unless the plane was spanned by two vectors
 };
 
 // An unbounded 2D line through a point along a direction.
@@ -296,6 +308,9 @@ class AcGeCircArc3d {
   AcGePoint3d startPoint() const;
   AcGePoint3d endPoint() const;
   AcGePoint3d evalPoint(double angle) const;
+  // numSample points at equal angles from the start angle to the end angle, both ends
+  // included; fewer than two samples give none.
+  void getSamplePoints(int numSample, std::vector<AcGePoint3d>& points) const;
   bool isValid() const { return m_radius > 0.0; }
 
  private:

@@ -21,6 +21,21 @@ TEST(GeCircArc3d, PointsByAngleInTheArcPlane) {
   EXPECT_TRUE(circle.isValid());
 }
 
+TEST(GeCircArc3d, SamplePointsDivideTheArcEquallyWithBothEnds) {
+  AcGeCircArc3d arc({0, 0, 5}, {0, 0, 1}, {0, 1, 0}, 2, 0, kPi);
+  std::vector<AcGePoint3d> points;
+  arc.getSamplePoints(5, points);
+  ASSERT_EQ(points.size(), 5u);
+  const AcGePoint3d expected[] = {{0, 2, 5}, {-std::sqrt(2.0), std::sqrt(2.0), 5}, {-2, 0, 5},
+                                  {-std::sqrt(2.0), -std::sqrt(2.0), 5}, {0, -2, 5}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(points[i].isEqualTo(expected[i]));
+  }
+  arc.getSamplePoints(1, points);
+  EXPECT_TRUE(points.empty());
+}
+
 TEST(GeCircArc3d, ThroughThreePointsInEitherTurn) {
   struct Case {
     const char* name;

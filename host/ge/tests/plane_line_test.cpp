@@ -30,6 +30,50 @@ TEST(GePlane, CollinearPointsGiveAnInvalidPlaneWithZeroCoefficients) {
   EXPECT_EQ(d, 0);
 }
 
+// The plane of two vectors gives their coordinates in its own frame: the first vector on
+// axis 1, the second counter-clockwise from it at its true angle.
+TEST(GePlane, CoordinateSystemOfTwoSpanningVectors) {
+  struct Case {
+    const char* name;
+    AcGeVector3d u, v;
+    AcGeVector3d normal, axis1, axis2;
+  } cases[] = {
+      {"plan, v to the left", {2, 0, 0}, {0, 3, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+      {"plan, v to the right", {0, 2, 0}, {5, 0, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+      {"oblique v", {1, 0, 0}, {1, 0, 1}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {"vertical plane", {0, 0, 4}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcGePlane plane;
+    plane.set({1, 2, 3}, c.u, c.v);
+    ASSERT_TRUE(plane.isValid());
+    AcGePoint3d origin;
+    AcGeVector3d axis1, axis2;
+    plane.getCoordSystem(origin, axis1, axis2);
+    EXPECT_TRUE(origin.isEqualTo({1, 2, 3}));
+    EXPECT_TRUE(plane.normal().isEqualTo(c.normal));
+    EXPECT_TRUE(axis1.isEqualTo(c.axis1));
+    EXPECT_TRUE(axis2.isEqualTo(c.axis2));
+  }
+}
+
+TEST(GePlane, ParallelSpanningVectorsGiveNoPlaneAndTheWorldAxes) {
+  AcGePlane plane;
+  plane.set(AcGePoint3d::kOrigin, {1, 1, 0}, {-2, -2, 0});
+  EXPECT_FALSE(plane.isValid());
+  AcGePoint3d origin;
+  AcGeVector3d axis1, axis2;
+  plane.getCoordSystem(origin, axis1, axis2);
+  EXPECT_TRUE(axis1.isEqualTo({1, 0, 0}));
+  EXPECT_TRUE(axis2.isEqualTo({0, 1, 0}));
+  // A plane of a point and a normal takes its first axis by the arbitrary-axis rule.
+  AcGePlane level(AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 1));
+  level.getCoordSystem(origin, axis1, axis2);
+  EXPECT_TRUE(axis1.isEqualTo({1, 0, 0}));
+  EXPECT_TRUE(axis2.isEqualTo({0, 1, 0}));
+}
+
 TEST(GeLine2d, IntersectionAndParallels) {
   AcGePoint2d p;
   EXPECT_TRUE(AcGeLine2d({0, 0}, {1, 1}).intersectWith(AcGeLine2d({10, 0}, {9, 1}), p));

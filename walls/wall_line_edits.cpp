@@ -36,16 +36,20 @@ bool setLinePoints(const ads_name line, const Point3* start, const Point3* end) 
   return acdbEntMod(data.get()) == RTNORM;
 }
 
+bool makeLineFrom(resbuf* data, const Point3& from, const Point3& to, ads_name made) {
+  made[0] = made[1] = 0;
+  ads_point p;
+  toAdsPoint(from, p);
+  setPointGroup(data, 10, p);
+  toAdsPoint(to, p);
+  setPointGroup(data, 11, p);
+  return acdbEntMake(data) == RTNORM && acdbEntLast(made) == RTNORM;
+}
+
 bool copyLine(const ads_name source, const Point3& from, const Point3& to, ads_name made) {
   made[0] = made[1] = 0;
   ResbufPtr data = readWithAllXData(source);
-  if (!data) return false;
-  ads_point p;
-  toAdsPoint(from, p);
-  setPointGroup(data.get(), 10, p);
-  toAdsPoint(to, p);
-  setPointGroup(data.get(), 11, p);
-  return acdbEntMake(data.get()) == RTNORM && acdbEntLast(made) == RTNORM;
+  return data && makeLineFrom(data.get(), from, to, made);
 }
 
 int pickEntity(const char* prompt, ads_name entity, Point3& pick) {

@@ -13,6 +13,9 @@ ResbufPtr readWithAllXData(const ads_name entity);
 // [working drawing] Gives the line the start and/or end given (null: kept). False when the
 // line cannot be read or modified.
 bool setLinePoints(const ads_name line, const Point3* start, const Point3* end);
+// [working drawing] A new LINE from to with the data (a LINE's, as readWithAllXData gives it;
+// its points are overwritten); its name into made.
+bool makeLineFrom(resbuf* data, const Point3& from, const Point3& to, ads_name made);
 // [working drawing] A new LINE from to with all the data of source; its name into made.
 bool copyLine(const ads_name source, const Point3& from, const Point3& to, ads_name made);
 

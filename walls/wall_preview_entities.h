@@ -1,6 +1,6 @@
 // The transient entities the wall commands show: the wall-model preview (appended to model
 // space while the type assignment runs and erased on every way out), the wall segment of the
-// wall jig (walls/wall_segment.h) and the wall-side editing entity, which draws nothing yet.
+// wall jig (walls/wall_segment.h) and the wall-side editing entity that EDITWALL's jig drags.
 #pragma once
 
 #include "core/records/module_class.h"
@@ -31,9 +31,14 @@ AcDbObjectId showWallPreview(WallFace* faces, WallSide* sides, WallPair* pairs);
 // [working drawing] Erases the preview; nothing for a null id.
 void eraseWallPreview(const AcDbObjectId& preview);
 
+// The stretch of a wall side being moved: a and b its ends on the old side (a nearer to the
+// face's start), c and d their new positions. Draws a-c, c-d and d-b in yellow.
 class TRLV_EMUROENT : public AcDbEntity {
  public:
   TRLV_DECLARE_MODULE_CLASS(TRLV_EMUROENT);
+  bool worldDraw(AcGiWorldDraw* mode) override;
+
+  Point3 a, b, c, d;
 };
 
 }  // namespace trlv

@@ -5,6 +5,7 @@
 #include "ed/command_line.h"
 #include "ed/command_stack.h"
 #include "ed/editor.h"
+#include "ed/editor_vars.h"
 #include "docapi.h"
 #include "ed/lisp.h"
 #include "ed/pick_scene.h"
@@ -105,12 +106,13 @@ void runTransparentCommand(const std::string& typedName) {
 namespace {
 
 // A point answered at "Command:" is a click with no command running: the object under it joins
-// the pick-first set, which the next command registered for it receives. A click on nothing
-// selects nothing.
+// the pick-first set, which the next command registered for it receives, and the point becomes
+// LASTPOINT, where such a command finds the click. A click on nothing selects nothing.
 void pickAtCommandPrompt(const AcGePoint3d& point) {
   const std::vector<SceneItem> items = currentSpaceItems(false);
   const SceneItem* hit = nearestItem(items, point);
   if (hit == nullptr) return;
+  setEditorPoint("LASTPOINT", point);
   ads_name entity;
   acdbGetAdsName(entity, hit->id);
   ads_name set;

@@ -167,6 +167,10 @@ TEST_F(Drawing, PointsAtTheCommandPromptSelectObjectsForTheNextCommand) {
     EXPECT_EQ(receivedPickfirst(), expected);
     EXPECT_FALSE(trlvhost::pickfirst()) << "the set is dropped when the command ends";
   }
+  trlvhost::setEditorPoint("LASTPOINT", AcGePoint3d(0, 0, 0));
+  input << "5,0.5" << "100,100" << "TAKE";
+  ASSERT_TRUE(trlvtest::runCommands().ok());
+  EXPECT_EQ(trlvhost::editorPoint("LASTPOINT"), AcGePoint3d(5, 0.5, 0)) << "the click that selected is the last point, a miss leaves it";
   acedRegCmds->removeCmd("TEST", "TRLVTAKE");
 }
 

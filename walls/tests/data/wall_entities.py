@@ -1,5 +1,6 @@
 # Prints each LINE and ARC of the drawing's model space as ezdxf reads it, one a line:
 # LINE layer start end wall-type; ARC layer centre radius start-angle end-angle wall-type.
+# Its formatting helpers serve the other readers of this folder.
 import sys
 
 import ezdxf
@@ -26,9 +27,10 @@ def wall_type(entity):
     return [value for group, value in entity.get_xdata(WALL_TYPE) if group == 1000][0]
 
 
-for e in ezdxf.readfile(sys.argv[1]).modelspace():
-    if e.dxftype() == "LINE":
-        print("LINE", e.dxf.layer, point(e.dxf.start), point(e.dxf.end), wall_type(e))
-    elif e.dxftype() == "ARC":
-        print("ARC", e.dxf.layer, point(e.dxf.center), number(e.dxf.radius),
-              angle(e.dxf.start_angle), angle(e.dxf.end_angle), wall_type(e))
+if __name__ == "__main__":
+    for e in ezdxf.readfile(sys.argv[1]).modelspace():
+        if e.dxftype() == "LINE":
+            print("LINE", e.dxf.layer, point(e.dxf.start), point(e.dxf.end), wall_type(e))
+        elif e.dxftype() == "ARC":
+            print("ARC", e.dxf.layer, point(e.dxf.center), number(e.dxf.radius),
+                  angle(e.dxf.start_angle), angle(e.dxf.end_angle), wall_type(e))

@@ -17,6 +17,8 @@ constexpr const char* kPickPrompt =
     "\nSelect a line or an arc in the start point or select an existing parapet/Enter for "
     "specify just points:";
 constexpr const char* kWrongEntity = "\nThe selected entity must be a line or arc or parapet!";
+// A parapet INSERT whose group is cut short or out of order: nothing to edit.
+constexpr const char* kUnreadableParapet = "\nThe data of the selected parapet cannot be read";
 constexpr int kMissedPick = 7;  // ERRNO after a pick that found nothing
 
 // The path from the pick; false when the user cancelled.
@@ -38,7 +40,7 @@ bool collectPath(CParapetto& parapet) {
       return true;
     }
     if (type == "INSERT" && getAppXData(entity, xdata::kParapet)) {
-      if (!ReadParapetInsert(parapet, entity)) parapet.segments.reset();
+      if (!ReadParapetInsert(parapet, entity)) acutPrintf(kUnreadableParapet);
       return true;
     }
     acutPrintf(kWrongEntity);

@@ -58,14 +58,7 @@ bool updateSegmentEntity(const PathSegment& s) {
       to->resval = from->resval;
     }
   } else {
-    resbuf* last = lastNode(list.get());
-    if (findGroup(list.get(), -3) == nullptr) {
-      last->rbnext = acutNewRb(-3);
-      last = last->rbnext;
-    }
-    last->rbnext = acutNewRb(1001);
-    last->rbnext->resval.rstring = acutNewString(xdata::kParapetPath);
-    last->rbnext->rbnext = values.release();
+    appendXDataApp(list.get(), xdata::kParapetPath, values.release());
   }
   return acdbEntMod(list.get()) == RTNORM;
 }

@@ -201,5 +201,24 @@ TEST_F(ParapetCommandTest, PathInputsThatGiveNoPathEndWithoutADialog) {
   }
 }
 
+// A parapet whose data lost its segments is refused with a message and kept as it is.
+TEST_F(ParapetCommandTest, AParapetWhoseDataIsCutShortIsKept) {
+  parapet("\n0,0\n500,0\n\n", CDlgParapetto::kCreate);
+  ads_name insert;
+  ASSERT_TRUE(lastEntity(insert));
+  ResbufPtr data(acdbEntGetX(insert, ResbufPtr(acutBuildList(RTSTR, xdata::kParapet, 0)).get()));
+  resbuf* app = data.get();
+  while (app->restype != 1001) app = app->rbnext;
+  resbuf* cut = app->rbnext->rbnext->rbnext->rbnext;  // the three flags stay, a kind follows
+  acutRelRb(cut->rbnext->rbnext);
+  cut->rbnext->rbnext = nullptr;
+  ASSERT_EQ(acdbEntMod(data.get()), RTNORM);
+  input.script("250,0\n");
+  cmd_PARAPET();
+  EXPECT_TRUE(shown("The data of the selected parapet cannot be read"));
+  EXPECT_EQ(inserts().size(), 1u);
+  EXPECT_TRUE(input.empty());
+}
+
 }  // namespace
 }  // namespace trlv::test

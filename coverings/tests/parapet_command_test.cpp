@@ -94,6 +94,24 @@ TEST_F(ParapetCommandTest, TheMiddleOfThreeFreeLinesChainsAllThreeButNotAWallLin
   EXPECT_EQ(left[0].layer, "TRLV2DWALLS$0");
 }
 
+// Four lines round a square: each is taken once and the walk ends where it began.
+TEST_F(ParapetCommandTest, AChainThatClosesOnItselfIsCollectedOnceAround) {
+  addLine({0, 0, 0}, {100, 0, 0});
+  addLine({100, 100, 0}, {100, 0, 0});
+  addLine({100, 100, 0}, {0, 100, 0});
+  addLine({0, 0, 0}, {0, 100, 0});
+  parapet("10,0\n", CDlgParapetto::kCreate);
+  ads_name insert;
+  ASSERT_TRUE(lastEntity(insert));
+  const std::vector<resbuf> g = groups(insert, xdata::kParapet);
+  ASSERT_EQ(segmentsOf(g), 4u);
+  const resbuf& firstStart = g[4 + 1];
+  const resbuf& lastEnd = g[4 + 3 * 9 + 2];
+  EXPECT_NEAR(firstStart.resval.rpoint[0], lastEnd.resval.rpoint[0], 1e-9);
+  EXPECT_NEAR(firstStart.resval.rpoint[1], lastEnd.resval.rpoint[1], 1e-9);
+  EXPECT_TRUE(ofType(modelSpace(), "LINE").empty());
+}
+
 TEST_F(ParapetCommandTest, AnArcPickedNearItsEndShowsItsEndValueUnderStart) {
   addArc({0, 0, 0}, 100, 0, 1.5707963267948966);
   ads_name arc;

@@ -119,6 +119,13 @@ void write2dOutline(const CFALDA& covering, double elevation, const BlockPen& pe
   }
 }
 
+bool makeEntity(resbuf* list) {
+  ResbufPtr owned(list);
+  return acdbEntMake(owned.get()) == RTNORM;
+}
+
+}  // namespace
+
 ResbufPtr coveringDataChain(const CFALDA& covering) {
   ResbufChain chain;
   chain.add(-3).text(1001, xdata::kCovering).text(1000, covering.layerPrefix.c_str());
@@ -133,13 +140,6 @@ ResbufPtr coveringDataChain(const CFALDA& covering) {
   }
   return chain.release();
 }
-
-bool makeEntity(resbuf* list) {
-  ResbufPtr owned(list);
-  return acdbEntMake(owned.get()) == RTNORM;
-}
-
-}  // namespace
 
 void BlockPen::face(const char* layer, const Point3 corners[4], int flags) const {
   if (*layer == '\0') return;

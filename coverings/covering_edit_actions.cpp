@@ -49,18 +49,7 @@ bool horizontalProperties(CoveringEdit& edit) {
   return true;
 }
 
-bool moveVertices2d(CoveringEdit& edit) {
-  AJIG_COP& jig = edit.jig;
-  Point3 start;
-  if (!jig.selectMovePoints() || !askPoint(nullptr, "\nSpecify the start point of the translation:", start)) {
-    return false;
-  }
-  jig.basePoint = jig.lastPoint = start;
-  jig.startPreview();
-  const int state = dragIn(jig, AJIG_COP::kMoveVertices, "\nSpecify the end point of the translation:");
-  jig.dropPreview();
-  return state != AJIG_COP::kCancelled;
-}
+bool moveVertices2d(CoveringEdit& edit) { return edit.jig.selectMovePoints() && dragMovedVertices(edit.jig); }
 
 bool tilt(CoveringEdit& edit) {
   if (!edit.jig.tiltPlane()) return false;
@@ -177,6 +166,16 @@ bool toggleEdges(CoveringEdit& edit) {
 }
 
 }  // namespace
+
+bool dragMovedVertices(AJIG_COP& jig) {
+  Point3 start;
+  if (!askPoint(nullptr, "\nSpecify the start point of the translation:", start)) return false;
+  jig.basePoint = jig.lastPoint = start;
+  jig.startPreview();
+  const int state = dragIn(jig, AJIG_COP::kMoveVertices, "\nSpecify the end point of the translation:");
+  jig.dropPreview();
+  return state != AJIG_COP::kCancelled;
+}
 
 bool runEditAction(CoveringEdit& edit, int action) {
   switch (action) {

@@ -26,8 +26,9 @@ Fit readCovering(CoveringEdit& edit, const ads_name entity, bool profiles) {
   return Fit::Accepted;
 }
 
-// The one entity of the pick-first set, when it holds exactly one.
-bool preselected(ads_name entity) {
+}  // namespace
+
+bool preselectedEntity(ads_name entity) {
   resbuf* pickFirst = nullptr;
   if (acedSSGetFirst(nullptr, &pickFirst) != RTNORM || pickFirst == nullptr) return false;
   ResbufPtr owned(pickFirst);
@@ -39,13 +40,11 @@ bool preselected(ads_name entity) {
   return acedSSName(pickFirst->resval.rlname, 0, entity) == RTNORM;
 }
 
-}  // namespace
-
 bool pickCovering(CoveringEdit& edit, bool profiles) {
   const char* prompt = profiles ? "\nSelect the profile you want to modify:" : "\nSelect a roof slab or floor slab:";
   const char* refusal = profiles ? "\nSelected object is not a valid profile" : "\nThe selected object is not a slab";
   ads_name entity;
-  if (preselected(entity)) {
+  if (preselectedEntity(entity)) {
     const Fit fit = readCovering(edit, entity, profiles);
     if (fit == Fit::Accepted) return true;
     // An entity without covering data was picked for something else: dropped silently.

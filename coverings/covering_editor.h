@@ -40,6 +40,13 @@ struct CoveringEdit {
 // accepts is picked; false on cancel. profiles: Z-profiles only, else everything else.
 bool pickCovering(CoveringEdit& edit, bool profiles);
 
+// The one entity of the pick-first set, when it holds exactly one.
+bool preselectedEntity(ads_name entity);
+
+// [in a command] The vertices of the jig's move list dragged from a start point asked for,
+// each kept on the jig's plane; false on cancel.
+bool dragMovedVertices(AJIG_COP& jig);
+
 // [in a command] Runs the action; false when the covering is to stay as it was.
 bool runEditAction(CoveringEdit& edit, int action);
 

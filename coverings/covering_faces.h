@@ -3,8 +3,11 @@
 #pragma once
 
 #include "core/geometry/contour_list.h"
+#include "core/geometry/resbuf_chain.h"
 
 namespace trlv {
+
+class CFALDA;
 
 // Bits of a 3DFACE's invisible-edge flags (group 70): corner 1 to 2, 2 to 3, 3 to 4, 4 to 1.
 inline constexpr int kHideEdge12 = 1;
@@ -27,5 +30,9 @@ struct BlockPen {
 // kT to the top word, a visible hole edge nothing.
 void triangleEdgeFlags(int flags[2], const int keyBits[2], const ContourNode* a,
                        const ContourNode* b, const ContourNode* c, ContourNode* contours);
+
+// The covering's data chain from the -3 on: prefix, edge key, thickness, flags word and one
+// brace group of vertices and codes per contour.
+ResbufPtr coveringDataChain(const CFALDA& covering);
 
 }  // namespace trlv

@@ -255,6 +255,22 @@ def cross_vault(x, y):
     return (90, 90, 160) if on_arch else (236, 232, 220)
 
 
+GIRDERS_SIZE = (162, 180)
+
+
+def girders(x, y):
+    """Girders under a slab seen in section: the slab band on top, a row of girders hanging at
+    a gap below it, the first and last set in from the ends."""
+    width, height = GIRDERS_SIZE
+    if min(x, y, width - 1 - x, height - 1 - y) < 2:
+        return (60, 60, 60)
+    if 30 <= y < 50:
+        return (150, 150, 150)
+    if 80 <= y < 120 and 18 <= x < 146 and (x - 18) % 28 < 12:
+        return (180, 120, 60)
+    return (236, 232, 220)
+
+
 PLASTER = (230, 220, 190)
 BRICK = (180, 70, 50)
 
@@ -262,6 +278,7 @@ FILES = {
     "resources/bitmaps/350.bmp": (434, 141, banner),
     "resources/bitmaps/158.bmp": (48, 16, wall_tree_images),
     "resources/bitmaps/225.bmp": (*CROSS_VAULT_SIZE, cross_vault),
+    "resources/bitmaps/266.bmp": (*GIRDERS_SIZE, girders),
     "support/trlvObjBmp/IDB_BORDOSEL.bmp": (32, 20, frame),
     "support/trlvObjBmp/IDB__SAMPLE.bmp": (16, 10, swatch((200, 160, 40))),
     "support/trlvObjBmp/IDB__TMS_ETI1.bmp": (64, 40, room_label),

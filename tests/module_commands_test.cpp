@@ -85,7 +85,33 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1359 button \"Detach all\"\n  1360 button \"Show attached\"\n"
      "  1229 button \"Close\" (default)\n",
      "> cancel\n", "Command: > cancel\n> cancel\n[dialog 310 closed]\n"},
+    {"TRLVDDWALL",
+     "[dialog 156 \"3D Wall settings\"]\n  -1 text \"&Height:\"\n  1036 edit \"\"\n"
+     "  1228 check [x] \"By floor\"\n  -1 text \"&Floor line offset:\"\n  1002 edit \"0.0\"\n"
+     "  1201 check [ ] \"Maintain height also under slabs \"\n  -1 group \"Edge visibility\"\n"
+     "  1030 radio (o) \"&Both\"\n  1029 radio ( ) \"&Bottom\"\n  1028 radio ( ) \"&Top\"\n"
+     "  1011 radio ( ) \"&None\"\n  1031 picture bitmap none\n  1032 picture bitmap none\n"
+     "  1033 picture bitmap none\n  1019 picture bitmap none\n  1230 button \"Apply\" (default)\n"
+     "  1231 button \"Perimeter\"\n  1229 button \"Close\"\n",
+     "> cancel\n", "Command: > cancel\n> cancel\n[dialog 156 closed]\n"},
     {"TRLVEDITSLABS", "Select a roof slab or floor slab:"},
+    {"TRLVGIRDER", "Select the edge of a slab that will be perpendicular to the girders or [Options/Angle]:"},
+    {"TRLVRGIRDER",
+     "[dialog 265 \"Girders settings\"]\n  -1 text \"Distance at start:\"\n  1239 edit \"20\" (disabled)\n"
+     "  -1 text \"Distance to the end:\"\n  1240 edit \"20\" (disabled)\n"
+     "  -1 text \"Distance from the slab:\"\n  1242 edit \"80\"\n"
+     "  -1 text \"Recess/Protrusion(-):\"\n  1249 edit \"0\"\n"
+     "  -1 text \"Width:\"\n  1244 edit \"10\" (disabled)\n  -1 text \"Height:\"\n  1243 edit \"18\" (disabled)\n"
+     "  1245 check [ ] \"Rotate girders\"\n  -1 text \"Number of girders:\"\n  1241 edit \"10\" (disabled)\n"
+     "  -1 text \"Entities layer:\"\n  1247 edit \"GIRDER\"\n  1248 check [ ] \"&2D representation\"\n"
+     "  1246 picture bitmap 266\n  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 265 ended: Cancel]\n"},
+    {"TRLVEDITROOFP", "Select a slab or a profile:"},
+    {"TRLVJ3SLABS", "Select the destination roof slab:"},
+    {"TRLVFUNLINE", "Specify start point or [Selection/Enter]:"},
+    {"TRLVROOFFUNL", "Elevation from floor where to project the functional lines<140.00>:"},
+    {"TRLVROOFL", "Elevation from floor where to project the construction lines<180.00>:"},
+    {"TRLVFPSLAB", "Select the roof slab on which to project the points and draw the lines:"},
     {"TRLVEZPROF", "Select the profile you want to modify:"},
     {"TRLVFSLAB",
      "[dialog 152 \"Floor slab options\"]\n  -1 text \"&Thickness:\"\n"

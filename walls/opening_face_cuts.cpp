@@ -213,10 +213,11 @@ PointNode* cutOpeningsFromFace(PointNode* polygon, WallFace* face) {
     PointNode* before = polygon;
     Point3 probe;
     // Just after the first crossing along the boundary: up to the next crossing on its edge,
-    // or to the edge's end.
+    // or to the edge's end. A stretch running along the outline (a door standing on the
+    // face's bottom) gives way to it as one inside does.
     const bool nextOnEdge = x[1].polygonEdge == x[0].polygonEdge;
     midPoint(x[0].at, nextOnEdge ? x[1].at : at(boundary, x[0].polygonEdge + 1).point, probe);
-    if (pointInPolygon(probe, ccw.get(), kBoundaryRayTest) != 1) {
+    if (pointInPolygon(probe, ccw.get(), kBoundaryOnIsTwo) == 0) {
       kept = boundaryBetween(boundary, x.front(), x.back());
       notched = closedAlongOutline(kept, outline, x.front(), x.back());
     }

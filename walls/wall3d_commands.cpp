@@ -226,7 +226,7 @@ void cmd_WALL3D() {
       meshStraightFace(*face, common.c_str(), elevation, floor.model.floorHeight);
     }
   }
-  if (s.closeTops) closePillarTops(common.c_str(), elevation);
+  if (s.closeTops) closeWallTops(common.c_str(), s.closingColour, elevation);
 }
 
 void cmd_W3DFACE() { pickFacesToMesh(MeshSettings::read(), nullptr, false); }

@@ -69,6 +69,10 @@ void meshWallStrip(const Point3& start, const Point3& end, StripEdges edges, con
 
 // [working drawing] Horizontal faces on the pillars of the floor at elevation.
 void closePillarTops(const char* layer, double elevation);
+// [working drawing] The pillars' tops closed, then one horizontal face of the colour over
+// each wall (each pair of sides, a rectangle wall as one) at its first side's top; when the
+// floor has no wall, says so.
+void closeWallTops(const char* layer, int colour, double elevation);
 
 // The segment split where covering outlines cross it: a new list from end to start.
 PointNode* splitSegmentAtOutlines(const Point3& start, const Point3& end, const CoveringPlane* coverings);

@@ -17,6 +17,7 @@ namespace {
 // Drawing variables of the setup record.
 constexpr int kCurvedChordEdgesVar = 79;  // VIS_MUROCURVO
 constexpr int kCloseTopsVar = 78;         // CHIUSURA_SUP
+constexpr int kClosingColourVar = 80;     // M3D_CLOSECOL
 constexpr int kMeshPillarsVar = 112;      // GEN3DPIL
 constexpr int kWallLayerMeshVar = 182;    // SETM3D_LDIP2D
 constexpr int kAutoRegenVar = 296;        // SETOPZM3DAUTO
@@ -60,6 +61,7 @@ MeshSettings MeshSettings::read() {
   s.chordEdgesInvisible = setupInt(kCurvedChordEdgesVar, 1) == 0;
   s.meshPillars = setupInt(kMeshPillarsVar, 1) != 0;
   s.closeTops = setupInt(kCloseTopsVar, 0) != 0;
+  s.closingColour = setupInt(kClosingColourVar, 1);
   s.chordLength = getScaleValue(0);
   if (TRLV_LAYERMURI* record = openWallLayers()) {
     s.wallLayers = record->wallLayers();

@@ -21,6 +21,7 @@ struct MeshSettings {
   bool chordEdgesInvisible = false;  // not VIS_MUROCURVO
   bool meshPillars = true;          // GEN3DPIL
   bool closeTops = false;           // CHIUSURA_SUP
+  int closingColour = 1;            // M3D_CLOSECOL
   double chordLength = 0.0;
   StringArray wallLayers;
   PXR_LAYERC catalogue;

@@ -110,8 +110,7 @@ void trlvPrmtReactorED::sysVarChanged(const char* varName, bool success) {
   onSysVarChanged(varName, success);
 }
 void trlvPrmtReactorED::sysVarWillChange(const char* varName) { onSysVarWillChange(varName); }
-// The open 3D wall settings dialog is refreshed from here.
-void trlvPrmtReactorED::pickfirstModified() {}
+void trlvPrmtReactorED::pickfirstModified() { refreshDDWallFromPickfirst(); }
 
 TRLVDocReactor* docReactor() { return reactors().document.get(); }
 trlvPrmtReactorED* editorReactor() { return reactors().editor.get(); }

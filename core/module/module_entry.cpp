@@ -3,6 +3,7 @@
 #include "core/lifecycle/module_lifecycle.h"
 #include "core/lifecycle/module_state.h"
 #include "rxapi.h"
+#include "walls/ddwall_dialog.h"
 
 #if !TRLV_LIGHT_EDITION
 #include "core/fullonly/full_command_table.h"
@@ -29,8 +30,9 @@ ModuleImage moduleImage() {
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   const AcRx::AppRetCode result = trlv::handleAppMessage(msg, appId, trlv::moduleImage());
+  // The open dialogs are the module's code: they cannot outlive the module.
+  if (msg == AcRx::kUnloadAppMsg && result == AcRx::kRetOK) trlv::closeDDWallDialog();
 #if !TRLV_LIGHT_EDITION
-  // The open link dialog is the module's code: it cannot outlive the module.
   if (msg == AcRx::kUnloadAppMsg && result == AcRx::kRetOK) trlv::closeWallLinkDialog();
 #endif
   return result;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/controls/by_floor_check.h"
 #include "core/geometry/entity_access.h"
 #include "core/geometry/resource_strings.h"
 #include "coverings/fullonly/wall_link_strings.h"
@@ -63,15 +64,9 @@ LRESULT CDlgDDFMuro::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CDialog::WindowProc(message, wParam, lParam);
 }
 
-void CDlgDDFMuro::OnByFloor() {
-  if (IsDlgButtonChecked(kByFloor) == BST_CHECKED) SetDlgItemText(kUpperText, "");
-}
+void CDlgDDFMuro::OnByFloor() { onByFloorClicked(*this, kByFloor, kUpperText); }
 
-void CDlgDDFMuro::OnUpperTextChange() {
-  CString text;
-  GetDlgItemText(kUpperText, text);
-  CheckDlgButton(kByFloor, text.IsEmpty() ? BST_CHECKED : BST_UNCHECKED);
-}
+void CDlgDDFMuro::OnUpperTextChange() { onByFloorTextChanged(*this, kByFloor, kUpperText); }
 
 bool CDlgDDFMuro::readElevation(bool upper, double& elevation) {
   UpdateData(TRUE);

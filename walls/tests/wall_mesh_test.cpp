@@ -144,19 +144,22 @@ TEST_F(WallMeshTest, OpeningsBecomeHolesNotchesOrSplits) {
     const char* name;
     double bottom, top;
     double expectedArea;
+    double floorLineOffset = 0.0;
   };
   const double wall = 400.0 * 300.0;
   const Case cases[] = {
       {"window: a bridged hole", 100.0, 200.0, wall - 100.0 * 100.0},
       {"door through the floor line: a notch", -10.0, 210.0, wall - 100.0 * 210.0},
+      {"door standing on the floor line: a notch", 0.0, 210.0, wall - 100.0 * 210.0},
+      {"window whose sill is the face's bottom: a notch", -20.0, 100.0, 400.0 * 320.0 - 100.0 * 120.0, 20.0},
       {"floor to ceiling: a split", -10.0, 310.0, wall - 100.0 * 300.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     addMeshLayer();
-    wallLine({0, 0, 0}, {100, 0, 0});
-    wallLine({200, 0, 0}, {400, 0, 0});
+    wallLine({0, 0, 0}, {100, 0, 0}, sideData(0.0, 0, c.floorLineOffset));
+    wallLine({200, 0, 0}, {400, 0, 0}, sideData(0.0, 0, c.floorLineOffset));
     TagSpec tag = window(100, 200);
     Points cut = {{100, 0, c.bottom}, {200, 0, c.bottom}, {200, 0, c.top}, {100, 0, c.top}};
     tag.outlines = {cut, cut, cut, cut};
@@ -228,6 +231,31 @@ TEST_F(WallMeshTest, ReMeshingErasesOnlyTheOldMeshOfTheFloorOnItsLine) {
   EXPECT_EQ(own, 1);
   EXPECT_EQ(other, 1);
   EXPECT_EQ(mesh, 2);
+}
+
+// A rectangle wall 400 x 30 whose long sides a door gap splits in two: its pieces are one
+// wall, closed by one face over the whole rectangle at the wall's top.
+TEST_F(WallMeshTest, ARectangleWallSplitByAGapIsClosedAsOneWall) {
+  addMeshLayer();
+  auto rectangleSide = [&](const Point3& a, const Point3& b) {
+    Groups g;
+    g.text(1001, xdata::kRectangleLine).real(1040, 1.0);
+    wallLine(a, b, g.take());
+  };
+  xdata::registerApplication(xdata::kRectangleLine);
+  for (double y : {0.0, 30.0}) {
+    rectangleSide({0, y, 0}, {100, y, 0});
+    rectangleSide({200, y, 0}, {400, y, 0});
+  }
+  rectangleSide({0, 0, 0}, {0, 30, 0});
+  rectangleSide({400, 0, 0}, {400, 30, 0});
+  closeWallTops(kMeshLayer, 5, 0.0);
+  std::vector<Face3d> fs = faces();
+  ASSERT_EQ(fs.size(), 1u);
+  EXPECT_NEAR(area(fs), 400.0 * 30.0, kAreaTol);
+  const double top = getFloorHeight(0.0);  // the sides follow the floor's height in the floors table
+  for (const Point3& p : fs[0].c) EXPECT_NEAR(p.z, top, 1e-9);
+  EXPECT_EQ(fs[0].flags, 0);
 }
 
 TEST_F(WallMeshTest, CurvedFacesAreMeshedInChords) {

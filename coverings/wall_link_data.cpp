@@ -51,11 +51,6 @@ ResbufPtr linkRun(double elevation, int rule, const StringNode* handles) {
   return run;
 }
 
-resbuf* lastNode(resbuf* list) {
-  while (list->rbnext != nullptr) list = list->rbnext;
-  return list;
-}
-
 }  // namespace
 
 const char* wallLinkApplication(bool upper) {
@@ -96,14 +91,7 @@ bool writeWallLink(const ads_name line, bool upper, double elevation, int rule,
   if (resbuf* app = findXDataApp(list.get(), application)) {
     replaceRun(app, std::move(run));
   } else {
-    resbuf* last = lastNode(list.get());
-    if (findGroup(list.get(), -3) == nullptr) {
-      last->rbnext = acutNewRb(-3);
-      last = last->rbnext;
-    }
-    last->rbnext = acutNewRb(1001);
-    last->rbnext->resval.rstring = acutNewString(application);
-    last->rbnext->rbnext = run.release();
+    appendXDataApp(list.get(), application, run.release());
   }
   return acdbEntMod(list.get()) == RTNORM;
 }

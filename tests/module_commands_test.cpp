@@ -60,6 +60,9 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1185 button \"Entities path\"\n  1094 button \"Points\"\n  1156 button \"Perimeter\"\n"
      "  2 button \"Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 232 ended: Cancel]\n"},
+    {"TRLVPARAPET",
+     "Select a line or an arc in the start point or select an existing parapet/Enter for "
+     "specify just points:"},
     {"TRLVGENRFR",
      "[dialog 261 \"Railings settings\"]\n  -1 picture bitmap 260\n"
      "  -1 text \"Arcs approximation:\"\n  1223 edit \"20\"\n"

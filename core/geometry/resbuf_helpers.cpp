@@ -81,4 +81,16 @@ resbuf* replaceGroup(resbuf* list, int code, const char* text) {
   return list;
 }
 
+void appendXDataApp(resbuf* list, const char* appName, resbuf* run) {
+  resbuf* last = list;
+  while (last->rbnext != nullptr) last = last->rbnext;
+  if (findGroup(list, -3) == nullptr) {
+    last->rbnext = acutNewRb(-3);
+    last = last->rbnext;
+  }
+  last->rbnext = acutNewRb(1001);
+  last->rbnext->resval.rstring = acutNewString(appName);
+  last->rbnext->rbnext = run;
+}
+
 }  // namespace trlv

@@ -31,4 +31,9 @@ resbuf* setPointGroup(resbuf* list, int code, const ads_point point);
 // caller's as before.
 resbuf* replaceGroup(resbuf* list, int code, const char* text);
 
+// Appends the application's name and its groups (run, taken over) after the last node of the
+// entity's data, opening the extended data with -3 when the list has none. The list must not
+// be empty and must not already hold the application.
+void appendXDataApp(resbuf* list, const char* appName, resbuf* run);
+
 }  // namespace trlv

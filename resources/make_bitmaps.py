@@ -377,7 +377,12 @@ for number, kind in ((241, "solid"), (242, "bar"), (243, "posts")):
 for number, inside in ((244, False), (246, True)):
     FILES[f"resources/bitmaps/{number}.bmp"] = (32, 24, line_drawing(32, 24, handrail_position(inside)))
 
-for name, (width, height, pixel) in FILES.items():
-    path = ROOT / name
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(bmp(width, height, pixel))
+def write_files(files):
+    for name, (width, height, pixel) in files.items():
+        path = ROOT / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(bmp(width, height, pixel))
+
+
+if __name__ == "__main__":
+    write_files(FILES)

@@ -73,6 +73,7 @@ struct LibraryRun {
   std::string transcript;
   std::vector<Placed> placed;
   std::string lines;  // the model space's LINEs, as the walls' reader prints them
+  std::string slabs;  // the slabs, as the coverings' reader prints them
 };
 
 LibraryRun runLibrary(const std::string& commands) {
@@ -90,7 +91,8 @@ LibraryRun runLibrary(const std::string& commands) {
   EXPECT_EQ(run.err, "");
   const auto listing = trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", {saved});
   const auto lines = trlvhost::test::runEzdxfScript("walls/tests/data/wall_lines.py", {saved});
-  return {run.out, readPlaced(listing.output), lines.output};
+  const auto slabs = trlvhost::test::runEzdxfScript("coverings/tests/data/slab_entities.py", {saved});
+  return {run.out, readPlaced(listing.output), lines.output, slabs.output};
 }
 
 // The object placed with the definition's name and type, among the placed ones.
@@ -222,6 +224,53 @@ TEST(LibraryScript, OpeningsAndAPillarCutTheWallTheyArePlacedIn) {
             "TRLV2DWALLS$0 (115,15,0) (250,15,0) 256 Generic wall -\n"
             "TRLV2DWALLS$0 (0,-15,0) (85,-15,0) 256 Generic wall -\n"
             "TRLV2DWALLS$0 (115,-15,0) (250,-15,0) 256 Generic wall -\n");
+}
+
+// A curved wall about 200,0 (its inside arc of radius 85) with a window, another with the
+// cladding of its whole face, a wall corner with the corner window, and a floor slab with a
+// skylight and a plinth.
+const char* const kHostedObjects =
+    "TRLVWALLD\n0,0\n100,0\nArc\nAngle\n200,0\n90\n\n"
+    "TRLVOBJECT\nWINDOW_CURVED\n139.896,-60.104\n135,-70\n\n"
+    "TRLVWALLD\n0,-1000\n100,-1000\nArc\nAngle\n200,-1000\n90\n\n"
+    "TRLVOBJECT\nFACE_CURVED\n139.896,-1060.104\n"
+    "TRLVWALLD\n0,500\n400,500\n400,800\n\n"
+    "TRLVOBJECT\nWINDOW_CORNER\n350,485\n\n"
+    "TRLVFSLAB\n> click 4\n2000,0\n2600,0\n2600,400\n2000,400\n\n\n"
+    "TRLVOBJECT\nSKYLIGHT\n2300,0\n2200,100\n\n\n"
+    "TRLVOBJECT\nPLINTH\n2600,200\n2400,250\n\n";
+
+TEST(LibraryScript, CurvedAndCornerWindowsAndSlabObjectsFitTheirHosts) {
+  const LibraryRun run = runLibrary(kHostedObjects);
+  expectPlaced(run, {
+                        // At the arc's centre, turned to the picked angle; radius measured.
+                        {"WINDOW_CURVED", 12, "INSERT TRLV2DWINDOWS_W$0 (200,0,0) rotation 227.121",
+                         "1 30"},
+                        {"FACE_CURVED", 16, "INSERT TRLV2DCONTOUR$0 (200,-1000,0) rotation 228.747",
+                         "40 3"},
+                        // At the outer corner, across to the inner one.
+                        {"WINDOW_CORNER", 18, "INSERT TRLV2DWINDOWS_W$0 (415,485,0) rotation 135",
+                         "1 42.4264"},
+                        {"SKYLIGHT", 48, "INSERT TRLV2DSLABOBJ$0 (2200,100,0)", "31 0"},
+                        {"PLINTH", 47, "INSERT TRLV2DSLABOBJ$0 (2400,250,0)", "40 60"},
+                    });
+  expectOnCatalogueLayers(run.placed);
+  // The jambs of the curved window run from the inside arc to the outside one.
+  const Placed* curved = findPlaced(run.placed, "WINDOW_CURVED", 12, "INSERT");
+  ASSERT_NE(curved, nullptr);
+  EXPECT_EQ(curved->entities[0], "  LINE 2DWINDOWS_W (68.7386,-50,0) (92.9993,-67.6471,0)");
+  // Each jamb of the corner window joins the points 80 along the outer and the inner line of
+  // its wall: (415,565) to (385,595) on the second wall, (335,485) to (305,515) on the first.
+  const Placed* corner = findPlaced(run.placed, "WINDOW_CORNER", 18, "INSERT");
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->entities[0], "  LINE 2DWINDOWS_W (56.5685,-56.5685,0) (98.9949,-56.5685,0)");
+  EXPECT_EQ(corner->entities[1], "  LINE 2DWINDOWS_W (56.5685,56.5685,0) (98.9949,56.5685,0)");
+  // The skylight's hole in the slab; the plinth cuts none.
+  EXPECT_NE(run.slabs.find("  contour: (2200,100,275)1 (2280,100,275)1 (2280,220,275)1 "
+                              "(2200,220,275)1\n"),
+            std::string::npos)
+      << run.slabs;
+  EXPECT_EQ(run.slabs.find("(2400,250"), std::string::npos) << run.slabs;
 }
 
 }  // namespace

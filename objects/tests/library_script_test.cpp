@@ -125,6 +125,7 @@ struct Expected {
   const char* value;   // a parameter pair its data holds, or empty
 };
 
+// Each expected object placed, and every placed one on the catalogue layers.
 void expectPlaced(const LibraryRun& run, std::initializer_list<Expected> objects) {
   for (const Expected& e : objects) {
     const Placed* p = findPlaced(run.placed, e.name, e.type, e.insert);
@@ -132,6 +133,15 @@ void expectPlaced(const LibraryRun& run, std::initializer_list<Expected> objects
     EXPECT_NE((p->parameters + " ").find(std::string(" ") + e.value + " "), std::string::npos)
         << e.name << ": " << p->parameters;
   }
+  expectOnCatalogueLayers(run.placed);
+}
+
+// The entity line at the index in the block of the first object of the name and type; empty
+// when there is none.
+std::string blockLine(const LibraryRun& run, const std::string& name, int type,
+                      std::size_t index) {
+  const Placed* p = findPlaced(run.placed, name, type, "INSERT");
+  return p != nullptr && index < p->entities.size() ? p->entities[index] : "";
 }
 
 // Free objects at a point with Enter at the rotation, the table header with its rotation
@@ -178,21 +188,16 @@ TEST(LibraryScript, EachFreeObjectIsPlacedWithItsDataOnTheCatalogueLayers) {
                     });
   // The block-only symbol and the label leave their blocks to their callers.
   EXPECT_EQ(run.placed.size(), 14u);
-  expectOnCatalogueLayers(run.placed);
   EXPECT_EQ(run.transcript.find("Syntax error"), std::string::npos) << run.transcript;
 }
 
 TEST(LibraryScript, TheSideHandrailRisesWithTheStairFromItsStartHeight) {
   const LibraryRun run = runLibrary(kFreeObjects);
-  const Placed* side = findPlaced(run.placed, "HANDRAIL_SIDE", 20, "INSERT");
-  const Placed* corner = findPlaced(run.placed, "HANDRAIL_CORNER", 27, "INSERT");
-  ASSERT_NE(side, nullptr);
-  ASSERT_NE(corner, nullptr);
   // The flight: 16 treads of 28 rising 300; the rail 90 above it, posts at both ends.
-  EXPECT_EQ(side->entities[0], "  LINE 3DSTAIRS_HR (0,0,90) (448,0,390)");
-  EXPECT_EQ(side->entities[3], "  LINE 3DSTAIRS_HR (448,0,300) (448,0,390)");
+  EXPECT_EQ(blockLine(run, "HANDRAIL_SIDE", 20, 0), "  LINE 3DSTAIRS_HR (0,0,90) (448,0,390)");
+  EXPECT_EQ(blockLine(run, "HANDRAIL_SIDE", 20, 3), "  LINE 3DSTAIRS_HR (448,0,300) (448,0,390)");
   // The top edge, as wide as the stair, at the top of the flight.
-  EXPECT_EQ(corner->entities[0], "  LINE 3DSTAIRS_HR (0,0,390) (100,0,390)");
+  EXPECT_EQ(blockLine(run, "HANDRAIL_CORNER", 27, 0), "  LINE 3DSTAIRS_HR (0,0,390) (100,0,390)");
 }
 
 // Openings placed on a wall drawn with TRLVWALLD (the wall from 0 to 600 along x, 30 thick),
@@ -208,11 +213,8 @@ TEST(LibraryScript, OpeningsAndAPillarCutTheWallTheyArePlacedIn) {
                         {"DOOR", 11, "INSERT TRLV2DDOORS$0 (530,15,0) rotation 180", "1 30"},
                         {"PILLAR", 17, "INSERT TRLV2DPILLARS$0 (100,0,0)", "40 30"},
                     });
-  expectOnCatalogueLayers(run.placed);
   // The window's jambs span the measured wall thickness.
-  const Placed* window = findPlaced(run.placed, "WINDOW", 11, "INSERT");
-  ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->entities[1], "  LINE 2DWINDOWS_W (120,0,0) (120,30,0)");
+  EXPECT_EQ(blockLine(run, "WINDOW", 11, 1), "  LINE 2DWINDOWS_W (120,0,0) (120,30,0)");
   // The wall lines, cut at the window (250 to 370), at the door (450 to 530) and at the
   // pillar (85 to 115).
   EXPECT_EQ(run.lines,
@@ -254,17 +256,15 @@ TEST(LibraryScript, CurvedAndCornerWindowsAndSlabObjectsFitTheirHosts) {
                         {"SKYLIGHT", 48, "INSERT TRLV2DSLABOBJ$0 (2200,100,0)", "31 0"},
                         {"PLINTH", 47, "INSERT TRLV2DSLABOBJ$0 (2400,250,0)", "40 60"},
                     });
-  expectOnCatalogueLayers(run.placed);
   // The jambs of the curved window run from the inside arc to the outside one.
-  const Placed* curved = findPlaced(run.placed, "WINDOW_CURVED", 12, "INSERT");
-  ASSERT_NE(curved, nullptr);
-  EXPECT_EQ(curved->entities[0], "  LINE 2DWINDOWS_W (68.7386,-50,0) (92.9993,-67.6471,0)");
+  EXPECT_EQ(blockLine(run, "WINDOW_CURVED", 12, 0),
+            "  LINE 2DWINDOWS_W (68.7386,-50,0) (92.9993,-67.6471,0)");
   // Each jamb of the corner window joins the points 80 along the outer and the inner line of
   // its wall: (415,565) to (385,595) on the second wall, (335,485) to (305,515) on the first.
-  const Placed* corner = findPlaced(run.placed, "WINDOW_CORNER", 18, "INSERT");
-  ASSERT_NE(corner, nullptr);
-  EXPECT_EQ(corner->entities[0], "  LINE 2DWINDOWS_W (56.5685,-56.5685,0) (98.9949,-56.5685,0)");
-  EXPECT_EQ(corner->entities[1], "  LINE 2DWINDOWS_W (56.5685,56.5685,0) (98.9949,56.5685,0)");
+  EXPECT_EQ(blockLine(run, "WINDOW_CORNER", 18, 0),
+            "  LINE 2DWINDOWS_W (56.5685,-56.5685,0) (98.9949,-56.5685,0)");
+  EXPECT_EQ(blockLine(run, "WINDOW_CORNER", 18, 1),
+            "  LINE 2DWINDOWS_W (56.5685,56.5685,0) (98.9949,56.5685,0)");
   // The skylight's hole in the slab; the plinth cuts none.
   EXPECT_NE(run.slabs.find("  contour: (2200,100,275)1 (2280,100,275)1 (2280,220,275)1 "
                               "(2200,220,275)1\n"),

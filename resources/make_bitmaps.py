@@ -441,7 +441,13 @@ FILES["resources/bitmaps/237.bmp"] = (*PROFILE_PICTURE_SIZE, cornice_options)
 FILES["resources/bitmaps/260.bmp"] = (*PROFILE_PICTURE_SIZE, railing_settings)
 FILES["support/trlvObjBmp/IDB_parapettoHlp.bmp"] = (*PROFILE_PICTURE_SIZE, parapet_help)
 
-for name, (width, height, pixel) in FILES.items():
-    path = ROOT / name
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(bmp(width, height, pixel))
+
+def write_files(files):
+    for name, (width, height, pixel) in files.items():
+        path = ROOT / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(bmp(width, height, pixel))
+
+
+if __name__ == "__main__":
+    write_files(FILES)

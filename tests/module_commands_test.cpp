@@ -123,6 +123,10 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVOBJECT", "Object filename <F1>:"},
     {"TRLVOBJECTREP", "Object filename <F1>:"},
     {"TRLVMODIFY", "Select object to modify:"},
+    // Without objects the marker commands end at once, asking nothing.
+    {"TRLVFIXEDPON", "", "", ""},
+    {"TRLVFIXEDPOFF", "", "", ""},
+    {"TRLVFIXEDPCH", "Select the object which you want change the fixed point:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},

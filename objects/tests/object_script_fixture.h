@@ -1,0 +1,27 @@
+// Running the object commands through the shell as a user would: small definition files in a
+// support folder of the test's own, the transcript kept and the saved drawing read by ezdxf.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trlvtest {
+
+struct Definition {
+  const char* name;
+  std::string text;
+};
+
+struct ScriptRun {
+  std::string transcript;
+  std::string drawing;  // what placed_objects.py printed
+};
+
+// The script run with the definitions as "NAME.txt" on the support path; the run must succeed.
+ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands);
+
+void expectContains(const std::string& text, const std::string& part);
+void expectLacks(const std::string& text, const std::string& part);
+int count(const std::string& text, const std::string& part);
+
+}  // namespace trlvtest

@@ -12,11 +12,11 @@
 #include "core/geometry/working_database.h"
 #include "core/geometry/xdata_names.h"
 #include "core/layers/catalogue_layer.h"
-#include "core/layers/layer_catalogue.h"
 #include "core/records/setup_record.h"
 #include "dbapi.h"
 #include "objects/draw_block.h"
 #include "objects/fixed_point_marker.h"
+#include "objects/object_catalogue.h"
 #include "objects/object_selection.h"
 #include "objects/xdata_reader.h"
 
@@ -76,9 +76,7 @@ void appendMarker(AcDbBlockTableRecord* block, const Point3& fixed, double side,
 
 // The marker layer made from its catalogue key; false when the layer table lacks it after.
 bool makeMarkerLayer(std::string& layer) {
-  PXR_LAYERC catalogue;
-  // A missing catalogue makes the layer with the defaults.
-  (void)catalogue.load(kLayerCatalogueFile);
+  const PXR_LAYERC catalogue = loadObjectCatalogue();
   layer = kFixedPointLayer;
   makeCatalogueLayer(layer, catalogue, false, 0.0, false, nullptr);
   AcDbLayerTable* layers = nullptr;

@@ -40,4 +40,12 @@ bool selectWithPrompt(const char* prompt, EntityList& entities) {
   return !entities.empty();
 }
 
+bool selectWithPrompts(const char* selectPrompt, const char* removePrompt, EntityList& entities) {
+  const char* prompts[2] = {selectPrompt, removePrompt};
+  ads_name set;
+  if (acedSSGet(":$", prompts, nullptr, nullptr, set) != RTNORM) return false;
+  entities = takeSelection(set);
+  return !entities.empty();
+}
+
 }  // namespace trlv

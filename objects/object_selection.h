@@ -28,4 +28,8 @@ void forEachUntilBreak(const EntityList& entities,
 // nothing was selected.
 bool selectWithPrompt(const char* prompt, EntityList& entities);
 
+// [in a command] A selection with the host's own select and remove prompts (":$"): false when
+// cancelled or nothing was selected.
+bool selectWithPrompts(const char* selectPrompt, const char* removePrompt, EntityList& entities);
+
 }  // namespace trlv

@@ -127,6 +127,8 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVFIXEDPON", "", "", ""},
     {"TRLVFIXEDPOFF", "", "", ""},
     {"TRLVFIXEDPCH", "Select the object which you want change the fixed point:"},
+    {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
+    {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},

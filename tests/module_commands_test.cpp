@@ -127,6 +127,13 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVFIXEDPON", "", "", ""},
     {"TRLVFIXEDPOFF", "", "", ""},
     {"TRLVFIXEDPCH", "Select the object which you want change the fixed point:"},
+    // The file dialogs open in the configuration folder, the tree's support folder here.
+    {"TRLVTIPOF", "Modify parameter set of an object [" TRLV_SUPPORT_DIR "/]: "},
+    {"TRLVOBJECTF", "Object definition file [" TRLV_SUPPORT_DIR "/]: "},
+    // A cancelled pick browses for the file, which is cancelled in its turn.
+    {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
+     "*Cancel*\nObject definition file [" TRLV_SUPPORT_DIR "/]: *Cancel*\n"},
+    {"TRLVCOPYOBJ", "Select the object that you want copy:"},
     {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
     {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},

@@ -134,6 +134,7 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
      "*Cancel*\nObject definition file [" TRLV_SUPPORT_DIR "/]: *Cancel*\n"},
     {"TRLVCOPYOBJ", "Select the object that you want copy:"},
+    {"CMD_TRV_S", "Enter to insert the last inserted object:"},
     {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
     {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},

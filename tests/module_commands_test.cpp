@@ -135,6 +135,11 @@ constexpr AskingCommand kAskingCommands[] = {
      "*Cancel*\nObject definition file [" TRLV_SUPPORT_DIR "/]: *Cancel*\n"},
     {"TRLVCOPYOBJ", "Select the object that you want copy:"},
     {"CMD_TRV_S", "Enter to insert the last inserted object:"},
+    {"TRLVLIBRARY",
+     "[dialog 135 \"Libraries search path\"]\n  -1 text \"List of libraries search paths:\"\n"
+     "  1034 list (0 rows)\n  1035 button \"A&dd\"\n  1036 edit \"\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 135 ended: Cancel]\n"},
     {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
     {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},

@@ -2,9 +2,11 @@
 // by typing it, the objects read back by ezdxf.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "object_script_fixture.h"
+#include "testing/host_fixture.h"
 
 namespace {
 
@@ -110,6 +112,32 @@ TEST(LibraryCommandsScript, CopyTakesTheValuesOfThePreselectedObjectWithoutAProm
                  "The selected entity is not a parametric object\n"
                  "Select the object that you want copy:10,0\n");
   EXPECT_EQ(count(asked.drawing, "parameters TYP "), 2) << asked.drawing;
+}
+
+TEST(LibraryCommandsScript, AFolderAddedToTheLibraryIsWhereObjectsAreFound) {
+  trlvhost::test::TempFolder library;
+  library.write("SHELF.txt", kWithoutSets);
+  std::string upper = library.path();
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string add = "TRLVLIBRARY\n> set 1036 " + library.path() + "\n> click 1035\n";
+  struct Case {
+    const char* name;
+    std::string closing;
+    bool found;
+  } cases[] = {
+      {"OK", "> ok\n", true},
+      {"the same folder in capitals refused, then OK",
+       "> set 1036 " + upper + "\n> click 1035\n> ok\n> ok\n", true},
+      {"Cancel", "> cancel\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run = runObjects({}, add + c.closing + "TRLVOBJECT\nSHELF\n0,0\n\n");
+    EXPECT_EQ(count(run.drawing, "parameters SHELF "), c.found ? 1 : 0) << run.transcript;
+    if (c.closing.find(upper) != std::string::npos) {
+      expectContains(run.transcript, "[message box (OK): Directory already exists]");
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "objects/expressions.h"
 #include "objects/fixed_points.h"
 #include "objects/object_selection.h"
+#include "objects/object_values.h"
 #include "objects/parameter_sections.h"
 #include "objects/placement_jigs_marks.h"
 #include "objects/placement_sections.h"
@@ -52,17 +53,7 @@ bool pickObject(PickedObject& picked) {
 void copyStoredValues(const resbuf* data, ObjectContext& context) {
   XdataReader reader(data, xdata::kParameters);
   StoredObjectHead head;
-  if (!readObjectHead(reader, head)) return;
-  int number = 0;
-  double value = 0.0;
-  std::string text;
-  bool isText = false;
-  while (reader.pair(number, value, text, isText)) {
-    if (ParameterRecord* record = findParameter(number, context.parameters)) {
-      record->value = value;
-      record->text = text;
-    }
-  }
+  if (readObjectHead(reader, head)) readStoredValues(context, reader);
 }
 
 int fixedPointCount(const ObjectContext& context) {

@@ -135,6 +135,13 @@ constexpr AskingCommand kAskingCommands[] = {
      "*Cancel*\nObject definition file [" TRLV_SUPPORT_DIR "/]: *Cancel*\n"},
     {"TRLVCOPYOBJ", "Select the object that you want copy:"},
     {"CMD_TRV_S", "Enter to insert the last inserted object:"},
+    {"TRLVGGROUP",
+     "[dialog 134 \"Layer group management\"]\n  -1 group \"Active generation\"\n"
+     "  -1 text \"Generate layer\"\n  1033 list (1 rows)\n      0 \"*\"\n  101 edit \"\"\n"
+     "  3 button \"A&dd\"\n  -1 group \"Inactive generation\"\n  -1 text \"Don't generate layer\"\n"
+     "  1034 list (0 rows)\n  102 edit \"\"\n  5 button \"&Add\"\n  1085 button \"&Regen\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 134 ended: Cancel]\n"},
     {"TRLVLIBRARY",
      "[dialog 135 \"Libraries search path\"]\n  -1 text \"List of libraries search paths:\"\n"
      "  1034 list (0 rows)\n  1035 button \"A&dd\"\n  1036 edit \"\"\n"

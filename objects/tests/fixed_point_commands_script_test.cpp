@@ -10,14 +10,13 @@ namespace {
 
 using trlvtest::count;
 using trlvtest::expectContains;
-using trlvtest::expectLacks;
+using trlvtest::freeLineObject;
 using trlvtest::runObjects;
 using trlvtest::ScriptRun;
 
 // A free object with two fixed points of one group, the second at (5, 0).
 std::string withFixedPoints(const char* points) {
-  return std::string("VAR\n$3 = 10\n$40 =\"Width:\"D30.00\nEND_VAR\nFIXP\n") + points +
-         "END_FIXP\nDRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\nEND\n";
+  return freeLineObject(std::string("FIXP\n") + points + "END_FIXP\n");
 }
 const std::string kTwoPoints = withFixedPoints("(0 0 0 0)\n(5 0 0 0)\n");
 const std::string kOnePoint = withFixedPoints("(0 0 0 0)\n");

@@ -11,15 +11,12 @@ namespace {
 using trlvtest::count;
 using trlvtest::expectContains;
 using trlvtest::expectLacks;
+using trlvtest::freeLineObject;
 using trlvtest::runObjects;
 using trlvtest::ScriptRun;
 
-std::string definition(const std::string& sets) {
-  return "VAR\n$3 = 10\n$40 =\"Width:\"D30.00\nEND_VAR\n" + sets +
-         "DRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\nEND\n";
-}
-const std::string kSets = definition("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
-const std::string kPlain = definition("");
+const std::string kSets = freeLineObject("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
+const std::string kPlain = freeLineObject("");
 // A menu of two cells, BOX then TYP, whose second cell is chosen.
 const char* const kMenu = "CMD_TRV_S\n1\n2\nBOX\nTYP\nSome objects\n> click 102\n";
 const char* const kLastFile = "(trlvgetvar \"ULTIMO_FMASTER\")\n";

@@ -13,15 +13,12 @@ namespace {
 using trlvtest::count;
 using trlvtest::expectContains;
 using trlvtest::expectLacks;
+using trlvtest::freeLineObject;
 using trlvtest::runObjects;
 using trlvtest::ScriptRun;
 
-std::string definition(const std::string& sets) {
-  return "VAR\n$3 = 10\n$40 =\"Width:\"D30.00\nEND_VAR\n" + sets +
-         "DRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\nEND\n";
-}
-const std::string kWithSets = definition("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
-const std::string kWithoutSets = definition("");
+const std::string kWithSets = freeLineObject("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
+const std::string kWithoutSets = freeLineObject("");
 const char* const kLastFile = "(trlvgetvar \"ULTIMO_FMASTER\")\n";
 
 TEST(LibraryCommandsScript, ParameterSetsInsertOnlyWhenClosedToInsertWithASet) {

@@ -21,6 +21,11 @@ ScriptRun runObjects(const std::vector<Definition>& definitions, const std::stri
           trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", {saved}).output};
 }
 
+std::string freeLineObject(const std::string& sections) {
+  return "VAR\n$3 = 10\n$40 =\"Width:\"D30.00\nEND_VAR\n" + sections +
+         "DRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\nEND\n";
+}
+
 void expectContains(const std::string& text, const std::string& part) {
   EXPECT_NE(text.find(part), std::string::npos) << part << "\n--- in:\n" << text;
 }

@@ -20,6 +20,10 @@ struct ScriptRun {
 // The script run with the definitions as "NAME.txt" on the support path; the run must succeed.
 ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands);
 
+// A free object (type 10) of one line as long as its "Width:" 30, with the sections given
+// between its VAR section and its DRAW section.
+std::string freeLineObject(const std::string& sections);
+
 void expectContains(const std::string& text, const std::string& part);
 void expectLacks(const std::string& text, const std::string& part);
 int count(const std::string& text, const std::string& part);

@@ -110,6 +110,15 @@ TEST(FixedPointCommandsScript, ChangeGivesThePointToObjectsOfTheDefinitionAndCou
                  "\n1 objects hadn't been of the same type of the first one selected  (BOX).");
 }
 
+TEST(FixedPointCommandsScript, ChangeRunsInsideAnotherCommandAndRegeneratesThere) {
+  ScriptRun run = runObjects({{"BOX", kTwoPoints}},
+                             "TRLVOBJECT\nBOX\n10,20\n\nLINE\n'TRLVFIXEDPCH\n10,20\nNext\n\n\n"
+                             "0,-50\n40,-50\n\n");
+  expectContains(run.transcript, ">>Select objects: \nRegenerating model.\nResuming LINE command.\n");
+  expectContains(run.drawing, "parameters BOX Last insert parameters 10 2 (5,0,0)");
+  EXPECT_EQ(count(run.drawing, kMarker), 6) << run.drawing;
+}
+
 TEST(FixedPointCommandsScript, ChangeAsksAgainAfterWhatIsNoObject) {
   ScriptRun run = runObjects({{"BOX", kTwoPoints}},
                              "LINE\n0,-50\n40,-50\n\n" + std::string(kTwoBoxes) +

@@ -15,11 +15,11 @@ using trlvtest::freeLineObject;
 using trlvtest::runObjects;
 using trlvtest::ScriptRun;
 
-const std::string kSets = freeLineObject("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
+const std::string kSets = trlvtest::withWideSet();
 const std::string kPlain = freeLineObject("");
 // A menu of two cells, BOX then TYP, whose second cell is chosen.
 const char* const kMenu = "CMD_TRV_S\n1\n2\nBOX\nTYP\nSome objects\n> click 102\n";
-const char* const kLastFile = "(trlvgetvar \"ULTIMO_FMASTER\")\n";
+const char* const kLastFile = trlvtest::kLastFileQuery;
 
 TEST(IconMenuCommandScript, EnterInsertsTheLastObjectAtOnce) {
   ScriptRun run = runObjects({{"BOX", kPlain}}, "(trlvsetvar \"ULTIMO_FMASTER\" \"BOX\")\n"

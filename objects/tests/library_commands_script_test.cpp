@@ -17,9 +17,9 @@ using trlvtest::freeLineObject;
 using trlvtest::runObjects;
 using trlvtest::ScriptRun;
 
-const std::string kWithSets = freeLineObject("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
+const std::string kWithSets = trlvtest::withWideSet();
 const std::string kWithoutSets = freeLineObject("");
-const char* const kLastFile = "(trlvgetvar \"ULTIMO_FMASTER\")\n";
+const char* const kLastFile = trlvtest::kLastFileQuery;
 
 TEST(LibraryCommandsScript, ParameterSetsInsertOnlyWhenClosedToInsertWithASet) {
   struct Case {

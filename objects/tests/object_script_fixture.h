@@ -24,6 +24,14 @@ ScriptRun runObjects(const std::vector<Definition>& definitions, const std::stri
 // between its VAR section and its DRAW section.
 std::string freeLineObject(const std::string& sections);
 
+// The free line object with one parameter set, "Wide", of width 80.
+inline std::string withWideSet() {
+  return freeLineObject("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
+}
+
+// The script line that prints the definition file inserted last.
+inline constexpr const char* kLastFileQuery = "(trlvgetvar \"ULTIMO_FMASTER\")\n";
+
 void expectContains(const std::string& text, const std::string& part);
 void expectLacks(const std::string& text, const std::string& part);
 int count(const std::string& text, const std::string& part);

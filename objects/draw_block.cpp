@@ -12,6 +12,7 @@
 #include "objects/draw_primitives.h"
 #include "objects/draw_rotate.h"
 #include "objects/drawing_values.h"
+#include "objects/fixed_point_marker.h"
 #include "objects/fixed_points.h"
 
 namespace trlv {
@@ -93,18 +94,15 @@ void drawFixedPointMarker(ObjectContext& context, const PXR_LAYERC& catalogue) {
   if (hasNoMarker(context.objectType)) return;
   std::string layer = kFixedPointLayer;
   makeCatalogueLayer(layer, catalogue, false, 0.0, true, nullptr);
-  double h = setupNumber(kFixedPointSizeVar) / 2.0;
   Point3 fixed;
   int kind = 0;
   currentFixedPoint(context, fixed, kind);
-  double x = unscaled(fixed.x, context.scale[0]);
-  double y = unscaled(fixed.y, context.scale[1]);
-  const Point3 c[4] = {{x - h, y - h, 0.0}, {x + h, y - h, 0.0}, {x + h, y + h, 0.0},
-                       {x - h, y + h, 0.0}};
-  const int pairs[6][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
-  for (const auto& pair : pairs) {
-    makeEntity(acutBuildList(RTDXF0, "LINE", 8, layer.c_str(), 62, 256, 10, &c[pair[0]].x, 11,
-                             &c[pair[1]].x, 39, 0.0, 0));
+  const MarkerLines lines =
+      fixedPointMarkerLines(unscaled(fixed.x, context.scale[0]),
+                            unscaled(fixed.y, context.scale[1]), setupNumber(kFixedPointSizeVar));
+  for (const auto& [from, to] : lines) {
+    makeEntity(acutBuildList(RTDXF0, "LINE", 8, layer.c_str(), 62, 256, 10, &from.x, 11, &to.x,
+                             39, 0.0, 0));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "objects/drawing_values.h"
 #include "objects/host_fitting_services.h"
 #include "objects/host_pickers.h"
+#include "objects/object_command_steps.h"
 #include "objects/object_picking.h"
 #include "objects/object_routines.h"
 #include "objects/object_selection.h"
@@ -23,9 +24,7 @@ namespace trlv {
 namespace {
 
 constexpr int kLastFileIndex = 98;   // ULTIMO_FMASTER
-constexpr int kAskFirstIndex = 258;  // SET_PARINIZIALEOBJ
 constexpr int kMissedPick = 7;
-constexpr const char* kTemporaryDefinition = "$$TEMP$$__$$";
 
 // The name typed, or the last one when Enter; a typed name is kept as the last one at once.
 bool askDefinitionName(std::string& name) {
@@ -35,29 +34,6 @@ bool askDefinitionName(std::string& name) {
   if (acedGetString(0, prompt.c_str(), answer, sizeof answer) != RTNORM) return false;
   if (answer[0] != '\0') setSetupText(kLastFileIndex, answer);
   name = setupText(kLastFileIndex);
-  return true;
-}
-
-ObjectContextPtr contextFor(const std::string& name, int mode) {
-  ObjectContextPtr context = createObjectContext(name);
-  context->mode = mode;
-  return context;
-}
-
-void replaceWith(const std::string& name) {
-  ObjectContextPtr context = contextFor(name, kReplaceMode);
-  loadSystemParameters(*context);
-  replaceParametricObjects(*context);
-  freeObjectContext(std::move(context));
-}
-
-// The one entity of the pick-first set or of the previous set.
-bool singleOfSet(const char* mode, ads_name entity) {
-  ads_name set;
-  if (acedSSGet(mode, nullptr, nullptr, nullptr, set) != RTNORM) return false;
-  const EntityList entities = takeSelection(set);
-  if (entities.size() != 1) return false;
-  copyEntity(entity, entities.front().name);
   return true;
 }
 
@@ -74,7 +50,7 @@ bool askObjectToModify(ads_name candidate, bool haveCandidate, std::string& file
       if (status != RTNORM) {
         if (swapIntSysVar("ERRNO", 0) == kMissedPick || previousTried) continue;
         previousTried = true;
-        if (!singleOfSet("P", candidate)) {
+        if (!singleOfSelection("P", candidate)) {
           acutPrintf("\n%s", "Entity is not a parametric object");
           continue;
         }
@@ -91,27 +67,21 @@ bool askObjectToModify(ads_name candidate, bool haveCandidate, std::string& file
 
 void cmd_OBJECT() {
   std::string name;
-  if (!askDefinitionName(name)) return;
-  ObjectContextPtr context = contextFor(name, kInsertMode);
-  context->offerModifyReplace = setupNumber(kAskFirstIndex) == 0;
-  loadSystemParameters(*context);
-  const int result = insertParametricObject(*context, nullptr, nullptr, true);
-  context = freeObjectContext(std::move(context));
-  if (result == kPickedReplace) replaceWith(name);
+  if (askDefinitionName(name)) insertAsObjectCommand(name, false);
 }
 
 void cmd_OBJECTREP() {
   std::string name;
-  if (askDefinitionName(name)) replaceWith(name);
+  if (askDefinitionName(name)) replaceByNamedObject(name);
 }
 
 void cmd_MODIFY() {
   ads_name candidate{0, 0};
-  const bool preselected = singleOfSet("_I", candidate);
+  const bool preselected = singleOfSelection("_I", candidate);
   std::string file;
   if (!askObjectToModify(candidate, preselected, file)) return;
   ObjectContextPtr context = createObjectContext(file);
-  if (strcasecmp(context->definitionFile.c_str(), kTemporaryDefinition) == 0) {
+  if (isTemporaryDefinition(context->definitionFile)) {
     acutPrintf("\nThe selected entity is not a parametric object");
     return;
   }

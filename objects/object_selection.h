@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "adsapi.h"
@@ -27,5 +28,17 @@ void forEachUntilBreak(const EntityList& entities,
 // [in a command] Prints "\n" + the prompt and lets the user select: false when cancelled or
 // nothing was selected.
 bool selectWithPrompt(const char* prompt, EntityList& entities);
+
+// [in a command] The one entity of the selection of that mode ("_I" the pick-first set, "P"
+// the previous one): false when it holds none or more than one.
+bool singleOfSelection(const char* mode, ads_name entity);
+
+// The name the engine gives its temporary object, which is no parametric object to the
+// commands (case ignored).
+bool isTemporaryDefinition(const std::string& name);
+
+// [in a command] A selection with the host's own select and remove prompts (":$"): false when
+// cancelled or nothing was selected.
+bool selectWithPrompts(const char* selectPrompt, const char* removePrompt, EntityList& entities);
 
 }  // namespace trlv

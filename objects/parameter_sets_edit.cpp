@@ -49,7 +49,8 @@ int editParameterSets(ObjectContext& context) {
   if (result != IDOK) return 0;
   if (!editor.chosenSetName.empty()) context.parameterSetName = editor.chosenSetName;
   const int replaced = replaceTypoSection(*context.lines, buildTypoSection(storedSets(editor.sets)));
-  return replaced == 1 ? result : 0;
+  // Only "&Insert object" asks the caller to insert; "&Save" ends with OK as well.
+  return replaced == 1 && editor.insertRequested != 0 ? result : 0;
 }
 
 }  // namespace trlv

@@ -205,6 +205,32 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVOBJECT", "Object filename <F1>:"},
     {"TRLVOBJECTREP", "Object filename <F1>:"},
     {"TRLVMODIFY", "Select object to modify:"},
+    // Without objects the marker commands end at once, asking nothing.
+    {"TRLVFIXEDPON", "", "", ""},
+    {"TRLVFIXEDPOFF", "", "", ""},
+    {"TRLVFIXEDPCH", "Select the object which you want change the fixed point:"},
+    // The file dialogs open in the configuration folder, the tree's support folder here.
+    {"TRLVTIPOF", "Modify parameter set of an object [" TRLV_SUPPORT_DIR "/]: "},
+    {"TRLVOBJECTF", "Object definition file [" TRLV_SUPPORT_DIR "/]: "},
+    // A cancelled pick browses for the file, which is cancelled in its turn.
+    {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
+     "*Cancel*\nObject definition file [" TRLV_SUPPORT_DIR "/]: *Cancel*\n"},
+    {"TRLVCOPYOBJ", "Select the object that you want copy:"},
+    {"CMD_TRV_S", "Enter to insert the last inserted object:"},
+    {"TRLVGGROUP",
+     "[dialog 134 \"Layer group management\"]\n  -1 group \"Active generation\"\n"
+     "  -1 text \"Generate layer\"\n  1033 list (1 rows)\n      0 \"*\"\n  101 edit \"\"\n"
+     "  3 button \"A&dd\"\n  -1 group \"Inactive generation\"\n  -1 text \"Don't generate layer\"\n"
+     "  1034 list (0 rows)\n  102 edit \"\"\n  5 button \"&Add\"\n  1085 button \"&Regen\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 134 ended: Cancel]\n"},
+    {"TRLVLIBRARY",
+     "[dialog 135 \"Libraries search path\"]\n  -1 text \"List of libraries search paths:\"\n"
+     "  1034 list (0 rows)\n  1035 button \"A&dd\"\n  1036 edit \"\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 135 ended: Cancel]\n"},
+    {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
+    {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},

@@ -67,13 +67,19 @@ ContourNode* outlineOf(PointNode* points, int count, const ShadowGrid& grid,
   return outline;
 }
 
-ContourNode*& holesOf(ContourNode* outline) {
-  return reinterpret_cast<ContourNode*&>(outline->link);
-}
+// An outline keeps the list of its holes in its second word.
+ContourNode* holesOf(const ContourNode* outline) { return reinterpret_cast<ContourNode*>(outline->link); }
+
+void setHoles(ContourNode* outline, ContourNode* holes) { outline->link = reinterpret_cast<std::intptr_t>(holes); }
 
 void pushFront(ContourNode*& list, ContourNode* node) {
   node->next = list;
   list = node;
+}
+
+void pushHole(ContourNode* outline, ContourNode* hole) {
+  hole->next = holesOf(outline);
+  setHoles(outline, hole);
 }
 
 bool allVerticesInside(PointNode* points, PointNode* polygon) {
@@ -120,14 +126,14 @@ void takeEnclosed(ContourNode* outline, ShadowGroup& group) {
     d->next = nullptr;
     ContourNode* holes = holesOf(d);
     if (holes == nullptr) {
-      pushFront(holesOf(outline), d);
+      pushHole(outline, d);
       continue;
     }
-    holesOf(d) = nullptr;
+    setHoles(d, nullptr);
     ContourNode* lastHole = holes;
     while (lastHole->next != nullptr) lastHole = lastHole->next;
     lastHole->next = holesOf(outline);
-    holesOf(outline) = holes;
+    setHoles(outline, holes);
     freeContours(d);
   }
 }
@@ -139,7 +145,7 @@ void placeTraced(ContourNode* outline, ShadowGroup& group) {
       pushFront(group.outlines, outline);
       takeEnclosed(outline, group);
       return;
-    case Nesting::Inside: pushFront(holesOf(host), outline); return;
+    case Nesting::Inside: pushHole(host, outline); return;
     case Nesting::InHole: freeContours(outline); return;
     case Nesting::Apart: pushFront(group.outlines, outline); return;
   }
@@ -251,7 +257,7 @@ void bridgeGroupHoles(ShadowGroup* groups) {
   for (ShadowGroup* g = groups; g != nullptr; g = g->next) {
     for (ContourNode* outline = g->outlines; outline != nullptr; outline = outline->next) {
       ContourList holes(holesOf(outline));
-      holesOf(outline) = nullptr;
+      setHoles(outline, nullptr);
       if (!holes) continue;
       // The outline's points are lent to a contour list of the outline and its holes.
       ContourNode outer;

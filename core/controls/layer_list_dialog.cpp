@@ -39,7 +39,7 @@ void CDlgLstLayer::OnAdd() {
       m_list.AddString(m_name.c_str());
     } else {
       // The answer is OK, the only button.
-      (void)resMessageBox(kLayerExistsString, MB_OK, 0);
+      (void)resMessageBox(m_existsString, MB_OK, 0);
     }
   }
   UpdateData(FALSE);

@@ -16,7 +16,8 @@ class CDlgLstLayer : public CDialog {
   static constexpr int kNameEdit = 1036;
   static constexpr UINT kLayerExistsString = 1047;
 
-  explicit CDlgLstLayer(CWnd* parent = nullptr) : CDialog(kTemplateId, parent) {}
+  explicit CDlgLstLayer(CWnd* parent = nullptr)
+      : CDlgLstLayer(kTemplateId, kLayerExistsString, parent) {}
 
   // The names the dialog starts with: a copy of the given ones.
   void setLayers(const StringArray& names) { m_layers = names; }
@@ -31,10 +32,17 @@ class CDlgLstLayer : public CDialog {
   void OnAdd();
   DECLARE_MESSAGE_MAP()
 
+  // The same editor on another template with the same controls; existsString is the message
+  // of a name already listed.
+  CDlgLstLayer(UINT templateId, UINT existsString, CWnd* parent)
+      : CDialog(templateId, parent), m_existsString(existsString) {}
+  const StringArray& names() const { return m_layers; }
+
  private:
   CAdvListBox m_list;
   CString m_name;
   StringArray m_layers;
+  UINT m_existsString;
 };
 
 }  // namespace trlv

@@ -8,9 +8,13 @@
 namespace trlv {
 namespace {
 
-// The bitmap named so in the resource library found on the support path; null when either
-// is missing.
-HBITMAP libraryBitmap(const char* library, const std::string& bitmapName) {
+HBITMAP fileBitmap(const std::string& path) {
+  return static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+}
+
+}  // namespace
+
+HBITMAP loadLibraryBitmap(const char* library, const std::string& bitmapName) {
   std::optional<std::string> path = findSupportFile(library);
   if (!path) return nullptr;
   HINSTANCE resources = AfxLoadLibrary(path->c_str());
@@ -21,22 +25,16 @@ HBITMAP libraryBitmap(const char* library, const std::string& bitmapName) {
   return bitmap;
 }
 
-HBITMAP fileBitmap(const std::string& path) {
-  return static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-}
-
-}  // namespace
-
 HBITMAP loadObjectBitmap(const std::string& folder, const std::string& prefix,
                          const std::string& name) {
-  if (HBITMAP bitmap = libraryBitmap(kObjectBitmapLibrary, prefix + name)) return bitmap;
+  if (HBITMAP bitmap = loadLibraryBitmap(kObjectBitmapLibrary, prefix + name)) return bitmap;
   std::optional<std::string> path = findSupportFile((folder + name + ".BMP").c_str());
   return path ? fileBitmap(*path) : nullptr;
 }
 
 HBITMAP loadTexturePreview(const std::string& folder, const std::string& name) {
   if (HBITMAP bitmap = fileBitmap(folder + "/trlvAnteprime/_" + name + ".BMP")) return bitmap;
-  return libraryBitmap(kTextureLibrary, "IDB_" + name);
+  return loadLibraryBitmap(kTextureLibrary, "IDB_" + name);
 }
 
 }  // namespace trlv

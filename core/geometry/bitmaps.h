@@ -12,6 +12,10 @@ namespace trlv {
 inline constexpr const char* kObjectBitmapLibrary = "trlvObjBmp.dll";
 inline constexpr const char* kTextureLibrary = "trlvPovTexture.dll";
 
+// [main thread] The bitmap of that name in the resource library found on the support path;
+// null when either is missing.
+HBITMAP loadLibraryBitmap(const char* library, const std::string& bitmapName);
+
 // [main thread] The bitmap prefix + name of the object library, else the file
 // folder + name + ".BMP" found on the support path.
 HBITMAP loadObjectBitmap(const std::string& folder, const std::string& prefix,

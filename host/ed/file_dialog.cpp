@@ -1,31 +1,65 @@
 // acedGetFileD: the headless file dialog takes the file name as the next answer.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "adsapi.h"
 #include "edapi.h"
 
 namespace {
 constexpr std::size_t kPathBuffer = 4096;
+constexpr int kOnSupportPathBare = 8;  // a file found on the search path comes back bare
+constexpr int kDefaultIsFolder = 16;   // the default is the folder the dialog opens in
+constexpr const char* kTypeItAnswer = "*type*";
 
 bool hasExtension(const std::string& name) {
   const auto slash = name.find_last_of("/\\");
   const auto dot = name.find_last_of('.');
   return dot != std::string::npos && (slash == std::string::npos || dot > slash);
 }
+
+bool isAbsolute(const std::string& name) {
+  return !name.empty() && (name.front() == '/' || name.front() == '\\');
+}
+
+// The file name alone when the search path finds that very file by it; else the name.
+std::string bareWhenOnSearchPath(const std::string& name) {
+  const std::string bare = std::filesystem::path(name).filename().string();
+  char found[kPathBuffer];
+  if (acedFindFile(bare.c_str(), found, sizeof found) != RTNORM) return name;
+  if (bare == name) return bare;
+  std::error_code ec;
+  return std::filesystem::equivalent(found, name, ec) ? bare : name;
+}
 }  // namespace
 
-int acedGetFileD(const char* title, const char* defawlt, const char* ext, int /*flags*/,
+int acedGetFileD(const char* title, const char* defawlt, const char* ext, int flags,
                  resbuf* result) {
   if (result == nullptr) return RTERROR;
+  const bool folder = (flags & kDefaultIsFolder) != 0;
   const std::string fallback = defawlt == nullptr ? "" : defawlt;
   std::string prompt = "\n";
   prompt += title == nullptr || *title == '\0' ? "Enter file name" : title;
-  if (!fallback.empty()) prompt += " <" + fallback + ">";
+  if (!fallback.empty()) prompt += (folder ? " [" : " <") + fallback + (folder ? "]" : ">");
   prompt += ": ";
   char answer[kPathBuffer];
   if (acedGetString(1, prompt.c_str(), answer, sizeof answer) != RTNORM) return RTCAN;
-  std::string name = *answer == '\0' ? fallback : answer;
+  std::string name = answer;
+  if (name == kTypeItAnswer) {
+    result->restype = RTSHORT;
+    result->resval.rint = 1;
+    return RTNORM;
+  }
+  if (folder) {
+    if (!name.empty() && !fallback.empty() && !isAbsolute(name)) {
+      name = (std::filesystem::path(fallback) / name).string();
+    }
+  } else if (name.empty()) {
+    name = fallback;
+  }
   if (name.empty()) return RTERROR;
   if (ext != nullptr && *ext != '\0' && !hasExtension(name)) name += std::string(".") + ext;
+  if ((flags & kOnSupportPathBare) != 0) name = bareWhenOnSearchPath(name);
   result->restype = RTSTR;
   result->resval.rstring = acutNewString(name.c_str());
   return RTNORM;

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "rx/exit_status.h"
-#include "testing/dxf_audit.h"
-#include "testing/host_fixture.h"
+#include "object_script_fixture.h"
 
 namespace {
+
+using trlvtest::count;
+using trlvtest::expectContains;
+using trlvtest::runObjects;
+using trlvtest::ScriptRun;
 
 // A free object: two lines of the width and depth, with a drag outline.
 const char* const kBox =
@@ -23,38 +26,6 @@ const char* const kBox =
 std::string oneLine(int type, const std::string& moreVar = "", const char* layer = "2DCONTOUR") {
   return "VAR\n$3 = " + std::to_string(type) + "\n" + moreVar + "END_VAR\nDRAW\n" + layer +
          "\nLINE\n" + layer + "\n(0 0 0) ($40 0 0)\nEND\n";
-}
-
-struct Definition {
-  const char* name;
-  std::string text;
-};
-
-struct ScriptRun {
-  std::string transcript;
-  std::string drawing;  // what placed_objects.py printed
-};
-
-ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands) {
-  trlvhost::test::TempFolder support;
-  for (const Definition& d : definitions) support.write(std::string(d.name) + ".txt", d.text);
-  trlvhost::test::TempFolder out;
-  const std::string saved = out.file("objects.dxf");
-  auto run = trlvhost::test::runShellScript(
-      commands, {"--support", support.path(), "--config", out.path(), "--save", saved});
-  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-  return {run.out,
-          trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", {saved}).output};
-}
-
-void expectContains(const std::string& text, const std::string& part) {
-  EXPECT_NE(text.find(part), std::string::npos) << part << "\n--- in:\n" << text;
-}
-
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 const std::string kBoxValues =

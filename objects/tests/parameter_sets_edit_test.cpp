@@ -42,18 +42,26 @@ class ParameterSetsEditTest : public test::ObjectsTest {
 };
 
 TEST_F(ParameterSetsEditTest, RenamedSetReplacesTheFileSection) {
-  dialogs.in(CDlgTipologie::kTemplateId).select(CDlgTipologie::kSetCombo, "Small");
-  dialogs.in(CDlgTipologie::kTemplateId).set(CDlgTipologie::kSetName, "Large");
-  dialogs.in(CDlgTipologie::kTemplateId).click(CDlgTipologie::kApply);
-  dialogs.in(CDlgTipologie::kTemplateId).ok();
-  std::string written;
-  EXPECT_EQ(edit(std::string(kVar) + "TYPOLOGY of doors\nTYPO\nBEGIN\nSmall\n$40 = 60\n"
-                                     "$42 = \"Pine\"\nEND_TYPO\nDRAW\nEND\n",
-                 written),
-            IDOK);
-  EXPECT_EQ(written, std::string(kVar) +
-                         "TYPOLOGY of doors\nTYPO\nBEGIN\nLarge\n$40 = 60.000000\n"
-                         "$42 = \"Pine\"\nEND_TYPO\nDRAW\nEND\n");
+  // Saved, or closed to insert with the set: the file is the same, only the result differs.
+  for (const bool insert : {false, true}) {
+    SCOPED_TRACE(insert ? "Insert object" : "Save");
+    dialogs.in(CDlgTipologie::kTemplateId).select(CDlgTipologie::kSetCombo, "Small");
+    dialogs.in(CDlgTipologie::kTemplateId).set(CDlgTipologie::kSetName, "Large");
+    dialogs.in(CDlgTipologie::kTemplateId).click(CDlgTipologie::kApply);
+    if (insert) {
+      dialogs.in(CDlgTipologie::kTemplateId).click(CDlgTipologie::kInsert);
+    } else {
+      dialogs.in(CDlgTipologie::kTemplateId).ok();
+    }
+    std::string written;
+    EXPECT_EQ(edit(std::string(kVar) + "TYPOLOGY of doors\nTYPO\nBEGIN\nSmall\n$40 = 60\n"
+                                       "$42 = \"Pine\"\nEND_TYPO\nDRAW\nEND\n",
+                   written),
+              insert ? IDOK : 0);
+    EXPECT_EQ(written, std::string(kVar) +
+                           "TYPOLOGY of doors\nTYPO\nBEGIN\nLarge\n$40 = 60.000000\n"
+                           "$42 = \"Pine\"\nEND_TYPO\nDRAW\nEND\n");
+  }
 }
 
 TEST_F(ParameterSetsEditTest, FileWithoutSetsGetsTheSectionAtItsEnd) {

@@ -137,6 +137,42 @@ TEST(FileDialog, TakesTheNextAnswerOrTheDefault) {
   EXPECT_NE(transcriptText().find("Export scene <scene>: plans/ground floor\n"), std::string::npos);
 }
 
+TEST(FileDialog, FlagsGiveBareNamesOnTheSupportPathAFolderDefaultAndTypingTheName) {
+  EditorInput input;
+  const std::string onPath = std::string(TRLV_SUPPORT_DIR) + "/LAYERPOV.DEF";
+  input << onPath << "/elsewhere/LAYERPOV.DEF" << "box" << "/lib/box" << "" << "*type*";
+  struct Case {
+    const char* name;
+    int flags;
+    const char* defawlt;
+    const char* chosen;  // null: no file chosen
+  } cases[] = {
+      {"a file the support path finds comes back bare", 8, "", "LAYERPOV.DEF"},
+      {"the same name in another folder keeps its folder", 8, "", "/elsewhere/LAYERPOV.DEF"},
+      {"a relative name is taken in the default folder", 16, "/work/objects", "/work/objects/box.txt"},
+      {"an absolute name stays", 16, "/work/objects", "/lib/box.txt"},
+      {"Enter chooses no file when the default is a folder", 16, "/work/objects", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resbuf result{};
+    const int status = acedGetFileD("Object definition file", c.defawlt, "txt", c.flags, &result);
+    if (c.chosen == nullptr) {
+      EXPECT_EQ(status, RTERROR);
+      continue;
+    }
+    ASSERT_EQ(status, RTNORM);
+    ASSERT_EQ(result.restype, RTSTR);
+    EXPECT_STREQ(result.resval.rstring, c.chosen);
+    std::free(result.resval.rstring);
+  }
+  resbuf typed{};
+  ASSERT_EQ(acedGetFileD("Object definition file", "/work/objects", "txt", 24, &typed), RTNORM);
+  EXPECT_EQ(typed.restype, RTSHORT);
+  EXPECT_NE(transcriptText().find("Object definition file [/work/objects]: box\n"),
+            std::string::npos);
+}
+
 // A jig that drags a line from the origin to the cursor.
 class LineJig : public AcEdJig {
  public:

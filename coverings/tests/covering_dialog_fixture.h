@@ -9,10 +9,27 @@
 
 #include "core/records/record_classes.h"
 #include "core/records/setup_record.h"
+#include "coverings/covering_options_dialog.h"
 #include "dbapi.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlv::test {
+
+// The input buttons of the covering option dialogs: whether each stores the values and the input
+// mode it starts (Enter and Cancel store nothing and start none).
+struct InputButtonCase {
+  const char* name;
+  const char* button;
+  bool stored;
+  int mode;
+};
+inline const InputButtonCase kInputButtonCases[] = {
+    {"Points", "> click 4", true, 0},
+    {"External", "> click 3", true, 1},
+    {"Contour", "> click 1022", true, 2},
+    {"Enter", "> ok", false, CDlgCoveringOptions::kNoMode},
+    {"Cancel", "> cancel", false, CDlgCoveringOptions::kNoMode},
+};
 
 class CoveringDialogTest : public trlvhost::UiTest {
  protected:

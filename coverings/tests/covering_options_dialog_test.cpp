@@ -17,20 +17,7 @@ namespace {
 using CoveringOptionsDialogTest = CoveringDialogTest;
 
 TEST_F(CoveringOptionsDialogTest, FloorSlabButtonsStoreTheValuesWithTheirModeAndEnterDoesNothing) {
-  struct Case {
-    const char* name;
-    const char* button;
-    bool stored;
-    int mode;
-  };
-  const Case cases[] = {
-      {"Points", "> click 4", true, 0},
-      {"External", "> click 3", true, 1},
-      {"Contour", "> click 1022", true, 2},
-      {"Enter", "> ok", false, CDlgCoveringOptions::kNoMode},
-      {"Cancel", "> cancel", false, CDlgCoveringOptions::kNoMode},
-  };
-  for (const Case& c : cases) {
+  for (const InputButtonCase& c : kInputButtonCases) {
     SCOPED_TRACE(c.name);
     setSetupReal(32, 25.0);
     script.line("> set 103 30.5");

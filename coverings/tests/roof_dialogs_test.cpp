@@ -74,20 +74,7 @@ const std::vector<Setting> kGableRoofSettings = {
 };
 
 TEST_F(RoofSettingsTest, HipRoofButtonsStoreTheSettingsWithTheirModeAndEnterDoesNothing) {
-  struct Case {
-    const char* name;
-    const char* button;
-    bool stored;
-    int mode;
-  };
-  const Case cases[] = {
-      {"Points", "> click 4", true, 0},
-      {"External", "> click 3", true, 1},
-      {"Contour", "> click 1022", true, 2},
-      {"Enter", "> ok", false, CDlgCoveringOptions::kNoMode},
-      {"Cancel", "> cancel", false, CDlgCoveringOptions::kNoMode},
-  };
-  for (const Case& c : cases) {
+  for (const InputButtonCase& c : kInputButtonCases) {
     SCOPED_TRACE(c.name);
     setSetupReal(46, 20.0);
     setSetupInt(47, 0);

@@ -80,11 +80,7 @@ void readOpeningValues(ObjectContext& context, const ads_name object, ParamSetCh
 
 void readStairValues(ObjectContext& context, const Point3& dimensions) {
   for (int number = 11001; number <= 11003; ++number) setPlainConstant(context, number, 0.0);
-  // The stored x is 0, 1 or 2: which of the three is on; any other leaves them all off.
-  const double which = dimensions.x;
-  if (which == 0.0 || which == 1.0 || which == 2.0) {  // exact: written as small whole sums
-    setPlainConstant(context, 11001 + static_cast<int>(which), 1.0);
-  }
+  setStairSwitch(context, dimensions.x);
   const bool byRatio = context.objectType == kStairCutByRatio;
   setParameterKind(context, 5, byRatio ? kConstant : kUserAssigned);
   setParameterKind(context, 4, byRatio ? kUserAssigned : kConstant);
@@ -124,6 +120,13 @@ void readTypeValues(ObjectContext& context, const ads_name object, ParamSetChoic
 }
 
 }  // namespace
+
+void setStairSwitch(ObjectContext& context, double stored) {
+  // The stored x is 0, 1 or 2: which of the three is on; any other turns none on.
+  if (stored == 0.0 || stored == 1.0 || stored == 2.0) {  // exact: written as small whole sums
+    setPlainConstant(context, 11001 + static_cast<int>(stored), 1.0);
+  }
+}
 
 void readStoredValues(ObjectContext& context, XdataReader& reader) {
   int number = 0;

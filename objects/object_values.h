@@ -27,6 +27,10 @@ void readStoredValues(ObjectContext& context, XdataReader& reader);
 // reference's own groups (the fixed point not applied).
 void readPlacement(ObjectContext& context, const resbuf* data);
 
+// The stair switch stored as the dimensions' x: parameter 11001 + x becomes 1 for x of 0, 1 or
+// 2; any other stored value turns none on.
+void setStairSwitch(ObjectContext& context, double stored);
+
 // [working drawing] The type-dependent values as constants (11015 and 11016 stay computed with
 // the expression they have). -1 without the data.
 int readParaspecValues(ObjectContext& context, const ads_name object);

@@ -130,7 +130,7 @@ void readValuesOfType(ObjectContext& context, const ads_name object, const Point
       break;
     case kStairCutByRatio:
     case kStairCutByRiser:
-      setPlainConstant(context, 11001 + static_cast<int>(dimensions.x), 1.0);
+      setStairSwitch(context, dimensions.x);
       computeStairValues(context);
       break;
     case kOnSlab:

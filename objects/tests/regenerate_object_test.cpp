@@ -204,6 +204,27 @@ TEST_F(RegenerateTest, TheHostLayerIsTakenOnTheObjectsFloor) {
   EXPECT_NE(drawn().find("LINE 8=TRLV2DWALLS$300 "), std::string::npos) << drawn();
 }
 
+// A stair keeps which of its three switches is on as the dimensions' x; a value that is none of
+// them turns none on.
+TEST_F(RegenerateTest, AStairsStoredSwitchTurnsOnOneOfItsThreeParameters) {
+  // Parameter 11008 stands for the parameter a stored 7 would reach past the three.
+  define("$11001 = 0\n$11002 = 0\n$11003 = 0\n$11008 = 0\n",
+         "LINE\nL\n(0 0 0) ($11002 $11003 1)\nLINE\nL\n(0 0 0) (5 5 $11008)\n");
+  struct Case {
+    double stored;
+    const char* end;
+  };
+  for (const Case& c : {Case{1.0, "11=(1,0,1)"}, Case{2.0, "11=(0,1,1)"}, Case{7.0, "11=(0,0,1)"}}) {
+    SCOPED_TRACE(c.stored);
+    makeObject(kStairCutByRatio);
+    ASSERT_EQ(write(), 1);
+    const double dimensions[2] = {c.stored, 0.0};
+    regenerate(dimensions, DimensionsMode::X);
+    EXPECT_NE(drawn().find(c.end), std::string::npos) << drawn();
+    EXPECT_NE(drawn().find("11=(5,5,0)"), std::string::npos) << drawn();
+  }
+}
+
 TEST_F(RegenerateTest, AFailedDrawingStoresNothing) {
   define("", "LINE\nL\n(0 0 0)\n");
   makeObject(kStraightWallOpening);

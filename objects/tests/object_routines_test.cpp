@@ -1,4 +1,4 @@
-// Modify and replace when the new placement fails: the old object comes back cut into its
+// Modify, replace and apply when the new placement fails: the old object comes back cut into its
 // host again, with test doubles of the walls services recording the rejoin and the cuts.
 #include "objects/object_routines.h"
 
@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/command_handlers.h"
 #include "core/geometry/entity_access.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
 #include "objects/definition_files.h"
+#include "objects/parameter_choice_dialog.h"
 #include "objects/parameter_dialog.h"
 #include "objects/parameter_sections.h"
 #include "objects/placement_driver.h"
@@ -86,6 +88,19 @@ TEST_F(RestoreTest, AReplacementThatFailsBringsBackTheOldObjectCut) {
         << "";
   ObjectContextPtr c = fresh("broken", kReplaceMode);
   replaceParametricObjects(*c);
+  EXPECT_EQ(calls, (Calls{"rejoinWallsAtPillar", "cutWallsAtPillar"}));
+  EXPECT_FALSE(erased(made));
+}
+
+TEST_F(RestoreTest, AnObjectThatCannotTakeAppliedValuesComesBackCut) {
+  ads_name made;
+  placePillar(made);
+  library.write("pillar.txt", pillar(""));  // its VAR reads, its drawing does not end
+  input << "25,0";                          // the source: the pillar itself
+  dialogs.in(CDLG_APROPPAR::kTemplateId).ok();
+  input << "25,0"
+        << "";
+  cmd_PARAMAPPLY();
   EXPECT_EQ(calls, (Calls{"rejoinWallsAtPillar", "cutWallsAtPillar"}));
   EXPECT_FALSE(erased(made));
 }

@@ -20,6 +20,11 @@ struct ScriptRun {
 // The script run with the definitions as "NAME.txt" on the support path; the run must succeed.
 ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands);
 
+// The first script run with the definitions and saved; the drawing then opened and the second
+// script run in it with the definitions named in gone taken off the support path.
+ScriptRun runObjectsWithout(const std::vector<Definition>& definitions, const std::string& first,
+                            const std::vector<std::string>& gone, const std::string& second);
+
 // A free object (type 10) of one line as long as its "Width:" 30, with the sections given
 // between its VAR section and its DRAW section.
 std::string freeLineObject(const std::string& sections);

@@ -216,6 +216,7 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
      "*Cancel*\nObject definition file [" TRLV_SUPPORT_DIR "/]: *Cancel*\n"},
     {"TRLVCOPYOBJ", "Select the object that you want copy:"},
+    {"TRLVMOVEDIM", "Enter to move only the text or [All/Text/Line]:"},
     {"CMD_TRV_S", "Enter to insert the last inserted object:"},
     {"TRLVGGROUP",
      "[dialog 134 \"Layer group management\"]\n  -1 group \"Active generation\"\n"

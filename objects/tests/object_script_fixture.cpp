@@ -9,16 +9,22 @@
 
 namespace trlvtest {
 
-ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands) {
+ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands,
+                     bool otherGroups, const std::string& drawing) {
   trlvhost::test::TempFolder support;
   for (const Definition& d : definitions) support.write(std::string(d.name) + ".txt", d.text);
   trlvhost::test::TempFolder out;
   const std::string saved = out.file("objects.dxf");
-  auto run = trlvhost::test::runShellScript(
-      commands, {"--support", support.path(), "--config", out.path(), "--save", saved});
+  std::vector<std::string> args = {"--support", support.path(), "--config", out.path(), "--save",
+                                   saved};
+  if (!drawing.empty()) args.push_back(support.write("opened.dxf", drawing));
+  auto run = trlvhost::test::runShellScript(commands, args);
   EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+  std::vector<std::string> printerArgs = {saved};
+  if (otherGroups) printerArgs.push_back("--groups");
   return {run.out,
-          trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", {saved}).output};
+          trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", printerArgs).output,
+          trlvhost::test::readFile(saved)};
 }
 
 std::string freeLineObject(const std::string& sections) {

@@ -231,6 +231,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "> cancel\n", "> cancel\n[dialog 135 ended: Cancel]\n"},
     {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
     {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
+    {"TRLVLIGHTDEDUCTION", "Select windows to which you want change the lighting deduction amount:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},

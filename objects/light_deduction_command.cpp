@@ -110,9 +110,10 @@ bool askDeductions(Deductions& deductions) {
   return true;
 }
 
-// The context of the opening's definition with its stored values and the new deductions,
-// its computed parameters evaluated; null when the definition cannot be loaded or evaluated.
-ObjectContextPtr evaluatedContext(const ads_name entity, const resbuf* data,
+// The context of the opening's definition with the new deductions and the values the opening
+// stores (the pairs from where stored stands, after the head), its computed parameters
+// evaluated; null when the definition cannot be loaded or evaluated.
+ObjectContextPtr evaluatedContext(const ads_name entity, XdataReader& stored,
                                   const StoredObjectHead& head, const Deductions& deductions) {
   ObjectContextPtr context = createObjectContext(head.file);
   context->mode = kLightDeductionMode;
@@ -122,9 +123,6 @@ ObjectContextPtr evaluatedContext(const ads_name entity, const resbuf* data,
   }
   setSystemValue(kFromTop, deductions.top.applied(head.flags.z), context->parameters);
   setSystemValue(kFromFloor, deductions.floor.applied(head.flags.y), context->parameters);
-  XdataReader stored(data, xdata::kParameters);
-  StoredObjectHead skipped;
-  readObjectHead(stored, skipped);
   readStoredValues(*context, stored);
   readParaspecValues(*context, entity);
   if (evaluateComputedParameters(context->parameters, setupNumber(setupvar::kUnitFactor),
@@ -185,7 +183,7 @@ void changeOpening(const ads_name entity, const Deductions& deductions) {
   XdataReader stored(data.get(), xdata::kParameters);
   StoredObjectHead head;
   if (!readObjectHead(stored, head)) return;
-  ObjectContextPtr context = evaluatedContext(entity, data.get(), head, deductions);
+  ObjectContextPtr context = evaluatedContext(entity, stored, head, deductions);
   if (context == nullptr) return;
   storeDeductions(data.get(), items.flags, deductions, *context);
   // An opening the host refuses to change keeps its old values; the others still change.

@@ -233,6 +233,7 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
     {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVPARAMAPPLY", "Select the parametric object from which copy the parameter values:"},
+    {"TRLVLIGHTDEDUCTION", "Select windows to which you want change the lighting deduction amount:"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},

@@ -5,9 +5,6 @@
 #include <string>
 
 #include "object_script_fixture.h"
-#include "rx/exit_status.h"
-#include "testing/dxf_audit.h"
-#include "testing/host_fixture.h"
 
 namespace {
 
@@ -152,30 +149,18 @@ TEST(DimensionMoveScript, CancellingAnyPromptLeavesTheOpeningsAsTheyWere) {
 
 // The drawing opened where the window's definition cannot be found.
 TEST(DimensionMoveScript, AnOpeningWhoseDefinitionIsGoneIsReported) {
-  trlvhost::test::TempFolder first;
-  trlvhost::test::TempFolder other;
-  trlvhost::test::TempFolder drawings;  // the drawing's folder is searched too
-  first.write("WIN.txt", opening("120.00", ""));
-  other.write("DOR.txt", opening("80.00", "$11008 = 1\n"));
-  const std::string drawing = drawings.file("placed.dxf");
-  const auto placed = trlvhost::test::runShellScript(
-      "TRLVWALLD\n0,0\n600,0\n\nTRLVOBJECT\nWIN\n200,-15\n250,-15\n\n",
-      {"--support", first.path(), "--config", first.path(), "--save", drawing});
-  ASSERT_EQ(placed.exitStatus, trlvhost::kExitOk) << placed.err << placed.out;
-  const std::string saved = other.file("moved.dxf");
-  const auto moved = trlvhost::test::runShellScript(
-      "TRLVMOVEDIM\nAll\n250,0\n\n",
-      {drawing, "--support", other.path(), "--config", other.path(), "--save", saved});
-  EXPECT_EQ(moved.exitStatus, trlvhost::kExitOk) << moved.err << moved.out;
-  expectContains(moved.out,
+  const ScriptRun placed =
+      runObjects({{"WIN", opening("120.00", "")}},
+                 "TRLVWALLD\n0,0\n600,0\n\nTRLVOBJECT\nWIN\n200,-15\n250,-15\n\n");
+  const ScriptRun moved = runObjects({{"DOR", opening("80.00", "$11008 = 1\n")}},
+                                     "TRLVMOVEDIM\nAll\n250,0\n\n", false, placed.saved);
+  expectContains(moved.transcript,
                  "Select an opening:250,0\n"
                  "I cannot find the object definition file :WIN\n"
                  "Command: \n");
-  expectLacks(moved.out, "Specify distance");
-  const auto listing =
-      trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", {saved}).output;
-  expectContains(listing, dimensionsOf("WIN", 11, "(70,70,120)"));
-  EXPECT_EQ(count(listing, "INSERT "), 1);
+  expectLacks(moved.transcript, "Specify distance");
+  expectContains(moved.drawing, dimensionsOf("WIN", 11, "(70,70,120)"));
+  EXPECT_EQ(count(moved.drawing, "INSERT "), 1);
 }
 
 }  // namespace

@@ -3,54 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "rx/exit_status.h"
 #include "testing/dxf_audit.h"
 #include "testing/host_fixture.h"
 
 namespace trlvtest {
 
-namespace {
-
-// The definitions on a support path of their own, and a folder for the drawings.
-struct ScriptFolders {
-  explicit ScriptFolders(const std::vector<Definition>& definitions) {
-    for (const Definition& d : definitions) support.write(std::string(d.name) + ".txt", d.text);
-  }
-  // Runs the script (in the drawing opened, when one is given) and saves it as saved.
-  std::string run(const std::string& commands, const std::string& saved,
-                  const std::string& opened = "") const {
-    std::vector<std::string> args{"--support", support.path(), "--config", out.path(), "--save",
-                                  out.file(saved)};
-    if (!opened.empty()) args.insert(args.begin(), out.file(opened));
-    auto run = trlvhost::test::runShellScript(commands, args);
-    EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
-    return run.out;
-  }
-  std::string placedObjects(const std::string& saved) const {
-    return trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", {out.file(saved)})
-        .output;
-  }
+ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands,
+                     bool otherGroups, const std::string& drawing) {
   trlvhost::test::TempFolder support;
+  for (const Definition& d : definitions) support.write(std::string(d.name) + ".txt", d.text);
   trlvhost::test::TempFolder out;
-};
-
-}  // namespace
-
-ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands) {
-  const ScriptFolders folders(definitions);
-  std::string transcript = folders.run(commands, "objects.dxf");
-  return {transcript, folders.placedObjects("objects.dxf")};
-}
-
-ScriptRun runObjectsWithout(const std::vector<Definition>& definitions, const std::string& first,
-                            const std::vector<std::string>& gone, const std::string& second) {
-  const ScriptFolders folders(definitions);
-  folders.run(first, "first.dxf");
-  for (const std::string& name : gone) std::filesystem::remove(folders.support.file(name + ".txt"));
-  std::string transcript = folders.run(second, "objects.dxf", "first.dxf");
-  return {transcript, folders.placedObjects("objects.dxf")};
+  const std::string saved = out.file("objects.dxf");
+  std::vector<std::string> args = {"--support", support.path(), "--config", out.path(), "--save",
+                                   saved};
+  if (!drawing.empty()) args.push_back(support.write("opened.dxf", drawing));
+  auto run = trlvhost::test::runShellScript(commands, args);
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+  std::vector<std::string> printerArgs = {saved};
+  if (otherGroups) printerArgs.push_back("--groups");
+  return {run.out,
+          trlvhost::test::runEzdxfScript("objects/tests/placed_objects.py", printerArgs).output,
+          trlvhost::test::readFile(saved)};
 }
 
 std::string freeLineObject(const std::string& sections) {

@@ -15,15 +15,15 @@ struct Definition {
 struct ScriptRun {
   std::string transcript;
   std::string drawing;  // what placed_objects.py printed
+  std::string saved;    // the saved drawing's DXF text
 };
 
 // The script run with the definitions as "NAME.txt" on the support path; the run must succeed.
-ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands);
-
-// The first script run with the definitions and saved; the drawing then opened and the second
-// script run in it with the definitions named in gone taken off the support path.
-ScriptRun runObjectsWithout(const std::vector<Definition>& definitions, const std::string& first,
-                            const std::vector<std::string>& gone, const std::string& second);
+// With otherGroups the drawing also shows each object's block name and the groups an opening
+// stores beside its parameters. With a drawing (DXF text) the script runs on it instead of a new
+// one.
+ScriptRun runObjects(const std::vector<Definition>& definitions, const std::string& commands,
+                     bool otherGroups = false, const std::string& drawing = "");
 
 // A free object (type 10) of one line as long as its "Width:" 30, with the sections given
 // between its VAR section and its DRAW section.

@@ -13,7 +13,6 @@ using trlvtest::Definition;
 using trlvtest::expectContains;
 using trlvtest::expectLacks;
 using trlvtest::runObjects;
-using trlvtest::runObjectsWithout;
 using trlvtest::ScriptRun;
 
 // A free object of one line from the origin to (width, depth) at the height given.
@@ -77,13 +76,17 @@ TEST(ParameterApplyScript, CancelOrNoSelectionChangesNothing) {
   }
 }
 
+// The drawing opened again where one object's definition is gone.
 TEST(ParameterApplyScript, ASourceThatCannotGiveValuesIsAskedAgain) {
-  ScriptRun run = runObjectsWithout(
+  const ScriptRun placed = runObjects(
       {kSource, kTarget, {"GONE", sizedLine("\"Width:\"D60", "\"Depth:\"D6", "ash")}},
-      std::string(kPlaced) + "TRLVOBJECT\nGONE\n0,300\n\nLINE\n0,400\n40,400\n\n", {"GONE"},
+      std::string(kPlaced) + "TRLVOBJECT\nGONE\n0,300\n\nLINE\n0,400\n40,400\n\n");
+  ScriptRun run = runObjects(
+      {kSource, kTarget},
       "TRLVPARAMAPPLY\n20,400\n10,301\n500,500\n10,1\n> 263 select 1232 2\n> 263 ok\n"
       // The line among the targets is left alone.
-      "20,100.2\n20,400\n\n");
+      "20,100.2\n20,400\n\n",
+      false, placed.saved);
   expectContains(run.transcript,
                  "from which copy the parameter values:20,400\nEntity is not a parametric object\n");
   expectContains(run.transcript, "GONE(.txt) !I cannot find the object definition file\n");

@@ -2,14 +2,13 @@
 // and a window, straight or curved, turned or not, from either side.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <numbers>
-#include <sstream>
 
 #include "core/commands/command_handlers.h"
 #include "core/records/scale_table.h"
 #include "ed/graphics_log.h"
 #include "objects/tests/insert_fixture.h"
+#include "objects/tests/preview_text.h"
 
 namespace trlv {
 namespace {
@@ -17,23 +16,8 @@ namespace {
 constexpr int kArrowDigitsVar = 25;  // SALLINTXTQ
 constexpr double kShownPrecision = 1e-6;  // coordinates are compared rounded to it
 
-std::string number(double value) {
-  std::ostringstream out;
-  const double rounded = std::round(value / kShownPrecision) * kShownPrecision;
-  out << (rounded == 0.0 ? 0.0 : rounded);  // no "-0"
-  return out.str();
-}
-
-// The segments of a preview as "x,y-x,y" joined by "; ".
 std::string segments(const trlvhost::GraphicsEntry& preview) {
-  std::string out;
-  for (const auto& p : preview.primitives) {
-    if (!out.empty()) out += "; ";
-    for (std::size_t i = 0; i < p.points.size(); ++i) {
-      out += (i ? "-" : "") + number(p.points[i].x) + "," + number(p.points[i].y);
-    }
-  }
-  return out;
+  return test::previewText(preview, false);
 }
 
 class DimensionMovePreviewTest : public test::InsertTest {

@@ -2,8 +2,6 @@
 // previews as the graphics log records them, and what each routine leaves in the context.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <sstream>
 
 #include "core/geometry/angles.h"
 #include "core/geometry/sysvar_helpers.h"
@@ -16,6 +14,7 @@
 #include "objects/placement_jigs_walls.h"
 #include "objects/placement_sections.h"
 #include "objects/tests/host_fitting_fixture.h"
+#include "objects/tests/preview_text.h"
 
 namespace trlv {
 namespace {
@@ -28,24 +27,8 @@ constexpr const char* kSquare =
     "FIXP\n(0 0 0 0)\n(1 0 0 1)\n(1 0.3 0 3)\nEND_FIXP\n"
     "DRAG\n4 4\n(0 0 0) ($8 0 0) ($8 $8 0) (0 $8 0)\n(1 2) (2 3) (3 4) (4 1)\n";
 
-std::string text(const Point3& p) {
-  std::ostringstream out;
-  out << std::round(p.x * 1e6) / 1e6 << "," << std::round(p.y * 1e6) / 1e6;
-  return out.str();
-}
-
-// A preview as "x,y-x,y cC; ..." in drawing order.
-std::string drawn(const trlvhost::GraphicsEntry& preview) {
-  std::string out;
-  for (const auto& p : preview.primitives) {
-    if (!out.empty()) out += "; ";
-    for (std::size_t i = 0; i < p.points.size(); ++i) {
-      out += (i ? "-" : "") + text({p.points[i].x, p.points[i].y, 0});
-    }
-    out += " c" + std::to_string(p.color);
-  }
-  return out;
-}
+std::string text(const Point3& p) { return test::pointText(p); }
+std::string drawn(const trlvhost::GraphicsEntry& preview) { return test::previewText(preview, true); }
 
 class JigTest : public test::HostFittingTest {
  protected:
@@ -355,7 +338,7 @@ TEST_F(WallJigTest, PreviewMarksTheReferenceAndFollowsTheDistance) {
   // The outline moved by 2 from the corner, the green cross on the corner, the red one
   // moved with the outline.
   EXPECT_EQ(drawn(shown[0]),
-            "2,0-2,1 c256; 2,1-3,1 c256; 3,1-3,0 c256; 3,0-2,0 c256; 20,0--20,0 c3; 0,20--0,-20 c3; "
+            "2,0-2,1 c256; 2,1-3,1 c256; 3,1-3,0 c256; 3,0-2,0 c256; 20,0--20,0 c3; 0,20-0,-20 c3; "
             "22,0--18,0 c1; 2,20-2,-20 c1");
 }
 
@@ -365,7 +348,7 @@ TEST_F(WallJigTest, ModifyReadsTheSectionsAgainOrEndsWhenCancelled) {
   ASSERT_EQ(jigWallDistance(*context, 0.0, 1.0), 1);
   ASSERT_EQ(previews().size(), 1u);
   EXPECT_EQ(drawn(previews()[0]),
-            "1,0-1,2 c256; 1,2-3,2 c256; 3,2-3,0 c256; 3,0-1,0 c256; 20,0--20,0 c3; 0,20--0,-20 c3; "
+            "1,0-1,2 c256; 1,2-3,2 c256; 3,2-3,0 c256; 3,0-1,0 c256; 20,0--20,0 c3; 0,20-0,-20 c3; "
             "21,0--19,0 c1; 1,20-1,-20 c1");
   freshDrawing();
   dialogSets(nullptr);

@@ -11,7 +11,8 @@ AJIG_SQUOTA::AJIG_SQUOTA() : preview(std::make_unique<TRLV_SQUOTAENT>()) {}
 
 AcEdJig::DragStatus AJIG_SQUOTA::sampler() {
   setUserInputControls(kAccept3dCoordinates);
-  setKeywordList(outside ? "In" : "Outside");
+  // The word the command's prompt offers, so that it can be typed whole ("I" and "In" still do).
+  setKeywordList(outside ? "Inside" : "Outside");
   const double oldElevation = swapRealSysVar("ELEVATION", elevation, true);
   const DragStatus status = acquireDist(distance, AcGePoint3d(basePoint.x, basePoint.y, basePoint.z));
   swapRealSysVar("ELEVATION", oldElevation, true);

@@ -17,7 +17,7 @@ class AJIG_SQUOTA : public AcEdJig {
   AJIG_SQUOTA();
 
   // The distance from the base point at the jig's elevation (ELEVATION given back after);
-  // keyword "In" when measured from outside, "Outside" otherwise.
+  // keyword "Inside" when measured from outside, "Outside" otherwise.
   DragStatus sampler() override;
   // The arrowheads at the distance by the arrow style: 0 one pointing along the direction,
   // 2 one pointing against it, 1 two meeting at the point; any other style changes nothing.

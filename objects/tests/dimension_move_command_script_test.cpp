@@ -64,6 +64,7 @@ TEST(DimensionMoveScript, TheModeChoosesTheValuesAndTheInnerSideIsNegative) {
       {"All", "", "(40,40,120)", "(40,40,80)"},
       {"All", "In\n", "(-40,-40,120)", "(-40,-40,80)"},
       {"Line", "I\nOutside\n", "(70,40,120)", "(5,40,80)"},
+      {"Line", "Inside\n", "(70,-40,120)", "(5,-40,80)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("mode '") + c.mode + "' sides '" + c.sides + "'");

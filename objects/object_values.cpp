@@ -181,9 +181,7 @@ int loadValuesFromObject(ObjectContext& context, const ads_name object, ParamSet
   return 1;
 }
 
-int readParaspecValues(ObjectContext& context, const ads_name object) {
-  XdataReader reader(object, xdata::kTypeValues);
-  if (!reader.found()) return -1;
+void readTypeValuePairs(ObjectContext& context, XdataReader& reader, bool keepLightingComputed) {
   int number = 0;
   double value = 0.0;
   std::string text;
@@ -195,7 +193,7 @@ int readParaspecValues(ObjectContext& context, const ads_name object) {
     fields.value = value;
     fields.text = text;
     fields.important = 0;
-    if (number == 11015 || number == 11016) {
+    if (keepLightingComputed && (number == 11015 || number == 11016)) {
       // Their expressions follow the wall the object stands in: they stay computed.
       fields.kind = kComputed;
       if (const ParameterRecord* had = findParameter(number, context.parameters)) {
@@ -204,6 +202,12 @@ int readParaspecValues(ObjectContext& context, const ads_name object) {
     }
     setParameter(fields, context.parameters);
   }
+}
+
+int readParaspecValues(ObjectContext& context, const ads_name object) {
+  XdataReader reader(object, xdata::kTypeValues);
+  if (!reader.found()) return -1;
+  readTypeValuePairs(context, reader, true);
   return 1;
 }
 

@@ -31,8 +31,12 @@ void readPlacement(ObjectContext& context, const resbuf* data);
 // 2; any other stored value turns none on.
 void setStairSwitch(ObjectContext& context, double stored);
 
-// [working drawing] The type-dependent values as constants (11015 and 11016 stay computed with
-// the expression they have). -1 without the data.
+// The type-dependent values of the reader's group as constants; with keepLightingComputed,
+// 11015 and 11016 stay computed with the expression they have.
+void readTypeValuePairs(ObjectContext& context, XdataReader& reader, bool keepLightingComputed);
+
+// [working drawing] The object's type-dependent values, 11015 and 11016 kept computed. -1
+// without the data.
 int readParaspecValues(ObjectContext& context, const ads_name object);
 
 // [working drawing] One handrail record from the object's handrail values, placed at the

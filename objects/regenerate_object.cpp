@@ -69,24 +69,6 @@ void replaceStateValues(resbuf* data, const SectionStateValues* states) {
   }
 }
 
-// Every stored type value as a constant with no description.
-void readTypeValuesAsConstants(ObjectContext& context, const resbuf* data) {
-  XdataReader reader(data, xdata::kTypeValues);
-  int number = 0;
-  double value = 0.0;
-  std::string text;
-  bool isText = false;
-  while (reader.pair(number, value, text, isText)) {
-    ParameterRecord fields;
-    fields.number = number;
-    fields.typeLetter = isText ? 'S' : 'R';
-    fields.value = value;
-    fields.text = text;
-    fields.important = 0;
-    setParameter(fields, context.parameters);
-  }
-}
-
 void readLayerRenames(ObjectContext& context, const resbuf* data) {
   XdataReader reader(data, xdata::kLayerRenames);
   std::string code, name;
@@ -170,7 +152,8 @@ ObjectContextPtr contextFromObject(const ads_name object, resbuf* data, const PX
   context->mode = kRegenerateMode;
   loadSystemParameters(*context);
   if (loadObjectDefinitionFile(*context, head.file) != 1 || parseVarSection(false, *context) != 0) return nullptr;
-  readTypeValuesAsConstants(*context, data);
+  XdataReader typeValues(data, xdata::kTypeValues);
+  readTypeValuePairs(*context, typeValues, false);
   readLayerRenames(*context, data);
   context->parameterSetName = head.setName;
   context->objectType = context->hostKind = head.type;

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "core/records/record_classes.h"
 #include "core/records/setup_record.h"
+#include "core/records/tests/records_fixture.h"
 #include "coverings/covering_options_dialog.h"
 #include "dbapi.h"
 #include "testing/ui_dialog_script.h"
@@ -35,14 +36,10 @@ class CoveringDialogTest : public trlvhost::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    registerRecordClasses();
-    m_db = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    m_drawing.emplace();
   }
   void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
-    removeRecordClasses();
+    m_drawing.reset();
     UiTest::TearDown();
   }
   static double real(int index) {
@@ -63,7 +60,7 @@ class CoveringDialogTest : public trlvhost::UiTest {
   bool shown(const std::string& t) const { return transcriptText().find(t) != std::string::npos; }
 
  private:
-  std::unique_ptr<AcDbDatabase> m_db;
+  std::optional<test::WorkingDrawing> m_drawing;
 };
 
 }  // namespace trlv::test

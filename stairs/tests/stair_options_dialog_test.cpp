@@ -5,9 +5,10 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "core/geometry/tolerance.h"
-#include "core/records/record_classes.h"
+#include "core/records/tests/records_fixture.h"
 #include "dbapi.h"
 #include "stair_fixture.h"
 #include "stairs/stair_options_dialog.h"
@@ -20,9 +21,7 @@ class StairOptionsDialogTest : public trlvhost::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    registerRecordClasses();
-    m_db = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    m_drawing.emplace();
     m_savedTolerance = drawingTolerance;
     drawingTolerance = kStairTolerance;
     model = std::make_unique<CSCALA>();
@@ -31,9 +30,7 @@ class StairOptionsDialogTest : public trlvhost::UiTest {
   void TearDown() override {
     model.reset();
     drawingTolerance = m_savedTolerance;
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
-    removeRecordClasses();
+    m_drawing.reset();
     UiTest::TearDown();
   }
   // Runs the options once with the actions; the exit code.
@@ -48,7 +45,7 @@ class StairOptionsDialogTest : public trlvhost::UiTest {
   dlgScale dialog;
 
  private:
-  std::unique_ptr<AcDbDatabase> m_db;
+  std::optional<test::WorkingDrawing> m_drawing;
   double m_savedTolerance = 0;
 };
 

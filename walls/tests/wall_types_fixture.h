@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "core/geometry/string_arrays.h"
 #include "core/records/list_records.h"
-#include "core/records/record_classes.h"
+#include "core/records/tests/records_fixture.h"
 #include "dbapi.h"
 #include "platform/support_path.h"
 #include "testing/ui_dialog_script.h"
@@ -33,19 +34,15 @@ class WallTypesDrawingTest : public trlvhost::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    registerRecordClasses();
-    m_db = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    m_drawing.emplace();
   }
   void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
-    removeRecordClasses();
+    m_drawing.reset();
     UiTest::TearDown();
   }
 
  private:
-  std::unique_ptr<AcDbDatabase> m_db;
+  std::optional<test::WorkingDrawing> m_drawing;
 };
 
 class WallTypesTest : public WallTypesDrawingTest {

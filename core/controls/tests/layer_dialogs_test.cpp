@@ -10,8 +10,8 @@
 #include "core/controls/layer_list_dialog.h"
 #include "core/controls/wall_layer_chooser.h"
 #include "core/records/list_records.h"
-#include "core/records/record_classes.h"
 #include "core/records/setup_record.h"
+#include "core/records/tests/records_fixture.h"
 #include "dbapi.h"
 #include "platform/support_path.h"
 #include "testing/ui_dialog_script.h"
@@ -25,9 +25,7 @@ class LayerDialogsTest : public trlvhost::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    registerRecordClasses();
-    m_db = std::make_unique<AcDbDatabase>();
-    acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+    m_drawing.emplace();
     m_resources.emplace(acrxGetModuleInstance());
     std::filesystem::create_directories(support());
     writeSupportFile("trlvDconfig.cfg", "");
@@ -37,9 +35,7 @@ class LayerDialogsTest : public trlvhost::UiTest {
   void TearDown() override {
     trlvhost::setInstalledSupportFolder("");
     m_resources.reset();
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    m_db.reset();
-    removeRecordClasses();
+    m_drawing.reset();
     UiTest::TearDown();
   }
   void setWallLayers(std::initializer_list<const char*> names) {
@@ -55,7 +51,7 @@ class LayerDialogsTest : public trlvhost::UiTest {
   }
 
  private:
-  std::unique_ptr<AcDbDatabase> m_db;
+  std::optional<test::WorkingDrawing> m_drawing;
   std::optional<trlvhost::ResourceScope> m_resources;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/records/record_classes.h"
 #include "dbapi.h"
@@ -11,24 +12,37 @@
 
 namespace trlv::test {
 
-class RecordsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    registerRecordClasses();
-    m_db = std::make_unique<AcDbDatabase>();
+// The record classes registered and a new drawing as the working database while it lives.
+class WorkingDrawing {
+ public:
+  WorkingDrawing() : m_db((registerRecordClasses(), std::make_unique<AcDbDatabase>())) {
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
-    trlvhost::transcript().clear();
   }
-  void TearDown() override {
+  ~WorkingDrawing() {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     m_db.reset();
     removeRecordClasses();
   }
-  AcDbDatabase* db() { return m_db.get(); }
-  const std::string& transcript() { return trlvhost::transcript().text(); }
+  WorkingDrawing(const WorkingDrawing&) = delete;
+  WorkingDrawing& operator=(const WorkingDrawing&) = delete;
+  AcDbDatabase* db() const { return m_db.get(); }
 
  private:
   std::unique_ptr<AcDbDatabase> m_db;
+};
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_drawing.emplace();
+    trlvhost::transcript().clear();
+  }
+  void TearDown() override { m_drawing.reset(); }
+  AcDbDatabase* db() { return m_drawing->db(); }
+  const std::string& transcript() { return trlvhost::transcript().text(); }
+
+ private:
+  std::optional<WorkingDrawing> m_drawing;
 };
 
 }  // namespace trlv::test

@@ -6,6 +6,7 @@
 #include "core/geometry/tolerance.h"
 #include "core/layers/floor_layer_names.h"
 #include "core/records/scale_table.h"
+#include "core/records/setup_record.h"
 #include "coverings/covering_settings.h"
 #include "utilities/hatch/hatch_kind.h"
 

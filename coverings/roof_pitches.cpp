@@ -9,6 +9,7 @@
 #include "core/geometry/resbuf_chain.h"
 #include "core/geometry/working_database.h"
 #include "core/records/scale_table.h"
+#include "core/records/setup_record.h"
 #include "coverings/covering_settings.h"
 #include "utilities/hatch/hatch_engine.h"
 

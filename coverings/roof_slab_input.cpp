@@ -2,6 +2,7 @@
 #include "coverings/roof_slab_input.h"
 
 #include "core/records/scale_table.h"
+#include "core/records/setup_record.h"
 #include "coverings/contour_input.h"
 #include "coverings/covering_settings.h"
 #include "coverings/dialog_numbers.h"

@@ -2,6 +2,7 @@
 // contours given by points or picked.
 #include "core/commands/command_handlers.h"
 #include "core/records/scale_table.h"
+#include "core/records/setup_record.h"
 #include "coverings/contour_input.h"
 #include "coverings/contour_pickers.h"
 #include "coverings/covering_options_dialog.h"

@@ -1,4 +1,4 @@
-// Reading drawing variables as numbers and texts.
+// Reading drawing variables as numbers.
 #include "objects/drawing_values.h"
 
 #include "core/records/setup_record.h"
@@ -11,12 +11,6 @@ double setupNumber(int index) {
   double real = 0.0;
   getSetupReal(index, real);
   return real;
-}
-
-std::string setupText(int index) {
-  std::string text;
-  getSetupText(index, text);
-  return text;
 }
 
 }  // namespace trlv

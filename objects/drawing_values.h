@@ -2,8 +2,6 @@
 // integer or a real variable as a number.
 #pragma once
 
-#include <string>
-
 #include "core/records/setup_variable_table.h"
 
 namespace trlv {
@@ -23,7 +21,5 @@ inline constexpr int kPrefixComponents = 280;  // INS_PREFISSOCOM
 // [working drawing] The variable's value whether it is an integer or a real; 0 for a text,
 // a point or a variable that cannot be read.
 double setupNumber(int index);
-// [working drawing] The text variable's value; empty when it cannot be read.
-std::string setupText(int index);
 
 }  // namespace trlv

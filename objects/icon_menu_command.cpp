@@ -5,8 +5,8 @@
 
 #include "core/commands/command_handlers.h"
 #include "core/geometry/resource_strings.h"
+#include "core/records/setup_record.h"
 #include "edapi.h"
-#include "objects/drawing_values.h"
 #include "objects/host_pickers.h"
 #include "objects/object_command_steps.h"
 #include "objects/object_icon_menu.h"

@@ -10,7 +10,6 @@
 #include "core/geometry/xdata_names.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
-#include "objects/drawing_values.h"
 #include "objects/host_fitting_services.h"
 #include "objects/host_pickers.h"
 #include "objects/object_command_steps.h"

@@ -7,6 +7,7 @@
 #include "core/geometry/sysvar_helpers.h"
 #include "core/layers/floor_layer_names.h"
 #include "core/records/scale_table.h"
+#include "core/records/setup_record.h"
 #include "objects/drawing_values.h"
 
 namespace trlv {

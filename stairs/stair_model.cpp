@@ -18,18 +18,6 @@ namespace {
 
 using namespace stairvar;
 
-// A variable that cannot be read leaves the model's value as its getter leaves it (0).
-int setupInt(int index) {
-  int value = 0;
-  getSetupInt(index, value);
-  return value;
-}
-double setupReal(int index) {
-  double value = 0.0;
-  getSetupReal(index, value);
-  return value;
-}
-
 constexpr int kLayerVariables[kStairLayerCount] = {kBaseLayer,       kTreadLayer,
                                                    kRiserLayer,      kStructureLayer,
                                                    kTreadLinesLayer, kCutLinesLayer,

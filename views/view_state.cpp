@@ -16,24 +16,6 @@ namespace {
 
 constexpr double kFarExtent = std::numeric_limits<float>::max();
 
-int setupInt(int index) {
-  int value = 0;
-  getSetupInt(index, value);
-  return value;
-}
-
-double setupReal(int index) {
-  double value = 0.0;
-  getSetupReal(index, value);
-  return value;
-}
-
-std::string setupText(int index) {
-  std::string value;
-  getSetupText(index, value);
-  return value;
-}
-
 // SFTMTCM, the unit factor: a drawing never holds a value that is not positive, and without
 // one the default (1) keeps the cell size and the tolerances usable.
 double unitFactor() {

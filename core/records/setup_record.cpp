@@ -214,6 +214,24 @@ bool getSetupReal(int index, double& value) {
   });
 }
 
+int setupInt(int index) {
+  int value = 0;
+  getSetupInt(index, value);
+  return value;
+}
+
+double setupReal(int index) {
+  double value = 0.0;
+  getSetupReal(index, value);
+  return value;
+}
+
+std::string setupText(int index) {
+  std::string value;
+  getSetupText(index, value);
+  return value;
+}
+
 bool getSetupPoint(int index, double point[3]) {
   return withSetup(true, index, [&](const SetupVariable& entry) {
     if (entry.code != codeOf(SetupType::Point)) return false;

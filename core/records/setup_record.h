@@ -54,6 +54,12 @@ bool getSetupReal(int index, double& value);
 bool getSetupPoint(int index, double point[3]);
 bool getSetupText(int index, std::string& value);
 
+// [working drawing] The typed value, or the neutral value the getter leaves (0, 0.0) when the
+// entry cannot be read or has another type.
+int setupInt(int index);
+double setupReal(int index);
+std::string setupText(int index);
+
 // The typed setters store only into an entry of their type and report nothing.
 // setSetupReal of index 0 (the floor elevation) also sets the host's ELEVATION.
 void setSetupInt(int index, int value);

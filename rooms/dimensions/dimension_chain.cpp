@@ -101,12 +101,6 @@ PointNode* projectPointsOnDimensionLine(PointNode** list, double unitFactor, con
 
 namespace {
 
-double setupReal(int index) {
-  double value = 0.0;
-  (void)getSetupReal(index, value);  // false leaves 0
-  return value;
-}
-
 std::string currentDimStyle() {
   std::string name;
   (void)swapStringSysVar("DIMSTYLE", "", name);  // unreadable leaves it empty: nothing to restore

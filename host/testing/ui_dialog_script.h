@@ -84,4 +84,22 @@ class ResourceScope {
   HINSTANCE m_previous;
 };
 
+// A UiTest with resources selected for the whole test: those of the module the test program
+// is linked with, unless testResources names others.
+class ResourcesUiTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    m_resources.emplace(testResources());
+  }
+  void TearDown() override {
+    m_resources.reset();
+    UiTest::TearDown();
+  }
+  virtual HINSTANCE testResources() const { return acrxGetModuleInstance(); }
+
+ private:
+  std::optional<ResourceScope> m_resources;
+};
+
 }  // namespace trlvhost

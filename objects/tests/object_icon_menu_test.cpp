@@ -2,7 +2,6 @@
 // frame following the clicked cell and the large picture on a second click.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,16 +52,8 @@ class SeenMenu : public CDlgMenuObj {
   Seen& m_seen;
 };
 
-class IconMenuTest : public trlvhost::UiTest {
+class IconMenuTest : public trlvhost::ResourcesUiTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    resources.emplace(acrxGetModuleInstance());
-  }
-  void TearDown() override {
-    resources.reset();
-    UiTest::TearDown();
-  }
   Seen open(int rows, int columns, int names, int& result, std::string& selected) {
     Seen seen;
     SeenMenu menu(seen);
@@ -74,7 +65,6 @@ class IconMenuTest : public trlvhost::UiTest {
     selected = menu.getSelectedName();
     return seen;
   }
-  std::optional<trlvhost::ResourceScope> resources;
 };
 
 TEST_F(IconMenuTest, TheWindowAndItsCellsFollowTheGrid) {

@@ -2,7 +2,6 @@
 // renamed, made and removed, and what it hands back.
 #include <gtest/gtest.h>
 
-#include <optional>
 
 #include "objects/parameter_sets_dialog.h"
 #include "objects/tests/objects_fixture.h"
@@ -39,11 +38,10 @@ class ProbedEditor : public CDlgTipologie {
   }
 };
 
-class ParameterSetsDialogTest : public trlvhost::UiTest {
+class ParameterSetsDialogTest : public trlvhost::ResourcesUiTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    resources.emplace(acrxGetModuleInstance());
+    ResourcesUiTest::SetUp();
     context = createObjectContext("door");
     context->mode = kParameterSetsMode;
     user(40, 'D', "Width", 80, "");
@@ -51,8 +49,7 @@ class ParameterSetsDialogTest : public trlvhost::UiTest {
   }
   void TearDown() override {
     context.reset();
-    resources.reset();
-    UiTest::TearDown();
+    ResourcesUiTest::TearDown();
   }
   void user(int number, char letter, const char* description, double value, const char* text) {
     test::setUserParameter(context->parameters, number, letter, value, text, description);
@@ -70,7 +67,6 @@ class ParameterSetsDialogTest : public trlvhost::UiTest {
   bool shown(const std::string& text) const {
     return transcriptText().find(text) != std::string::npos;
   }
-  std::optional<trlvhost::ResourceScope> resources;
   ObjectContextPtr context;
 };
 

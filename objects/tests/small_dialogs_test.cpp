@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "objects/parameter_choice_dialog.h"
@@ -13,17 +12,8 @@
 namespace trlv {
 namespace {
 
-class SmallDialogsTest : public trlvhost::UiTest {
+class SmallDialogsTest : public trlvhost::ResourcesUiTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    resources.emplace(acrxGetModuleInstance());
-  }
-  void TearDown() override {
-    resources.reset();
-    UiTest::TearDown();
-  }
-  std::optional<trlvhost::ResourceScope> resources;
 };
 
 TEST_F(SmallDialogsTest, CaptionIsDisplayUnlessATitleIsGiven) {

@@ -85,16 +85,9 @@ BEGIN_MESSAGE_MAP(ControlsDialog, CDialog)
   ON_EN_SETFOCUS(kCompanionEdit, &ControlsDialog::OnCompanionEditFocus)
 END_MESSAGE_MAP()
 
-class ControlsTest : public trlvhost::UiTest {
+class ControlsTest : public trlvhost::ResourcesUiTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    m_resources.emplace(trlvhost::resourceInstanceForFolder(TRLV_TEST_DATA_DIR));
-  }
-  void TearDown() override {
-    m_resources.reset();
-    UiTest::TearDown();
-  }
+  HINSTANCE testResources() const override { return trlvhost::resourceInstanceForFolder(TRLV_TEST_DATA_DIR); }
   // How many times the invalid-value message was shown.
   int invalidMessages() const {
     const std::string line = "[message box (OK): Specified value is invalid]";
@@ -103,9 +96,6 @@ class ControlsTest : public trlvhost::UiTest {
     for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
     return count;
   }
-
- private:
-  std::optional<trlvhost::ResourceScope> m_resources;
 };
 
 std::string windowText(const CWnd& window) {

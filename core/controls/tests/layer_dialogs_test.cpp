@@ -21,12 +21,11 @@ namespace {
 
 // The module's resources selected, a new drawing as the working database, and a
 // configuration folder of the test's own holding one wall type on the layer 2DWALLS.
-class LayerDialogsTest : public trlvhost::UiTest {
+class LayerDialogsTest : public trlvhost::ResourcesUiTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
+    ResourcesUiTest::SetUp();
     m_drawing.emplace();
-    m_resources.emplace(acrxGetModuleInstance());
     std::filesystem::create_directories(support());
     writeSupportFile("trlvDconfig.cfg", "");
     writeSupportFile("brick.mxt", "Brick\nbrick\n1\n0\n2DWALLS\n");
@@ -34,9 +33,8 @@ class LayerDialogsTest : public trlvhost::UiTest {
   }
   void TearDown() override {
     trlvhost::setInstalledSupportFolder("");
-    m_resources.reset();
     m_drawing.reset();
-    UiTest::TearDown();
+    ResourcesUiTest::TearDown();
   }
   void setWallLayers(std::initializer_list<const char*> names) {
     TRLV_LAYERMURI* record = openWallLayers();
@@ -52,7 +50,6 @@ class LayerDialogsTest : public trlvhost::UiTest {
 
  private:
   std::optional<test::WorkingDrawing> m_drawing;
-  std::optional<trlvhost::ResourceScope> m_resources;
 };
 
 constexpr int kList = CDlgLstLayer::kLayerList;

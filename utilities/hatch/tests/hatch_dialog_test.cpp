@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "dbapi.h"
@@ -25,23 +24,21 @@ constexpr int kPrevious = CDlgHatch::kPreviousButton;
 
 // Two folders of the test: the host's patterns (acadiso.pat) and the program data folder
 // (VXD.LST and the pattern files of the program); the tree's support/ lends the pictures.
-class HatchDialogTest : public trlvhost::UiTest {
+class HatchDialogTest : public trlvhost::ResourcesUiTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
+    ResourcesUiTest::SetUp();
     m_db = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
-    m_resources.emplace(acrxGetModuleInstance());
     m_data.write("VXD.LST", "V2D\nEND\n");
     trlvhost::addSupportFolder(m_host.path());
     trlvhost::addSupportFolder(m_data.path());
   }
   void TearDown() override {
     trlvhost::clearAddedSupportFolders();
-    m_resources.reset();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     m_db.reset();
-    UiTest::TearDown();
+    ResourcesUiTest::TearDown();
   }
   // acadiso.pat with LINE and ANSI31 (which have pictures), then P02, P03 ... up to count.
   void hostPatterns(int count) {
@@ -63,7 +60,6 @@ class HatchDialogTest : public trlvhost::UiTest {
 
  private:
   std::unique_ptr<AcDbDatabase> m_db;
-  std::optional<trlvhost::ResourceScope> m_resources;
   trlvhost::test::TempFolder m_host;
   trlvhost::test::TempFolder m_data;
 };

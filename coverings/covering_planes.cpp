@@ -123,13 +123,7 @@ void addStairs(CoveringPlane*& head, double elevation, bool flatten) {
 }  // namespace
 
 CoveringPlane* freeCoveringPlanes(CoveringPlane* head) {
-  while (head != nullptr) {
-    CoveringPlane* next = head->next;
-    freePoints(head->outline);
-    delete head;
-    head = next;
-  }
-  return nullptr;
+  return freeNodes(head, [](CoveringPlane* plane) { freePoints(plane->outline); });
 }
 
 bool pushCoveringPlane(CoveringPlane*& head, PointNode* polygon, double elevation, bool flatten,

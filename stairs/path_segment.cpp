@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/geometry/point_list.h"
+
 namespace trlv {
 
 namespace {
@@ -20,14 +22,7 @@ PathSegment* initPathSegment(PathSegment* segment) {
   return segment;
 }
 
-PathSegment* freePathSegments(PathSegment* head) {
-  while (head != nullptr) {
-    PathSegment* next = head->next;
-    delete head;
-    head = next;
-  }
-  return nullptr;
-}
+PathSegment* freePathSegments(PathSegment* head) { return freeNodes(head); }
 
 void pathStart(const PathSegment& s, bool offset, Point3& out) {
   const Point3* g = offset ? s.offsetGeometry : s.geometry;

@@ -127,13 +127,7 @@ LightPlane* lightPlaneOf(ShadowGroup& group, const Frames& frames, Extents& view
 }
 
 LightPlane* freeLightPlanes(LightPlane* head) {
-  while (head != nullptr) {
-    LightPlane* next = head->next;
-    freeContours(head->outlines);
-    delete head;
-    head = next;
-  }
-  return nullptr;
+  return freeNodes(head, [](LightPlane* plane) { freeContours(plane->outlines); });
 }
 
 // Groups seen edge-on in the view receive nothing and hide nothing: they go; their light

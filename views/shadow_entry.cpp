@@ -4,13 +4,7 @@
 namespace trlv {
 
 ShadowEntry* freeShadowEntries(ShadowEntry* head) {
-  while (head != nullptr) {
-    ShadowEntry* next = head->next;
-    freeContours(head->polygons);
-    delete head;
-    head = next;
-  }
-  return nullptr;
+  return freeNodes(head, [](ShadowEntry* entry) { freeContours(entry->polygons); });
 }
 
 }  // namespace trlv

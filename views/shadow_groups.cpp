@@ -127,15 +127,11 @@ ShadowGroup* sortByNearestOutline(ShadowGroup* groups) {
 }  // namespace
 
 ShadowGroup* freeShadowGroups(ShadowGroup* head) {
-  while (head != nullptr) {
-    ShadowGroup* next = head->next;
-    for (ContourNode* outline = head->outlines; outline != nullptr; outline = outline->next)
+  return freeNodes(head, [](ShadowGroup* group) {
+    for (ContourNode* outline = group->outlines; outline != nullptr; outline = outline->next)
       freeContours(reinterpret_cast<ContourNode*>(outline->link));
-    freeContours(head->outlines);
-    delete head;
-    head = next;
-  }
-  return nullptr;
+    freeContours(group->outlines);
+  });
 }
 
 FaceNode* groupShadowFaces(FaceNode* faces, const ShadowGrid& grid, ShadowGroup*& groups) {

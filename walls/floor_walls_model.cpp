@@ -21,17 +21,6 @@ constexpr int kUnitFactorVar = 5;        // SFTMTCM
 constexpr double kDefaultMaxWallThickness = 60.0;
 constexpr double kJointToleranceFactor = 100.0;  // wall faces join across gaps this many tolerances wide
 
-template <class Node, class Each>
-Node* freeNodes(Node* head, Each each) {
-  while (head != nullptr) {
-    Node* next = head->next;
-    each(head);
-    delete head;
-    head = next;
-  }
-  return nullptr;
-}
-
 bool holdsEntity(const WallFace* face, const ads_name entity) {
   for (const FaceSegment* s = face->segments; s != nullptr; s = s->next) {
     if (sameEntityName(s->entity, entity)) return true;
@@ -51,10 +40,10 @@ FaceSegment* freeFaceSegments(FaceSegment* head) {
   });
 }
 FaceArc* freeFaceArcs(FaceArc* head) {
-  return freeNodes(head, [](FaceArc*) {});
+  return freeNodes(head);
 }
 OpeningRef* freeOpeningRefs(OpeningRef* head) {
-  return freeNodes(head, [](OpeningRef*) {});
+  return freeNodes(head);
 }
 WallFace* freeWallFaces(WallFace* head) {
   return freeNodes(head, [](WallFace* f) {
@@ -64,7 +53,7 @@ WallFace* freeWallFaces(WallFace* head) {
   });
 }
 FaceRef* freeFaceRefList(FaceRef* head) {
-  return freeNodes(head, [](FaceRef*) {});
+  return freeNodes(head);
 }
 
 bool faceHasOpening(const WallFace* face, const OpeningTag* tag) {

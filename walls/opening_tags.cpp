@@ -120,15 +120,11 @@ void fillJambPoints(OpeningTag& tag, const Point3 corners[2]) {
 }  // namespace
 
 OpeningTag* freeOpeningTags(OpeningTag* head) {
-  while (head != nullptr) {
-    OpeningTag* next = head->next;
-    for (PointNode* list : {head->jambA, head->jambB, head->cutA, head->cutB, head->cutC, head->cutD, head->points}) {
+  return freeNodes(head, [](OpeningTag* tag) {
+    for (PointNode* list : {tag->jambA, tag->jambB, tag->cutA, tag->cutB, tag->cutC, tag->cutD, tag->points}) {
       freePoints(list);
     }
-    delete head;
-    head = next;
-  }
-  return nullptr;
+  });
 }
 
 OpeningTag* readOpeningTagFromXData(const resbuf* xdata, const Point3& insertion, const char* layerName,

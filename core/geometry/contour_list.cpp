@@ -10,13 +10,7 @@ ContourNode* newContour(PointNode* points) {
 }
 
 ContourNode* freeContours(ContourNode* head) {
-  while (head != nullptr) {
-    ContourNode* next = head->next;
-    freePoints(head->head);
-    delete head;
-    head = next;
-  }
-  return nullptr;
+  return freeNodes(head, [](ContourNode* contour) { freePoints(contour->head); });
 }
 
 ContourNode* newRingNode(PointNode* vertex, ContourNode* next) {

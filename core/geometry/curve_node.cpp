@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "core/geometry/point_list.h"
+
 namespace trlv {
 
 CurveNode* initCurveNode(CurveNode* node, const double values[6], const Point3* normal,
@@ -20,14 +22,7 @@ CurveNode* newCurveNode(const double values[6], const Point3* normal, std::int32
   return initCurveNode(new CurveNode, values, normal, kind, next);
 }
 
-CurveNode* freeCurves(CurveNode* head) {
-  while (head != nullptr) {
-    CurveNode* next = head->next;
-    delete head;
-    head = next;
-  }
-  return nullptr;
-}
+CurveNode* freeCurves(CurveNode* head) { return freeNodes(head); }
 
 Point3 curveStart(const CurveNode& line) { return {line.values[0], line.values[1], line.values[2]}; }
 Point3 curveEnd(const CurveNode& line) { return {line.values[3], line.values[4], line.values[5]}; }

@@ -131,14 +131,7 @@ PointNode* sortPointsByDistance(const Point3& point, PointNode* head) {
   return sorted;
 }
 
-PointNode* freePoints(PointNode* head) {
-  while (head != nullptr) {
-    PointNode* next = head->next;
-    delete head;
-    head = next;
-  }
-  return nullptr;
-}
+PointNode* freePoints(PointNode* head) { return freeNodes(head); }
 
 void drawPolygon(const PointNode* head, int colour) {
   for (const PointNode* n = head; n != nullptr; n = n->next) {

@@ -44,6 +44,22 @@ int countNodes(const Node* head) {
   for (; head != nullptr; head = head->next) ++n;
   return n;
 }
+// Frees every node of a singly linked list, each after each(node) has freed what it owns;
+// null, for the caller's head.
+template <class Node, class Each>
+Node* freeNodes(Node* head, Each each) {
+  while (head != nullptr) {
+    Node* next = head->next;
+    each(head);
+    delete head;
+    head = next;
+  }
+  return nullptr;
+}
+template <class Node>
+Node* freeNodes(Node* head) {
+  return freeNodes(head, [](Node*) {});
+}
 // The successor in the closed polygon: node's next, or the head after the last node.
 PointNode* nextVertex(PointNode* head, const PointNode* node);
 // The predecessor in the closed polygon: the last node when node is the head or is not in

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "core/geometry/point_list.h"
+
 namespace trlv {
 
 HeapString duplicateString(const char* text) {
@@ -62,13 +64,6 @@ std::int32_t lookupStringValue(const char* name, StringNode* head) {
   return node != nullptr ? node->value : -1;
 }
 
-StringNode* freeStringList(StringNode* head) {
-  while (head != nullptr) {
-    StringNode* next = head->next;
-    delete head;
-    head = next;
-  }
-  return nullptr;
-}
+StringNode* freeStringList(StringNode* head) { return freeNodes(head); }
 
 }  // namespace trlv

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/controls/dialog_items.h"
 #include "core/geometry/bitmaps.h"
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
@@ -154,9 +155,7 @@ BOOL CDlgCoveringOptions::OnInitDialog() {
 
 void CDlgCoveringOptions::enableHatch() {
   const bool on = IsDlgButtonChecked(kHatchCheck) == BST_CHECKED;
-  for (int id : m_hatchControls) {
-    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on);
-  }
+  for (int id : m_hatchControls) enableDlgItem(*this, id, on);
 }
 
 // The pattern's picture of the object bitmap library, the picture of a pattern that is not

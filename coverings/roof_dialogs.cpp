@@ -1,6 +1,7 @@
 // The hip and gable roof dialogs.
 #include "coverings/roof_dialogs.h"
 
+#include "core/controls/dialog_items.h"
 #include "coverings/covering_settings.h"
 #include "coverings/dialog_numbers.h"
 #include "coverings/roof_settings.h"
@@ -33,10 +34,6 @@ std::vector<OptionField> roofFields(int overhangEdit, std::vector<OptionField> m
 }
 
 bool checked(CWnd& dialog, int id) { return dialog.IsDlgButtonChecked(id) == BST_CHECKED; }
-
-void enable(CWnd& dialog, int id, bool on) {
-  if (CWnd* control = dialog.GetDlgItem(id)) control->EnableWindow(on);
-}
 
 }  // namespace
 
@@ -107,10 +104,10 @@ BOOL CDlgTCAP::OnInitDialog() {
 void CDlgTCAP::OnHalfHips() {
   const bool halfHips = checked(*this, kHalfHipsCheck);
   const bool byWidth = checked(*this, kByWidthCheck);
-  enable(*this, kByWidthCheck, halfHips);
-  enable(*this, kFrontSlopeEdit, halfHips);
-  enable(*this, kWidthEdit, halfHips && byWidth);
-  enable(*this, kElevationEdit, halfHips && !byWidth);
+  enableDlgItem(*this, kByWidthCheck, halfHips);
+  enableDlgItem(*this, kFrontSlopeEdit, halfHips);
+  enableDlgItem(*this, kWidthEdit, halfHips && byWidth);
+  enableDlgItem(*this, kElevationEdit, halfHips && !byWidth);
 }
 
 }  // namespace trlv

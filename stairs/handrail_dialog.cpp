@@ -1,6 +1,7 @@
 // The handrail dialog.
 #include "stairs/handrail_dialog.h"
 
+#include "core/controls/dialog_items.h"
 #include "core/geometry/resource_strings.h"
 
 namespace trlv {
@@ -49,11 +50,8 @@ void CDLG_CORRIMANO::DoDataExchange(CDataExchange* dx) {
 }
 
 void CDLG_CORRIMANO::enableByKind() {
-  auto enable = [this](int id, bool on) {
-    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on ? TRUE : FALSE);
-  };
-  enable(kThickness, m_kind != kSolidHandrail);
-  for (int id : {kDistance, kRadius, kSides}) enable(id, m_kind == kWithElements);
+  enableDlgItem(*this, kThickness, m_kind != kSolidHandrail);
+  for (int id : {kDistance, kRadius, kSides}) enableDlgItem(*this, id, m_kind == kWithElements);
 }
 
 void CDLG_CORRIMANO::OnKind() {

@@ -1,6 +1,7 @@
 // The stair options dialogs.
 #include "stairs/stair_options_dialog.h"
 
+#include "core/controls/dialog_items.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/resource_strings.h"
 #include "objects/slide_dialog.h"
@@ -56,7 +57,7 @@ BOOL dlgScale::OnInitDialog() {
   m_arrivalMode = m.arrivalMode;
   m_structure = m.structureKind;
   CDialog::OnInitDialog();
-  enable(kRiserCount, false);
+  enableDlgItem(*this, kRiserCount, false);
   enableRiserFields();
   enableByStructure();
   return TRUE;
@@ -88,24 +89,20 @@ void dlgScale::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kCutPlane, m_cutPlane);
 }
 
-void dlgScale::enable(int id, bool on) {
-  if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on ? TRUE : FALSE);
-}
-
 void dlgScale::enableRiserFields() {
-  enable(kDistance, m_useRiser == 0);
-  enable(kRiserValue, m_useRiser != 0);
+  enableDlgItem(*this, kDistance, m_useRiser == 0);
+  enableDlgItem(*this, kRiserValue, m_useRiser != 0);
 }
 
 // Which thickness fields the structure kind and the nosing kind use.
 void dlgScale::enableByStructure() {
   bool onlyTreads = m_structure == kOnlyTreads;
-  enable(kTreadsThickness, m_structure == kSteps || onlyTreads);
-  enable(kRisersThickness, m_structure == kSteps);
-  for (int id : {kFlightThickness, kLandingThickness, kSelectLandingsButton}) enable(id, m_structure == kFlight);
-  enable(kRadius, m_nosing == kRounded && !onlyTreads);
-  enable(kNosingThickness, m_nosing == kMitered && !onlyTreads);
-  enable(kNosingLength, m_nosing == kMitered);
+  enableDlgItem(*this, kTreadsThickness, m_structure == kSteps || onlyTreads);
+  enableDlgItem(*this, kRisersThickness, m_structure == kSteps);
+  for (int id : {kFlightThickness, kLandingThickness, kSelectLandingsButton}) enableDlgItem(*this, id, m_structure == kFlight);
+  enableDlgItem(*this, kRadius, m_nosing == kRounded && !onlyTreads);
+  enableDlgItem(*this, kNosingThickness, m_nosing == kMitered && !onlyTreads);
+  enableDlgItem(*this, kNosingLength, m_nosing == kMitered);
 }
 
 void dlgScale::OnUseRiser() {

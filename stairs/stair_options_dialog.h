@@ -45,7 +45,6 @@ class dlgScale : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void enable(int id, bool on);
   void enableRiserFields();
   void enableByStructure();
   bool copyToModel();

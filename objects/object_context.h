@@ -60,6 +60,11 @@ enum ObjectType : std::int32_t {
   kOnSlabWithHole = 48,
 };
 
+// The three types that stand on a slab, turned in its plane by their stored rotation.
+inline bool standsOnSlab(int type) {
+  return type == kOnSlab || type == kOnSlabNoHole || type == kOnSlabWithHole;
+}
+
 inline constexpr int kHostPointCount = 9;
 
 struct ObjectContext {

@@ -39,9 +39,7 @@ void readLayerRenames(ObjectContext& context, const ads_name object) {
 
 // The reference stands at the block's origin; the object's place is its fixed point.
 void moveToFixedPoint(ObjectContext& context, const StoredObjectHead& head) {
-  const bool onSlab = context.objectType == kOnSlab || context.objectType == 47 ||
-                      context.objectType == 48;
-  const double angle = context.rotation + (onSlab ? head.dimensions.x : 0.0);
+  const double angle = context.rotation + (standsOnSlab(context.objectType) ? head.dimensions.x : 0.0);
   const double x = head.fixedPoint.x * context.scale[0];
   const double y = head.fixedPoint.y * context.scale[1];
   context.insertionPoint.x += x * std::cos(angle) - y * std::sin(angle);
@@ -99,10 +97,9 @@ void readTypeValues(ObjectContext& context, const ads_name object, ParamSetChoic
       readStairValues(context, dimensions);
       break;
     case kOnSlab:
-    case 47:
-    case 48:
-      context.rotation += dimensions.x;
-      setSystemValue(30, dimensions.x, context.parameters);
+    case kOnSlabNoHole:
+    case kOnSlabWithHole:
+      setSlabRotation(context, dimensions.x);
       break;
     case kStairSideHandrail:
     case kStairCornerHandrail:
@@ -120,6 +117,11 @@ void readTypeValues(ObjectContext& context, const ads_name object, ParamSetChoic
 }
 
 }  // namespace
+
+void setSlabRotation(ObjectContext& context, double stored) {
+  context.rotation += stored;
+  setSystemValue(30, stored, context.parameters);
+}
 
 void setStairSwitch(ObjectContext& context, double stored) {
   // The stored x is 0, 1 or 2: which of the three is on; any other turns none on.

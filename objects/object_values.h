@@ -31,6 +31,10 @@ void readPlacement(ObjectContext& context, const resbuf* data);
 // 2; any other stored value turns none on.
 void setStairSwitch(ObjectContext& context, double stored);
 
+// The rotation in the slab's plane stored as the dimensions' x of an object on a slab: added
+// to the context's rotation and kept as parameter 30.
+void setSlabRotation(ObjectContext& context, double stored);
+
 // The type-dependent values of the reader's group as constants; with keepLightingComputed,
 // 11015 and 11016 stay computed with the expression they have.
 void readTypeValuePairs(ObjectContext& context, XdataReader& reader, bool keepLightingComputed);

@@ -25,8 +25,8 @@ Point3 dimensionsPoint(const ObjectContext& context) {
     case kWallCorner:
       return {p(27), p(25), 0.0};
     case kOnSlab:
-    case 47:
-    case 48:
+    case kOnSlabNoHole:
+    case kOnSlabWithHole:
       return {p(30), 0.0, 0.0};
     default:
       return {};
@@ -88,7 +88,7 @@ const std::vector<int>* typeValueNumbers(int objectType) {
 
 resbuf* buildHolePolygonXdata(const ObjectContext& context, resbuf* rest) {
   XdataItems group(xdata::kSlabHole);
-  const bool cutsSlab = context.objectType == kOnSlab || context.objectType == 48;
+  const bool cutsSlab = context.objectType == kOnSlab || context.objectType == kOnSlabWithHole;
   group.truncated(cutsSlab ? parameterValue(context, 31) : 0.0);
   addPlacedPoints(group, worldPlacement(context), context.holePolygon.get(), true);
   return group.before(rest);

@@ -116,10 +116,9 @@ void readValuesOfType(ObjectContext& context, const ads_name object, const Point
       computeStairValues(context);
       break;
     case kOnSlab:
-    case 47:
-    case 48:
-      context.rotation += dimensions.x;
-      setSystemValue(30, dimensions.x, context.parameters);
+    case kOnSlabNoHole:
+    case kOnSlabWithHole:
+      setSlabRotation(context, dimensions.x);
       break;
     case kStairSideHandrail:
     case kStairCornerHandrail:

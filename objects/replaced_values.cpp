@@ -71,8 +71,8 @@ void inheritReplacedValues(ObjectContext& fresh, ObjectContext& old, const ads_n
       for (int number = 11001; number <= 11003; ++number) copyWhenPresent(fresh, old, number);
       break;
     case kOnSlab:
-    case 47:
-    case 48:
+    case kOnSlabNoHole:
+    case kOnSlabWithHole:
       if (hasParameter(old, 30)) {
         copyWhenPresent(fresh, old, 30);
         fresh.rotation += parameterValue(old, 30);

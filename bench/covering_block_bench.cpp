@@ -9,7 +9,7 @@
 
 #include "core/geometry/bridge_holes.h"
 #include "core/geometry/tolerance.h"
-#include "coverings/covering_model.h"
+#include "coverings/model/covering_model.h"
 #include "dbapi.h"
 
 namespace trlv {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/geometry/tolerance.h"
-#include "coverings/hip_roof_solver.h"
+#include "coverings/roofs/hip_roof_solver.h"
 #include "transcript.h"
 
 namespace trlv {

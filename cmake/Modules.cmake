@@ -1,12 +1,15 @@
 # The module side of the tree: one static library per subsystem folder, and the four
 # loadable modules linked from them.
 #
+# The folders are listed from the floor up: each includes only folders before it (wiring/,
+# the module's load and unload, includes them all; tests/check_includes.py checks this).
+#
 # In each subsystem folder:
 #   *.cpp (any depth)   shared code of both editions          -> trlv_<sub>
 #   fullonly/           code only the full edition reaches     -> trlv_<sub>_full
 #   module/             files that differ by edition or release, compiled into each module
 #   tests/              unit tests (any folder may have one)
-set(TRLV_SUBSYSTEMS core objects walls coverings stairs rooms views utilities options)
+set(TRLV_SUBSYSTEMS core objects options rooms utilities walls stairs coverings walls3d views wiring)
 
 # GCC marks static data of inline functions and templates as unique symbols, and a library
 # holding one is never unloaded: a module's state would survive its unload into the next load.
@@ -41,7 +44,8 @@ foreach(sub ${TRLV_SUBSYSTEMS})
   endif()
 endforeach()
 
-# Subsystems call each other in both directions, so they link as one group.
+# A subsystem calls the ones below it, and wiring/ installs the services some of them call
+# upwards through tables; the libraries link as one group.
 set(light_group)
 set(full_group)
 if(TRLV_SHARED_LIBS)
@@ -82,6 +86,11 @@ foreach(sub ${TRLV_SUBSYSTEMS})
     trlv_tests(${tname}_tests ${owner} trlvhost ${full_group})
   endforeach()
 endforeach()
+
+# The repairs driven through the module's reactors use the object engine's host fitting doubles.
+if(TARGET wiring_tests)
+  target_sources(wiring_tests PRIVATE ${CMAKE_SOURCE_DIR}/objects/tests/host_fitting_fixture.cpp)
+endif()
 
 # The geometry tests run a second time with the host's global tolerance set to the drawing
 # tolerance (the first run leaves it at the host's default, as the module does), and check

@@ -4,8 +4,8 @@
 #include <strings.h>
 
 #include "core/number_text.h"
-#include "objects/definition_writeback.h"
-#include "objects/drawing_values.h"
+#include "objects/definitions/definition_writeback.h"
+#include "objects/records/drawing_values.h"
 
 namespace trlv {
 namespace {

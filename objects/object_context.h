@@ -17,9 +17,9 @@
 #include "core/geometry/point3.h"
 #include "core/geometry/point_list.h"
 #include "core/layers/catalogue_layer.h"
-#include "objects/definition_lines.h"
-#include "objects/parameters.h"
-#include "objects/section_records.h"
+#include "objects/definitions/definition_lines.h"
+#include "objects/definitions/section_records.h"
+#include "objects/parameters/parameters.h"
 
 namespace trlv {
 

@@ -3,10 +3,10 @@
 
 #include <iterator>
 
-#include "edapi.h"
 #include "core/geometry/xdata_names.h"
-#include "objects/text_styles.h"
-#include "objects/xdata_items.h"
+#include "edapi.h"
+#include "objects/draw/text_styles.h"
+#include "objects/records/xdata_items.h"
 
 namespace trlv {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/geometry/sysvar_helpers.h"
 #include "core/geometry/working_database.h"
 #include "core/records/scale_table.h"
-#include "objects/drawing_values.h"
+#include "objects/records/drawing_values.h"
 
 namespace trlv {
 

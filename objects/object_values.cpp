@@ -8,10 +8,10 @@
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
-#include "objects/parameter_values.h"
-#include "objects/system_parameters.h"
-#include "objects/xdata_reader.h"
-#include "rooms/opening_codes.h"
+#include "objects/parameters/parameter_values.h"
+#include "objects/parameters/system_parameters.h"
+#include "objects/records/opening_codes.h"
+#include "objects/records/xdata_reader.h"
 
 namespace trlv {
 namespace {

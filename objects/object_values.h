@@ -5,8 +5,8 @@
 
 #include "adsapi.h"
 #include "objects/object_context.h"
-#include "objects/xdata_reader.h"
-#include "walls/param_set_choice.h"
+#include "objects/parameters/param_set_choice.h"
+#include "objects/records/xdata_reader.h"
 
 namespace trlv {
 

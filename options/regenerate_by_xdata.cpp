@@ -12,7 +12,7 @@
 #include "edapi.h"
 #include "objects/object_catalogue.h"
 #include "objects/object_selection.h"
-#include "objects/regenerate_object.h"
+#include "objects/regeneration/regenerate_object.h"
 
 namespace trlv {
 namespace {

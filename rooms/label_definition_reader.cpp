@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text_helpers.h"
 #include "rooms/label_definitions.h"
-#include "rooms/text_helpers.h"
 
 namespace trlv {
 namespace {

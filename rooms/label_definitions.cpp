@@ -5,7 +5,7 @@
 
 #include "core/geometry/support_files.h"
 #include "core/text_file.h"
-#include "rooms/text_helpers.h"
+#include "core/text_helpers.h"
 
 namespace trlv {
 

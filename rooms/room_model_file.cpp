@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "rooms/text_helpers.h"
+#include "core/text_helpers.h"
 
 namespace trlv {
 namespace {

@@ -13,7 +13,7 @@
 #include "stairs/handrail_data.h"
 #include "stairs/handrail_dialog.h"
 #include "stairs/handrail_records.h"
-#include "walls/wall_line_edits.h"
+#include "walls/editing/wall_line_edits.h"
 
 namespace trlv {
 

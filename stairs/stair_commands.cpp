@@ -16,7 +16,7 @@
 #include "stairs/stair_generation.h"
 #include "stairs/stair_options_dialog.h"
 #include "stairs/stair_services.h"
-#include "walls/wall_line_edits.h"
+#include "walls/editing/wall_line_edits.h"
 
 namespace trlv {
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/points.h"
+#include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
-#include "objects/xdata_items.h"
+#include "objects/records/xdata_items.h"
 #include "stairs/stair_geometry.h"
 
 namespace trlv {

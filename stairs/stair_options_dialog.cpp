@@ -4,7 +4,7 @@
 #include "core/controls/dialog_items.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/resource_strings.h"
-#include "objects/slide_dialog.h"
+#include "objects/dialogs/slide_dialog.h"
 #include "stairs/stair_plan.h"
 
 namespace trlv {

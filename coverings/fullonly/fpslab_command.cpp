@@ -5,9 +5,9 @@
 #include "core/fullonly/full_command_handlers.h"
 #include "core/geometry/points.h"
 #include "core/records/setup_record.h"
-#include "coverings/covering_edge_pick.h"
-#include "coverings/layer_lines.h"
-#include "coverings/slab_projection.h"
+#include "coverings/editing/covering_edge_pick.h"
+#include "coverings/model/layer_lines.h"
+#include "coverings/slabs/slab_projection.h"
 #include "edapi.h"
 
 namespace trlv {

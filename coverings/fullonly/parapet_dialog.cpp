@@ -2,8 +2,8 @@
 #include "coverings/fullonly/parapet_dialog.h"
 
 #include "core/geometry/resource_strings.h"
-#include "coverings/covering_options_dialog.h"
-#include "objects/slide_dialog.h"
+#include "coverings/editing/covering_options_dialog.h"
+#include "objects/dialogs/slide_dialog.h"
 
 namespace trlv {
 

@@ -8,7 +8,7 @@
 #include "core/layers/floor_layer_names.h"
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/parapet.h"
-#include "coverings/profile_variables.h"
+#include "coverings/profiles/profile_variables.h"
 
 namespace trlv {
 

@@ -3,10 +3,10 @@
 
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/railing_blocks.h"
-#include "coverings/path_entities.h"
-#include "coverings/profile_prompts.h"
-#include "coverings/profile_sweep.h"
-#include "coverings/profile_variables.h"
+#include "coverings/profiles/path_entities.h"
+#include "coverings/profiles/profile_prompts.h"
+#include "coverings/profiles/profile_sweep.h"
+#include "coverings/profiles/profile_variables.h"
 #include "dbentities.h"
 
 namespace trlv {

@@ -6,12 +6,12 @@
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/railing.h"
 #include "coverings/fullonly/railing_dialog.h"
-#include "coverings/contour_pickers.h"
-#include "coverings/profile_prompts.h"
-#include "coverings/profile_variables.h"
-#include "coverings/sweep_path.h"
+#include "coverings/profiles/profile_prompts.h"
+#include "coverings/profiles/profile_variables.h"
+#include "coverings/profiles/sweep_path.h"
 #include "dbentities.h"
 #include "edapi.h"
+#include "walls/model/contour_pickers.h"
 
 namespace trlv {
 

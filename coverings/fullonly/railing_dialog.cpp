@@ -6,8 +6,8 @@
 #include "adsapi.h"
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
-#include "coverings/covering_options_dialog.h"
-#include "coverings/profile_variables.h"
+#include "coverings/editing/covering_options_dialog.h"
+#include "coverings/profiles/profile_variables.h"
 
 namespace trlv {
 

@@ -5,7 +5,7 @@
 #include "core/geometry/prompt_helpers.h"
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/roof_section.h"
-#include "coverings/layer_lines.h"
+#include "coverings/model/layer_lines.h"
 #include "edapi.h"
 
 namespace trlv {

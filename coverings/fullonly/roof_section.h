@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "coverings/covering_planes.h"
+#include "coverings/model/covering_planes.h"
 
 namespace trlv {
 

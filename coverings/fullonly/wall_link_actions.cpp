@@ -8,10 +8,10 @@
 #include "core/geometry/resource_strings.h"
 #include "core/geometry/wall_entity.h"
 #include "core/geometry/xdata_names.h"
-#include "coverings/covering_model.h"
 #include "coverings/fullonly/wall_link_dialog.h"
 #include "coverings/fullonly/wall_link_strings.h"
-#include "coverings/wall_link_data.h"
+#include "coverings/model/covering_model.h"
+#include "coverings/slabs/wall_link_data.h"
 #include "edapi.h"
 
 namespace trlv {

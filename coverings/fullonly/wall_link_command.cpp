@@ -1,9 +1,9 @@
 // DDWLINK: opens the modeless link dialog beside the drawing and ends at once.
+#include "core/controls/resource_handle.h"
 #include "core/fullonly/full_command_handlers.h"
 #include "core/geometry/resource_strings.h"
 #include "coverings/fullonly/wall_link_dialog.h"
 #include "coverings/fullonly/wall_link_strings.h"
-#include "coverings/resource_handle.h"
 #include "edapi.h"
 
 namespace trlv {

@@ -9,7 +9,7 @@
 #include "core/geometry/entity_access.h"
 #include "core/geometry/resource_strings.h"
 #include "coverings/fullonly/wall_link_strings.h"
-#include "coverings/wall_link_data.h"
+#include "coverings/slabs/wall_link_data.h"
 
 namespace trlv {
 

@@ -12,7 +12,7 @@
 
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "core/geometry/tolerance.h"
-#include "coverings/contour_input.h"
+#include "coverings/contours/contour_input.h"
 
 namespace trlv::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "contour_fixture.h"
-#include "coverings/contour_pickers.h"
+#include "walls/model/contour_pickers.h"
 
 namespace trlv::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "contour_fixture.h"
 #include "core/geometry/sysvar_helpers.h"
-#include "coverings/contour_edge_codes.h"
+#include "coverings/contours/contour_edge_codes.h"
 #include "ed/graphics_log.h"
 
 namespace trlv::test {

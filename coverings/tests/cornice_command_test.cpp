@@ -10,7 +10,7 @@
 
 #include "core/commands/command_handlers.h"
 #include "core/records/setup_record.h"
-#include "coverings/profile_variables.h"
+#include "coverings/profiles/profile_variables.h"
 #include "profile_fixture.h"
 #include "transcript.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/records/setup_record.h"
 #include "core/records/tests/records_fixture.h"
-#include "coverings/covering_options_dialog.h"
+#include "coverings/editing/covering_options_dialog.h"
 #include "dbapi.h"
 #include "testing/ui_dialog_script.h"
 

@@ -9,9 +9,9 @@
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
 #include "core/records/setup_record.h"
-#include "coverings/covering_editor.h"
-#include "coverings/covering_model.h"
-#include "coverings/new_covering.h"
+#include "coverings/editing/covering_editor.h"
+#include "coverings/model/covering_model.h"
+#include "coverings/model/new_covering.h"
 
 namespace trlv::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/geometry/resource_strings.h"
 #include "covering_dialog_fixture.h"
-#include "coverings/covering_edit_dialog.h"
+#include "coverings/editing/covering_edit_dialog.h"
 
 namespace trlv::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
-#include "coverings/covering_model.h"
+#include "coverings/model/covering_model.h"
 #include "platform/support_path.h"
 #include "testing/temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "covering_dialog_fixture.h"
-#include "coverings/covering_options_dialog.h"
+#include "coverings/editing/covering_options_dialog.h"
 
 namespace trlv::test {
 namespace {

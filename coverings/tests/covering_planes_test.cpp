@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/geometry/xdata_names.h"
-#include "coverings/covering_planes.h"
+#include "coverings/model/covering_planes.h"
 #include "coverings/tests/covering_fixture.h"
 
 namespace trlv::test {

@@ -1,6 +1,6 @@
 // The gable roof's pitch contours: the worked roofs, the exchange of the gutter ends, the
 // half-hips that fit and those that do not, and the provisional points of the first drags.
-#include "coverings/gable_pitches.h"
+#include "coverings/roofs/gable_pitches.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "coverings/girder_block.h"
-#include "coverings/girder_footprint.h"
+#include "coverings/girders/girder_block.h"
+#include "coverings/girders/girder_footprint.h"
 #include "coverings/tests/covering_fixture.h"
 
 namespace trlv::test {

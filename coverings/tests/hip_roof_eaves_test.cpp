@@ -1,6 +1,6 @@
 // The eave polygon of a hip roof: the contour cleaned and counted, turned counter-clockwise
 // and offset by the overhang; the solver runs on what it gives.
-#include "coverings/hip_roof_eaves.h"
+#include "coverings/roofs/hip_roof_eaves.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "coverings/hip_roof_solver.h"
+#include "coverings/roofs/hip_roof_solver.h"
 #include "coverings/tests/hip_roof_fixture.h"
 
 namespace trlv::test {

@@ -9,7 +9,7 @@
 #include "core/geometry/point3.h"
 #include "core/geometry/tests/geometry_support.h"
 #include "core/geometry/tolerance.h"
-#include "coverings/hip_roof_solver.h"
+#include "coverings/roofs/hip_roof_solver.h"
 #include "testing/editor_input.h"
 
 namespace trlv::test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/geometry/angles.h"
-#include "coverings/hip_roof_solver.h"
+#include "coverings/roofs/hip_roof_solver.h"
 #include "coverings/tests/hip_roof_fixture.h"
 
 namespace trlv::test {

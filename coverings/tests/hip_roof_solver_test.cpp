@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "coverings/hip_roof_solver.h"
+#include "coverings/roofs/hip_roof_solver.h"
 #include "coverings/tests/hip_roof_fixture.h"
 #include "ed/progress_meter.h"
 

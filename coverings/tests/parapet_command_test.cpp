@@ -12,7 +12,7 @@
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/parapet.h"
 #include "coverings/fullonly/parapet_dialog.h"
-#include "coverings/profile_variables.h"
+#include "coverings/profiles/profile_variables.h"
 #include "profile_fixture.h"
 #include "transcript.h"
 

@@ -1,7 +1,7 @@
 // The sweep path picked in the drawing: a chain of lines from the picked one, an arc walked
 // from the end nearer to the pick, a polyline, the refusals that ask again, and the
 // orientation of a floor perimeter by the picked wall line.
-#include "coverings/path_entities.h"
+#include "coverings/profiles/path_entities.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "core/geometry/angles.h"
 #include "core/geometry/entity_access.h"
-#include "coverings/cornice_sweep.h"
+#include "coverings/profiles/cornice_sweep.h"
 #include "edapi.h"
 #include "profile_fixture.h"
 #include "transcript.h"

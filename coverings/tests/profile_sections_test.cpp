@@ -1,6 +1,6 @@
 // The sections of a swept profile: where the profile stands at a bend, an end, a rise, and
 // how the view direction and the vertical rules turn it.
-#include "coverings/profile_sections.h"
+#include "coverings/profiles/profile_sections.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The sweep of a profile along a path: bands between matching section points, planar caps
 // on an open path, the offset to the right, and the path checks before any face is made.
-#include "coverings/profile_sweep.h"
+#include "coverings/profiles/profile_sweep.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "coverings/path_offset.h"
-#include "coverings/sweep_path.h"
+#include "coverings/profiles/path_offset.h"
+#include "coverings/profiles/sweep_path.h"
 #include "sweep_recorder.h"
 #include "testing/host_fixture.h"
 

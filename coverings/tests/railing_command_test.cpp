@@ -9,7 +9,7 @@
 #include "core/fullonly/full_command_handlers.h"
 #include "core/records/setup_record.h"
 #include "coverings/fullonly/railing_dialog.h"
-#include "coverings/profile_variables.h"
+#include "coverings/profiles/profile_variables.h"
 #include "profile_fixture.h"
 #include "transcript.h"
 

@@ -1,7 +1,7 @@
 // The hip and gable roof dialogs played through the dialog driver: the variables they store
 // and with which input mode, the slopes in degrees, and the half-hip settings of the gable
 // roof enabled by their check boxes.
-#include "coverings/roof_dialogs.h"
+#include "coverings/roofs/roof_dialogs.h"
 
 #include <gtest/gtest.h>
 

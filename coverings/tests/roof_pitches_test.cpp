@@ -1,7 +1,7 @@
 // Roof pitches written as coverings: one INSERT of its own block per face on the layer named
 // as the prefix, the faces on the catalogue's layers, and nothing at all when the user
 // breaks off one of the blocks.
-#include "coverings/roof_pitches.h"
+#include "coverings/roofs/roof_pitches.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "coverings/roof_pitches.h"
+#include "coverings/roofs/roof_pitches.h"
 #include "coverings/tests/covering_fixture.h"
 #include "rx/exit_status.h"
 #include "testing/dxf_audit.h"

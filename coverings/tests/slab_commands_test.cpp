@@ -9,10 +9,10 @@
 
 #include "contour_fixture.h"
 #include "core/commands/command_handlers.h"
-#include "core/records/setup_record.h"
 #include "core/geometry/resbuf_helpers.h"
-#include "coverings/covering_model.h"
-#include "coverings/new_covering.h"
+#include "core/records/setup_record.h"
+#include "coverings/model/covering_model.h"
+#include "coverings/model/new_covering.h"
 #include "ed/graphics_log.h"
 
 namespace trlv::test {

@@ -1,7 +1,7 @@
 // Holes and notches of objects and stairs cut into coverings and taken out again.
 #include "core/geometry/xdata_names.h"
-#include "coverings/application_entities.h"
-#include "coverings/slab_holes.h"
+#include "coverings/model/application_entities.h"
+#include "coverings/slabs/slab_holes.h"
 #include "coverings/tests/covering_fixture.h"
 
 namespace trlv::test {

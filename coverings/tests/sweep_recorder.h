@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/geometry/point_list.h"
-#include "coverings/profile_sweep.h"
+#include "coverings/profiles/profile_sweep.h"
 
 namespace trlv::test {
 

@@ -1,9 +1,9 @@
 // The link services on a real face of the floor walls model: the links its wall line carries
 // give the linked slab's plane, and the slab's outline splits the face's edge.
+#include "coverings/slabs/wall_link_data.h"
+#include "coverings/slabs/wall_links.h"
 #include "coverings/tests/covering_fixture.h"
-#include "coverings/wall_link_data.h"
-#include "coverings/wall_links.h"
-#include "walls/floor_walls_model.h"
+#include "walls/model/floor_walls_model.h"
 #include "walls/tests/floor_walls_fixture.h"
 
 namespace trlv::test {

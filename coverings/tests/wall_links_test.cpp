@@ -5,8 +5,8 @@
 #include "core/geometry/entity_access.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
-#include "coverings/wall_link_data.h"
-#include "coverings/wall_links.h"
+#include "coverings/slabs/wall_link_data.h"
+#include "coverings/slabs/wall_links.h"
 #include "coverings/tests/covering_fixture.h"
 
 namespace trlv::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/setup_record.h"
-#include "objects/array_variables.h"
+#include "objects/definitions/array_variables.h"
 #include "objects/tests/objects_fixture.h"
 #include "objects/tests/transcript_marks.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
-#include "objects/draw_readers.h"
-#include "objects/layer_codes.h"
+#include "objects/draw/draw_readers.h"
+#include "objects/records/layer_codes.h"
 #include "objects/tests/draw_fixture.h"
 #include "objects/tests/transcript_marks.h"
 

@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "adsapi.h"
-#include "core/records/list_records.h"
-#include "dbtables.h"
 #include "core/geometry/tolerance.h"
+#include "core/records/list_records.h"
 #include "core/records/setup_record.h"
-#include "objects/draw_block.h"
+#include "dbtables.h"
+#include "objects/draw/draw_block.h"
 
 namespace trlv::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "adsapi.h"
 #include "core/geometry/sysvar_helpers.h"
-#include "objects/draw_rotate.h"
+#include "objects/draw/draw_rotate.h"
 #include "objects/tests/draw_fixture.h"
 #include "objects/tests/transcript_marks.h"
 

@@ -6,12 +6,12 @@
 
 #include "core/records/setup_record.h"
 #include "edapi.h"
-#include "objects/drawing_values.h"
-#include "objects/expressions.h"
-#include "objects/parameter_sections.h"
-#include "objects/pending_operator.h"
+#include "objects/draw/text_styles.h"
+#include "objects/expressions/expressions.h"
+#include "objects/expressions/pending_operator.h"
+#include "objects/parameters/parameter_sections.h"
+#include "objects/records/drawing_values.h"
 #include "objects/tests/objects_fixture.h"
-#include "objects/text_styles.h"
 #include "objects/tests/transcript_marks.h"
 
 namespace trlv {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/geometry/point3.h"
-#include "objects/host_fitting_services.h"
+#include "objects/placement/host_fitting_services.h"
 #include "objects/tests/objects_dialog_fixture.h"
 
 namespace trlv::test {

@@ -6,8 +6,8 @@
 
 #include "core/geometry/angles.h"
 #include "core/records/setup_record.h"
-#include "objects/host_fitting.h"
-#include "objects/host_fitting_values.h"
+#include "objects/placement/host_fitting.h"
+#include "objects/placement/host_fitting_values.h"
 #include "objects/tests/host_fitting_fixture.h"
 #include "objects/tests/transcript_marks.h"
 

@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "core/geometry/host_points.h"
-#include "docapi.h"
-#include "edapi.h"
 #include "core/geometry/wall_entity.h"
 #include "core/geometry/xdata_names.h"
-#include "objects/host_picker_prompts.h"
-#include "objects/host_pickers.h"
+#include "docapi.h"
+#include "edapi.h"
+#include "objects/placement/host_picker_prompts.h"
+#include "objects/placement/host_pickers.h"
 #include "objects/tests/host_fitting_fixture.h"
 #include "objects/tests/transcript_marks.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "objects/drawing_values.h"
-#include "objects/definition_files.h"
-#include "objects/definition_lines.h"
-#include "objects/definition_sections.h"
-#include "objects/draw_block.h"
-#include "objects/expressions.h"
-#include "objects/placement_sections.h"
+#include "objects/definitions/definition_files.h"
+#include "objects/definitions/definition_lines.h"
+#include "objects/definitions/definition_sections.h"
+#include "objects/draw/draw_block.h"
+#include "objects/expressions/expressions.h"
+#include "objects/placement/placement_sections.h"
+#include "objects/records/drawing_values.h"
 #include "objects/tests/draw_fixture.h"
 
 namespace trlv::test {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/records/setup_record.h"
-#include "objects/fixed_points.h"
-#include "objects/system_parameters.h"
+#include "objects/fixed_points/fixed_points.h"
+#include "objects/parameters/system_parameters.h"
 #include "objects/tests/objects_fixture.h"
 
 namespace trlv {

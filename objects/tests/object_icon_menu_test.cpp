@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/object_icon_menu.h"
+#include "objects/dialogs/object_icon_menu.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlv {

@@ -1,6 +1,6 @@
 // The definition name a user's answer gives: a typed name cut to its file name and looked up
 // on the support path, or the definition of a parametric object picked in the drawing.
-#include "objects/object_picking.h"
+#include "objects/placement/object_picking.h"
 
 #include <gtest/gtest.h>
 

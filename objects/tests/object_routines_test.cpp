@@ -1,6 +1,6 @@
 // Modify, replace and apply when the new placement fails: the old object comes back cut into its
 // host again, with test doubles of the walls services recording the rejoin and the cuts.
-#include "objects/object_routines.h"
+#include "objects/commands/object_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include "core/geometry/entity_access.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
-#include "objects/definition_files.h"
-#include "objects/parameter_choice_dialog.h"
-#include "objects/parameter_dialog.h"
-#include "objects/parameter_sections.h"
-#include "objects/placement_driver.h"
-#include "objects/substitution_dialog.h"
-#include "objects/system_parameters.h"
+#include "objects/definitions/definition_files.h"
+#include "objects/dialogs/parameter_choice_dialog.h"
+#include "objects/dialogs/parameter_dialog.h"
+#include "objects/dialogs/substitution_dialog.h"
+#include "objects/parameters/parameter_sections.h"
+#include "objects/parameters/system_parameters.h"
+#include "objects/placement/placement_driver.h"
 #include "objects/tests/host_fitting_fixture.h"
 
 namespace trlv {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "objects/definition_files.h"
+#include "objects/definitions/definition_files.h"
 
 namespace trlv::test {
 

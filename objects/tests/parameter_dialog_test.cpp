@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/records/setup_record.h"
-#include "objects/ask_parameters.h"
-#include "objects/parameter_dialog.h"
-#include "objects/parameter_sections.h"
+#include "objects/dialogs/parameter_dialog.h"
+#include "objects/parameters/ask_parameters.h"
+#include "objects/parameters/parameter_sections.h"
 #include "objects/tests/insert_fixture.h"
 #include "objects/tests/objects_dialog_fixture.h"
 #include "testing/host_fixture.h"

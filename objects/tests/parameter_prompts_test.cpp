@@ -2,8 +2,8 @@
 // the values of a picked object.
 #include <gtest/gtest.h>
 
-#include "objects/parameter_prompts.h"
-#include "objects/parameter_sections.h"
+#include "objects/parameters/parameter_prompts.h"
+#include "objects/parameters/parameter_sections.h"
 #include "objects/tests/insert_fixture.h"
 #include "testing/editor_input.h"
 

@@ -2,7 +2,7 @@
 // position and the sets built from a context.
 #include <gtest/gtest.h>
 
-#include "objects/parameter_rows.h"
+#include "objects/parameters/parameter_rows.h"
 #include "objects/tests/objects_fixture.h"
 
 namespace trlv {

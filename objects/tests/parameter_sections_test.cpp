@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/setup_record.h"
-#include "objects/parameter_sections.h"
+#include "objects/parameters/parameter_sections.h"
 #include "objects/tests/objects_fixture.h"
 #include "transcript.h"
 

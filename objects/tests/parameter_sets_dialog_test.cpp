@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "objects/parameter_sets_dialog.h"
+#include "objects/dialogs/parameter_sets_dialog.h"
 #include "objects/tests/objects_fixture.h"
 #include "testing/ui_dialog_script.h"
 

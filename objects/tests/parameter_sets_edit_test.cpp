@@ -2,8 +2,8 @@
 // section written back.
 #include <gtest/gtest.h>
 
-#include "objects/parameter_sets_dialog.h"
-#include "objects/parameter_sets_edit.h"
+#include "objects/dialogs/parameter_sets_dialog.h"
+#include "objects/dialogs/parameter_sets_edit.h"
 #include "objects/tests/objects_fixture.h"
 #include "testing/editor_input.h"
 #include "testing/host_fixture.h"

@@ -2,7 +2,7 @@
 // services: the position values, the section errors and their tags, the layer line, the
 // types that leave their block uninserted, the unique code by mode, a failed fitting that
 // ends the cycle, and each host kind's update.
-#include "objects/placement_driver.h"
+#include "objects/placement/placement_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "core/geometry/entity_access.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
-#include "objects/definition_files.h"
-#include "objects/host_updates.h"
-#include "objects/parameter_sections.h"
-#include "objects/system_parameters.h"
+#include "objects/definitions/definition_files.h"
+#include "objects/parameters/parameter_sections.h"
+#include "objects/parameters/system_parameters.h"
+#include "objects/placement/host_updates.h"
 #include "objects/tests/host_fitting_fixture.h"
 #include "objects/tests/transcript_marks.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/records/setup_record.h"
-#include "objects/placement_sections.h"
+#include "objects/placement/placement_sections.h"
 #include "objects/tests/objects_fixture.h"
 #include "objects/tests/transcript_marks.h"
 

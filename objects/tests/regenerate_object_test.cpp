@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/geometry/resbuf_helpers.h"
-#include "objects/regenerate_object.h"
+#include "objects/regeneration/regenerate_object.h"
 #include "objects/tests/insert_fixture.h"
 
 namespace trlv {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "objects/parameter_choice_dialog.h"
-#include "objects/slide_dialog.h"
+#include "objects/dialogs/parameter_choice_dialog.h"
+#include "objects/dialogs/slide_dialog.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlv {

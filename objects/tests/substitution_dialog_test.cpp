@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/substitution_dialog.h"
+#include "objects/dialogs/substitution_dialog.h"
 #include "objects/tests/objects_dialog_fixture.h"
 
 namespace trlv {

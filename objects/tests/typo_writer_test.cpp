@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/records/setup_record.h"
-#include "objects/drawing_values.h"
+#include "objects/definitions/typo_writer.h"
+#include "objects/records/drawing_values.h"
 #include "objects/tests/objects_fixture.h"
-#include "objects/typo_writer.h"
 #include "testing/host_fixture.h"
 
 namespace trlv {

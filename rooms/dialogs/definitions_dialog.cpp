@@ -3,8 +3,8 @@
 
 #include "core/geometry/bitmaps.h"
 #include "core/geometry/resource_strings.h"
+#include "objects/dialogs/slide_dialog.h"
 #include "rooms/dialogs/definition_dialog.h"
-#include "objects/slide_dialog.h"
 
 namespace trlv {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/geometry/resource_strings.h"
-#include "rooms/text_helpers.h"
+#include "core/text_helpers.h"
 
 namespace trlv {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "rooms/text_helpers.h"
+#include "core/text_helpers.h"
 
 namespace trlv {
 

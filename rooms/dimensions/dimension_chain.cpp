@@ -14,9 +14,9 @@
 #include "core/geometry/tolerance.h"
 #include "core/records/scale_table.h"
 #include "core/records/setup_record.h"
+#include "core/text_helpers.h"
+#include "core/units/dimension_text.h"
 #include "edapi.h"
-#include "rooms/dimensions/dimension_text.h"
-#include "rooms/text_helpers.h"
 
 namespace trlv {
 namespace {

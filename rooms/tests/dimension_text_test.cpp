@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/geometry/resbuf_helpers.h"
+#include "core/units/dimension_text.h"
 #include "dimensions_fixture.h"
-#include "rooms/dimensions/dimension_text.h"
 
 namespace trlv::test {
 namespace {

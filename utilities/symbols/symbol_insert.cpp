@@ -11,7 +11,7 @@
 #include "core/records/scale_table.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
-#include "objects/definition_files.h"
+#include "objects/definitions/definition_files.h"
 #include "utilities/insertion/insertion_vars.h"
 #include "utilities/insertion/new_reference.h"
 #include "utilities/symbols/article_data.h"

@@ -1,7 +1,7 @@
 // The command RECTANGL: rectangle walls by their diagonal, without options.
 #include "core/fullonly/full_command_handlers.h"
 #include "edapi.h"
-#include "walls/rectangle_walls.h"
+#include "walls/drawing/rectangle_walls.h"
 
 namespace trlv {
 

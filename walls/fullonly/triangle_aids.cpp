@@ -13,7 +13,7 @@
 #include "core/records/setup_record.h"
 #include "docapi.h"
 #include "edapi.h"
-#include "walls/wall_lines.h"
+#include "walls/drawing/wall_lines.h"
 
 namespace trlv {
 namespace {

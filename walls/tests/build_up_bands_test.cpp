@@ -10,8 +10,8 @@
 #include "core/geometry/angles.h"
 #include "core/records/setup_record.h"
 #include "testing/editor_input.h"
-#include "walls/build_up_bands.h"
-#include "walls/floor_walls_model.h"
+#include "walls/model/build_up_bands.h"
+#include "walls/model/floor_walls_model.h"
 #include "walls/tests/floor_walls_fixture.h"
 
 namespace trlv::test {

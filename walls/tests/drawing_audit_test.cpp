@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/geometry/entity_access.h"
-#include "core/geometry/tolerance.h"
 #include "core/geometry/tests/module_drawing_fixture.h"
-#include "walls/audit_dialog.h"
-#include "walls/drawing_audit.h"
+#include "core/geometry/tolerance.h"
+#include "walls/editing/audit_dialog.h"
+#include "walls/editing/drawing_audit.h"
 
 namespace trlv::test {
 namespace {

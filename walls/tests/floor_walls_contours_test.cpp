@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "core/geometry/angles.h"
-#include "core/geometry/polygon_area.h"
 #include "core/geometry/points.h"
+#include "core/geometry/polygon_area.h"
 #include "transcript.h"
-#include "walls/face_walks.h"
-#include "walls/floor_walls_model.h"
-#include "walls/opening_outlines.h"
+#include "walls/model/face_walks.h"
+#include "walls/model/floor_walls_model.h"
+#include "walls/openings/opening_outlines.h"
 #include "walls/tests/floor_walls_fixture.h"
 
 namespace trlv::test {

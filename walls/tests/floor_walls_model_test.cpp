@@ -9,7 +9,7 @@
 #include "core/geometry/points.h"
 #include "edapi.h"
 #include "walls/entity_names.h"
-#include "walls/floor_walls_model.h"
+#include "walls/model/floor_walls_model.h"
 #include "walls/tests/floor_walls_fixture.h"
 #include "walls/wall_picker.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "walls/recent_thicknesses.h"
+#include "walls/types/recent_thicknesses.h"
 
 namespace trlv::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "walls/model/wall_model.h"
 #include "walls/tests/floor_walls_fixture.h"
-#include "walls/wall_model.h"
 
 namespace trlv::test {
 namespace {

@@ -8,11 +8,11 @@
 #include "core/geometry/angles.h"
 #include "core/geometry/selection_helpers.h"
 #include "transcript.h"
+#include "walls/editing/wall_side_data.h"
 #include "walls/entity_names.h"
-#include "walls/face_walks.h"
+#include "walls/model/face_walks.h"
+#include "walls/openings/wall_cuts.h"
 #include "walls/tests/floor_walls_fixture.h"
-#include "walls/wall_cuts.h"
-#include "walls/wall_side_data.h"
 
 namespace trlv::test {
 namespace {

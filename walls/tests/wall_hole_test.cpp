@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "testing/host_fixture.h"
-#include "walls/wall_hole.h"
 #include "wall_types_fixture.h"
+#include "walls/openings/wall_hole.h"
 
 namespace {
 

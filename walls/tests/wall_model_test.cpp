@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/geometry/angles.h"
-#include "walls/floor_walls_model.h"
+#include "walls/model/floor_walls_model.h"
+#include "walls/model/wall_model.h"
 #include "walls/tests/floor_walls_fixture.h"
-#include "walls/wall_model.h"
 
 namespace trlv::test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
-#include "walls/wall_lines.h"
-#include "walls/wall_options_dialog.h"
 #include "wall_types_fixture.h"
+#include "walls/drawing/wall_lines.h"
+#include "walls/drawing/wall_options_dialog.h"
 
 namespace trlv::test {
 namespace {

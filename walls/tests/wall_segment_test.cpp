@@ -10,8 +10,8 @@
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "ed/drawn_geometry.h"
-#include "walls/wall_segment.h"
-#include "walls/wall_side_data.h"
+#include "walls/drawing/wall_segment.h"
+#include "walls/editing/wall_side_data.h"
 
 namespace trlv::test {
 namespace {

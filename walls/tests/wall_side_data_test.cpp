@@ -4,7 +4,7 @@
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "core/geometry/xdata_names.h"
-#include "walls/wall_side_data.h"
+#include "walls/editing/wall_side_data.h"
 
 namespace trlv::test {
 namespace {

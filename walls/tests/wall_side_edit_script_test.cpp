@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "testing/temp_folder.h"
-#include "walls/wall_side_edit.h"
 #include "wall_plan_drawing.h"
+#include "walls/editing/wall_side_edit.h"
 
 namespace {
 

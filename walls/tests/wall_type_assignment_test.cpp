@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "walls/floor_walls_model.h"
+#include "walls/model/floor_walls_model.h"
+#include "walls/model/wall_model.h"
 #include "walls/tests/floor_walls_fixture.h"
-#include "walls/wall_model.h"
-#include "walls/wall_type_assignment.h"
+#include "walls/types/wall_type_assignment.h"
 
 namespace trlv::test {
 namespace {

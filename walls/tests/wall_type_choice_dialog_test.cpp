@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/geometry/resource_strings.h"
-#include "walls/wall_type_choice_dialog.h"
 #include "wall_types_fixture.h"
+#include "walls/types/wall_type_choice_dialog.h"
 
 namespace trlv::test {
 namespace {

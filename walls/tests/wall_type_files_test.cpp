@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "walls/mxt_format.h"
-#include "walls/wall_types.h"
 #include "wall_types_fixture.h"
+#include "walls/types/mxt_format.h"
+#include "walls/types/wall_types.h"
 
 namespace trlv::test {
 namespace {

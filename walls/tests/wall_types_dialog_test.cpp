@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/commands/command_handlers.h"
-#include "walls/mxt_format.h"
-#include "walls/wall_type_dialog.h"
 #include "wall_types_fixture.h"
+#include "walls/types/mxt_format.h"
+#include "walls/types/wall_type_dialog.h"
 
 namespace trlv::test {
 namespace {

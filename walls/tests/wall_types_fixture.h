@@ -18,7 +18,7 @@
 #include "dbapi.h"
 #include "platform/support_path.h"
 #include "testing/ui_dialog_script.h"
-#include "walls/wall_types.h"
+#include "walls/types/wall_types.h"
 
 namespace trlv::test {
 

@@ -7,8 +7,8 @@
 #include "core/geometry/entity_access.h"
 #include "core/geometry/xdata_names.h"
 #include "coverings/fullonly/wall_link_dialog.h"
+#include "coverings/slabs/wall_link_data.h"
 #include "coverings/tests/covering_fixture.h"
-#include "coverings/wall_link_data.h"
 #include "docapi.h"
 #include "testing/editor_input.h"
 

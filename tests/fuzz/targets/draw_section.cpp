@@ -5,8 +5,8 @@
 #include "core/records/setup_record.h"
 #include "docapi.h"
 #include "fuzz_input.h"
-#include "objects/definition_lines.h"
-#include "objects/draw_block.h"
+#include "objects/definitions/definition_lines.h"
+#include "objects/draw/draw_block.h"
 #include "objects/object_context.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

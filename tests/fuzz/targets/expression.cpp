@@ -2,7 +2,7 @@
 // drawing over parameters of both kinds (values and texts), at an array step.
 #include "docapi.h"
 #include "fuzz_input.h"
-#include "objects/expressions.h"
+#include "objects/expressions/expressions.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "core/records/setup_record.h"
 #include "docapi.h"
 #include "fuzz_input.h"
-#include "objects/definition_lines.h"
+#include "objects/definitions/definition_lines.h"
 #include "objects/object_context.h"
-#include "objects/placement_sections.h"
+#include "objects/placement/placement_sections.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   trlv::TRLV_SETUP::rxInit();

@@ -5,7 +5,7 @@
 
 #include "fuzz_input.h"
 #include "support_scratch.h"
-#include "walls/wall_types.h"
+#include "walls/types/wall_types.h"
 
 namespace {
 

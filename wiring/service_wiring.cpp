@@ -1,0 +1,14 @@
+// Each subsystem that serves others installs its functions in their tables.
+#include "wiring/service_wiring.h"
+
+#include "wiring/covering_services.h"
+#include "wiring/wall_services.h"
+
+namespace trlv {
+
+void installSubsystemServices() {
+  installWallServices();
+  installCoveringServices();
+}
+
+}  // namespace trlv

@@ -9,7 +9,7 @@
 #   fullonly/           code only the full edition reaches     -> trlv_<sub>_full
 #   module/             files that differ by edition or release, compiled into each module
 #   tests/              unit tests (any folder may have one)
-set(TRLV_SUBSYSTEMS core objects options rooms utilities walls stairs coverings walls3d views wiring)
+set(TRLV_SUBSYSTEMS core objects utilities walls stairs coverings walls3d views rooms options wiring)
 
 # GCC marks static data of inline functions and templates as unique symbols, and a library
 # holding one is never unloaded: a module's state would survive its unload into the next load.

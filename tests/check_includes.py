@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Checks that the module's folders depend on each other one way.
 
-core/ is the floor: none of its files includes a header of another subsystem folder. No two
-subsystem folders include each other. Tests count as part of the folder they sit in. Prints
-each offending pair with the files and exits 1; exits 0 when the tree is clean.
+The folders are listed from the floor up in cmake/Modules.cmake, core/ first: a folder may
+include only the folders listed before it, so core/ includes none and no chain of includes
+can come back to where it started. Tests count as part of the folder they sit in. Prints each
+include against that order, with the pair and the files, and exits 1; exits 0 when the tree
+is clean.
 
 Usage: check_includes.py [TREE_ROOT]
 """
@@ -57,15 +59,11 @@ def main():
                            os.path.join(os.path.dirname(__file__), '..'))
     folders = subsystems(root)
     edges = include_edges(root, folders)
+    rank = {folder: i for i, folder in enumerate(folders)}
     faults = 0
     for (source, target), files in sorted(edges.items()):
-        if source == 'core':
-            report(f'core/ includes {target}/ (core/ is the floor):', files)
-            faults += 1
-    for (a, b), files in sorted(edges.items()):
-        if a < b and (b, a) in edges and 'core' not in (a, b):
-            report(f'{a}/ and {b}/ include each other; {a}/ -> {b}/:', files)
-            report(f'{b}/ -> {a}/:', edges[(b, a)])
+        if rank[target] > rank[source]:
+            report(f'{source}/ includes {target}/, which is listed above it:', files)
             faults += 1
     if faults:
         print(f'{faults} include direction fault(s)')

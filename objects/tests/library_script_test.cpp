@@ -274,3 +274,30 @@ TEST(LibraryScript, CurvedAndCornerWindowsAndSlabObjectsFitTheirHosts) {
 }
 
 }  // namespace
+
+// The same rectangle of walls on floors 0 and 300 (30 thick, centred: the inner face of the
+// wall along x at y 15); a window picked at 100,15 with either floor current goes into the
+// wall of the current floor and cuts only that floor's lines.
+TEST(LibraryScript, AnOpeningOverTheWallsOfAnotherFloorGoesIntoTheCurrentFloorsWall) {
+  constexpr const char* kRectangle = "TRLVWALLD\n0,0\n800,0\n800,600\n0,600\nClose\n";
+  struct Case {
+    const char* floor;
+    const char* insert;
+    const char* cut;    // the inner face at y 15, cut at the window
+    const char* whole;  // the same face on the other floor
+  };
+  const Case cases[] = {
+      {"0", "INSERT TRLV2DWINDOWS_W$0 (335,15,0)", "TRLV2DWALLS$0 (15,15,0) (215,15,0)",
+       "TRLV2DWALLS$300 (15,15,300) (785,15,300)"},
+      {"300", "INSERT TRLV2DWINDOWS_W$300 (335,15,300)", "TRLV2DWALLS$300 (15,15,300) (215,15,300)",
+       "TRLV2DWALLS$0 (15,15,0) (785,15,0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("floor ") + c.floor);
+    const LibraryRun run = runLibrary(std::string(kRectangle) + "TRLVSETVAR\nSQPAV\n300\n" + kRectangle +
+                                      "TRLVSETVAR\nSQPAV\n" + c.floor + "\nTRLVOBJECT\nWINDOW\n100,15\n200\n\n");
+    expectPlaced(run, {{"WINDOW", 11, c.insert, "1 30"}});
+    EXPECT_NE(run.lines.find(c.cut), std::string::npos) << run.lines;
+    EXPECT_NE(run.lines.find(c.whole), std::string::npos) << run.lines;
+  }
+}

@@ -202,12 +202,25 @@ TEST(LibraryScript, TheSideHandrailRisesWithTheStairFromItsStartHeight) {
 
 // Openings placed on a wall drawn with TRLVWALLD (the wall from 0 to 600 along x, 30 thick),
 // picked on either side, and a pillar on the wall's axis.
+constexpr const char* kWallWithOpenings =
+    "TRLVWALLD\n0,0\n600,0\n\n"
+    "TRLVOBJECT\nWINDOW\n200,-15\n250,-15\n\n"
+    "TRLVOBJECT\nDOOR\n400,15\n450,15\n\n"
+    "TRLVOBJECT\nPILLAR\n100,0\n\n";
+// Its wall lines, cut at the window (250 to 370), at the door (450 to 530) and at the pillar
+// (85 to 115).
+constexpr const char* kCutWallLines =
+    "TRLV2DWALLS$0 (370,-15,0) (450,-15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (530,-15,0) (600,-15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (370,15,0) (450,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (530,15,0) (600,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (0,15,0) (85,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (115,15,0) (250,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (0,-15,0) (85,-15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (115,-15,0) (250,-15,0) 256 Generic wall -\n";
+
 TEST(LibraryScript, OpeningsAndAPillarCutTheWallTheyArePlacedIn) {
-  const LibraryRun run = runLibrary(
-      "TRLVWALLD\n0,0\n600,0\n\n"
-      "TRLVOBJECT\nWINDOW\n200,-15\n250,-15\n\n"
-      "TRLVOBJECT\nDOOR\n400,15\n450,15\n\n"
-      "TRLVOBJECT\nPILLAR\n100,0\n\n");
+  const LibraryRun run = runLibrary(kWallWithOpenings);
   expectPlaced(run, {
                         {"WINDOW", 11, "INSERT TRLV2DWINDOWS_W$0 (250,-15,0) rotation 0", "1 30"},
                         {"DOOR", 11, "INSERT TRLV2DDOORS$0 (530,15,0) rotation 180", "1 30"},
@@ -215,17 +228,19 @@ TEST(LibraryScript, OpeningsAndAPillarCutTheWallTheyArePlacedIn) {
                     });
   // The window's jambs span the measured wall thickness.
   EXPECT_EQ(blockLine(run, "WINDOW", 11, 1), "  LINE 2DWINDOWS_W (120,0,0) (120,30,0)");
-  // The wall lines, cut at the window (250 to 370), at the door (450 to 530) and at the
-  // pillar (85 to 115).
-  EXPECT_EQ(run.lines,
-            "TRLV2DWALLS$0 (370,-15,0) (450,-15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (530,-15,0) (600,-15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (370,15,0) (450,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (530,15,0) (600,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (0,15,0) (85,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (115,15,0) (250,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (0,-15,0) (85,-15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (115,-15,0) (250,-15,0) 256 Generic wall -\n");
+  EXPECT_EQ(run.lines, kCutWallLines);
+}
+
+// One ERASE of the three (the wall is healed at its end), then U: the objects and the cut
+// wall lines come back as they were.
+TEST(LibraryScript, UndoOfAnEraseGivesBackTheObjectsAndTheWallTheyCut) {
+  const LibraryRun erased = runLibrary(std::string(kWallWithOpenings) + "ERASE\n250,0\n450,0\n85,0\n\n");
+  EXPECT_EQ(erased.lines,
+            "TRLV2DWALLS$0 (0,15,0) (600,15,0) 256 Generic wall -\n"
+            "TRLV2DWALLS$0 (0,-15,0) (600,-15,0) 256 Generic wall -\n");
+  const LibraryRun undone = runLibrary(std::string(kWallWithOpenings) + "ERASE\n250,0\n450,0\n85,0\n\nU\n");
+  EXPECT_EQ(undone.lines, kCutWallLines);
+  EXPECT_EQ(undone.placed.size(), 3u) << undone.transcript;
 }
 
 // A curved wall about 200,0 (its inside arc of radius 85) with a window, another with the
@@ -300,4 +315,19 @@ TEST(LibraryScript, AnOpeningOverTheWallsOfAnotherFloorGoesIntoTheCurrentFloorsW
     EXPECT_NE(run.lines.find(c.cut), std::string::npos) << run.lines;
     EXPECT_NE(run.lines.find(c.whole), std::string::npos) << run.lines;
   }
+}
+
+// A window in a wall 0,0 600,0 whose side at y -15 is erased; MODIFY of the window, accepted
+// where it was, cannot find the wall again: it says so and leaves the drawing as it was.
+TEST(LibraryScript, AModifyThatLosesTheWallLeavesTheDrawingAsItWas) {
+  const LibraryRun run = runLibrary(
+      "TRLVWALLD\n0,0\n600,0\n\nTRLVOBJECT\nWINDOW\n100,15\n200\n\n"
+      "ERASE\n100,-15\n500,-15\n\n"
+      "TRLVMODIFY\n200,0\n\n\n");
+  EXPECT_NE(run.transcript.find("\nI can't find anymore the wall lines"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.lines,
+            "TRLV2DWALLS$0 (0,15,0) (200,15,0) 256 Generic wall -\n"
+            "TRLV2DWALLS$0 (320,15,0) (600,15,0) 256 Generic wall -\n");
+  expectPlaced(run, {{"WINDOW", 11, "INSERT TRLV2DWINDOWS_W$0 (320,15,0)", "1 30"}});
+  EXPECT_EQ(run.placed.size(), 1u);
 }

@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "db/entities/entity_draw.h"
+#include "ed/drawn_geometry.h"
+#include "ed/pick_geometry.h"
 
 namespace trlvhost {
 namespace {
@@ -13,13 +18,29 @@ double distanceToBox(const AcDbExtents& e, const AcGePoint3d& p) {
   return std::hypot(dx, dy);
 }
 
+// What a block reference draws, in the world: a pick inside its extents that meets none of
+// it finds what lies under it.
+std::optional<double> drawnDistance(AcDbEntity& reference, const AcGePoint3d& p) {
+  CollectingWorldDraw collector;
+  TransformedGeometry geometry(collector.geometry(), AcGeMatrix3d::kIdentity);
+  WorldDrawOn draw(geometry);
+  // What worldDraw answers (viewport-dependent drawing) does not matter headless.
+  reference.worldDraw(&draw);
+  const std::vector<DrawnPrimitive> primitives = collector.takePrimitives();
+  if (primitives.empty()) return std::nullopt;
+  return planDistance(primitives, p);
+}
+
 }  // namespace
 
-std::optional<double> pickDistance(const AcDbEntity& entity, const AcGePoint3d& p) {
+std::optional<double> pickDistance(AcDbEntity& entity, const AcGePoint3d& p) {
   CurvePath path;
   if (entityPath(entity, path)) {
     NearestPoint nearest;
     if (nearestOnPath(path, p, true, nearest)) return nearest.distance;
+  }
+  if (AcDbBlockReference::cast(&entity) != nullptr) {
+    if (const std::optional<double> drawn = drawnDistance(entity, p)) return drawn;
   }
   AcDbExtents extents;
   if (entity.getGeomExtents(extents) != Acad::eOk || extents.isEmpty()) return std::nullopt;

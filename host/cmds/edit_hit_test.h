@@ -1,5 +1,5 @@
-// Whether a pick or a window finds an entity, in the plan (XY): a curve by its own shape,
-// any other entity by its extents.
+// Whether a pick or a window finds an entity, in the plan (XY): a curve by its own shape, a
+// block reference by what it draws, any other entity by its extents.
 #pragma once
 
 #include <optional>
@@ -8,8 +8,9 @@
 
 namespace trlvhost {
 
-// [entity open for read] The plan distance from p to the entity; none when it has no extents.
-std::optional<double> pickDistance(const AcDbEntity& entity, const AcGePoint3d& p);
+// [entity open for read] The plan distance from p to the entity: a block reference by what
+// it draws, as acedEntSel picks it; none when it has no extents.
+std::optional<double> pickDistance(AcDbEntity& entity, const AcGePoint3d& p);
 // [entity open for read] Wholly inside the window.
 bool insideWindow(const AcDbEntity& entity, const PlanWindow& window);
 // [entity open for read] Inside or crossing the border of the window.

@@ -18,14 +18,13 @@ double distanceToBox(const AcDbExtents& e, const AcGePoint3d& p) {
   return std::hypot(dx, dy);
 }
 
-// What a block reference draws, in the world: a pick inside its extents that meets none of
-// it finds what lies under it.
-std::optional<double> drawnDistance(AcDbEntity& reference, const AcGePoint3d& p) {
+// The plan distance from p to what the entity draws, in the world; none when it draws nothing.
+std::optional<double> drawnDistance(AcDbEntity& entity, const AcGePoint3d& p) {
   CollectingWorldDraw collector;
   TransformedGeometry geometry(collector.geometry(), AcGeMatrix3d::kIdentity);
   WorldDrawOn draw(geometry);
   // What worldDraw answers (viewport-dependent drawing) does not matter headless.
-  reference.worldDraw(&draw);
+  entity.worldDraw(&draw);
   const std::vector<DrawnPrimitive> primitives = collector.takePrimitives();
   if (primitives.empty()) return std::nullopt;
   return planDistance(primitives, p);
@@ -33,18 +32,27 @@ std::optional<double> drawnDistance(AcDbEntity& reference, const AcGePoint3d& p)
 
 }  // namespace
 
-std::optional<double> pickDistance(AcDbEntity& entity, const AcGePoint3d& p) {
+std::optional<PickHit> pickHit(AcDbEntity& entity, const AcGePoint3d& p, double aperture) {
   CurvePath path;
   if (entityPath(entity, path)) {
     NearestPoint nearest;
-    if (nearestOnPath(path, p, true, nearest)) return nearest.distance;
-  }
-  if (AcDbBlockReference::cast(&entity) != nullptr) {
-    if (const std::optional<double> drawn = drawnDistance(entity, p)) return drawn;
+    if (nearestOnPath(path, p, true, nearest)) {
+      if (nearest.distance > aperture) return std::nullopt;
+      return PickHit{nearest.distance, true};
+    }
   }
   AcDbExtents extents;
   if (entity.getGeomExtents(extents) != Acad::eOk || extents.isEmpty()) return std::nullopt;
-  return distanceToBox(extents, p);
+  const double d = distanceToBox(extents, p);
+  if (d > aperture) return std::nullopt;
+  // A block reference counts as hit on its drawing when it draws something within the
+  // aperture; it keeps its distance to the extents, so it still wins over what lies in it.
+  bool onDrawing = true;
+  if (AcDbBlockReference::cast(&entity) != nullptr) {
+    const std::optional<double> drawn = drawnDistance(entity, p);
+    onDrawing = drawn && *drawn <= aperture;
+  }
+  return PickHit{d, onDrawing};
 }
 
 bool insideWindow(const AcDbEntity& entity, const PlanWindow& window) {

@@ -169,9 +169,9 @@ TEST(LibraryScript, EachFreeObjectIsPlacedWithItsDataOnTheCatalogueLayers) {
   const LibraryRun run = runLibrary(kFreeObjects);
   expectPlaced(run, {
                         {"SYMBOL_NORTH", 10, "INSERT 2DSYMBOLS (0,0,0) rotation 0", "40 100"},
-                        {"DESK", 40, "INSERT TRLV2DFURNITURE$0 (200,0,0)", "21 OAK"},
+                        {"DESK", 40, "INSERT TRLV2DFURNITURE$0 (200,0,0)", "43 OAK"},
                         {"CABINET", 41, "INSERT TRLV2DFURNITURE$0 (400,0,0)", "14 CB1"},
-                        {"LIGHT_CEILING", 49, "INSERT TRLV2DLIGHTS$0 (500,0,0)", "34 1"},
+                        {"LIGHT_CEILING", 49, "INSERT TRLV2DLIGHTS$0 (500,0,0)", "42 1"},
                         {"SOCKET", 46, "INSERT TRLV2DACCESSORIES$0 (600,0,0)", "41 30"},
                         {"SEPARATOR", 24, "INSERT 2DTABLES (0,400,0)", "40 200"},
                         {"OPENINGS_TABLE", 22, "INSERT 2DTABLES (0,500,0)", "79 WINDOWS"},
@@ -330,4 +330,61 @@ TEST(LibraryScript, AModifyThatLosesTheWallLeavesTheDrawingAsItWas) {
             "TRLV2DWALLS$0 (320,15,0) (600,15,0) 256 Generic wall -\n");
   expectPlaced(run, {{"WINDOW", 11, "INSERT TRLV2DWINDOWS_W$0 (320,15,0)", "1 30"}});
   EXPECT_EQ(run.placed.size(), 1u);
+}
+
+// The dialog rows of MODIFY, in the order the definitions number them from 0, with the free
+// objects' own parameters among them; a parameter set chosen there gives all its values.
+TEST(LibraryScript, ModifyShowsEachObjectsOwnParametersInOrderAndAppliesTheChosenSet) {
+  const LibraryRun run = runLibrary(
+      "(trlvsetvar \"DLGOGGETTO\" 0)\n"
+      "TRLVOBJECT\nDESK\n200,0\n\nTRLVMODIFY\n200,0\n> ok\n\n"
+      "TRLVOBJECT\nCABINET\n400,0\n\nTRLVMODIFY\n400,0\n> select 1025 2\n> ok\n\n"
+      "TRLVOBJECT\nLIGHT_CEILING\n500,0\n\nTRLVMODIFY\n520,0\n> ok\n\n"
+      "TRLVWALLD\n0,-300\n600,-300\n\nTRLVOBJECT\nWINDOW\n100,-285\n200\n\nTRLVMODIFY\n200,-300\n> ok\n\n");
+  struct Rows {
+    const char* object;
+    std::vector<const char*> descriptions;  // the rows' first column, from the top
+  };
+  const Rows shown[] = {
+      {"DESK", {"Finish:", "Width:", "Depth:", "Height:"}},
+      {"CABINET", {"Code:", "Schedule class:", "Finish:", "Width:", "Depth:", "Height:"}},
+      {"LIGHT_CEILING", {"Light kind:", "Diameter:", "Height:"}},
+      {"WINDOW", {"Width:", "Height:", "Sill height:", "Frame set back from the outside face:", "Frame depth:"}},
+  };
+  for (const Rows& r : shown) {
+    SCOPED_TRACE(r.object);
+    const std::size_t at = run.transcript.find(std::string("[dialog 150 \"Modify object:") + r.object + "\"]");
+    ASSERT_NE(at, std::string::npos) << run.transcript;
+    const std::string dialog = run.transcript.substr(at, run.transcript.find("[dialog 150 ended", at) - at);
+    for (std::size_t i = 0; i < r.descriptions.size(); ++i) {
+      const std::string row = "  " + std::to_string(101 + i) + " edit \"" + r.descriptions[i] + "\" (read-only)\n";
+      EXPECT_NE(dialog.find(row), std::string::npos) << row << dialog;
+    }
+  }
+  expectPlaced(run, {{"DESK", 40, "INSERT TRLV2DFURNITURE$0 (200,0,0)", "44 140"},
+                     {"LIGHT_CEILING", 49, "INSERT TRLV2DLIGHTS$0 (500,0,0)", "42 1"}});
+  const Placed* cabinet = nullptr;
+  for (const Placed& p : run.placed) {
+    if (p.parameters.rfind("CABINET WIDE 41 ", 0) == 0) cabinet = &p;
+  }
+  ASSERT_NE(cabinet, nullptr) << run.transcript;
+  for (const char* value : {" 43 WALNUT ", " 40 180 ", " 14 CB2 "}) {
+    EXPECT_NE((cabinet->parameters + " ").find(value), std::string::npos) << cabinet->parameters;
+  }
+}
+
+// The stair's plan: a line at the edge of each of its 16 treads but the last (28 deep).
+TEST(LibraryScript, TheStraightStairShowsEveryTreadInPlan) {
+  const LibraryRun run = runLibrary("TRLVOBJECT\nSTAIR_STRAIGHT\n1000,0\n\n");
+  const Placed* stair = findPlaced(run.placed, "STAIR_STRAIGHT", 14, "INSERT");
+  ASSERT_NE(stair, nullptr) << run.transcript;
+  std::vector<std::string> treads;
+  for (const std::string& e : stair->entities) {
+    if (e.rfind("  LINE 2DSTAIRS ", 0) == 0) treads.push_back(e);
+  }
+  ASSERT_EQ(treads.size(), 15u);
+  for (std::size_t k = 0; k < treads.size(); ++k) {
+    const std::string y = std::to_string(28 * (k + 1));
+    EXPECT_EQ(treads[k], "  LINE 2DSTAIRS (0," + y + ",0) (100," + y + ",0)");
+  }
 }

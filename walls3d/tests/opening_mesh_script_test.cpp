@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "testing/host_fixture.h"
-#include "wall_script_run.h"
+#include "walls/tests/wall_script_run.h"
 
 namespace {
 

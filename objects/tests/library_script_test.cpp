@@ -288,8 +288,6 @@ TEST(LibraryScript, CurvedAndCornerWindowsAndSlabObjectsFitTheirHosts) {
   EXPECT_EQ(run.slabs.find("(2400,250"), std::string::npos) << run.slabs;
 }
 
-}  // namespace
-
 // The same rectangle of walls on floors 0 and 300 (30 thick, centred: the inner face of the
 // wall along x at y 15); a window picked at 100,15 with either floor current goes into the
 // wall of the current floor and cuts only that floor's lines.
@@ -388,3 +386,5 @@ TEST(LibraryScript, TheStraightStairShowsEveryTreadInPlan) {
     EXPECT_EQ(treads[k], "  LINE 2DSTAIRS (0," + y + ",0) (100," + y + ",0)");
   }
 }
+
+}  // namespace

@@ -44,6 +44,34 @@ bool pickByWindow(const Point3& at, const char* kind, ads_name entity, double& e
   return false;
 }
 
+// Walls of several floors lie over one another in plan, and the host picks whichever is on
+// top: a wall entity of the current floor under the pick wins over the picked one of another
+// floor, so that walls, slabs and 3D faces of other floors take no part where the current
+// floor has a wall.
+int pickOnAnyFloor(const Point3& at, const char* kind, ads_name entity, double& elevation) {
+  double current = 0.0;
+  getSetupReal(kFloorElevationIndex, current);
+  double floor = current;
+  if (acceptsAs(entity, kind, floor, true)) {
+    elevation = floor;
+    return kPickFound;
+  }
+  const ads_name picked = {entity[0], entity[1]};
+  double pickedFloor = 0.0;
+  const bool pickedIsWall = acceptsAs(picked, kind, pickedFloor, false);
+  if (pickByWindow(at, kind, entity, floor, true)) {
+    elevation = floor;
+    return kPickFound;
+  }
+  if (pickedIsWall) {
+    entity[0] = picked[0];
+    entity[1] = picked[1];
+    elevation = pickedFloor;
+    return kPickFound;
+  }
+  return pickByWindow(at, kind, entity, elevation, false) ? kPickFound : kPickNoWall;
+}
+
 }  // namespace
 
 int pickWallEntity(const char* kind, const char* prompt, ads_name entity, double& elevation, bool checkElevation,
@@ -66,8 +94,11 @@ int pickWallEntity(const char* kind, const char* prompt, ads_name entity, double
   if (acedOsnap(point, "_NEAR", snapped) == RTNORM) std::memcpy(point, snapped, sizeof point);
   const Point3 at{point[0], point[1], point[2]};
   if (pick != nullptr) *pick = at;
-  if (acceptsAs(entity, kind, elevation, checkElevation)) return kPickFound;
-  return pickByWindow(at, kind, entity, elevation, checkElevation) ? kPickFound : kPickNoWall;
+  if (checkElevation) {
+    if (acceptsAs(entity, kind, elevation, true)) return kPickFound;
+    return pickByWindow(at, kind, entity, elevation, true) ? kPickFound : kPickNoWall;
+  }
+  return pickOnAnyFloor(at, kind, entity, elevation);
 }
 
 }  // namespace trlv

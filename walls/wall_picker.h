@@ -18,7 +18,8 @@ inline constexpr int kPickError = -3;
 
 // [in a command] kind is "LINE", "ARC" or "TUTTO" (both). elevation and checkElevation are
 // those of checkWallEntity: with checkElevation the floor must be elevation, otherwise it
-// receives the entity's floor. keywords, when given, holds the keyword list of the prompt and
+// receives the entity's floor, and a wall entity of the current floor (SQPAV) under the pick
+// is taken before one of another floor that lies over it. keywords, when given, holds the keyword list of the prompt and
 // receives the keyword typed (kPickKeyword). pick, when given, receives the (snapped) pick
 // point. Returns kPickFound with the entity, kPickNoWall, kPickKeyword, kPickCancelled, or
 // kPickError for Enter and any other failure; a missed pick asks again.

@@ -33,18 +33,18 @@ PointNode* outlineInFrame(const Outline& outline, const WallFrame& frame) {
 OpeningsInFrame::OpeningsInFrame(WallFace& face, const WallFrame& frame)
     : m_face(face), m_refs(copyOpeningRefs(face.openings)) {
   const Point3 line[2] = {face.start, face.end};
+  Point3 wallPlane;
+  transformPoint(frame.toFrame, face.start, wallPlane);
   for (OpeningRef* ref = face.openings; ref != nullptr; ref = ref->next) {
     PointNode* outline = openingOutlineOnFace(line, ref->tag);
     bool seen = false;
     for (const auto& saved : m_saved) seen = seen || saved.first == outline;
     if (outline == nullptr || seen) continue;
     m_saved.emplace_back(outline, PointList(copyPointList(outline)));
-    double plane = 0.0;
     for (PointNode* p = outline; p != nullptr; p = p->next) {
       Point3 mapped;
       transformPoint(frame.toFrame, p->point, mapped);
-      if (p == outline) plane = mapped.z;
-      mapped.z = plane;
+      mapped.z = wallPlane.z;
       p->point = mapped;
     }
   }

@@ -31,8 +31,8 @@ using Outline = std::vector<OutlineVertex>;
 // A new polygon of the outline mapped into the frame, repeated points removed.
 PointNode* outlineInFrame(const Outline& outline, const WallFrame& frame);
 
-// The outlines of the face's openings mapped into the frame in place (each flattened to the
-// plane of its first point) while it lives; the outlines and the face's references, which
+// The outlines of the face's openings mapped into the frame in place (each flattened onto the
+// face's own plane, so an outline given at another depth cannot leave the face) while it lives; the outlines and the face's references, which
 // cutting takes from the face, are given back when it goes, so a face may be meshed again.
 class OpeningsInFrame {
  public:

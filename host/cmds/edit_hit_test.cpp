@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "db/entities/entity_draw.h"
+#include "ed/drawn_geometry.h"
+#include "ed/pick_geometry.h"
 
 namespace trlvhost {
 namespace {
@@ -13,17 +18,41 @@ double distanceToBox(const AcDbExtents& e, const AcGePoint3d& p) {
   return std::hypot(dx, dy);
 }
 
+// The plan distance from p to what the entity draws, in the world; none when it draws nothing.
+std::optional<double> drawnDistance(AcDbEntity& entity, const AcGePoint3d& p) {
+  CollectingWorldDraw collector;
+  TransformedGeometry geometry(collector.geometry(), AcGeMatrix3d::kIdentity);
+  WorldDrawOn draw(geometry);
+  // What worldDraw answers (viewport-dependent drawing) does not matter headless.
+  entity.worldDraw(&draw);
+  const std::vector<DrawnPrimitive> primitives = collector.takePrimitives();
+  if (primitives.empty()) return std::nullopt;
+  return planDistance(primitives, p);
+}
+
 }  // namespace
 
-std::optional<double> pickDistance(const AcDbEntity& entity, const AcGePoint3d& p) {
+std::optional<PickHit> pickHit(AcDbEntity& entity, const AcGePoint3d& p, double aperture) {
   CurvePath path;
   if (entityPath(entity, path)) {
     NearestPoint nearest;
-    if (nearestOnPath(path, p, true, nearest)) return nearest.distance;
+    if (nearestOnPath(path, p, true, nearest)) {
+      if (nearest.distance > aperture) return std::nullopt;
+      return PickHit{nearest.distance, true};
+    }
   }
   AcDbExtents extents;
   if (entity.getGeomExtents(extents) != Acad::eOk || extents.isEmpty()) return std::nullopt;
-  return distanceToBox(extents, p);
+  const double d = distanceToBox(extents, p);
+  if (d > aperture) return std::nullopt;
+  // A block reference counts as hit on its drawing when it draws something within the
+  // aperture; it keeps its distance to the extents, so it still wins over what lies in it.
+  bool onDrawing = true;
+  if (AcDbBlockReference::cast(&entity) != nullptr) {
+    const std::optional<double> drawn = drawnDistance(entity, p);
+    onDrawing = drawn && *drawn <= aperture;
+  }
+  return PickHit{d, onDrawing};
 }
 
 bool insideWindow(const AcDbEntity& entity, const PlanWindow& window) {

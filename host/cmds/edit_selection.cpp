@@ -76,19 +76,23 @@ AcDbObjectIdArray entitiesWhere(AcDbDatabase* db, Test test) {
 }
 
 // The nearest selectable entity within PICKBOX of p; the later one wins a tie, as the one
-// drawn on top.
+// drawn on top. An entity hit on what it draws wins over one whose extents only hold p, so a
+// pick on a line under a block reference takes the line.
 AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& p) {
   const double aperture = editorInt("PICKBOX");
   AcDbObjectId best;
-  double bestDistance = 0.0;
+  PickHit bestHit;
   for (const AcDbObjectId& id : selectableEntities(db)) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    const std::optional<double> d = pickDistance(*entity, p);
+    const std::optional<PickHit> hit = pickHit(*entity, p, aperture);
     entity->close();
-    if (d && *d <= aperture && (best.isNull() || *d <= bestDistance)) {
+    if (!hit) continue;
+    const bool better = best.isNull() || hit->onDrawing > bestHit.onDrawing ||
+                        (hit->onDrawing == bestHit.onDrawing && hit->distance <= bestHit.distance);
+    if (better) {
       best = id;
-      bestDistance = *d;
+      bestHit = *hit;
     }
   }
   return best;

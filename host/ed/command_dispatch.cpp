@@ -18,7 +18,9 @@
 namespace trlvhost {
 namespace {
 
-// Runs body as the command name: CMDNAMES and the notifications around it.
+// Runs body as the command name: CMDNAMES and the notifications around it. What the
+// reactors change when they hear that the command ended or was cancelled belongs to the
+// command's undo step, so the step closes after them.
 bool runAsCommand(const std::string& globalName, int flags, bool transparent,
                   const std::function<void()>& body) {
   Editor& ed = editor();
@@ -30,7 +32,6 @@ bool runAsCommand(const std::string& globalName, int flags, bool transparent,
   undoCommandWillStart(globalName);
   body();
   ed.closeOpenCommandDeeperThan(depth);  // a dimensioning mode left open by the command's calls
-  undoCommandEnded();
   const bool cancelled = ed.commands().back().cancelled;
   ed.commands().pop_back();
   if (cancelled) {
@@ -38,6 +39,7 @@ bool runAsCommand(const std::string& globalName, int flags, bool transparent,
   } else {
     fireCommandEnded(globalName.c_str());
   }
+  undoCommandEnded();
   if (outermost) setPickfirst(std::nullopt);
   return !cancelled;
 }

@@ -36,10 +36,10 @@ int findOtherLine(const ObjectContext& context, OtherSide& side) {
                                      [&](const ads_name line) {
     Point3 ends[2];
     Point3 crossing;
-    if (!getLinePoints(line, ends) ||
-        !intersectHostLines(probe[0], probe[1], ends[0], ends[1], true, crossing)) {
-      return true;
-    }
+    if (!getLinePoints(line, ends)) return true;
+    // In plan: the pick point's z need not be the floor's, where floors lie over one another.
+    for (Point3& end : ends) end.z = probe[0].z;
+    if (!intersectHostLines(probe[0], probe[1], ends[0], ends[1], true, crossing)) return true;
     const double distance = distance2d(points[8], crossing);
     if (!found || distance < best) {
       found = true;

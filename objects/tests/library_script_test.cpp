@@ -169,9 +169,9 @@ TEST(LibraryScript, EachFreeObjectIsPlacedWithItsDataOnTheCatalogueLayers) {
   const LibraryRun run = runLibrary(kFreeObjects);
   expectPlaced(run, {
                         {"SYMBOL_NORTH", 10, "INSERT 2DSYMBOLS (0,0,0) rotation 0", "40 100"},
-                        {"DESK", 40, "INSERT TRLV2DFURNITURE$0 (200,0,0)", "21 OAK"},
+                        {"DESK", 40, "INSERT TRLV2DFURNITURE$0 (200,0,0)", "43 OAK"},
                         {"CABINET", 41, "INSERT TRLV2DFURNITURE$0 (400,0,0)", "14 CB1"},
-                        {"LIGHT_CEILING", 49, "INSERT TRLV2DLIGHTS$0 (500,0,0)", "34 1"},
+                        {"LIGHT_CEILING", 49, "INSERT TRLV2DLIGHTS$0 (500,0,0)", "42 1"},
                         {"SOCKET", 46, "INSERT TRLV2DACCESSORIES$0 (600,0,0)", "41 30"},
                         {"SEPARATOR", 24, "INSERT 2DTABLES (0,400,0)", "40 200"},
                         {"OPENINGS_TABLE", 22, "INSERT 2DTABLES (0,500,0)", "79 WINDOWS"},
@@ -202,12 +202,25 @@ TEST(LibraryScript, TheSideHandrailRisesWithTheStairFromItsStartHeight) {
 
 // Openings placed on a wall drawn with TRLVWALLD (the wall from 0 to 600 along x, 30 thick),
 // picked on either side, and a pillar on the wall's axis.
+constexpr const char* kWallWithOpenings =
+    "TRLVWALLD\n0,0\n600,0\n\n"
+    "TRLVOBJECT\nWINDOW\n200,-15\n250,-15\n\n"
+    "TRLVOBJECT\nDOOR\n400,15\n450,15\n\n"
+    "TRLVOBJECT\nPILLAR\n100,0\n\n";
+// Its wall lines, cut at the window (250 to 370), at the door (450 to 530) and at the pillar
+// (85 to 115).
+constexpr const char* kCutWallLines =
+    "TRLV2DWALLS$0 (370,-15,0) (450,-15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (530,-15,0) (600,-15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (370,15,0) (450,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (530,15,0) (600,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (0,15,0) (85,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (115,15,0) (250,15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (0,-15,0) (85,-15,0) 256 Generic wall -\n"
+    "TRLV2DWALLS$0 (115,-15,0) (250,-15,0) 256 Generic wall -\n";
+
 TEST(LibraryScript, OpeningsAndAPillarCutTheWallTheyArePlacedIn) {
-  const LibraryRun run = runLibrary(
-      "TRLVWALLD\n0,0\n600,0\n\n"
-      "TRLVOBJECT\nWINDOW\n200,-15\n250,-15\n\n"
-      "TRLVOBJECT\nDOOR\n400,15\n450,15\n\n"
-      "TRLVOBJECT\nPILLAR\n100,0\n\n");
+  const LibraryRun run = runLibrary(kWallWithOpenings);
   expectPlaced(run, {
                         {"WINDOW", 11, "INSERT TRLV2DWINDOWS_W$0 (250,-15,0) rotation 0", "1 30"},
                         {"DOOR", 11, "INSERT TRLV2DDOORS$0 (530,15,0) rotation 180", "1 30"},
@@ -215,17 +228,19 @@ TEST(LibraryScript, OpeningsAndAPillarCutTheWallTheyArePlacedIn) {
                     });
   // The window's jambs span the measured wall thickness.
   EXPECT_EQ(blockLine(run, "WINDOW", 11, 1), "  LINE 2DWINDOWS_W (120,0,0) (120,30,0)");
-  // The wall lines, cut at the window (250 to 370), at the door (450 to 530) and at the
-  // pillar (85 to 115).
-  EXPECT_EQ(run.lines,
-            "TRLV2DWALLS$0 (370,-15,0) (450,-15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (530,-15,0) (600,-15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (370,15,0) (450,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (530,15,0) (600,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (0,15,0) (85,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (115,15,0) (250,15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (0,-15,0) (85,-15,0) 256 Generic wall -\n"
-            "TRLV2DWALLS$0 (115,-15,0) (250,-15,0) 256 Generic wall -\n");
+  EXPECT_EQ(run.lines, kCutWallLines);
+}
+
+// One ERASE of the three (the wall is healed at its end), then U: the objects and the cut
+// wall lines come back as they were.
+TEST(LibraryScript, UndoOfAnEraseGivesBackTheObjectsAndTheWallTheyCut) {
+  const LibraryRun erased = runLibrary(std::string(kWallWithOpenings) + "ERASE\n250,0\n450,0\n85,0\n\n");
+  EXPECT_EQ(erased.lines,
+            "TRLV2DWALLS$0 (0,15,0) (600,15,0) 256 Generic wall -\n"
+            "TRLV2DWALLS$0 (0,-15,0) (600,-15,0) 256 Generic wall -\n");
+  const LibraryRun undone = runLibrary(std::string(kWallWithOpenings) + "ERASE\n250,0\n450,0\n85,0\n\nU\n");
+  EXPECT_EQ(undone.lines, kCutWallLines);
+  EXPECT_EQ(undone.placed.size(), 3u) << undone.transcript;
 }
 
 // A curved wall about 200,0 (its inside arc of radius 85) with a window, another with the
@@ -271,6 +286,105 @@ TEST(LibraryScript, CurvedAndCornerWindowsAndSlabObjectsFitTheirHosts) {
             std::string::npos)
       << run.slabs;
   EXPECT_EQ(run.slabs.find("(2400,250"), std::string::npos) << run.slabs;
+}
+
+// The same rectangle of walls on floors 0 and 300 (30 thick, centred: the inner face of the
+// wall along x at y 15); a window picked at 100,15 with either floor current goes into the
+// wall of the current floor and cuts only that floor's lines.
+TEST(LibraryScript, AnOpeningOverTheWallsOfAnotherFloorGoesIntoTheCurrentFloorsWall) {
+  constexpr const char* kRectangle = "TRLVWALLD\n0,0\n800,0\n800,600\n0,600\nClose\n";
+  struct Case {
+    const char* floor;
+    const char* insert;
+    const char* cut;    // the inner face at y 15, cut at the window
+    const char* whole;  // the same face on the other floor
+  };
+  const Case cases[] = {
+      {"0", "INSERT TRLV2DWINDOWS_W$0 (335,15,0)", "TRLV2DWALLS$0 (15,15,0) (215,15,0)",
+       "TRLV2DWALLS$300 (15,15,300) (785,15,300)"},
+      {"300", "INSERT TRLV2DWINDOWS_W$300 (335,15,300)", "TRLV2DWALLS$300 (15,15,300) (215,15,300)",
+       "TRLV2DWALLS$0 (15,15,0) (785,15,0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("floor ") + c.floor);
+    const LibraryRun run = runLibrary(std::string(kRectangle) + "TRLVSETVAR\nSQPAV\n300\n" + kRectangle +
+                                      "TRLVSETVAR\nSQPAV\n" + c.floor + "\nTRLVOBJECT\nWINDOW\n100,15\n200\n\n");
+    expectPlaced(run, {{"WINDOW", 11, c.insert, "1 30"}});
+    EXPECT_NE(run.lines.find(c.cut), std::string::npos) << run.lines;
+    EXPECT_NE(run.lines.find(c.whole), std::string::npos) << run.lines;
+  }
+}
+
+// A window in a wall 0,0 600,0 whose side at y -15 is erased; MODIFY of the window, accepted
+// where it was, cannot find the wall again: it says so and leaves the drawing as it was.
+TEST(LibraryScript, AModifyThatLosesTheWallLeavesTheDrawingAsItWas) {
+  const LibraryRun run = runLibrary(
+      "TRLVWALLD\n0,0\n600,0\n\nTRLVOBJECT\nWINDOW\n100,15\n200\n\n"
+      "ERASE\n100,-15\n500,-15\n\n"
+      "TRLVMODIFY\n200,0\n\n\n");
+  EXPECT_NE(run.transcript.find("\nI can't find anymore the wall lines"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.lines,
+            "TRLV2DWALLS$0 (0,15,0) (200,15,0) 256 Generic wall -\n"
+            "TRLV2DWALLS$0 (320,15,0) (600,15,0) 256 Generic wall -\n");
+  expectPlaced(run, {{"WINDOW", 11, "INSERT TRLV2DWINDOWS_W$0 (320,15,0)", "1 30"}});
+  EXPECT_EQ(run.placed.size(), 1u);
+}
+
+// The dialog rows of MODIFY, in the order the definitions number them from 0, with the free
+// objects' own parameters among them; a parameter set chosen there gives all its values.
+TEST(LibraryScript, ModifyShowsEachObjectsOwnParametersInOrderAndAppliesTheChosenSet) {
+  const LibraryRun run = runLibrary(
+      "(trlvsetvar \"DLGOGGETTO\" 0)\n"
+      "TRLVOBJECT\nDESK\n200,0\n\nTRLVMODIFY\n200,0\n> ok\n\n"
+      "TRLVOBJECT\nCABINET\n400,0\n\nTRLVMODIFY\n400,0\n> select 1025 2\n> ok\n\n"
+      "TRLVOBJECT\nLIGHT_CEILING\n500,0\n\nTRLVMODIFY\n520,0\n> ok\n\n"
+      "TRLVWALLD\n0,-300\n600,-300\n\nTRLVOBJECT\nWINDOW\n100,-285\n200\n\nTRLVMODIFY\n200,-300\n> ok\n\n");
+  struct Rows {
+    const char* object;
+    std::vector<const char*> descriptions;  // the rows' first column, from the top
+  };
+  const Rows shown[] = {
+      {"DESK", {"Finish:", "Width:", "Depth:", "Height:"}},
+      {"CABINET", {"Code:", "Schedule class:", "Finish:", "Width:", "Depth:", "Height:"}},
+      {"LIGHT_CEILING", {"Light kind:", "Diameter:", "Height:"}},
+      {"WINDOW", {"Width:", "Height:", "Sill height:", "Frame set back from the outside face:", "Frame depth:"}},
+  };
+  for (const Rows& r : shown) {
+    SCOPED_TRACE(r.object);
+    const std::size_t at = run.transcript.find(std::string("[dialog 150 \"Modify object:") + r.object + "\"]");
+    ASSERT_NE(at, std::string::npos) << run.transcript;
+    const std::string dialog = run.transcript.substr(at, run.transcript.find("[dialog 150 ended", at) - at);
+    for (std::size_t i = 0; i < r.descriptions.size(); ++i) {
+      const std::string row = "  " + std::to_string(101 + i) + " edit \"" + r.descriptions[i] + "\" (read-only)\n";
+      EXPECT_NE(dialog.find(row), std::string::npos) << row << dialog;
+    }
+  }
+  expectPlaced(run, {{"DESK", 40, "INSERT TRLV2DFURNITURE$0 (200,0,0)", "44 140"},
+                     {"LIGHT_CEILING", 49, "INSERT TRLV2DLIGHTS$0 (500,0,0)", "42 1"}});
+  const Placed* cabinet = nullptr;
+  for (const Placed& p : run.placed) {
+    if (p.parameters.rfind("CABINET WIDE 41 ", 0) == 0) cabinet = &p;
+  }
+  ASSERT_NE(cabinet, nullptr) << run.transcript;
+  for (const char* value : {" 43 WALNUT ", " 40 180 ", " 14 CB2 "}) {
+    EXPECT_NE((cabinet->parameters + " ").find(value), std::string::npos) << cabinet->parameters;
+  }
+}
+
+// The stair's plan: a line at the edge of each of its 16 treads but the last (28 deep).
+TEST(LibraryScript, TheStraightStairShowsEveryTreadInPlan) {
+  const LibraryRun run = runLibrary("TRLVOBJECT\nSTAIR_STRAIGHT\n1000,0\n\n");
+  const Placed* stair = findPlaced(run.placed, "STAIR_STRAIGHT", 14, "INSERT");
+  ASSERT_NE(stair, nullptr) << run.transcript;
+  std::vector<std::string> treads;
+  for (const std::string& e : stair->entities) {
+    if (e.rfind("  LINE 2DSTAIRS ", 0) == 0) treads.push_back(e);
+  }
+  ASSERT_EQ(treads.size(), 15u);
+  for (std::size_t k = 0; k < treads.size(); ++k) {
+    const std::string y = std::to_string(28 * (k + 1));
+    EXPECT_EQ(treads[k], "  LINE 2DSTAIRS (0," + y + ",0) (100," + y + ",0)");
+  }
 }
 
 }  // namespace

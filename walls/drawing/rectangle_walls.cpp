@@ -6,6 +6,7 @@
 
 #include "core/commands/command_handlers.h"
 #include "core/geometry/resource_strings.h"
+#include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
@@ -14,6 +15,22 @@
 #include "walls/editing/wall_side_data.h"
 
 namespace trlv {
+
+namespace {
+
+constexpr const char* kNoBaseLength = "\nThe base of the rectangle has no length";
+
+// A side shorter than the tolerance would be a wall line of no length.
+bool hasZeroSide(const ads_point corners[4]) {
+  for (int i = 0; i < 4; ++i) {
+    const double* a = corners[i];
+    const double* b = corners[(i + 1) % 4];
+    if (std::hypot(b[0] - a[0], b[1] - a[1]) < EPS) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 RectangleSession::RectangleSession() {
   getSetupReal(kFloorElevationIndex, m_elevation);
@@ -35,6 +52,10 @@ void RectangleSession::useWallLayer(const std::string& key) {
 }
 
 void RectangleSession::draw(const ads_point corners[4]) {
+  if (hasZeroSide(corners)) {
+    acutPrintf(kNoBaseLength);
+    return;
+  }
   for (int i = 0; i < 4; ++i) {
     makeWallLine(corners[i], corners[(i + 1) % 4], m_layer, wallSideXData(m_wallType, &m_counter));
   }
@@ -88,7 +109,7 @@ Step drawOnBase(RectangleSession& session, const ads_point first) {
   double dx = second[0] - first[0], dy = second[1] - first[1];
   double length = std::hypot(dx, dy);
   if (length == 0.0) {  // exactly: only a base without direction cannot be turned
-    acutPrintf("\nThe base of the rectangle has no length");
+    acutPrintf(kNoBaseLength);
     return Step::Drawn;
   }
   double nx = -dy / length * thickness, ny = dx / length * thickness;

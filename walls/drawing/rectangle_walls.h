@@ -24,7 +24,8 @@ class RectangleSession {
   // [in a command] The wall layer key becomes the current one (ULAYERMURO) and its floor
   // layer is made.
   void useWallLayer(const std::string& key);
-  // [in a command] Draws the closed rectangle of the four corners in order and counts it.
+  // [in a command] Draws the closed rectangle of the four corners in order and counts it; a
+  // rectangle with a side of no length is refused with the message and nothing is drawn.
   void draw(const ads_point corners[4]);
   // [in a command] The rectangle with the diagonal first-corner, both at the floor elevation.
   void drawDiagonal(const ads_point first, const ads_point corner);

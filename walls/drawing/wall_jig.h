@@ -14,11 +14,12 @@
 namespace trlv {
 
 // An existing wall line the wall starts on or arrives at, its ends (the one nearer the pick
-// first) and, once split, the second piece.
+// first; reversed when that is the line's own end point) and, once split, the second piece.
 struct ExistingWall {
   ads_name line = {0, 0};
   ads_name split = {0, 0};
   Point3 ends[2];
+  bool reversed = false;
   bool known() const { return line[0] != 0 || line[1] != 0; }
   bool isSplit() const { return split[0] != 0 || split[1] != 0; }
 };

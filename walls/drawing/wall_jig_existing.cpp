@@ -22,6 +22,7 @@ void storeEnds(const ads_name line, const Point3& near, ExistingWall& wall) {
   bool swap = distance2d(near, ends[1]) < distance2d(near, ends[0]);
   wall.ends[0] = ends[swap ? 1 : 0];
   wall.ends[1] = ends[swap ? 0 : 1];
+  wall.reversed = swap;
   wall.line[0] = line[0];
   wall.line[1] = line[1];
   wall.split[0] = wall.split[1] = 0;
@@ -75,9 +76,11 @@ bool AJIG_MURO::selectWall(ExistingWall& wall, bool arrive) {
   }
 }
 
+// The line keeps the piece from the nearer end, whichever of its own ends that is, so that the
+// two pieces never overlap.
 void AJIG_MURO::splitWall(ExistingWall& wall, const Point3& point) {
   if (!m_cleanup || !wall.known()) return;
-  if (copyLine(wall.line, point, wall.ends[1], wall.split)) setLinePoints(wall.line, nullptr, &point);
+  if (copyLine(wall.line, point, wall.ends[1], wall.split)) setLinePoints(wall.line, &wall.ends[0], &point);
 }
 
 void AJIG_MURO::joinWall(TRLV_MUROJ& segment, ExistingWall& wall, bool atStart) {
@@ -98,7 +101,9 @@ void AJIG_MURO::joinWall(TRLV_MUROJ& segment, ExistingWall& wall, bool atStart) 
 void AJIG_MURO::restoreWall(ExistingWall& wall) {
   if (!wall.isSplit()) return;
   acdbEntDel(wall.split);
-  setLinePoints(wall.line, &wall.ends[0], &wall.ends[1]);
+  const Point3& start = wall.ends[wall.reversed ? 1 : 0];
+  const Point3& end = wall.ends[wall.reversed ? 0 : 1];
+  setLinePoints(wall.line, &start, &end);
   wall.split[0] = wall.split[1] = 0;
 }
 

@@ -57,7 +57,16 @@ void joinSide(SideJoin& side, ads_name joined) {
   remakeLine(keep, side.start, side.end, joined);
 }
 
-void rejoinStraight(const OpeningTag& tag, ads_name sideB, ads_name sideA) {
+bool hasPieces(const SideJoin& side) {
+  return !isNullEntityName(side.base) || !isNullEntityName(side.after) || !isNullEntityName(side.before);
+}
+
+// Which sides a rejoin joins: whatever it finds (the repair after an erase), or both sides
+// or none (an opening taken out to be placed again: with one side lost the wall stays as it
+// is, so that the caller can leave the drawing as it was).
+enum class Sides { Found, BothOrNone };
+
+void rejoinStraight(const OpeningTag& tag, ads_name sideB, ads_name sideA, Sides sides) {
   clearEntityName(sideA);
   clearEntityName(sideB);
   HeldSelection lines;
@@ -71,6 +80,7 @@ void rejoinStraight(const OpeningTag& tag, ads_name sideB, ads_name sideA) {
     if (!lines.name(i, line) || !getLinePoints(line, ends)) continue;
     if (!sortIntoSide(line, ends, tag.P1, tag.P2, a)) sortIntoSide(line, ends, tag.P3, tag.P4, b);
   }
+  if (sides == Sides::BothOrNone && hasPieces(a) != hasPieces(b)) return;
   joinSide(a, sideA);
   joinSide(b, sideB);
 }
@@ -157,12 +167,12 @@ OpeningTagPtr takeOpening(const ads_name opening) {
 void rejoinStraightWallAtOpening(const ads_name opening, ads_name sideB, ads_name sideA) {
   clearEntityName(sideA);
   clearEntityName(sideB);
-  if (OpeningTagPtr tag = takeOpening(opening)) rejoinStraight(*tag, sideB, sideA);
+  if (OpeningTagPtr tag = takeOpening(opening)) rejoinStraight(*tag, sideB, sideA, Sides::BothOrNone);
 }
 
 void healStraightWallAfterErase(const OpeningTag& tag) {
   ads_name a, b;
-  rejoinStraight(tag, b, a);
+  rejoinStraight(tag, b, a, Sides::Found);
 }
 
 void rejoinCurvedWallAtOpening(const ads_name opening, ads_name inner, ads_name outer) {

@@ -42,7 +42,8 @@ void cutCornerWallAtOpening(const ads_name object, const ads_name throughP4, con
 void cutWallsAtPillar(const ads_name pillar);
 
 // [working drawing] Erases the opening (when it has a tag) and rejoins each side across its
-// jambs; the rejoined LINEs' names come back (null when none was found).
+// jambs; the rejoined LINEs' names come back (null when none was found). When only one side
+// has lines no line is changed and both names are null.
 void rejoinStraightWallAtOpening(const ads_name opening, ads_name sideB, ads_name sideA);
 void healStraightWallAfterErase(const OpeningTag& tag);
 void rejoinCurvedWallAtOpening(const ads_name opening, ads_name inner, ads_name outer);

@@ -38,6 +38,24 @@ TEST(WallCommandsScript, RectanglesByDiagonalAndByBaseAreNumberedInTurn) {
   expectShown(run.transcript, "\n3.0");
 }
 
+TEST(WallCommandsScript, ARectangleWithASideOfNoLengthIsRefusedAndNotCounted) {
+  ScriptRun run = runAtFloor300(
+      "TRLVRWALL\n5,5\n5,5\n5,5\n5,9\n0,0\nThickness\n0\n10,0\n0,0\n4,3\n\n"
+      "TRLVRECTANGL\n7,7\n7,7\n\n");
+  const std::string refused = "\nThe base of the rectangle has no length";
+  std::size_t count = 0;
+  for (std::size_t at = run.transcript.find(refused); at != std::string::npos;
+       at = run.transcript.find(refused, at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 4u) << run.transcript;
+  EXPECT_EQ(run.drawing,
+            "TRLV2DWALLS$300 (0,0,300) (0,3,300) 256 Generic wall 0\n"
+            "TRLV2DWALLS$300 (0,3,300) (4,3,300) 256 Generic wall 0\n"
+            "TRLV2DWALLS$300 (4,3,300) (4,0,300) 256 Generic wall 0\n"
+            "TRLV2DWALLS$300 (4,0,300) (0,0,300) 256 Generic wall 0\n");
+}
+
 TEST(WallCommandsScript, TheWallLayerListIsEditedInItsDialog) {
   ScriptRun run = runAtFloor300(
       "TRLVLWALL\n> set 1036 2DSTONE\n> click 1035\n> ok\n"

@@ -3,7 +3,12 @@
 // object snaps, with the saved drawing read by ezdxf entity by entity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "wall_script_run.h"
 
@@ -98,11 +103,59 @@ TEST(WallDrawingScript, SelectPicksTheWallToStartOnOrToArriveAtAndADistanceAlong
   }
 }
 
+// A closed ring 800 by 600 (30 thick, centred): its inner faces at y = 15 and y = 585 run in
+// opposite directions (15,15 to 785,15 and 785,585 to 15,585).
+constexpr const char* kRoom = "TRLVSETVAR\nMTRIMAUTO\n1\nTRLVWALLD\n0,0\n800,0\n800,600\n0,600\nClose\n";
+
+// The pieces of the LINEs at y, each as "x0..x1" with x0 < x1, in increasing order.
+std::string piecesAt(const std::string& drawing, double y) {
+  std::vector<std::pair<double, double>> pieces;
+  std::istringstream in(drawing);
+  for (std::string row; std::getline(in, row);) {
+    double x0, y0, z0, x1, y1, z1;
+    std::size_t at = row.find('(');
+    if (at == std::string::npos ||
+        std::sscanf(row.c_str() + at, "(%lf,%lf,%lf) (%lf,%lf,%lf)", &x0, &y0, &z0, &x1, &y1, &z1) != 6) {
+      continue;
+    }
+    // Exact: the reader rounds to four decimals.
+    if (y0 == y && y1 == y) pieces.emplace_back(std::min(x0, x1), std::max(x0, x1));
+  }
+  std::sort(pieces.begin(), pieces.end());
+  std::ostringstream out;
+  for (const auto& [from, to] : pieces) out << from << ".." << to << " ";
+  return out.str();
+}
+
+TEST(WallDrawingScript, AnInnerWallAcrossARoomOpensBothFacesItEndsOn) {
+  struct Case {
+    const char* name;
+    const char* wall;
+    const char* pieces;  // of each inner face, y = 15 and y = 585
+  };
+  const Case cases[] = {
+      {"x 300 upwards", "TRLVWALLD\n300,15\n300,585\n\n", "15..292.5 307.5..785 "},
+      {"x 300 downwards", "TRLVWALLD\n300,585\n300,15\n\n", "15..292.5 307.5..785 "},
+      {"x 500 upwards", "TRLVWALLD\n500,15\n500,585\n\n", "15..492.5 507.5..785 "},
+      {"x 500 downwards", "TRLVWALLD\n500,585\n500,15\n\n", "15..492.5 507.5..785 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptRun run = runScript(std::string(kRoom) + "TRLVSETVAR\nMDPLINESTART\n15\nTRLVSETVAR\nMDPLINEEND\n15\n" + c.wall);
+    EXPECT_EQ(piecesAt(run.drawing, 15.0), c.pieces) << run.drawing;
+    EXPECT_EQ(piecesAt(run.drawing, 585.0), c.pieces) << run.drawing;
+  }
+}
+
 TEST(WallDrawingScript, CancelErasesTheRunAndGivesTheSplitWallBack) {
   ScriptRun run = runScript(std::string(kExistingWall) + "TRLVWALLD\n0,15\n0,300\n0,400\n*Cancel*\n");
   EXPECT_EQ(run.drawing,
             "LINE TRLV2DWALLS$0 (-300,-15,0) (300,-15,0) Generic wall\n"
             "LINE TRLV2DWALLS$0 (-300,15,0) (300,15,0) Generic wall\n");
+  // The face picked nearer its own end point is given back running as it ran.
+  run = runScript(std::string(kRoom) + "TRLVWALLD\n300,585\n300,300\n*Cancel*\n");
+  expectShown(run.drawing, "LINE TRLV2DWALLS$0 (785,585,0) (15,585,0) Generic wall\n");
+  EXPECT_EQ(piecesAt(run.drawing, 585.0), "15..785 ") << run.drawing;
 }
 
 TEST(WallDrawingScript, UndoOfTheFirstSegmentTakesItsHeadLineAway) {

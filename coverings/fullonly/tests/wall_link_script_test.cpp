@@ -128,5 +128,36 @@ TEST_F(WallLinkScriptTest, DetachAllTakesOnlyItsSideAway) {
       << r.transcript;
 }
 
+// Drawn as a user draws: a wall 100,0 400,0 (sides at y -15 and 15) under a floor slab by
+// points (soffit 275, top 300, on the floor's default height of 1). The side at y 15 is
+// picked where the slab lies over it and linked on top; the slab is picked on its edge. The
+// linked side's 3D faces then rise to the slab's soffit, the other side's to the floor height.
+TEST(WallLinkShellScript, AWallLinePickedUnderASlabIsLinkedAndItsMeshStopsUnderTheSlab) {
+  trlvhost::test::TempFolder folder;
+  const std::string saved = folder.file("saved.dxf");
+  auto result = trlvhost::test::runShellScript(
+      "TRLVWALLD\n100,0\n400,0\n\n"
+      "TRLVFSLAB\n> click 4\n0,-100\n500,-100\n500,100\n0,100\n\n\n"
+      "TRLVDDWLINK\n> click 1353\n250,15\n\n0,50\n\n> click 1229\n"
+      "TRLVWALL3D\n\n",
+      {"--config", folder.file("config"), "--save", saved});
+  EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
+  EXPECT_NE(result.out.find("[dialog 310 closed]"), std::string::npos) << result.out;
+  const auto links = trlvhost::test::runEzdxfScript("coverings/fullonly/tests/data/wall_links.py", {saved});
+  EXPECT_EQ(links.output,
+            "TRLV2DWALLS$0 TRLV5$_$DATITIPOMURO- 1000:Generic wall\n"
+            "TRLV2DWALLS$0 TRLV12CAD$_$TIPOM3DAUTOMATICO- 1070:1\n"
+            "TRLV2DWALLS$0 TRLV5$_$DATITIPOMURO- 1000:Generic wall\n"
+            "TRLV2DWALLS$0 TRLV11CAD$_$ASSOCFALDESUP- 1040:0 1070:0 1000:FLOORSLAB@0\n"
+            "TRLV2DWALLS$0 TRLV12CAD$_$TIPOM3DAUTOMATICO- 1070:1\n")
+      << result.out;
+  const auto faces = trlvhost::test::runEzdxfScript("walls/tests/data/mesh_faces.py", {saved});
+  EXPECT_EQ(faces.output.substr(faces.output.find("3DFACE")),
+            "3DFACE TRLV3DWALLS$0 (400,-15,0) (100,-15,1) (100,-15,0) (400,-15,0) 9 256\n"
+            "3DFACE TRLV3DWALLS$0 (400,-15,0) (400,-15,1) (100,-15,1) (400,-15,0) 12 256\n"
+            "3DFACE TRLV3DWALLS$0 (400,15,0) (100,15,275) (100,15,0) (400,15,0) 9 256\n"
+            "3DFACE TRLV3DWALLS$0 (400,15,0) (400,15,275) (100,15,275) (400,15,0) 12 256\n");
+}
+
 }  // namespace
 }  // namespace trlv::test

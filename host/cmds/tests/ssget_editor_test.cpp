@@ -1,6 +1,8 @@
 // acedSSGet's interactive modes ask "Select objects:" from the input.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "adsapi.h"
 #include "testing/cmds_draw_fixture.h"
 #include "transcript.h"
@@ -56,6 +58,34 @@ TEST_F(SSGetInteractive, PromptsOfTheCaller) {
   const std::string& text = trlvhost::transcript().text();
   EXPECT_NE(text.find("Pick the walls: 5,0"), std::string::npos) << text;
   EXPECT_NE(text.find("Drop walls: 5,0"), std::string::npos) << text;
+}
+
+// A block reference drawing the square -5,-20 15,20 around the first line, made after it (so
+// on top of it): a pick inside the square but off its sides takes the line beneath, as
+// acedEntSel does; a pick on a side takes the reference.
+TEST_F(SSGetInteractive, ABlockReferenceIsPickedOnWhatItDraws) {
+  const ads_point corners[5] = {{-10, -20, 0}, {10, -20, 0}, {10, 20, 0}, {-10, 20, 0}, {-10, -20, 0}};
+  const ads_point origin = {0, 0, 0}, at = {5, 0, 0};
+  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "BLOCK", 2, "SQUARE", 70, 0, 10, origin, 0)).get()), RTNORM);
+  for (int i = 0; i < 4; ++i) {
+    ResbufPtr side(acutBuildList(RTDXF0, "LINE", 10, corners[i], 11, corners[i + 1], 0));
+    ASSERT_EQ(acdbEntMake(side.get()), RTNORM);
+  }
+  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "ENDBLK", 0)).get()), RTNORM);
+  ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "INSERT", 2, "SQUARE", 10, at, 0)).get()), RTNORM);
+  for (const auto& [pick, type] : {std::pair{"2,0", "LINE"}, std::pair{"-5,20", "INSERT"}}) {
+    SCOPED_TRACE(pick);
+    input << pick << "";
+    ads_name set{}, first{};
+    ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, set), RTNORM);
+    ASSERT_EQ(acedSSName(set, 0, first), RTNORM);
+    acedSSFree(set);
+    ResbufPtr data(acdbEntGet(first));
+    const resbuf* kind = data.get();
+    while (kind != nullptr && kind->restype != 0) kind = kind->rbnext;
+    ASSERT_NE(kind, nullptr);
+    EXPECT_STREQ(kind->resval.rstring, type);
+  }
 }
 
 }  // namespace

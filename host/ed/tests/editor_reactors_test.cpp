@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "docapi.h"
+#include "testing/cmds_fixture.h"
 
 namespace {
 
@@ -72,6 +73,47 @@ TEST_F(EditorReactors, TheEditorIsInTheSystemRegistry) {
   AcRxObject* entry = acrxSysRegistry()->at("AcEditor");
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->isKindOf(AcEditor::desc()));
+}
+
+class RepairUndo : public trlvtest::CommandsFixture {
+ public:
+  using trlvtest::CommandsFixture::addLine;
+};
+
+// A module's repair at a command's end: when ERASE ends or is cancelled, it draws a line.
+class RepairAtEnd : public AcEditorReactor {
+ public:
+  explicit RepairAtEnd(RepairUndo& fixture) : m_fixture(fixture) {}
+  void commandEnded(const char* c) override { repair(c); }
+  void commandCancelled(const char* c) override { repair(c); }
+
+ private:
+  void repair(const char* c) {
+    if (std::string(c) == "ERASE") m_fixture.addLine({0, 50, 0}, {10, 50, 0});
+  }
+  RepairUndo& m_fixture;
+};
+
+// What a reactor changes when a command ends is in that command's undo step: one U takes the
+// command and the repair back together and leaves what came before.
+TEST_F(RepairUndo, ARepairAtACommandsEndIsUndoneWithTheCommand) {
+  struct Case {
+    const char* name;
+    const char* erase;
+  };
+  for (const Case& c : {Case{"ended", "ERASE\n5,0\n\n"}, Case{"cancelled", "ERASE\n5,0\n*cancel*\n"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(run("LINE\n0,0\n10,0\n\n").ok()) << transcript();
+    const std::vector<AcDbObjectId> before = entityIds();
+    RepairAtEnd repair(*this);
+    acedEditor->addReactor(&repair);
+    run(c.erase);
+    acedEditor->removeReactor(&repair);
+    EXPECT_EQ(entityIds().size(), before.size() + (std::string(c.name) == "ended" ? 0 : 1)) << transcript();
+    ASSERT_TRUE(run("U\n").ok()) << transcript();
+    EXPECT_EQ(entityIds(), before) << transcript();
+    ASSERT_TRUE(run("ERASE\n5,0\n\n").ok()) << transcript();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Numbers of the covering dialogs.
+#include "core/number_text.h"
 #include "coverings/editing/dialog_numbers.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ std::string numberText(double value) {
   return text;
 }
 
-double numberOf(const CString& text) { return std::strtod(text.c_str(), nullptr); }
+double numberOf(const CString& text) { return finiteRealOr(text, 0.0); }
 
 double degreesOfPercent(double percent) { return std::atan(percent / 100.0) * 180.0 / std::numbers::pi; }
 

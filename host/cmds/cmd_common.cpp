@@ -24,8 +24,7 @@ void commandMessage(const std::string& text) { commandLineWrite(text); }
 
 void commandError(const std::string& text) {
   commandMessage(text);
-  // Named after "the first:" in the run's end, which brings its own full stop.
-  editor().noteFailedStep(std::string(trimEnd(trimBlanks(text), ".")));
+  acedFailStep(text.c_str());
 }
 
 Acad::ErrorStatus appendToCurrentSpace(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& id) {

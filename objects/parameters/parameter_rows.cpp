@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "adsapi.h"
+#include "core/number_text.h"
 #include "objects/parameters/parameter_values.h"
 
 namespace trlv {
@@ -92,7 +93,7 @@ void CInfoParametri::parseNewValue(const std::string& shown) {
     case u'A':
     case u'D':
     case u'R':
-      newValue = std::atof(shown.c_str());
+      newValue = finiteRealOr(shown, 0.0);
       break;
     case u'I':
       newValue = std::atoi(shown.c_str());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/geometry/resbuf_helpers.h"
+#include "core/geometry/tolerance.h"
 #include "core/units/dimension_text.h"
 #include "dimensions_fixture.h"
 
@@ -44,6 +45,38 @@ TEST_F(DimensionTextTest, RoundsToHalfOrQuarterUnitsWithTheLowerClassAtEachBound
     double value = -1;
     std::string superscript = "stale";
     roundToHalfUnits(c.length, value, superscript);
+    EXPECT_NEAR(value, c.value, kExact);
+    EXPECT_EQ(superscript, c.superscript);
+  }
+}
+
+// Lengths measured between coordinates carry the noise of their subtraction: one that lies on
+// a class bound within the drawing's tolerance takes that bound's class.
+TEST_F(DimensionTextTest, LengthsBetweenCoordinatesOnABoundTakeItsClass) {
+  struct Case {
+    double factor;
+    bool quarter;
+    double from;
+    double to;
+    double value;
+    const char* superscript;
+  };
+  const Case cases[] = {
+      {1, false, 6.4, 64.15, 57, "5"},     // 57.75000000000001
+      {1, false, 6.9, 64.15, 57, ""},      // 57.25000000000001
+      {1, true, 6.9, 64.15, 57, "25"},     // the quarter bound 0.375 is not near
+      {1, true, 7.025, 64.15, 57, ""},     // 57.12500000000001
+      {0.01, false, 0.0, 1.0475, 1.04, "5"},  // metres: 104.75000000000001 cm
+      {1, false, 6.4, 64.1525, 58, ""},    // beyond the tolerance the class above holds
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + (c.quarter ? " quarter" : " half"));
+    setSetupReal(kUnitFactor, c.factor);
+    setSetupInt(kQuarterUnits, c.quarter ? 1 : 0);
+    drawingTolerance = c.factor * 0.001;
+    double value = -1;
+    std::string superscript = "stale";
+    roundToHalfUnits(c.to - c.from, value, superscript);
     EXPECT_NEAR(value, c.value, kExact);
     EXPECT_EQ(superscript, c.superscript);
   }

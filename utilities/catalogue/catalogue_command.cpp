@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/commands/command_failure.h"
 #include "core/commands/command_handlers.h"
 #include "core/geometry/program_folders.h"
 #include "core/geometry/resource_strings.h"
@@ -23,10 +24,12 @@ namespace {
 constexpr int kShownGroup = 109;  // CAT_NGRUPPO
 constexpr int kShownSlot = 110;   // CAT_NBLOCCO
 
-void alertString(UINT id) {
+// The command cannot start: the library's folder or file is missing.
+void refuseWithAlert(UINT id) {
   std::string text;
   (void)loadResString(text, id);
   (void)acedAlert(text.c_str());
+  acedFailStep(text.c_str());
 }
 
 std::string fileText(const std::string& path) {
@@ -113,20 +116,20 @@ void cmd_CATBLOCK() {
   CatalogueFolders folders;
   const ModuleResourceScope resources;
   if (!catalogueFolder(folders.catalogue) || !folderReady(folders.catalogue)) {
-    alertString(kFolderMissingString);
+    refuseWithAlert(kFolderMissingString);
     return;
   }
   (void)programDataDir(folders.programData);
   const std::string wanted = catalogueFilePath(folders.catalogue, kCatalogueFile);
   char path[1024] = "";
   if (acedFindFile(wanted.c_str(), path, sizeof path) != RTNORM) {
-    alertString(kFileMissingString);
+    refuseWithAlert(kFileMissingString);
     return;
   }
   CatalogueList library;
   (void)ReadCatalog(library, folders.catalogue, path);
   if (!library) {
-    acutPrintf("\nError reading the groups");
+    reportCommandFailure("\nError reading the groups");
     return;
   }
   CatalogueState state;

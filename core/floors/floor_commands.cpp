@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 
-#include "core/commands/command_failure.h"
 #include "core/display/current_viewport.h"
 #include "core/floors/exact_layer_selection.h"
 #include "core/floors/floor_choice.h"
@@ -30,7 +29,7 @@ constexpr std::size_t kAnswerSize = 133;
 
 bool refusedWithoutFloors() {
   if (multiFloorOn()) return false;
-  reportCommandFailure("\nThis command cannot be used if the multifloor system is disabled");
+  acutPrintf("\nThis command cannot be used if the multifloor system is disabled");
   return true;
 }
 

@@ -1,11 +1,12 @@
 // Numbers of the covering dialogs.
-#include "core/number_text.h"
 #include "coverings/editing/dialog_numbers.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+
+#include "core/number_text.h"
 
 namespace trlv {
 

@@ -38,13 +38,9 @@ TEST(DrawingExchange, ValuesOfModelledRecordsComeBackAtTheReleaseRead) {
     const auto written = runEzdxfScript(kScript, {"write", first, c.version});
     ASSERT_EQ(written.status, 0) << written.output;
     const std::string saved = folder.file("saved.dxf");
-    std::string transcript;
-    if (c.throughDwg) {
-      const std::string binary = folder.file("saved.dwg");
-      transcript = openAndSave(first, binary) + openAndSave(binary, saved);
-    } else {
-      transcript = openAndSave(first, saved);
-    }
+    const std::string binary = folder.file("saved.dwg");
+    std::string transcript = openAndSave(first, c.throughDwg ? binary : saved);
+    if (c.throughDwg) transcript += openAndSave(binary, saved);
     EXPECT_EQ(transcript.find("Note:"), std::string::npos) << "nothing is skipped: " << transcript;
     const auto compared = runEzdxfScript(kScript, {"compare", first, saved});
     EXPECT_EQ(compared.status, 0) << compared.output;

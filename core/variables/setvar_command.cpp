@@ -1,7 +1,6 @@
 // The command "TRLVSETVAR": shows a drawing variable or option flag by name and sets it.
 // It is transparent: it may run inside another command, which sees the new value at its
 // next access.
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>

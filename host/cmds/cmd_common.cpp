@@ -8,9 +8,7 @@
 
 #include "docapi.h"
 #include "ed/command_line.h"
-#include "ed/editor.h"
 #include "edapi.h"
-#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {

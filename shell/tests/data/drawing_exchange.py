@@ -4,15 +4,20 @@ write PATH VERSION   a drawing with the values another program sets and the host
                      page setups of the model and a paper layout, a hard-owner dictionary,
                      true colours on a layer and a line, the active viewport's snap rotation
                      and twist, a view's twist, a linear dimension with a horizontal
-                     direction, an oblique angle and an attachment point.
+                     direction, an oblique angle and an attachment point; and groups the
+                     host does not model: a line's transparency, the viewport's snap and
+                     grid switches; and a text of characters in and beyond code page 1252.
 compare FIRST SAVED  every one of those values the same in both files, the saved file's
                      $ACADVER that of the first, and the saved file's audit clean. Prints what
                      differs; exits 1 when anything does.
 """
 import math
+import re
 import sys
 
 import ezdxf
+
+TEXT = "Caf\u00e9 \u2211 \u4e2d"
 
 PAGE_SETUPS = {
     "Model": dict(page_setup_name="Model setup", plot_configuration_file="Adobe PDF",
@@ -42,16 +47,25 @@ def write(path, version):
     active = doc.viewports.get("*Active")[0]
     active.dxf.snap_rotation = 30.0
     active.dxf.view_twist = 15.0
+    active.dxf.snap_on = 1
+    active.dxf.grid_on = 1
     doc.views.new("TWISTED", dxfattribs={"view_twist": 20.0, "height": 100.0, "width": 150.0})
     msp = doc.modelspace()
     msp.add_line((0, 0), (40, 0), dxfattribs={"layer": "TINTED",
-                                              "true_color": ezdxf.rgb2int((200, 100, 50))})
+                                              "true_color": ezdxf.rgb2int((200, 100, 50)),
+                                              "transparency": 0x02000040})
+    msp.add_text(TEXT, dxfattribs={"insert": (0, 20), "height": 2.5})
     dim = msp.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(40, 0))
     dim.render()
     dim.dimension.dxf.horizontal_direction = 45.0
     dim.dimension.dxf.oblique_angle = 60.0
     dim.dimension.dxf.attachment_point = 7
     doc.saveas(path)
+
+
+def unescaped(text):
+    """The text with the \\U+XXXX escapes of code page files as their characters."""
+    return re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
 
 
 def values(doc):
@@ -67,11 +81,16 @@ def values(doc):
     active = doc.viewports.get("*Active")[0]
     out["vport snap rotation"] = active.dxf.get("snap_rotation")
     out["vport view twist"] = active.dxf.get("view_twist")
+    out["vport snap on"] = active.dxf.get("snap_on")
+    out["vport grid on"] = active.dxf.get("grid_on")
     view = doc.views.get("TWISTED")
     out["view twist"] = view.dxf.get("view_twist") if view is not None else None
     msp = doc.modelspace()
     lines = msp.query("LINE")
     out["line true colour"] = lines[0].dxf.get("true_color") if len(lines) else None
+    out["line transparency"] = lines[0].dxf.get("transparency") if len(lines) else None
+    texts = msp.query("TEXT")
+    out["text"] = unescaped(texts[0].dxf.get("text")) if len(texts) else None
     dims = msp.query("DIMENSION")
     dim = dims[0] if len(dims) else None
     for key in ("horizontal_direction", "oblique_angle", "attachment_point"):

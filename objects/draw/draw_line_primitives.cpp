@@ -181,7 +181,7 @@ int readArcGeometry(Point3& centre, Point3& normal, double numbers[4], ObjectCon
     numbers[k] = 0.0;
     if (token[0] == '$') {
       std::string text;
-      getParameterValue(std::atoi(token.c_str() + 1), numbers[k], text, context.parameters);
+      getParameterValue(textToInt(token.c_str() + 1), numbers[k], text, context.parameters);
     } else {
       const std::optional<double> read = finiteRealToken(token);
       if (!read) return -1;

@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "adsapi.h"
@@ -54,7 +53,7 @@ int tokenValue(const Token& token, const ParameterList& parameters, double& valu
     value = read.value_or(0.0);
     return read ? 1 : -1;
   }
-  number = std::atoi(digits.c_str());
+  number = textToInt(digits.c_str());
   std::string text;
   return getParameterValue(number, value, text, parameters) != nullptr ? 1 : 0;
 }

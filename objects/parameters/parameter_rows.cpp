@@ -4,7 +4,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "adsapi.h"
 #include "core/number_text.h"
@@ -96,7 +95,7 @@ void CInfoParametri::parseNewValue(const std::string& shown) {
       newValue = finiteRealOr(shown, 0.0);
       break;
     case u'I':
-      newValue = std::atoi(shown.c_str());
+      newValue = textToInt(shown.c_str());
       break;
     case u'B':
       newValue = strcasecmp(shown.c_str(), "Yes") == 0 ? 1.0 : 0.0;

@@ -10,6 +10,7 @@
 #include "core/geometry/program_folders.h"
 #include "core/geometry/resource_strings.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/number_text.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
 #include "utilities/catalogue/catalogue_blocks.h"
@@ -50,7 +51,7 @@ void startState(CatalogueGroup* library, CatalogueState& state) {
   state.group = findCatalogueGroup(library, shown);
   if (state.group == nullptr) state.group = library;
   (void)getSetupText(kShownSlot, shown);
-  state.slot = clampSlot(std::atoi(shown.c_str()));
+  state.slot = clampSlot(textToInt(shown.c_str()));
   const std::string& layer = state.currentSlot().layer;
   state.layer = layer == kAnyLayer ? "" : layer;
 }

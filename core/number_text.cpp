@@ -67,6 +67,20 @@ std::optional<int> scanInt(std::string_view& text) {
   return static_cast<int>(value < lowest ? lowest : value > highest ? highest : value);
 }
 
+std::optional<double> finiteReal(std::string_view text) {
+  std::optional<double> value = scanReal(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+double finiteRealOr(std::string_view text, double fallback) { return finiteReal(text).value_or(fallback); }
+
+std::optional<double> finiteRealToken(std::string_view text) {
+  std::optional<double> value = scanReal(text);
+  if (!value || !std::isfinite(*value) || !text.empty()) return std::nullopt;
+  return value;
+}
+
 double textToReal(std::string_view text) { return scanReal(text).value_or(0.0); }
 
 int textToInt(std::string_view text) { return scanInt(text).value_or(0); }

@@ -19,6 +19,16 @@ std::optional<int> scanInt(std::string_view& text);
 // int (a conversion that C++ leaves undefined).
 std::optional<int> truncatedInt(double value);
 
+// The real at the start of text when it is finite: none when the text does not begin with a
+// number or begins with one that is not ("nan", "inf", or one too large for a real). The one
+// reader of reals typed by users or read from files, so that no such value gets in.
+std::optional<double> finiteReal(std::string_view text);
+// finiteReal's value, or fallback when there is none.
+double finiteRealOr(std::string_view text, double fallback);
+// The text as one finite real, blanks before it allowed and nothing after it (strtod with its
+// end checked); none otherwise.
+std::optional<double> finiteRealToken(std::string_view text);
+
 // The number at the start of the text, 0 when there is none (atof, atoi).
 double textToReal(std::string_view text);
 int textToInt(std::string_view text);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/number_text.h"
 #include "platformapi.h"
 
 namespace trlv {
@@ -82,8 +83,9 @@ void readRegistryVariable(const char* name, int* integer, double* real, std::str
   if (!readStored(name, stored)) return;
   if (text != nullptr) *text = stored;
   // A number that cannot be read from the text leaves the output as it was.
-  if (real != nullptr) std::sscanf(stored, "%lf", real);
-  if (integer != nullptr) std::sscanf(stored, "%d", integer);
+  if (real != nullptr) *real = finiteRealOr(stored, *real);
+  std::string_view digits = stored;
+  if (integer != nullptr) *integer = scanInt(digits).value_or(*integer);
 }
 
 void writeRegistryVariable(const char* name, const int* integer, const double* real,

@@ -1,7 +1,7 @@
 // The room calculator's reading of its model: the label definition and the model file.
 #include "rooms/room_calculator.h"
 
-#include "edapi.h"
+#include "core/commands/command_failure.h"
 #include "core/geometry/support_files.h"
 #include "core/text_file.h"
 
@@ -19,17 +19,17 @@ bool CCALCVANI::loadLabelDefinition() {
   auto path = findSupportFile(kLabelDefinitionFile);
   auto lines = path ? readTextLines(*path, kLabelDefinitionLineLength) : std::nullopt;
   if (!lines) {
-    acutPrintf("\nUA_DEF.DLC:%s", kFileNotFound);
+    reportCommandFailure(std::string("\nUA_DEF.DLC:") + kFileNotFound);
     return false;
   }
   switch (parseLabelDefinition(*lines, modelName, definition)) {
     case DefinitionRead::Read:
       return true;
     case DefinitionRead::NotDefined:
-      acutPrintf("\n%s:The dialog box is not defined", modelName.c_str());
+      reportCommandFailure("\n" + modelName + ":The dialog box is not defined");
       return false;
     case DefinitionRead::Malformed:
-      acutPrintf("\nError reading file UA_DEF.DLC");
+      reportCommandFailure("\nError reading file UA_DEF.DLC");
       return false;
   }
   return false;
@@ -41,12 +41,12 @@ bool CCALCVANI::readModelFile() {
   auto path = findSupportFile(fileName.c_str());
   auto lines = path ? readTextLines(*path, kRoomModelLineLength) : std::nullopt;
   if (!lines) {
-    acutPrintf("\n%s: %s", fileName.c_str(), kFileNotFound);
+    reportCommandFailure("\n" + fileName + ": " + kFileNotFound);
     return false;
   }
   blocks = parseRoomModelFile(*lines);
   if (!blocks.label.empty()) return true;
-  acutPrintf("\nError in the room label definition file %s.ua", modelName.c_str());
+  reportCommandFailure("\nError in the room label definition file " + modelName + ".ua");
   return false;
 }
 

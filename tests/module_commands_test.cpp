@@ -346,7 +346,7 @@ std::string expectedRun(const std::string& typed, const std::string& global, boo
                         const char* menuGroup) {
   std::string shown = "Command: " + typed + "\n";
   if (global == "TRLVSETVAR")
-    return shown + "Variable name:\nDoesn't exist a variable with this name \n";
+    return shown + "Variable name:SFATSCALA\nNew value for variable SFATSCALA <50>:\n";
   if (const AskingCommand* asking = askingCommand(global))
     return shown + asking->firstPrompt + asking->cancelled;
   if (global != "TRALVOMENU") return shown + global + " is not available yet.\n";
@@ -366,8 +366,8 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
     for (const CommandEntry& row : commandTable(module.light)) {
       for (const std::string& typed : {row.globalName, "_" + row.globalName, row.localName}) {
         script += typed + "\n";
-        // The variable prompt of TRLVSETVAR is answered with Enter: no variable has that name.
-        if (row.globalName == "TRLVSETVAR") script += "\n";
+        // TRLVSETVAR is given a variable and Enter, which keeps its value.
+        if (row.globalName == "TRLVSETVAR") script += "SFATSCALA\n\n";
         if (const AskingCommand* asking = askingCommand(row.globalName)) script += asking->cancel;
         expected += expectedRun(typed, row.globalName, menuLoaded, group);
       }

@@ -16,6 +16,8 @@ struct Case {
   const char* name;
   const char* script;
   std::string transcript;  // after the start-up notice
+  // A command that refused marked its step failed: the refusal, as the run's end names it.
+  const char* failure = nullptr;
 };
 
 constexpr const char* kScaleGetMessage =
@@ -97,7 +99,8 @@ TEST(VariablesByName, LispFunctionsAndTheCommandGiveTheirValuesAndMessages) {
        "Command: (trlvgetvar \"SFATSCALA\")\n75\n"},
       {"the command refuses a value that is no number", "TRLVSETVAR\nSFATSCALA\nabc\n",
        "Command: TRLVSETVAR\nVariable name:SFATSCALA\nNew value for variable SFATSCALA <50>:abc\n"
-       "This value <abc> is not a valid value for variable <SFATSCALA>:\n"},
+       "This value <abc> is not a valid value for variable <SFATSCALA>:\n",
+       "This value <abc> is not a valid value for variable <SFATSCALA>:"},
       {"the command refuses numbers that are not finite",
        "TRLVSETVAR\nDISCMURO\nnan\nTRLVSETVAR\nDISCMURO\ninf\nTRLVSETVAR\nSFTMTCM\n1e400\n"
        "(trlvgetvar \"DISCMURO\")\n(trlvgetvar \"SFTMTCM\")\n",
@@ -107,19 +110,26 @@ TEST(VariablesByName, LispFunctionsAndTheCommandGiveTheirValuesAndMessages) {
        "This value <inf> is not a valid value for variable <DISCMURO>:\n"
        "Command: TRLVSETVAR\nVariable name:SFTMTCM\nNew value for variable SFTMTCM <1>:1e400\n"
        "This value <1e400> is not a valid value for variable <SFTMTCM>:\n"
-       "Command: (trlvgetvar \"DISCMURO\")\n60.0\nCommand: (trlvgetvar \"SFTMTCM\")\n1.0\n"},
+       "Command: (trlvgetvar \"DISCMURO\")\n60.0\nCommand: (trlvgetvar \"SFTMTCM\")\n1.0\n",
+       "This value <nan> is not a valid value for variable <DISCMURO>:"},
+      {"a LISP number too large for a real reads as no value", "(trlvsetvar \"SQPAV\" 1e400)\n(trlvgetvar \"SQPAV\")\n",
+       "Command: (trlvsetvar \"SQPAV\" 1e400)\nThis value <nil> is not a valid value for variable <SQPAV>:\nnil\n"
+       "Command: (trlvgetvar \"SQPAV\")\n0.0\n"},
       {"the command refuses an integer beyond 16 bits", "TRLVSETVAR\nSFATSCALA\n40000\n",
        "Command: TRLVSETVAR\nVariable name:SFATSCALA\nNew value for variable SFATSCALA "
-       "<50>:40000\nThis value <40000> is not a valid value for variable <SFATSCALA>:\n"},
+       "<50>:40000\nThis value <40000> is not a valid value for variable <SFATSCALA>:\n",
+       "This value <40000> is not a valid value for variable <SFATSCALA>:"},
       {"Enter keeps the value", "TRLVSETVAR\nSFATSCALA\n\n(trlvgetvar \"SFATSCALA\")\n",
        "Command: TRLVSETVAR\nVariable name:SFATSCALA\nNew value for variable SFATSCALA <50>:\n"
        "Command: (trlvgetvar \"SFATSCALA\")\n50\n"},
       {"the command given no name", "TRLVSETVAR\n\n",
-       "Command: TRLVSETVAR\nVariable name:\nDoesn't exist a variable with this name \n"},
+       "Command: TRLVSETVAR\nVariable name:\nDoesn't exist a variable with this name \n",
+       "Doesn't exist a variable with this name"},
       {"the command on a point variable ends silently", "TRLVSETVAR\nQUOTE_PRIFZERO\n",
        "Command: TRLVSETVAR\nVariable name:QUOTE_PRIFZERO\n"},
       {"the command cannot reach scale values", "TRLVSETVAR\nSCALE$50\n",
-       lines({"Command: TRLVSETVAR\nVariable name:SCALE$50\n", scaleGet})},
+       lines({"Command: TRLVSETVAR\nVariable name:SCALE$50\n", scaleGet}),
+       "Scale factor doesn't exist or index is invalid: (trlvgetvar scale$<sfactor> <0..9>)"},
       {"the command sets a flag", "TRLVSETVAR\n10004\n1\n(trlvgetvar \"10004\")\n",
        "Command: TRLVSETVAR\nVariable name:10004\nNew value for variable 10004 <0>:1\n"
        "Command: (trlvgetvar \"10004\")\n1\n"},
@@ -132,8 +142,16 @@ TEST(VariablesByName, LispFunctionsAndTheCommandGiveTheirValuesAndMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto run = trlvhost::test::runShellScript(c.script);
-    EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
-    EXPECT_EQ(afterNotice(run.out), c.transcript);
+    const std::string out = afterNotice(run.out);
+    if (c.failure == nullptr) {
+      EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
+      EXPECT_EQ(out, c.transcript);
+      continue;
+    }
+    // The run's end follows the transcript, and names the first refusal.
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure);
+    EXPECT_EQ(out.substr(0, c.transcript.size()), c.transcript);
+    EXPECT_NE(run.err.find(std::string("the first: ") + c.failure + ".\n"), std::string::npos) << run.err;
   }
 }
 

@@ -1,7 +1,11 @@
 // Reading LAYERPOV.DEF, the default textures of the layers, into the material table.
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/number_text.h"
 #include "core/records/pov_materials.h"
 #include "core/text_file.h"
 
@@ -23,12 +27,22 @@ std::string headerText(const std::string& line, std::size_t asterisks) {
 
 // Scans "layer,texture,scale,mode"; fields the line does not give keep what they hold, so a
 // line without a mode takes the mode of the row before it.
+// A scale that is not finite is no scale: the row keeps the one it holds, and its mode.
 void scanRow(const std::string& line, PX_LAYERPOV& row) {
   char layer[kMaxLine + 1] = "";
   char texture[kMaxLine + 1] = "";
-  std::sscanf(line.c_str(), "%258[^,],%258[^,],%lf,%d", layer, texture, &row.scale, &row.mode);
+  int numbersAt = -1;
+  std::sscanf(line.c_str(), "%258[^,],%258[^,],%n", layer, texture, &numbersAt);
   row.layer = layer;
   row.texture = texture;
+  if (numbersAt < 0) return;
+  std::string_view numbers = std::string_view(line).substr(static_cast<std::size_t>(numbersAt));
+  const std::optional<double> scale = scanReal(numbers);
+  if (!scale || !std::isfinite(*scale)) return;
+  row.scale = *scale;
+  if (numbers.empty() || numbers.front() != ',') return;
+  numbers.remove_prefix(1);
+  row.mode = scanInt(numbers).value_or(row.mode);
 }
 
 }  // namespace

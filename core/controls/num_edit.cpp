@@ -59,7 +59,7 @@ double CadvNumEdit::getValue() const {
 }
 
 bool CadvNumEdit::isValid(double value) const {
-  if (std::isnan(value)) return false;
+  if (!std::isfinite(value)) return false;
   if (value < m_minimum || value > m_maximum) return false;
   if (m_signRule == SignRule::NotNegative && value < 0.0) return false;
   if (m_signRule == SignRule::NotPositive && value > 0.0) return false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/commands/command_failure.h"
 #include "core/floors/floor_layer_match.h"
 #include "core/floors/floor_table.h"
 #include "core/floors/layer_walk.h"
@@ -148,8 +149,8 @@ bool refusesDestination(const TransferRequest& request, const TransferSets& sets
                         std::ranges::all_of(sets.stairs,
                                             [&](const EntityRef& e) { return isOnFloor(e, elevation, true); });
   if (same)
-    acutPrintf("\nThe objects already lie on the floor at elevation %s: nothing is transferred",
-               formatRealTrim(elevation).c_str());
+    reportCommandFailure("\nThe objects already lie on the floor at elevation " + formatRealTrim(elevation) +
+                         ": nothing is transferred");
   return same;
 }
 
@@ -212,7 +213,7 @@ void transferObjectsToFloor(const TransferRequest& request) {
   std::optional<TransferSets> sets =
       request.wholeFloor ? collectWholeFloor(request) : collectSelection(request);
   if (!sets) {
-    acutPrintf(kNoFloorObjects);
+    reportCommandFailure(kNoFloorObjects);
     return;
   }
   TransferMode mode = request.mode;

@@ -3,9 +3,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "core/commands/command_failure.h"
+#include "core/number_text.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
 
@@ -64,10 +65,6 @@ const char* typeWord(std::int16_t code) {
   return "UNKNOWN";
 }
 
-void reportUnknownName(const char* name) {
-  acutPrintf("\nDoesn't exist a variable with this name %s", name);
-}
-
 std::string formatReal(double value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -115,28 +112,43 @@ bool isValidNumber(int index, double value) {
   return std::isfinite(value) && (index != kUnitFactorIndex || value > 0.0);
 }
 
-bool refusesValue(int index, ValueKind kind, int integer, double real, const char* name) {
+bool refusesValue(int index, ValueKind kind, int integer, double real, const char* name, Asker asker) {
   if (setupVariableTable[index].type != SetupType::Real) return false;
   if (kind != ValueKind::Integer && kind != ValueKind::Real) return false;
   double value = kind == ValueKind::Integer ? integer : real;
   if (isValidNumber(index, value)) return false;
-  acutPrintf("\nThis value <%s> is not a valid value for variable <%s>:",
-               formatReal(value).c_str(), name);
+  reportInvalidValue(formatReal(value), name, asker);
   return true;
 }
 
 }  // namespace
 
+void tellRefusal(const std::string& message, Asker asker) {
+  if (asker == Asker::Command) {
+    reportCommandFailure(message);
+  } else {
+    acutPrintf("%s", message.c_str());
+  }
+}
+
+void reportUnknownName(const char* name, Asker asker) {
+  tellRefusal(std::string("\nDoesn't exist a variable with this name ") + name, asker);
+}
+
+void reportInvalidValue(const std::string& shown, const char* name, Asker asker) {
+  tellRefusal("\nThis value <" + shown + "> is not a valid value for variable <" + name + ">:", asker);
+}
+
 int setupFlagNumber(const char* name) {
-  int number = 0;
-  if (name == nullptr || std::sscanf(name, "%d", &number) != 1) return 0;
+  std::string_view digits = name != nullptr ? name : "";
+  const int number = scanInt(digits).value_or(0);
   return number >= kFirstFlag && number <= kLastFlag ? number : 0;
 }
 
 int setupFlagBit(int flagNumber) { return 2 << (flagNumber - kFirstFlag); }
 
 void setSetupVarByName(int valueType, const char* name, const char* text, int integer,
-                       double real) {
+                       double real, Asker asker) {
   ValueKind kind = kindOf(valueType);
   int index = findSetupVariable(name);
   if (index < 0) {
@@ -144,10 +156,15 @@ void setSetupVarByName(int valueType, const char* name, const char* text, int in
     if (flag != 0 && kind == ValueKind::Integer)
       setFlag(flag, integer);
     else
-      reportUnknownName(name);
+      reportUnknownName(name, asker);
     return;
   }
-  if (refusesValue(index, kind, integer, real, name)) return;
+  if (valueType == RTNIL) {
+    // No value at all: what LISP reads from a number that no real holds (1e400).
+    reportInvalidValue("nil", name, asker);
+    return;
+  }
+  if (refusesValue(index, kind, integer, real, name, asker)) return;
   TRLV_SETUP* setup = openSetup(false);
   if (setup == nullptr) return;
   SetupVariable& entry = setup->entry(index);
@@ -155,8 +172,9 @@ void setSetupVarByName(int valueType, const char* name, const char* text, int in
   ValueKind counted = store(entry, kind, text, integer, real);
   setup->close();
   if (std::string_view(type) != kindWord(counted))
-    acutPrintf("\nThe variable is o type %s cannot be assigned to a varable of kind %s", type,
-                 kindWord(counted));
+    tellRefusal(std::string("\nThe variable is o type ") + type + " cannot be assigned to a varable of kind " +
+                    kindWord(counted),
+                asker);
 }
 
 }  // namespace trlv

@@ -41,6 +41,22 @@ TEST(NumberText, RealsAtTheStartOfTexts) {
   }
 }
 
+TEST(NumberText, FiniteRealsOnly) {
+  const RealCase cases[] = {
+      {"plain with a tail", " 2.5 m", 2.5, ""},
+      {"not a number", "nan", std::nullopt, ""},
+      {"infinity", "inf", std::nullopt, ""},
+      {"negative infinity", "-Infinity", std::nullopt, ""},
+      {"too large", "1e400", std::nullopt, ""},
+      {"no number", "*VARIES*", std::nullopt, ""},
+  };
+  for (const RealCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(finiteReal(c.text), c.value);
+    EXPECT_EQ(finiteRealOr(c.text, -1.0), c.value.value_or(-1.0));
+  }
+}
+
 struct IntCase {
   const char* name;
   const char* text;

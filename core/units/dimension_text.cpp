@@ -9,6 +9,8 @@
 #include "core/geometry/points.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/geometry/tolerance.h"
+#include "core/number_text.h"
 #include "core/records/setup_record.h"
 
 namespace trlv {
@@ -86,7 +88,9 @@ bool readGroups(resbuf* list, DimensionGroups& out) {
   const std::string shown = text->resval.rstring;
   const std::size_t height = shown.find("\\H");
   if (shown.empty() || shown == "<>" || height == std::string::npos) return false;
-  if (std::sscanf(shown.c_str() + height, "\\H%lf", &out.heightFactor) != 1) return false;
+  const std::optional<double> factor = finiteReal(std::string_view(shown).substr(height + 2));
+  if (!factor) return false;
+  out.heightFactor = *factor;
   out.first = pointOf(first);
   out.second = pointOf(second);
   out.rotation = rotation->resval.rreal;
@@ -111,11 +115,14 @@ void roundToHalfUnits(double length, double& value, std::string& superscript) {
   const double x = length / factor;
   double whole = std::floor(x);
   const double rest = x - whole;
+  // A length that lies on a bound up to the drawing's tolerance lies on it: the noise of the
+  // coordinates it was measured between decides no class.
+  const double slack = drawingTolerance / factor;
   superscript.clear();
   bool placed = false;
   auto place = [&](const auto& classes) {
     for (const RoundingClass& c : classes) {
-      if (rest > c.upTo) continue;
+      if (rest > c.upTo + slack) continue;
       superscript = c.superscript;
       placed = true;
       return;

@@ -1,13 +1,13 @@
 // The command "TRLVSETVAR": shows a drawing variable or option flag by name and sets it.
 // It is transparent: it may run inside another command, which sees the new value at its
 // next access.
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
 
 #include "core/commands/command_handlers.h"
+#include "core/number_text.h"
 #include "core/records/setup_by_name.h"
 #include "core/variables/variable_lookup.h"
 #include "edapi.h"
@@ -34,8 +34,15 @@ std::string shownValue(int type, const std::string& text, int integer, double re
 // variable holds.
 bool parseAnswer(int type, const char* answer, int& integer, double& real) {
   if (type == kTextValue) return true;
-  if (type == kRealValue) return std::sscanf(answer, "%lf", &real) == 1 && std::isfinite(real);
-  return std::sscanf(answer, "%d", &integer) == 1 &&
+  if (type == kRealValue) {
+    const std::optional<double> read = finiteReal(answer);
+    real = read.value_or(real);
+    return read.has_value();
+  }
+  std::string_view digits = answer;
+  const std::optional<int> read = scanInt(digits);
+  integer = read.value_or(integer);
+  return read &&
          integer >= std::numeric_limits<std::int16_t>::min() &&
          integer <= std::numeric_limits<std::int16_t>::max();
 }
@@ -48,7 +55,7 @@ void cmd_TRLVSETVAR() {
   std::string text;
   int integer = 0;
   double real = 0.0;
-  const int type = getSetupVarByName(name, kNoScaleIndex, text, integer, real);
+  const int type = getSetupVarByName(name, kNoScaleIndex, text, integer, real, Asker::Command);
   if (type < 0) return;
   const std::string prompt = std::string("\nNew value for variable ") + name + " <" +
                              shownValue(type, text, integer, real) + ">:";
@@ -56,10 +63,10 @@ void cmd_TRLVSETVAR() {
   if (acedGetString(1, prompt.c_str(), answer, sizeof answer) != RTNORM || answer[0] == '\0')
     return;
   if (!parseAnswer(type, answer, integer, real)) {
-    acutPrintf("\nThis value <%s> is not a valid value for variable <%s>:", answer, name);
+    reportInvalidValue(answer, name, Asker::Command);
     return;
   }
-  setSetupVarByName(type, name, answer, integer, real);
+  setSetupVarByName(type, name, answer, integer, real, Asker::Command);
 }
 
 }  // namespace trlv

@@ -3,9 +3,9 @@
 
 #include <strings.h>
 
-#include <cstdio>
 #include <cstring>
 
+#include "core/number_text.h"
 #include "core/records/scale_table.h"
 #include "core/records/setup_by_name.h"
 #include "core/records/setup_record.h"
@@ -60,8 +60,11 @@ bool isScaleName(const char* name) {
 }
 
 bool scaleDenominator(const char* name, int& denominator) {
-  return std::strlen(name) > kDenominatorStart &&
-         std::sscanf(name + kDenominatorStart, "%d", &denominator) == 1;
+  if (std::strlen(name) <= kDenominatorStart) return false;
+  std::string_view digits = name + kDenominatorStart;
+  const std::optional<int> read = scanInt(digits);
+  denominator = read.value_or(denominator);
+  return read.has_value();
 }
 
 bool accessScaleValue(int denominator, int k, double& value, bool write) {
@@ -88,20 +91,18 @@ bool accessScaleValue(int denominator, int k, double& value, bool write) {
   return false;
 }
 
-int getSetupVarByName(const char* name, int k, std::string& text, int& integer, double& real) {
+int getSetupVarByName(const char* name, int k, std::string& text, int& integer, double& real, Asker asker) {
   if (isScaleName(name)) {
     int denominator = 0;
     if (scaleDenominator(name, denominator) && accessScaleValue(denominator, k, real, false))
       return kRealValue;
-    acutPrintf("%s",
-               "\nScale factor doesn't exist or index is invalid: (trlvgetvar "
-               "scale$<sfactor> <0..9>)");
+    tellRefusal("\nScale factor doesn't exist or index is invalid: (trlvgetvar scale$<sfactor> <0..9>)", asker);
     return kNoValue;
   }
   if (int index = findSetupVariable(name); index >= 0)
     return variableValue(index, text, integer, real);
   if (int flag = setupFlagNumber(name); flag != 0) return flagValue(flag, integer);
-  acutPrintf("\nDoesn't exist a variable with this name %s", name);
+  reportUnknownName(name, asker);
   return kNoValue;
 }
 

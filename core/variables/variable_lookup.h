@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "core/records/setup_by_name.h"
+
 namespace trlv {
 
 // Type codes the lookup answers; kNoValue after a message (or silently for a point variable),
@@ -30,7 +32,9 @@ bool scaleDenominator(const char* name, int& denominator);
 // 0-9 or no record has the denominator.
 bool accessScaleValue(int denominator, int k, double& value, bool write);
 
-// The value of the name into the output of its type; the answer says which.
-int getSetupVarByName(const char* name, int k, std::string& text, int& integer, double& real);
+// The value of the name into the output of its type; the answer says which. An unknown name
+// or scale is told as the asker's refusals are (tellRefusal).
+int getSetupVarByName(const char* name, int k, std::string& text, int& integer, double& real,
+                      Asker asker = Asker::Lisp);
 
 }  // namespace trlv

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/number_text.h"
+
 namespace trlv {
 
 std::string numberText(double value) {
@@ -15,7 +17,7 @@ std::string numberText(double value) {
   return text;
 }
 
-double numberOf(const CString& text) { return std::strtod(text.c_str(), nullptr); }
+double numberOf(const CString& text) { return finiteRealOr(text, 0.0); }
 
 double degreesOfPercent(double percent) { return std::atan(percent / 100.0) * 180.0 / std::numbers::pi; }
 

@@ -2,12 +2,12 @@
 // the keep-focus answer, the side values shown, and its closing.
 #include "coverings/fullonly/wall_link_dialog.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/controls/by_floor_check.h"
 #include "core/geometry/entity_access.h"
 #include "core/geometry/resource_strings.h"
+#include "core/number_text.h"
 #include "coverings/fullonly/wall_link_strings.h"
 #include "coverings/slabs/wall_link_data.h"
 
@@ -76,8 +76,9 @@ bool CDlgDDFMuro::readElevation(bool upper, double& elevation) {
   }
   const CString& text = upper ? m_upperText : m_lowerText;
   // Above, 0 is "By floor" and must be asked for with the check box.
-  if (std::sscanf(static_cast<const char*>(text), "%lf", &elevation) == 1 &&
-      (!upper || elevation != 0.0)) {
+  const std::optional<double> read = finiteReal(text);
+  if (read && (!upper || *read != 0.0)) {
+    elevation = *read;
     return true;
   }
   resMessageBox(kInvalidHeight, MB_OK | MB_ICONEXCLAMATION, 0);

@@ -133,7 +133,8 @@ int acdbEntMake(const resbuf* ent) {
     return RTNORM;
   }
   const char* type = typeOf(ent);
-  if (type == nullptr) return RTREJ;
+  // A number that is not finite would make the drawing one that no file can hold.
+  if (type == nullptr || trlvhost::firstNonFiniteGroup(ent)) return RTREJ;
   if (is(type, "BLOCK")) return beginBlock(db, ent);
   if (is(type, "ENDBLK")) return endBlock(db);
   if (is(type, "SEQEND")) return endComplex(db);

@@ -33,6 +33,8 @@ int acdbEntMod(const resbuf* ent) {
   const resbuf* nameGroup = trlvhost::findGroup(ent, -1);
   AcDbObjectId id;
   if (nameGroup == nullptr || acdbGetObjectId(id, nameGroup->resval.rlname) != Acad::eOk) return RTERROR;
+  // A number that is not finite would make the drawing one that no file can hold.
+  if (trlvhost::firstNonFiniteGroup(ent)) return RTREJ;
   trlvhost::OpenGuard<AcDbObject> obj;
   if (obj.open(id, AcDb::kForWrite) != Acad::eOk) return RTERROR;
   AcDbDatabase* db = id.database();

@@ -8,9 +8,7 @@
 
 #include "docapi.h"
 #include "ed/command_line.h"
-#include "ed/editor.h"
 #include "edapi.h"
-#include "platform/host_text.h"
 
 namespace trlvhost {
 namespace {
@@ -24,8 +22,7 @@ void commandMessage(const std::string& text) { commandLineWrite(text); }
 
 void commandError(const std::string& text) {
   commandMessage(text);
-  // Named after "the first:" in the run's end, which brings its own full stop.
-  editor().noteFailedStep(std::string(trimEnd(trimBlanks(text), ".")));
+  acedFailStep(text.c_str());
 }
 
 Acad::ErrorStatus appendToCurrentSpace(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& id) {

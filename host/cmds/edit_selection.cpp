@@ -152,7 +152,8 @@ class Collector {
     if (m_removing || static_cast<int>(m_out.ids.size()) != changed || duplicates > 0) {
       line += ", " + std::to_string(m_out.ids.size()) + " total";
     }
-    acutPrintf("\n%s", line.c_str());
+    // The line ends here: what follows (a prompt, a dialog) starts a line of its own.
+    acutPrintf("\n%s\n", line.c_str());
   }
 
   const SelectionRequest& m_request;

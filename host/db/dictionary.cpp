@@ -13,6 +13,11 @@ namespace {
 
 using Entries = std::vector<AcDbDictionary::Entry>;
 
+constexpr int kSoftEntryCode = 350;
+constexpr int kHardEntryCode = 360;
+constexpr int kHardOwnerCode = 280;
+constexpr int kMergeStyleCode = 281;
+
 Entries::const_iterator findKey(const Entries& entries, const char* key) {
   for (auto it = entries.begin(); it != entries.end(); ++it) {
     if (!it->id.isErased() && strcasecmp(it->key.c_str(), key) == 0) return it;
@@ -145,17 +150,24 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
   return trlvhost::dwgInThroughDxf(*this, filer);
 }
 
-// Entries as 3 key / 350 id pairs; erased entries are left out, as they are gone for a file
-// (a complete filer keeps them, so that an unerased entry comes back in its place).
+void AcDbDictionary::setTreatElementsAsHard(bool doIt) {
+  assertWriteEnabled();
+  m_hardOwner = doIt;
+}
+
+// Entries as 3 key / 350 id pairs (360 for a hard owner); erased entries are left out, as they
+// are gone for a file (a complete filer keeps them, so that an unerased entry comes back in
+// its place).
 Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(100, "AcDbDictionary");
-  filer->writeInt16(281, 1);
+  if (m_hardOwner) filer->writeInt16(kHardOwnerCode, 1);
+  filer->writeInt16(kMergeStyleCode, m_mergeStyle);
   for (const Entry& entry : m_entries) {
     if (entry.id.isErased() && !trlvhost::writesEveryGroup(filer)) continue;
     filer->writeString(3, entry.key);
-    filer->writeObjectId(350, entry.id);
+    filer->writeObjectId(m_hardOwner ? kHardEntryCode : kSoftEntryCode, entry.id);
   }
   return filer->filerStatus();
 }
@@ -170,11 +182,15 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
   while ((es = filer->readItem(&rb)) == Acad::eOk) {
     if (rb.restype == 3) {
       key = rb.resval.rstring ? rb.resval.rstring : "";
-    } else if (rb.restype == 350 || rb.restype == 360) {
+    } else if (rb.restype == kSoftEntryCode || rb.restype == kHardEntryCode) {
       AcDbObjectId id;
       if (acdbGetObjectId(id, rb.resval.rlname) == Acad::eOk && !key.empty()) entries.push_back({key, id});
       key.clear();
-    } else if (rb.restype != 280 && rb.restype != 281) {
+    } else if (rb.restype == kHardOwnerCode) {
+      m_hardOwner = rb.resval.rint != 0;
+    } else if (rb.restype == kMergeStyleCode) {
+      m_mergeStyle = rb.resval.rint;
+    } else {
       filer->pushBackItem();
       break;
     }

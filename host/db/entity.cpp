@@ -4,6 +4,7 @@
 #include "db/database_store.h"
 #include "db/dxf_groups_dwg.h"
 #include "db/entity_rules.h"
+#include "db/true_color.h"
 #include "db/open_protocol.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/symbol_lookup.h"
@@ -86,6 +87,19 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(std::uint16_t color, bool /*doSubent
   assertWriteEnabled();
   if (!isValidColor(color)) return Acad::eInvalidInput;
   m_color = color;
+  m_trueColor.reset();
+  return Acad::eOk;
+}
+
+AcCmColor AcDbEntity::color() const {
+  assertReadEnabled();
+  return trlvhost::colorOf(m_color, m_trueColor);
+}
+
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool doSubents) {
+  if (color.colorMethod() != AcCmColor::kByColor) return setColorIndex(color.colorIndex(), doSubents);
+  assertWriteEnabled();
+  m_trueColor = trlvhost::trueColorOf(color);
   return Acad::eOk;
 }
 
@@ -155,6 +169,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* source, bool /
   m_linetype = source->linetype();
   m_linetypeId = sameDb ? source->m_linetypeId : AcDbObjectId();
   m_color = source->m_color;
+  m_trueColor = source->m_trueColor;
   m_linetypeScale = source->m_linetypeScale;
   m_lineWeight = source->m_lineWeight;
   m_visibility = source->m_visibility;
@@ -229,6 +244,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeString(8, layer());
   if (all || strcasecmp(linetype(), "BYLAYER") != 0) filer->writeString(6, linetype());
   if (all || m_color != AcDb::kColorByLayer) filer->writeInt16(62, static_cast<std::int16_t>(m_color));
+  if (m_trueColor) filer->writeInt32(trlvhost::kTrueColorCode, trlvhost::trueColorGroup(*m_trueColor));
   if (all || m_lineWeight != AcDb::kLnWtByLayer) {
     filer->writeInt16(370, static_cast<std::int16_t>(m_lineWeight));
   }
@@ -260,6 +276,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
       case 62:
         if (!isValidColor(rb.resval.rint)) return Acad::eInvalidInput;
         m_color = static_cast<std::uint16_t>(rb.resval.rint);
+        break;
+      case trlvhost::kTrueColorCode:
+        m_trueColor = trlvhost::trueColorOf(rb.resval.rlong);
         break;
       case 370:
         if (!trlvhost::isValidLineWeight(rb.resval.rint)) return Acad::eInvalidInput;

@@ -2,6 +2,7 @@
 #include "db/foreign_record.h"
 
 #include "db/dxf_groups_dwg.h"
+#include "db/list_builder.h"
 #include "db/xdata_store.h"
 #include "rx/host_class.h"
 
@@ -10,34 +11,6 @@ TRLV_HOST_CONCRETE_CLASS(HostForeignEntity, AcDbEntity, "")
 TRLV_HOST_CONCRETE_CLASS(HostForeignDrawingData, AcDbObject, "")
 
 namespace trlvhost {
-
-namespace {
-
-// A list grown at its end.
-class ListBuilder {
- public:
-  explicit ListBuilder(ResbufPtr& list) : m_list(list) {
-    for (resbuf* rb = list.get(); rb != nullptr; rb = rb->rbnext) m_last = rb;
-  }
-  bool append(const resbuf& rb) {
-    resbuf* copy = copyNode(rb);
-    if (copy == nullptr) return false;
-    if (m_last == nullptr) {
-      m_list.reset(copy);
-    } else {
-      m_last->rbnext = copy;
-    }
-    m_last = copy;
-    return true;
-  }
-
- private:
-  ResbufPtr& m_list;
-  resbuf* m_last = nullptr;
-};
-
-
-}  // namespace
 
 namespace {
 

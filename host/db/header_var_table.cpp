@@ -36,7 +36,7 @@ HeaderVarDef derived(const char* name, int code) {
 // Defaults of a new metric drawing (sheet limits 420 x 297).
 const std::vector<HeaderVarDef>& headerVarDefs() {
   static const std::vector<HeaderVarDef> defs = {
-      derived("ACADVER", 1),
+      text("ACADVER", 1, "AC1015"),  // the release the drawing's DXF file is written at
       text("DWGCODEPAGE", 3, "ANSI_1252"),
       point3("INSBASE", 0, 0, 0),
       derived("EXTMIN", 10),

@@ -33,12 +33,10 @@ void fillText(resbuf& value, const HeaderVars& vars, const std::string& text) {
   value.resval.rstring = vars.scratch.data();
 }
 
-// The values kept outside the table: version, extents, handle seed.
+// The values kept outside the table: extents, handle seed.
 void getDerived(const AcDbDatabase& db, const HeaderVarDef& def, resbuf& value) {
   const AcDbDatabase::Store& store = db.store();
-  if (std::strcmp(def.name, "ACADVER") == 0) {
-    fillText(value, store.header, "AC1015");
-  } else if (std::strcmp(def.name, "HANDSEED") == 0) {
+  if (std::strcmp(def.name, "HANDSEED") == 0) {
     fillText(value, store.header, AcDbHandle(store.handseed).toString());
   } else {
     fillPoint(value, RT3DPOINT, std::strcmp(def.name, "EXTMIN") == 0 ? db.extmin() : db.extmax());
@@ -54,7 +52,6 @@ bool setDerived(AcDbDatabase& db, const HeaderVarDef& def, const resbuf& value) 
     store.handseed = std::max(store.handseed, seed.value());  // handles are never given twice
     return true;
   }
-  if (std::strcmp(def.name, "ACADVER") == 0) return value.restype == RTSTR;  // always AC1015
   if (value.restype != RT3DPOINT && value.restype != RTPOINT) return false;
   const double* p = value.resval.rpoint;
   AcGePoint3d point(p[0], p[1], value.restype == RTPOINT ? 0.0 : p[2]);

@@ -5,6 +5,7 @@
 #include "db/entity_rules.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/symbol_lookup.h"
+#include "db/true_color.h"
 #include "rx/host_class.h"
 
 TRLV_HOST_CONCRETE_CLASS(AcDbLayerTableRecord, AcDbSymbolTableRecord, "LAYER")
@@ -45,7 +46,25 @@ Acad::ErrorStatus AcDbLayerTableRecord::setIsPlottable(bool plottable) {
 // A layer's colour is 1-255; other values are refused without a change.
 void AcDbLayerTableRecord::setColorIndex(std::uint16_t color) {
   assertWriteEnabled();
-  if (color >= 1 && color <= 255) m_color = color;
+  if (color < 1 || color > 255) return;
+  m_color = color;
+  m_trueColor.reset();
+}
+
+AcCmColor AcDbLayerTableRecord::color() const {
+  assertReadEnabled();
+  return trlvhost::colorOf(m_color, m_trueColor);
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setColor(const AcCmColor& color) {
+  if (color.colorMethod() == AcCmColor::kByColor) {
+    assertWriteEnabled();
+    m_trueColor = trlvhost::trueColorOf(color);
+    return Acad::eOk;
+  }
+  if (color.colorMethod() != AcCmColor::kByACI) return Acad::eInvalidInput;
+  setColorIndex(color.colorIndex());
+  return Acad::eOk;
 }
 
 AcDbObjectId AcDbLayerTableRecord::linetypeObjectId() const {
@@ -78,6 +97,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   if (es != Acad::eOk) return es;
   int color = m_off ? -static_cast<int>(m_color) : m_color;
   filer->writeInt16(62, static_cast<std::int16_t>(color));
+  if (m_trueColor) filer->writeInt32(trlvhost::kTrueColorCode, trlvhost::trueColorGroup(*m_trueColor));
   const char* linetype = trlvhost::recordName(linetypeObjectId());
   filer->writeString(6, linetype != nullptr ? linetype : m_linetypeName.c_str());
   if (!m_plottable || trlvhost::writesEveryGroup(filer)) filer->writeBool(290, m_plottable);
@@ -103,15 +123,15 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         m_linetypeName = rb.resval.rstring;
         m_linetype = AcDbObjectId();
         break;
+      case trlvhost::kTrueColorCode:
+        m_trueColor = trlvhost::trueColorOf(rb.resval.rlong);
+        break;
       case 290:
         m_plottable = rb.resval.rint != 0;
         break;
       case 370:
         if (!trlvhost::isValidLineWeight(rb.resval.rint)) return Acad::eInvalidInput;
         m_lineWeight = static_cast<AcDb::LineWeight>(rb.resval.rint);
-        break;
-      case 390:  // plot style: the host keeps none
-      case 347:  // material: likewise
         break;
       default:
         return filer->pushBackItem();

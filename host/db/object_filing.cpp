@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "db/dxf_groups_dwg.h"
+#include "db/list_builder.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/xdata_store.h"
 
@@ -44,6 +45,42 @@ void appendDictionaryLink(ResbufPtr& list, AcDbObjectId dictionary) {
   while (last->rbnext != nullptr) last = last->rbnext;
   last->rbnext = list.release();
   list = std::move(link);
+}
+
+// The kept groups (AcDbObject::hostKeptGroups) as dwgOut writes them before the extended
+// data: a 102 "{HOST_KEPT_GROUPS" group, a 90 group with their number, then the groups.
+constexpr const char* kKeptBrace = "{HOST_KEPT_GROUPS";
+constexpr int kKeptCountCode = 90;
+
+void prependKeptGroups(ResbufPtr& list, const resbuf* kept) {
+  if (kept == nullptr) return;
+  resbuf brace{};
+  brace.restype = kBraceCode;
+  brace.resval.rstring = const_cast<char*>(kKeptBrace);
+  resbuf count{};
+  count.restype = kKeptCountCode;
+  for (const resbuf* rb = kept; rb != nullptr; rb = rb->rbnext) ++count.resval.rlong;
+  ResbufPtr head;
+  trlvhost::ListBuilder into(head);
+  into.append(brace);
+  into.append(count);
+  for (const resbuf* rb = kept; rb != nullptr; rb = rb->rbnext) into.append(*rb);
+  resbuf* last = head.get();
+  while (last->rbnext != nullptr) last = last->rbnext;
+  last->rbnext = list.release();
+  list = std::move(head);
+}
+
+// The kept groups among the groups that dwgIn read; null when there are none.
+ResbufPtr keptGroupsOf(const resbuf* list) {
+  const resbuf* rb = list;
+  while (rb != nullptr && !(rb->restype == kBraceCode && isText(*rb, kKeptBrace))) rb = rb->rbnext;
+  if (rb == nullptr || rb->rbnext == nullptr || rb->rbnext->restype != kKeptCountCode) return nullptr;
+  std::int32_t count = rb->rbnext->resval.rlong;
+  ResbufPtr kept;
+  trlvhost::ListBuilder into(kept);
+  for (rb = rb->rbnext->rbnext; rb != nullptr && count > 0; rb = rb->rbnext, --count) into.append(*rb);
+  return kept;
 }
 
 // The extension dictionary of the groups that dwgOut writes before the extended data.
@@ -116,6 +153,7 @@ Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   ResbufPtr all(xData());
+  prependKeptGroups(all, m_keptGroups.get());
   if (!m_extensionDictionary.isNull()) appendDictionaryLink(all, m_extensionDictionary);
   return trlvhost::writeGroupsToDwg(filer, all.get());
 }
@@ -128,6 +166,7 @@ Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer) {
   es = trlvhost::readGroupsFromDwg(filer, all);
   if (es != Acad::eOk) return es;
   if (restoresOwner(filer->filerType())) m_extensionDictionary = dictionaryLinkOf(all.get());
+  m_keptGroups = keptGroupsOf(all.get());
   m_xdata->apps.clear();
   for (const resbuf* rb = all.get(); rb != nullptr; rb = rb->rbnext) {
     if (rb->restype != 1001 || rb->resval.rstring == nullptr) continue;

@@ -1,6 +1,7 @@
 // DXF filers over result-buffer lists.
 #include "db/resbuf_dxf_filer.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "db/xdata_store.h"
@@ -103,6 +104,24 @@ Acad::ErrorStatus ResbufDxfReader::writeItem(const resbuf&) { return Acad::eNotA
 
 Acad::ErrorStatus ResbufDxfReader::writePoint(int, const AcGePoint3d&, bool) {
   return Acad::eNotApplicable;
+}
+
+std::optional<int> firstNonFiniteGroup(const resbuf* list) {
+  for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) {
+    switch (acdbGroupCodeToType(rb->restype)) {
+      case RTREAL:
+        if (!std::isfinite(rb->resval.rreal)) return rb->restype;
+        break;
+      case RT3DPOINT:
+        for (int i = 0; i < 3; ++i) {
+          if (!std::isfinite(rb->resval.rpoint[i])) return rb->restype + 10 * i;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace trlvhost

@@ -5,6 +5,8 @@
 // Entity names (groups -1, 330-369, 390-399 ...) are carried as ads_name (acdbGetAdsName).
 #pragma once
 
+#include <optional>
+
 #include "dbapi.h"
 
 namespace trlvhost {
@@ -48,6 +50,10 @@ class ResbufDxfWriter : public AcDbDxfFiler {
 // True when the filer wants every group written, defaults included: classes that leave
 // groups at their defaults out of DXF data write them all for such a filer.
 bool writesEveryGroup(const AcDbDxfFiler* filer);
+
+// The DXF group of the first number of the list that is not finite (a point's y and z one
+// and two tens above its code, as DXF files carry them); none when every number is.
+std::optional<int> firstNonFiniteGroup(const resbuf* list);
 
 class ResbufDxfReader : public AcDbDxfFiler {
  public:

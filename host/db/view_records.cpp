@@ -9,10 +9,24 @@ TRLV_HOST_CONCRETE_CLASS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, "VIEW
 
 namespace {
 
-// VPORT groups: 12 centre, 17 target, 16 direction, 40 height, 41 aspect ratio, 42 lens.
-constexpr AcDbAbstractViewTableRecord::ViewCodes kViewportCodes{12, 17, 16, 40, 41, 42, 71};
-// VIEW groups: 10 centre, 12 target, 11 direction, 40 height, 41 width, 42 lens.
-constexpr AcDbAbstractViewTableRecord::ViewCodes kViewCodes{10, 12, 11, 40, 41, 42, 71};
+// VPORT groups: 12 centre, 17 target, 16 direction, 40 height, 41 aspect ratio, 42 lens,
+// 71 mode, 51 twist.
+constexpr AcDbAbstractViewTableRecord::ViewCodes kViewportCodes{12, 17, 16, 40, 41, 42, 71, 51};
+// VIEW groups: 10 centre, 12 target, 11 direction, 40 height, 41 width, 42 lens, 71 mode,
+// 50 twist.
+constexpr AcDbAbstractViewTableRecord::ViewCodes kViewCodes{10, 12, 11, 40, 41, 42, 71, 50};
+
+// The VPORT groups of its window, snap and grid.
+constexpr int kLowerLeftCode = 10;
+constexpr int kUpperRightCode = 11;
+constexpr int kSnapBaseCode = 13;
+constexpr int kSnapSpacingCode = 14;
+constexpr int kGridSpacingCode = 15;
+constexpr int kSnapAngleCode = 50;
+constexpr int kCircleSidesCode = 72;
+
+AcGePoint2d point2dOf(const resbuf& rb) { return AcGePoint2d(rb.resval.rpoint[0], rb.resval.rpoint[1]); }
+AcGeVector2d vector2dOf(const resbuf& rb) { return AcGeVector2d(rb.resval.rpoint[0], rb.resval.rpoint[1]); }
 
 AcGePoint3d asPoint(const AcGeVector3d& v) { return AcGePoint3d(v.x, v.y, v.z); }
 
@@ -46,6 +60,14 @@ void AcDbAbstractViewTableRecord::setViewMode(std::int16_t mode) {
   assertWriteEnabled();
   m_viewMode = mode;
 }
+void AcDbAbstractViewTableRecord::setViewTwist(double angle) {
+  assertWriteEnabled();
+  m_viewTwist = angle;
+}
+void AcDbViewportTableRecord::setSnapAngle(double angle) {
+  assertWriteEnabled();
+  m_snapAngle = angle;
+}
 
 // A viewport writes its width as the aspect ratio width / height, as its DXF group has it.
 void AcDbAbstractViewTableRecord::dxfOutView(AcDbDxfFiler* filer, const ViewCodes& codes) const {
@@ -57,6 +79,7 @@ void AcDbAbstractViewTableRecord::dxfOutView(AcDbDxfFiler* filer, const ViewCode
   filer->writeDouble(codes.width, ratio ? m_width / m_height : m_width);
   filer->writeDouble(codes.lens, m_lensLength);
   filer->writeInt16(codes.mode, m_viewMode);
+  filer->writeDouble(codes.twist, m_viewTwist);
 }
 
 bool AcDbAbstractViewTableRecord::dxfInView(const resbuf& rb, const ViewCodes& codes) {
@@ -76,6 +99,8 @@ bool AcDbAbstractViewTableRecord::dxfInView(const resbuf& rb, const ViewCodes& c
     if (rb.resval.rreal > 0.0) m_lensLength = rb.resval.rreal;
   } else if (rb.restype == codes.mode) {
     m_viewMode = rb.resval.rint;
+  } else if (rb.restype == codes.twist) {
+    m_viewTwist = rb.resval.rreal;
   } else {
     return false;
   }
@@ -87,19 +112,32 @@ bool AcDbViewportTableRecord::acceptsName(const char* name) const {
   return trlvhost::isValidSymbolName(name);
 }
 
-// The whole window (10, 11), snap and grid (13, 14, 15) at their usual values.
 Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer);
   if (es == Acad::eOk) es = dxfOutNameAndFlags(filer, "AcDbViewportTableRecord");
   if (es != Acad::eOk) return es;
-  filer->writePoint2d(10, AcGePoint2d(0.0, 0.0));
-  filer->writePoint2d(11, AcGePoint2d(1.0, 1.0));
-  filer->writePoint2d(13, AcGePoint2d(0.0, 0.0));
-  filer->writePoint2d(14, AcGePoint2d(1.0, 1.0));
-  filer->writePoint2d(15, AcGePoint2d(1.0, 1.0));
+  filer->writePoint2d(kLowerLeftCode, m_lowerLeft);
+  filer->writePoint2d(kUpperRightCode, m_upperRight);
+  filer->writePoint2d(kSnapBaseCode, m_snapBase);
+  filer->writePoint2d(kSnapSpacingCode, AcGePoint2d(m_snapIncrements.x, m_snapIncrements.y));
+  filer->writePoint2d(kGridSpacingCode, AcGePoint2d(m_gridIncrements.x, m_gridIncrements.y));
   dxfOutView(filer, kViewportCodes);
-  filer->writeInt16(72, 1000);
+  filer->writeDouble(kSnapAngleCode, m_snapAngle);
+  filer->writeInt16(kCircleSidesCode, m_circleSides);
   return filer->filerStatus();
+}
+
+bool AcDbViewportTableRecord::dxfInViewport(const resbuf& rb) {
+  switch (rb.restype) {
+    case kLowerLeftCode: m_lowerLeft = point2dOf(rb); return true;
+    case kUpperRightCode: m_upperRight = point2dOf(rb); return true;
+    case kSnapBaseCode: m_snapBase = point2dOf(rb); return true;
+    case kSnapSpacingCode: m_snapIncrements = vector2dOf(rb); return true;
+    case kGridSpacingCode: m_gridIncrements = vector2dOf(rb); return true;
+    case kSnapAngleCode: m_snapAngle = rb.resval.rreal; return true;
+    case kCircleSidesCode: m_circleSides = rb.resval.rint; return true;
+    default: return false;
+  }
 }
 
 Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
@@ -108,10 +146,8 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   resbuf rb;
   while ((es = filer->readItem(&rb)) == Acad::eOk) {
-    if (dxfInView(rb, kViewportCodes)) continue;
-    bool other = (rb.restype >= 10 && rb.restype <= 15) || (rb.restype >= 43 && rb.restype <= 51) ||
-                 (rb.restype >= 72 && rb.restype <= 79) || rb.restype >= 140;
-    if (!other) return filer->pushBackItem();
+    // The groups the record does not model are left to the file's reader, which keeps them.
+    if (!dxfInView(rb, kViewportCodes) && !dxfInViewport(rb)) return filer->pushBackItem();
   }
   return es == Acad::eEndOfFile ? Acad::eOk : es;
 }
@@ -130,9 +166,7 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   resbuf rb;
   while ((es = filer->readItem(&rb)) == Acad::eOk) {
-    if (dxfInView(rb, kViewCodes)) continue;
-    bool other = (rb.restype >= 43 && rb.restype <= 50) || rb.restype == 79 || rb.restype >= 110;
-    if (!other) return filer->pushBackItem();
+    if (!dxfInView(rb, kViewCodes)) return filer->pushBackItem();
   }
   return es == Acad::eEndOfFile ? Acad::eOk : es;
 }

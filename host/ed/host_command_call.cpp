@@ -1,5 +1,7 @@
 // acedCommand and acedCmd: host commands run synchronously, their prompts answered by the
 // arguments, PAUSE answered from the input script.
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -121,6 +123,16 @@ Answer integerArgument(int value) {
   return a;
 }
 
+bool isFinitePoint(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// The typed numbers of the arguments (reals, angles, points, pick points) are finite: no
+// prompt is answered with one that is not.
+bool allFinite(const std::deque<Answer>& args) {
+  return std::all_of(args.begin(), args.end(), [](const Answer& a) {
+    return std::isfinite(a.real) && isFinitePoint(a.point);
+  });
+}
+
 // The status of a call after a command ran on its arguments.
 int callStatus(const ArgumentFeed& feed, bool ended) {
   if (feed.refused()) return RTREJ;
@@ -128,6 +140,7 @@ int callStatus(const ArgumentFeed& feed, bool ended) {
 }
 
 int runArguments(std::deque<Answer> args) {
+  if (!allFinite(args)) return RTREJ;
   ArgumentFeed feed(std::move(args));
   const FeedScope scope(feed);
   int status = RTNORM;

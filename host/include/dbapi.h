@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ constexpr std::uint16_t kColorByBlock = 0;
 constexpr std::uint16_t kColorByLayer = 256;
 }  // namespace AcDb
 
+class AcCmColor;
 class AcDbDatabase;
 class AcDbObject;
 class AcDbEntity;
@@ -320,12 +322,18 @@ class AcDbObject : public AcRxObject {
   void setHostSlot(trlvhost::ObjectSlot* slot) { m_slot = slot; }
   // Host side: the group code of the handle in the object's DXF data (DIMSTYLE uses 105).
   virtual int dxfHandleCode() const { return 5; }
+  // Host side: the groups of the object's record in a drawing file that its class does not
+  // model, held as read so that the drawing's files write them back: in the order read, each
+  // run after the subclass marker (100) it followed in the record. Null when there are none.
+  const resbuf* hostKeptGroups() const { return m_keptGroups.get(); }
+  void setHostKeptGroups(ResbufPtr groups) { m_keptGroups = std::move(groups); }
 
  private:
   trlvhost::ObjectSlot* m_slot = nullptr;
   AcDbObjectId m_owner;
   AcDbObjectId m_extensionDictionary;
   std::unique_ptr<trlvhost::XDataStore> m_xdata;
+  ResbufPtr m_keptGroups;
 };
 
 // [main thread] Opens the object of id. On success obj is open in mode; the caller closes it.
@@ -396,9 +404,13 @@ class AcDbEntity : public AcDbObject {
   // before that the name is kept and resolved when the entity is added.
   Acad::ErrorStatus setLayer(const char* newLayer, bool doSubents = true);
   Acad::ErrorStatus setLayer(AcDbObjectId newLayer, bool doSubents = true);
-  // 256 BYLAYER, 0 BYBLOCK, 1-255 the colour index.
+  // 256 BYLAYER, 0 BYBLOCK, 1-255 the colour index. Setting an index ends a true colour.
   std::uint16_t colorIndex() const;
   Acad::ErrorStatus setColorIndex(std::uint16_t color, bool doSubents = true);
+  // The colour: the index's method, or a true colour (DXF 420) whose index (62) stays what
+  // programs without true colours show.
+  AcCmColor color() const;
+  Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
   const char* linetype() const;
   Acad::ErrorStatus setLinetype(const char* newLinetype, bool doSubents = true);
   double linetypeScale() const;
@@ -439,6 +451,7 @@ class AcDbEntity : public AcDbObject {
   std::string m_linetype = "BYLAYER";
   AcDbObjectId m_linetypeId;
   std::uint16_t m_color = AcDb::kColorByLayer;
+  std::optional<std::uint32_t> m_trueColor;  // red, green, blue (red highest)
   double m_linetypeScale = 1.0;
   AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;
   AcDb::Visibility m_visibility = AcDb::kVisible;

@@ -198,6 +198,11 @@ struct DimensionData {
   AcGePoint3d arcPoint;   // 16 angular: the dimension arc's location
   double rotation = 0.0;  // 50 rotated: the dimension line's angle
   double oblique = 0.0;   // 52
+  // What other programs give, kept for them (0 where a file gave none: left out again).
+  double horizontalRotation = 0.0;    // 51: the direction the text is horizontal to
+  std::int16_t attachment = 0;        // 71: the text's attachment point, 1-9
+  std::int16_t lineSpacingStyle = 0;  // 72
+  double lineSpacingFactor = 0.0;     // 41
 };
 // One group of an ellipse or spline edge as read: a point, or a number in value.x.
 struct HatchEdgeGroup {
@@ -1116,6 +1121,9 @@ class AcDbDimension : public AcDbEntity {
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
   double measurement() const { return m_dim.measurement; }
   Acad::ErrorStatus setMeasurement(double value);
+  // The direction, in radians, that the text is horizontal to (0: the OCS X axis).
+  double horizontalRotation() const { return m_dim.horizontalRotation; }
+  Acad::ErrorStatus setHorizontalRotation(double angle);
   std::int16_t dimensionType() const { return m_dim.type; }
 
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;

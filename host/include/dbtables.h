@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class AcDbSymbolTableRecord;
@@ -197,7 +198,12 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   bool isPlottable() const { return m_plottable; }
   Acad::ErrorStatus setIsPlottable(bool plottable);
   std::uint16_t colorIndex() const { return m_color; }
+  // Setting an index ends a true colour.
   void setColorIndex(std::uint16_t color);
+  // The index, or the true colour (DXF 420) the layer was given beside it.
+  AcCmColor color() const;
+  // [open for write] An index (1-255) or a true colour; eInvalidInput for another method.
+  Acad::ErrorStatus setColor(const AcCmColor& color);
   // The linetype record; until a file reader's linetype is read, found again by its name.
   AcDbObjectId linetypeObjectId() const;
   void setLinetypeObjectId(AcDbObjectId linetype);
@@ -210,6 +216,7 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   bool m_off = false;
   bool m_plottable = true;
   std::uint16_t m_color = 7;
+  std::optional<std::uint32_t> m_trueColor;  // red, green, blue (red highest)
   AcDbObjectId m_linetype;
   std::string m_linetypeName = "Continuous";
   AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLwDefault;
@@ -307,10 +314,13 @@ class AcDbAbstractViewTableRecord : public AcDbSymbolTableRecord {
   void setLensLength(double length);
   std::int16_t viewMode() const { return m_viewMode; }
   void setViewMode(std::int16_t mode);
+  // The view's rotation about its direction, in radians.
+  double viewTwist() const { return m_viewTwist; }
+  void setViewTwist(double angle);
 
   // The view groups that viewports and views share, by their codes in each kind.
   struct ViewCodes {
-    int center, target, direction, height, width, lens, mode;
+    int center, target, direction, height, width, lens, mode, twist;
   };
 
  protected:
@@ -324,13 +334,36 @@ class AcDbAbstractViewTableRecord : public AcDbSymbolTableRecord {
   AcGeVector3d m_viewDirection{0, 0, 1};
   double m_lensLength = 50.0;
   std::int16_t m_viewMode = 0;
+  double m_viewTwist = 0.0;
 };
 
 class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
   ACRX_DECLARE_MEMBERS(AcDbViewportTableRecord);
   bool acceptsName(const char* name) const override;
+  // The window of the screen it fills (0,0 to 1,1 for the whole one), its snap base, snap and
+  // grid spacing, and the rotation of the snap and grid in radians.
+  AcGePoint2d lowerLeftCorner() const { return m_lowerLeft; }
+  AcGePoint2d upperRightCorner() const { return m_upperRight; }
+  AcGePoint2d snapBase() const { return m_snapBase; }
+  AcGeVector2d snapIncrements() const { return m_snapIncrements; }
+  AcGeVector2d gridIncrements() const { return m_gridIncrements; }
+  double snapAngle() const { return m_snapAngle; }
+  void setSnapAngle(double angle);
+  // The number of sides circles are zoomed with.
+  std::int16_t circleSides() const { return m_circleSides; }
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ private:
+  // True when the group was one of the viewport's own (and taken).
+  bool dxfInViewport(const resbuf& rb);
+  AcGePoint2d m_lowerLeft{0.0, 0.0};
+  AcGePoint2d m_upperRight{1.0, 1.0};
+  AcGePoint2d m_snapBase{0.0, 0.0};
+  AcGeVector2d m_snapIncrements{1.0, 1.0};
+  AcGeVector2d m_gridIncrements{1.0, 1.0};
+  double m_snapAngle = 0.0;
+  std::int16_t m_circleSides = 1000;
 };
 
 class AcDbViewTableRecord : public AcDbAbstractViewTableRecord {
@@ -385,6 +418,11 @@ class AcDbDictionary : public AcDbObject {
   Acad::ErrorStatus remove(AcDbObjectId objId);
   // The caller deletes the iterator. Iterates the entries as they are now.
   AcDbDictionaryIterator* newIterator() const;
+  // Whether the file gives the entries as hard-owned (DXF 280, the entries then 360 groups),
+  // and how a copy merges entries of the same key (281).
+  bool isTreatElementsAsHard() const { return m_hardOwner; }
+  void setTreatElementsAsHard(bool doIt);
+  std::int16_t mergeStyle() const { return m_mergeStyle; }
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -398,6 +436,8 @@ class AcDbDictionary : public AcDbObject {
 
  private:
   std::vector<Entry> m_entries;
+  bool m_hardOwner = false;
+  std::int16_t m_mergeStyle = 1;
 };
 
 class AcDbDictionaryIterator {
@@ -431,7 +471,8 @@ class AcDbXrecord : public AcDbObject {
 };
 
 // A layout: a sheet of paper space (or the model tab) linked with its block record. Its DXF
-// data carry the plot settings a file needs, at their defaults.
+// data carry the plot settings and the sheet's limits, extents and UCS: as a file gave them,
+// else at the defaults of an unconfigured sheet.
 class AcDbLayout : public AcDbObject {
   ACRX_DECLARE_MEMBERS(AcDbLayout);
 
@@ -450,4 +491,6 @@ class AcDbLayout : public AcDbObject {
   std::string m_name;
   int m_tabOrder = 0;
   AcDbObjectId m_block;
+  ResbufPtr m_plotSettings;  // the AcDbPlotSettings groups as read, markers left out
+  ResbufPtr m_layoutGroups;  // the AcDbLayout groups as read, name, tab order and block too
 };

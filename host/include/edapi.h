@@ -84,6 +84,12 @@ int acedOsnap(const ads_point pt, const char* mode, ads_point result);
 int acutPrintf(const char* format, ...);
 // An alert box: its text goes to the transcript. Always RTNORM.
 int acedAlert(const char* string);
+// Marks the step of the input being run as failed, beside the message that says why (which
+// the caller shows): a command that ends without doing its work, because of what it was
+// given or a file, calls it, so that a run of a script ends with a failure as when a host
+// command fails. what names the failure in the run's end ("...; the first: <what>."); blanks
+// around it and its closing full stops are dropped.
+void acedFailStep(const char* what);
 // A temporary vector in the graphics log; color -1 is XOR ink; hl non-zero highlights.
 int acedGrDraw(const ads_point from, const ads_point to, int color, int hl);
 // ent null: mode 0 (or 1) clears the temporary vectors and redraws. With an entity: 1 redraw,

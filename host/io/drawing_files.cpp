@@ -67,8 +67,8 @@ IoResult writeDrawingFile(const AcDbDatabase& db, const std::string& path,
   std::string bytes;
   IoResult result = *format == DrawingFormat::Dxf ? writeDxfDrawing(db, bytes)
                                                   : writeBinaryDrawing(db, bytes);
-  if (result.ok()) result = writeFileAtomically(path, bytes);
-  return about("write", path, std::move(result));
+  if (!result.ok()) return about("write", path, std::move(result));
+  return writeFileAtomically(path, bytes);  // its refusals name the file already
 }
 
 }  // namespace trlvhost

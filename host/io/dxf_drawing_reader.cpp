@@ -12,7 +12,9 @@
 #include "io/c_locale_number.h"
 #include "io/dxf_angles.h"
 #include "io/drawing_completion.h"
+#include "io/dxf_version.h"
 #include "io/file_extents.h"
+#include "io/refused_groups.h"
 #include "io/dxf_records.h"
 #include "io/dxf_subclass_sections.h"
 #include "io/dxf_tables.h"
@@ -117,6 +119,8 @@ class DxfDrawingReader {
   IoResult keepForeignData();
   HostForeignDrawingData& foreignData();
   IoResult applyHeader();
+  // The release the drawing is written at again (versionToWrite).
+  void keepVersion(std::span<const DxfGroup> value);
   IoResult readTables(const std::vector<DxfRecord>& records);
   IoResult readRecordInto(const DxfRecord& record, AcDbObjectId tableId);
   IoResult readBlocks(const std::vector<DxfRecord>& records);
@@ -240,7 +244,11 @@ IoResult DxfDrawingReader::applyHeader() {
         continue;
       }
       after = name;
-      if (named(name, "ACADVER") || named(name, "DWGCODEPAGE")) continue;
+      if (named(name, "DWGCODEPAGE")) continue;
+      if (named(name, "ACADVER")) {
+        keepVersion(value);
+        continue;
+      }
       if (named(name, "EXTMIN") || named(name, "EXTMAX")) {
         resbuf corner{};
         if (headerValue(value, m_db, corner)) {
@@ -265,6 +273,14 @@ IoResult DxfDrawingReader::applyHeader() {
   return IoResult::success();
 }
 
+void DxfDrawingReader::keepVersion(std::span<const DxfGroup> value) {
+  const std::string version = versionToWrite(value.empty() ? std::string_view() : value[0].text);
+  resbuf item{};
+  item.restype = RTSTR;
+  item.resval.rstring = const_cast<char*>(version.c_str());
+  (void)m_db.setHeaderVar("ACADVER", item);  // a text variable takes any text
+}
+
 // The class of a record: entities by name and flags (POLYLINE, VERTEX and DIMENSION name
 // several classes), other objects by name. Null when the host has none.
 AcRxClass* classOf(const DxfRecord& record, const char* kind) {
@@ -273,21 +289,10 @@ AcRxClass* classOf(const DxfRecord& record, const char* kind) {
   return entityClassForDxf(record.type.c_str(), flags ? static_cast<int>(flags->integer) : 0);
 }
 
-// Takes out the group a class refused as unknown (and the Y and Z of a point); false when
-// there is nothing to take out.
-bool dropRefusedGroup(std::vector<DxfGroup>& groups, std::size_t index) {
-  if (index >= groups.size() || groups[index].code >= 1000) return false;
-  std::size_t end = index + 1;
-  int x = groups[index].code;
-  while (end < groups.size() && pointXCode(groups[end].code) == x && groups[end].code != x) ++end;
-  groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(index),
-               groups.begin() + static_cast<std::ptrdiff_t>(end));
-  return true;
-}
-
 // Reads one record into a new object of its DXF type, added to the database under the
 // file's handle and left open for write in read. An unknown type leaves read empty. Groups
-// the class refuses as unknown (a newer release's) are taken out and the record read again.
+// the class refuses as unknown (another program's, a newer release's) are taken out, the
+// record read again, and the object holds them as read.
 IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind, ReadObject& read) {
   read = ReadObject{};
   AcRxClass* cls = classOf(record, kind);
@@ -306,6 +311,7 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
   }
   anglesToRadians(record.type, groups);
   int dropped = 0;
+  RefusedGroups refused;
   for (;;) {
     DxfFileInFiler filer(groups, &m_db);
     Acad::ErrorStatus es = obj->dxfIn(&filer);
@@ -313,9 +319,7 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
     // read again, so that the groups after it are read.
     bool unknownGroup = es == Acad::eInvalidDxfCode || es == Acad::eBadDxfSequence;
     bool stopped = es == Acad::eOk && filer.unreadGroups() > 0;
-    if ((stopped || unknownGroup) &&
-        dropRefusedGroup(groups, stopped ? filer.firstUnread() : filer.lastIndex())) {
-      ++dropped;
+    if ((stopped || unknownGroup) && refused.take(groups, stopped ? filer.firstUnread() : filer.lastIndex())) {
       made = make();
       obj = AcDbObject::cast(made.get());
       continue;
@@ -332,6 +336,7 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
                      at && at->line > 0 ? at->line + 1 : record.line);
   }
   if (dropped > 0) m_skipped.skip("unknown groups of " + record.type);
+  obj->setHostKeptGroups(refused.list(&m_db));
   const DxfGroup* handleGroup = record.find(obj->dxfHandleCode());
   AcDbHandle handle = handleGroup ? AcDbHandle(handleGroup->text.c_str()) : AcDbHandle();
   Acad::ErrorStatus es = handle.isNull() ? m_db.addAcDbObject(read.id, obj)

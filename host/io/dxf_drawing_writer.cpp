@@ -1,4 +1,5 @@
-// The R2000 DXF layout of a drawing: sections, tables, blocks, entities, objects.
+// The DXF layout of a drawing (R2000's, under the release of dxf_version.h): sections, tables,
+// blocks, entities, objects.
 #include "io/dxf_drawing_writer.h"
 
 #include <strings.h>
@@ -12,12 +13,12 @@
 #include "io/dxf_angles.h"
 #include "io/drawing_walk.h"
 #include "io/dxf_tables.h"
+#include "io/dxf_version.h"
 #include "io/dxf_text_filer.h"
 
 namespace trlvhost {
 namespace {
 
-constexpr const char* kDxfVersion = "AC1015";
 constexpr const char* kCodePage = "ANSI_1252";  // what the code page lacks is escaped
 constexpr const char* kBlockLayer = "0";
 
@@ -27,6 +28,11 @@ constexpr const char* kStandardClassApp = "ObjectDBX Classes";
 constexpr const char* kStandardClassTypes[] = {"LWPOLYLINE", "HATCH", "XRECORD", "LAYOUT",
                                                "DICTIONARYVAR", "ACDBDICTIONARYWDFLT",
                                                "ACDBPLACEHOLDER"};
+
+std::string writtenVersion(const AcDbDatabase& db) {
+  resbuf value{};
+  return db.getHeaderVar("ACADVER", value) ? versionToWrite(value.resval.rstring) : kOwnDxfVersion;
+}
 
 bool isStandardClassType(const char* dxfName) {
   for (const char* type : kStandardClassTypes) {
@@ -38,7 +44,10 @@ bool isStandardClassType(const char* dxfName) {
 class DxfDrawingWriter {
  public:
   explicit DxfDrawingWriter(const AcDbDatabase& db)
-      : m_db(const_cast<AcDbDatabase&>(db)), m_walk(m_db), m_filer(m_out, &m_db) {}
+      : m_db(const_cast<AcDbDatabase&>(db)), m_walk(m_db), m_version(writtenVersion(m_db)), m_filer(m_out, &m_db) {
+    m_head.setUtf8Text(holdsUtf8Text(m_version));
+    m_out.setUtf8Text(holdsUtf8Text(m_version));
+  }
 
   IoResult write(std::string& text) {
     m_nextReservedHandle = m_db.handseed().value();
@@ -88,6 +97,7 @@ class DxfDrawingWriter {
   DrawingWalk m_walk;
   DxfGroupWriter m_head;  // the HEADER section, written last and put first
   DxfGroupWriter m_out;
+  std::string m_version;  // the release written, $ACADVER
   DxfFileOutFiler m_filer;
   std::uint64_t m_nextReservedHandle = 0;
   // Copies of the drawing's header variables and CLASS records of other programs.
@@ -170,7 +180,7 @@ IoResult DxfDrawingWriter::writeHeader() {
   m_head.writeString(0, "SECTION");
   m_head.writeString(2, "HEADER");
   m_head.writeString(9, "$ACADVER");
-  m_head.writeString(1, kDxfVersion);
+  m_head.writeString(1, m_version);
   m_head.writeString(9, "$DWGCODEPAGE");
   m_head.writeString(3, kCodePage);
   IoResult result = writeForeignHeaderVars("");
@@ -351,7 +361,9 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
   }
   if (*type != '\0') m_out.writeString(0, type);
   m_filer.setRecordType(type);
+  m_filer.holdKeptGroups(obj->hostKeptGroups());
   es = obj->dxfOut(&m_filer);
+  if (es == Acad::eOk) es = m_filer.endRecord();
   // The records another program's entity holds follow its extended data; a refusal stays
   // in m_out's result.
   if (auto* foreign = HostForeignEntity::cast(obj); foreign != nullptr && es == Acad::eOk) {

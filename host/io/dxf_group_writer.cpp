@@ -37,7 +37,7 @@ Acad::ErrorStatus DxfGroupWriter::writeRaw(int code, std::string_view value) {
 }
 
 Acad::ErrorStatus DxfGroupWriter::writeString(int code, std::string_view value) {
-  return writeRaw(code, escapeForDxf(value));
+  return m_utf8 ? writeRaw(code, value) : writeRaw(code, escapeForDxf(value));
 }
 
 Acad::ErrorStatus DxfGroupWriter::writeReal(int code, double value) {

@@ -1,6 +1,7 @@
 // Writes DXF groups as ASCII code and value lines into a text buffer. Strings are escaped for
-// R2000 ("\U+XXXX"); a string that would break the line structure or a real that is not
-// finite is refused, and the first refusal is kept with its reason.
+// R2000 ("\U+XXXX") or, for later releases, left in UTF-8; a string that would break the line
+// structure or a real that is not finite is refused, and the first refusal is kept with its
+// reason.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@ class DxfGroupWriter {
  public:
   // Names what is being written, for the reasons of refusals ("object 2A").
   void setContext(std::string context) { m_context = std::move(context); }
+  // Strings go in UTF-8 as they are (the files of R2007 on), not in the code page with escapes.
+  void setUtf8Text(bool utf8) { m_utf8 = utf8; }
 
   Acad::ErrorStatus writeString(int code, std::string_view value);
   Acad::ErrorStatus writeReal(int code, double value);
@@ -36,6 +39,7 @@ class DxfGroupWriter {
   std::string m_text;
   std::string m_context;
   IoResult m_result;
+  bool m_utf8 = false;
 };
 
 }  // namespace trlvhost

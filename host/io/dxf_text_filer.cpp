@@ -132,8 +132,56 @@ Acad::ErrorStatus DxfFileOutFiler::readItem(resbuf*) { return Acad::eNotApplicab
 Acad::ErrorStatus DxfFileOutFiler::pushBackItem() { return Acad::eNotApplicable; }
 Acad::ErrorStatus DxfFileOutFiler::readExtendedDataItem(resbuf*) { return Acad::eNotApplicable; }
 
-// A 0 group starts a record: a foreign entity holds the records that follow it in the file.
+void DxfFileOutFiler::holdKeptGroups(const resbuf* kept) {
+  m_kept.clear();
+  m_section.clear();
+  for (const resbuf* rb = kept; rb != nullptr; rb = rb->rbnext) {
+    if (rb->restype == kSubclassMarker) {
+      m_kept.push_back({rb->resval.rstring != nullptr ? rb->resval.rstring : "", {}});
+      continue;
+    }
+    if (m_kept.empty()) m_kept.push_back({});
+    m_kept.back().groups.push_back(rb);
+  }
+}
+
+Acad::ErrorStatus DxfFileOutFiler::writeKept(bool all) {
+  std::vector<KeptRun> runs = std::move(m_kept);
+  m_kept.clear();
+  Acad::ErrorStatus es = Acad::eOk;
+  for (const KeptRun& run : runs) {
+    const bool here = run.section == m_section;
+    if (!here && !all) {
+      m_kept.push_back(run);
+      continue;
+    }
+    if (!here && !run.section.empty()) es = keep(m_writer.writeString(kSubclassMarker, run.section));
+    for (const resbuf* rb : run.groups) {
+      if (es == Acad::eOk) es = writeGroup(*rb);
+    }
+  }
+  return es;
+}
+
+Acad::ErrorStatus DxfFileOutFiler::endRecord() {
+  Acad::ErrorStatus es = writeKept(true);
+  m_section.clear();
+  return es;
+}
+
+// A marker ends a section and the extended data the object's own groups: the kept groups of
+// what ends go first.
 Acad::ErrorStatus DxfFileOutFiler::writeItem(const resbuf& item) {
+  if (!m_kept.empty() && (item.restype == kSubclassMarker || item.restype == kExtendedDataStart)) {
+    Acad::ErrorStatus es = writeKept(item.restype == kExtendedDataStart);
+    if (es != Acad::eOk) return es;
+  }
+  if (item.restype == kSubclassMarker) m_section = item.resval.rstring != nullptr ? item.resval.rstring : "";
+  return writeGroup(item);
+}
+
+// A 0 group starts a record: a foreign entity holds the records that follow it in the file.
+Acad::ErrorStatus DxfFileOutFiler::writeGroup(const resbuf& item) {
   int code = item.restype;
   if (code == 0 && item.resval.rstring != nullptr) m_recordType = item.resval.rstring;
   switch (acdbGroupCodeToType(code) == RTNONE ? RTNONE : dxfFileGroupType(code)) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "io/dxf_group_reader.h"
 #include "io/dxf_group_writer.h"
@@ -62,6 +63,14 @@ class DxfFileOutFiler : public AcDbDxfFiler {
 
   // The DXF type of the record written next: its degree groups are converted from radians.
   void setRecordType(std::string recordType) { m_recordType = std::move(recordType); }
+  // The groups the object written next holds that its class does not model
+  // (AcDbObject::hostKeptGroups): each run goes at the end of the subclass section it was
+  // read in, before the next marker or the extended data; runs of a section the class does
+  // not write go before the extended data or, by endRecord, at the record's end, under their
+  // marker. The list outlives the record's writing.
+  void holdKeptGroups(const resbuf* kept);
+  // Writes what is still held of the record's kept groups.
+  Acad::ErrorStatus endRecord();
 
   Acad::ErrorStatus filerStatus() const override { return m_status; }
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
@@ -77,12 +86,22 @@ class DxfFileOutFiler : public AcDbDxfFiler {
   Acad::ErrorStatus writePoint(int code, const AcGePoint3d& value, bool is3d) override;
 
  private:
+  struct KeptRun {
+    std::string section;  // "" before the first marker
+    std::vector<const resbuf*> groups;
+  };
   Acad::ErrorStatus keep(Acad::ErrorStatus status);
+  Acad::ErrorStatus writeGroup(const resbuf& item);
+  // The held runs of the section being left; with all, every run still held, the marker
+  // before each run of another section.
+  Acad::ErrorStatus writeKept(bool all);
 
   DxfGroupWriter& m_writer;
   AcDbDatabase* m_db;
   std::string m_recordType;
   Acad::ErrorStatus m_status = Acad::eOk;
+  std::vector<KeptRun> m_kept;
+  std::string m_section;  // of the record being written
 };
 
 // The X code of a point group: the code itself for 10-18, 110-118, 210-218, 1010-1018;

@@ -1,6 +1,7 @@
 // Data exchange (DDX_) and validation (DDV_) between controls and members.
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -69,8 +70,9 @@ void exchangeReal(CDataExchange* dx, int id, T& value, int digits) {
     trlvhost::setText(control, formatReal(static_cast<double>(value), digits));
     return;
   }
+  // "nan", "inf" and a number beyond the type's range are no numbers a field can hold.
   auto parsed = parseWhole<double>(control->text);
-  if (!parsed) {
+  if (!parsed || !std::isfinite(static_cast<T>(*parsed))) {
     failWith(dx, parseRealMessage);
     return;
   }

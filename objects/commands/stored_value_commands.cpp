@@ -6,6 +6,7 @@
 
 #include "core/commands/command_handlers.h"
 #include "core/geometry/xdata_names.h"
+#include "core/number_text.h"
 #include "edapi.h"
 #include "objects/object_catalogue.h"
 #include "objects/object_context.h"
@@ -71,7 +72,10 @@ bool askFirstLabel(LabelCounter& counter) {
       return false;
     }
   }
-  counter.letters = std::sscanf(answer, "%d", &counter.value) != 1;
+  std::string_view digits = answer;
+  const std::optional<int> number = scanInt(digits);
+  counter.letters = !number;
+  counter.value = number.value_or(counter.value);
   if (counter.letters) counter.value = static_cast<unsigned char>(answer[0]);
   return true;
 }

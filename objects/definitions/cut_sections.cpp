@@ -4,6 +4,7 @@
 
 #include "core/geometry/angles.h"
 #include "core/geometry/host_points.h"
+#include "core/number_text.h"
 #include "objects/definitions/section_points.h"
 #include "objects/draw/draw_primitives.h"
 #include "objects/placement/placement_sections.h"
@@ -38,11 +39,12 @@ int readCut3d(ObjectContext& context, const char* endWord, PointList& first, Poi
   if (count <= 0 || !skipToNextLine(*context.lines) || cursorLineBegins(context, endWord)) {
     return 1;
   }
-  int more = 0;
   const DefinitionLines& lines = *context.lines;
-  if (std::sscanf(lines.lines[lines.cursorLine].c_str(), "%d", &more) != 1) return 1;
+  std::string_view digits = lines.lines[lines.cursorLine];
+  const std::optional<int> more = scanInt(digits);
+  if (!more) return 1;
   skipToNextLine(*context.lines);
-  return readSignedPoints(context, more, second) ? 1 : -1;
+  return readSignedPoints(context, *more, second) ? 1 : -1;
 }
 
 int readCut2d(ObjectContext& context) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "adsapi.h"
+#include "core/number_text.h"
 #include "edapi.h"
 #include "objects/definitions/section_points.h"
 #include "objects/draw/draw_primitives.h"
@@ -81,10 +82,11 @@ int parseDragSection(ObjectContext& context) {
   resbuf* outline = nullptr;
   for (int e = 0; e < counts[1]; ++e) {
     std::string group;
-    int i = 0, j = 0;
-    bool ok = readGroup(group, *context.lines) >= 0 &&
-              std::sscanf(group.c_str(), "%d %d", &i, &j) == 2 && i >= 1 && j >= 1 &&
-              i <= counts[0] && j <= counts[0];
+    bool ok = readGroup(group, *context.lines) >= 0;
+    std::string_view numbers = group;
+    const int i = ok ? scanInt(numbers).value_or(0) : 0;
+    const int j = i != 0 ? scanInt(numbers).value_or(0) : 0;
+    ok = ok && i >= 1 && j >= 1 && i <= counts[0] && j <= counts[0];
     if (!ok) {
       acutRelRb(outline);
       return -1;

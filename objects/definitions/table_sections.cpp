@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "edapi.h"
+#include "core/number_text.h"
 #include "objects/definitions/section_points.h"
 #include "objects/draw/draw_readers.h"
 #include "objects/placement/placement_sections.h"
@@ -28,7 +29,7 @@ bool dollarNumber(const std::string& line, int& number) {
   if (line.size() < 2 || line[0] != '$' || !std::isdigit(static_cast<unsigned char>(line[1]))) {
     return false;
   }
-  number = std::atoi(line.c_str() + 1);
+  number = textToInt(line.c_str() + 1);
   return true;
 }
 

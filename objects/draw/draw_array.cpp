@@ -3,9 +3,8 @@
 
 #include <strings.h>
 
-#include <cstdlib>
-
 #include "adsapi.h"
+#include "core/number_text.h"
 #include "edapi.h"
 #include "objects/draw/draw_primitives.h"
 #include "objects/expressions/expressions.h"
@@ -209,7 +208,7 @@ int readArrayVariables(ArrayVariables& variables, ObjectContext& context) {
     std::string expression = line.substr(start, line.find(';', start) - start);
     if (expression.size() > kVariableExpressionChars) break;
     ParameterRecord record;
-    record.number = std::atoi(line.c_str() + 1);
+    record.number = textToInt(line.c_str() + 1);
     record.kind = kComputed;
     record.typeLetter = 'R';
     record.description = expression;

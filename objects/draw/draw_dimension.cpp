@@ -2,11 +2,10 @@
 // object block by a DIMENSION of the same block; the host's own dimension is deleted.
 #include <strings.h>
 
-#include <cstdlib>
-
 #include "adsapi.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/number_text.h"
 #include "docapi.h"
 #include "edapi.h"
 #include "objects/draw/draw_primitives.h"
@@ -102,7 +101,7 @@ int readDimText(std::string& text, ObjectContext& context) {
   if (readGroup(group, *context.lines) < 0) return -1;
   text.clear();
   if (group.empty() || group[0] == '*') return 1;
-  if (group[0] == '$') return parameterDimText(std::atoi(group.c_str() + 1), text, context);
+  if (group[0] == '$') return parameterDimText(textToInt(group.c_str() + 1), text, context);
   std::size_t start = group[0] == '"' ? 1 : 0;
   std::size_t end = start == 1 ? group.find('"', 1) : std::string::npos;
   text = group.substr(start, end == std::string::npos ? end : end - start);

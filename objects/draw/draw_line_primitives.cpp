@@ -181,11 +181,11 @@ int readArcGeometry(Point3& centre, Point3& normal, double numbers[4], ObjectCon
     numbers[k] = 0.0;
     if (token[0] == '$') {
       std::string text;
-      getParameterValue(std::atoi(token.c_str() + 1), numbers[k], text, context.parameters);
+      getParameterValue(textToInt(token.c_str() + 1), numbers[k], text, context.parameters);
     } else {
-      char* stop = nullptr;
-      numbers[k] = std::strtod(token.c_str(), &stop);
-      if (*stop != '\0') return -1;
+      const std::optional<double> read = finiteRealToken(token);
+      if (!read) return -1;
+      numbers[k] = *read;
     }
     at = end == std::string::npos ? end : group.find_first_not_of(" \t", end);
   }

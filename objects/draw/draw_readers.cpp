@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "adsapi.h"
@@ -50,11 +49,11 @@ int tokenValue(const Token& token, const ParameterList& parameters, double& valu
   if (token.text.empty()) return -1;
   std::string digits(token.text);
   if (!token.parameter) {
-    char* end = nullptr;
-    value = std::strtod(digits.c_str(), &end);
-    return end != nullptr && *end == '\0' ? 1 : -1;
+    const std::optional<double> read = finiteRealToken(digits);
+    value = read.value_or(0.0);
+    return read ? 1 : -1;
   }
-  number = std::atoi(digits.c_str());
+  number = textToInt(digits.c_str());
   std::string text;
   return getParameterValue(number, value, text, parameters) != nullptr ? 1 : 0;
 }

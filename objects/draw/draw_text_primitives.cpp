@@ -1,10 +1,10 @@
 // The text primitives TEXT, TEXTNS and ATTDEF, and their readers: the text token and the
 // text header. Width factor and oblique angle come from the style, so that an exploded block
 // keeps its texts' look.
-#include <cstdlib>
 
 #include "adsapi.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/number_text.h"
 #include "objects/draw/draw_primitives.h"
 #include "objects/draw/text_styles.h"
 
@@ -80,7 +80,7 @@ int formatTextToken(const std::string& text, int precision, std::string& result,
   double value = 0.0;
   std::string parameterText;
   const ParameterRecord* record =
-      getParameterValue(std::atoi(text.c_str() + at + 1), value, parameterText, context.parameters);
+      getParameterValue(textToInt(text.c_str() + at + 1), value, parameterText, context.parameters);
   if (record == nullptr) return -1;
   if (record->typeLetter == 'S' || record->typeLetter == 's') {
     appendCut(result, parameterText);

@@ -4,9 +4,9 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "adsapi.h"
+#include "core/number_text.h"
 #include "objects/parameters/parameter_values.h"
 
 namespace trlv {
@@ -92,10 +92,10 @@ void CInfoParametri::parseNewValue(const std::string& shown) {
     case u'A':
     case u'D':
     case u'R':
-      newValue = std::atof(shown.c_str());
+      newValue = finiteRealOr(shown, 0.0);
       break;
     case u'I':
-      newValue = std::atoi(shown.c_str());
+      newValue = textToInt(shown.c_str());
       break;
     case u'B':
       newValue = strcasecmp(shown.c_str(), "Yes") == 0 ? 1.0 : 0.0;

@@ -4,11 +4,11 @@
 #include <strings.h>
 
 #include <cctype>
-#include <cstdlib>
 
 #include "adsapi.h"
 #include "core/layers/catalogue_layer.h"
 #include "core/layers/floor_layer_names.h"
+#include "core/number_text.h"
 
 namespace trlv {
 namespace {
@@ -36,7 +36,7 @@ void substituteParameterCode(const ObjectContext& context, std::string& code) {
   double value = 0.0;
   std::string text;
   const ParameterRecord* record =
-      getParameterValue(std::atoi(code.c_str() + 2), value, text, context.parameters);
+      getParameterValue(textToInt(code.c_str() + 2), value, text, context.parameters);
   if (record != nullptr && !text.empty()) code = text;
 }
 

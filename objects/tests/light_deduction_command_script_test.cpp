@@ -120,6 +120,32 @@ TEST(LightDeductionScript, TypedDeductionsReachEveryWindowAndVariesKeepsEachOwn)
   }
 }
 
+// "nan", "inf" and a number too large for a real are no deductions: the dialog says so and
+// stays open, and what is typed after them is stored.
+TEST(LightDeductionScript, DeductionsThatAreNotFiniteAreRefusedAndTheDialogStaysOpen) {
+  const Window first{"W", 100, 120, 10, 80};
+  const Window second{"W", 300, 100, 10, 80};
+  const char* refuse = "> ok\n> ok\n";  // the dialog's OK, then the message box's
+  const std::string dialog = std::string("> 140 set 1025 nan\n") + refuse + "> 140 set 1025 25\n" +
+                             "> 140 set 1026 inf\n" + refuse + "> 140 set 1026 1e400\n" + refuse +
+                             "> 140 set 1026 90\n> ok\n";
+  const ScriptRun run =
+      runObjects({{"W", kWindow}}, kWall + place(first) + place(second) + deduct({"160,-15", "360,-15"}, dialog),
+                 true);
+  std::size_t boxes = 0;
+  for (std::size_t at = run.transcript.find("[message box (OK): You can specify only number values]");
+       at != std::string::npos; at = run.transcript.find("[message box (OK): You can specify only number values]", at + 1))
+    ++boxes;
+  EXPECT_EQ(boxes, 3u) << run.transcript;
+  Window after[2] = {first, second};
+  const char* blocks[2] = {"*U1", "*U2"};
+  for (int i = 0; i < 2; ++i) {
+    after[i].top = 25;
+    after[i].floor = 90;
+    expectWindow(run.drawing, after[i], 10, blocks[i]);
+  }
+}
+
 // A free object of one line, type 10, stores deductions in its flags point as openings do.
 const std::string kFree =
     "VAR\n$3 = 10\n$40 = 30\nEND_VAR\nDRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\nEND\n";

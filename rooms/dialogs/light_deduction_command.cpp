@@ -2,7 +2,7 @@
 // computed, changed in the values the openings store, with the lighting value their
 // definitions compute from them stored beside. The blocks are not rebuilt.
 #include <cmath>
-#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/commands/command_handlers.h"
@@ -10,6 +10,7 @@
 #include "core/geometry/resource_strings.h"
 #include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
+#include "core/number_text.h"
 #include "edapi.h"
 #include "objects/definitions/definition_files.h"
 #include "objects/expressions/expressions.h"
@@ -64,8 +65,9 @@ struct Deduction {
   // The dialog accepts "*VARIES*" (any case) or a number: what does not read as one is
   // "*VARIES*".
   void read() {
-    typed = first;
-    keep = std::sscanf(text.c_str(), "%lf", &typed) != 1;
+    const std::optional<double> given = finiteReal(text);
+    keep = !given;
+    typed = given.value_or(first);
   }
   double applied(double own) const { return keep ? own : typed; }
 };

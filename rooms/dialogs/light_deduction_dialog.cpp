@@ -1,9 +1,8 @@
 // The lighting deduction dialog.
 #include "rooms/dialogs/light_deduction_dialog.h"
 
-#include <cstdio>
-
 #include "core/geometry/resource_strings.h"
+#include "core/number_text.h"
 #include "core/text_helpers.h"
 
 namespace trlv {
@@ -14,8 +13,7 @@ END_MESSAGE_MAP()
 
 bool isDeductionText(const std::string& text) {
   if (equalsNoCase(text, "*VARIES*")) return true;
-  double value = 0;
-  return std::sscanf(text.c_str(), "%lf", &value) == 1;
+  return finiteReal(text).has_value();
 }
 
 void CDlgDetLuce::setDeductions(const std::string& fromTop, const std::string& fromFloor) {

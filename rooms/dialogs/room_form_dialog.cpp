@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/number_text.h"
 #include "core/text_helpers.h"
 
 namespace trlv {
@@ -18,8 +19,8 @@ namespace {
 constexpr int kFixedDecimals = 10;
 
 int checkedValue(const std::string& value) {
-  int number = 0;
-  return std::sscanf(value.c_str(), "%d", &number) == 1 && number != 0 ? 1 : 0;
+  std::string_view digits = value;
+  return scanInt(digits).value_or(0) != 0 ? 1 : 0;
 }
 
 }  // namespace

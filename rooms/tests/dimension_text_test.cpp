@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/geometry/resbuf_helpers.h"
+#include "core/geometry/tolerance.h"
 #include "core/units/dimension_text.h"
 #include "dimensions_fixture.h"
 
@@ -18,32 +19,42 @@ constexpr double kExact = 1e-9;     // drawing units: whole units times the fact
 
 using DimensionTextTest = DimensionsTest;
 
+// A length is measured between two coordinates; the noise of the subtraction decides no
+// class: a length on a bound within the drawing's tolerance takes that bound's class.
 TEST_F(DimensionTextTest, RoundsToHalfOrQuarterUnitsWithTheLowerClassAtEachBound) {
   struct Case {
     double factor;
     bool quarter;
-    double length;
+    double from;
+    double to;
     double value;
     const char* superscript;
   };
   const Case cases[] = {
-      {1, false, 57.2, 57, ""},     {1, false, 57.5, 57, "5"},   {1, false, 57.8, 58, ""},
-      {1, false, 57.3, 57, "5"},    // nearer 57.5 than 57: the half class begins above 0.25
-      {1, false, 57.25, 57, ""},    // 0.25 belongs to no superscript
-      {1, false, 57.75, 57, "5"},   // 0.75 still to "5"
-      {1, true, 57.3, 57, "25"},    {1, true, 57.125, 57, ""},  {1, true, 57.375, 57, "25"},
-      {1, true, 57.6, 57, "5"},     {1, true, 57.875, 57, "75"}, {1, true, 57.9, 58, ""},
-      {0.01, false, 0.575, 0.57, "5"},  // metres: the units are centimetres
-      {1, false, 0.0, 0, ""},
+      {1, false, 0, 57.2, 57, ""},     {1, false, 0, 57.5, 57, "5"},   {1, false, 0, 57.8, 58, ""},
+      {1, false, 0, 57.3, 57, "5"},    // nearer 57.5 than 57: the half class begins above 0.25
+      {1, false, 0, 57.25, 57, ""},    // 0.25 belongs to no superscript
+      {1, false, 0, 57.75, 57, "5"},   // 0.75 still to "5"
+      {1, true, 0, 57.3, 57, "25"},    {1, true, 0, 57.125, 57, ""},  {1, true, 0, 57.375, 57, "25"},
+      {1, true, 0, 57.6, 57, "5"},     {1, true, 0, 57.875, 57, "75"}, {1, true, 0, 57.9, 58, ""},
+      {0.01, false, 0, 0.575, 0.57, "5"},  // metres: the units are centimetres
+      {1, false, 0, 0.0, 0, ""},
+      {1, false, 6.4, 64.15, 57, "5"},       // 57.75000000000001
+      {1, false, 6.9, 64.15, 57, ""},        // 57.25000000000001
+      {1, true, 6.9, 64.15, 57, "25"},       // the quarter bound 0.375 is not near
+      {1, true, 7.025, 64.15, 57, ""},       // 57.12500000000001
+      {0.01, false, 0, 1.0475, 1.04, "5"},   // metres: 104.75000000000001 cm
+      {1, false, 6.4, 64.1525, 58, ""},      // beyond the tolerance the class above holds
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.length) + (c.quarter ? " quarter" : " half") + " factor " +
-                 std::to_string(c.factor));
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + (c.quarter ? " quarter" : " half") +
+                 " factor " + std::to_string(c.factor));
     setSetupReal(kUnitFactor, c.factor);
     setSetupInt(kQuarterUnits, c.quarter ? 1 : 0);
+    drawingTolerance = c.factor * 0.001;  // as a current drawing of that unit factor has it
     double value = -1;
     std::string superscript = "stale";
-    roundToHalfUnits(c.length, value, superscript);
+    roundToHalfUnits(c.to - c.from, value, superscript);
     EXPECT_NEAR(value, c.value, kExact);
     EXPECT_EQ(superscript, c.superscript);
   }

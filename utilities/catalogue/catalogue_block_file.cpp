@@ -1,6 +1,7 @@
 // Writing a slot's drawing from selected objects.
 #include <filesystem>
 
+#include "core/commands/command_failure.h"
 #include "core/geometry/resource_strings.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "edapi.h"
@@ -19,6 +20,12 @@ bool fileExists(const std::string& path) {
 // Beside the drawing, under a name no slot can have ("=" is refused in slot names).
 std::string temporaryDrawing(const std::string& folder, const std::string& name) {
   return catalogueFilePath(folder, name + "=new.dwg");
+}
+
+// The slot keeps the drawing it had; false.
+bool refuseDrawing(const std::string& file) {
+  reportCommandFailure("\nThe drawing " + file + " cannot be written");
+  return false;
 }
 
 }  // namespace
@@ -57,13 +64,13 @@ bool writeCatalogueBlock(const std::string& folder, const ads_point base, Catalo
     (void)acedCommand(RTSTR, "_WBLOCK", RTSTR, temporary.c_str(), RTSTR, "", RT3DPOINT, base, RTPICKS,
                       selection, RTSTR, "", 0);
     // WBLOCK erases what it wrote; only then is there something for OOPS to bring back.
-    if (!fileExists(temporary)) return false;
+    if (!fileExists(temporary)) return refuseDrawing(file);
     (void)acedCommand(RTSTR, "_OOPS", 0);
   }
   std::filesystem::rename(temporary, file, ec);
   if (ec) {
     std::filesystem::remove(temporary, ec);
-    return false;
+    return refuseDrawing(file);
   }
   slot.drawingPresent = true;
   return true;

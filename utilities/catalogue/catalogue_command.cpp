@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/commands/command_failure.h"
 #include "core/commands/command_handlers.h"
 #include "core/geometry/program_folders.h"
 #include "core/geometry/resource_strings.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/number_text.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
 #include "utilities/catalogue/catalogue_blocks.h"
@@ -23,10 +25,12 @@ namespace {
 constexpr int kShownGroup = 109;  // CAT_NGRUPPO
 constexpr int kShownSlot = 110;   // CAT_NBLOCCO
 
-void alertString(UINT id) {
+// The command cannot start: the library's folder or file is missing.
+void refuseWithAlert(UINT id) {
   std::string text;
   (void)loadResString(text, id);
   (void)acedAlert(text.c_str());
+  acedFailStep(text.c_str());
 }
 
 std::string fileText(const std::string& path) {
@@ -47,7 +51,7 @@ void startState(CatalogueGroup* library, CatalogueState& state) {
   state.group = findCatalogueGroup(library, shown);
   if (state.group == nullptr) state.group = library;
   (void)getSetupText(kShownSlot, shown);
-  state.slot = clampSlot(std::atoi(shown.c_str()));
+  state.slot = clampSlot(textToInt(shown.c_str()));
   const std::string& layer = state.currentSlot().layer;
   state.layer = layer == kAnyLayer ? "" : layer;
 }
@@ -113,20 +117,20 @@ void cmd_CATBLOCK() {
   CatalogueFolders folders;
   const ModuleResourceScope resources;
   if (!catalogueFolder(folders.catalogue) || !folderReady(folders.catalogue)) {
-    alertString(kFolderMissingString);
+    refuseWithAlert(kFolderMissingString);
     return;
   }
   (void)programDataDir(folders.programData);
   const std::string wanted = catalogueFilePath(folders.catalogue, kCatalogueFile);
   char path[1024] = "";
   if (acedFindFile(wanted.c_str(), path, sizeof path) != RTNORM) {
-    alertString(kFileMissingString);
+    refuseWithAlert(kFileMissingString);
     return;
   }
   CatalogueList library;
   (void)ReadCatalog(library, folders.catalogue, path);
   if (!library) {
-    acutPrintf("\nError reading the groups");
+    reportCommandFailure("\nError reading the groups");
     return;
   }
   CatalogueState state;

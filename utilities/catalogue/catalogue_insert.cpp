@@ -1,10 +1,10 @@
 // Inserting a slot's drawing.
-#include <cstdlib>
 #include <optional>
 
 #include "core/geometry/sysvar_helpers.h"
 #include "core/layers/catalogue_layer.h"
 #include "core/layers/floor_layer_names.h"
+#include "core/number_text.h"
 #include "core/records/scale_table.h"
 #include "core/records/setup_record.h"
 #include "dbapi.h"
@@ -41,9 +41,9 @@ std::optional<Scales> slotScales(const CatalogueSlot& slot) {
     s.x = s.y = s.z = getScaleValue(kSymbolScaleValue);
     s.symbol = true;
   } else {
-    s.x = std::atof(slot.scaleX.c_str());
-    s.y = std::atof(slot.scaleY.c_str());
-    s.z = std::atof(slot.scaleZ.c_str());
+    s.x = finiteRealOr(slot.scaleX, 0.0);
+    s.y = finiteRealOr(slot.scaleY, 0.0);
+    s.z = finiteRealOr(slot.scaleZ, 0.0);
   }
   return s;
 }
@@ -84,7 +84,7 @@ int runInsert(const CatalogueSlot& slot, const std::string& spec, const Scales& 
     acutPrintf("\nRotation:");
     (void)swapIntSysVar("ORTHOMODE", slot.rotation == kOrthogonal ? 1 : 0);
   }
-  const double angle = asked ? 0.0 : std::atof(slot.rotation.c_str());
+  const double angle = asked ? 0.0 : finiteRealOr(slot.rotation, 0.0);
   resbuf* args = exploded
                      ? acutBuildList(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, "_Scale", RTREAL, s.x, 0)
                      : acutBuildList(RTSTR, "_-INSERT", RTSTR, spec.c_str(), RTSTR, "_X", RTREAL, s.x, RTSTR,

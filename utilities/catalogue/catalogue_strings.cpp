@@ -2,9 +2,9 @@
 #include "utilities/catalogue/catalogue_strings.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/geometry/resource_strings.h"
+#include "core/number_text.h"
 
 namespace trlv {
 namespace {
@@ -29,8 +29,8 @@ std::string scaleLabel(const CatalogueSlot& slot) {
   if (slot.scaleX == kRealScale) return label + word(kRealString);
   if (slot.scaleX == kSymbolScale) return label + word(kSymbolString);
   char text[160];
-  std::snprintf(text, sizeof text, "Scale factor: (%.2f, %.2f, %.2f)", std::atof(slot.scaleX.c_str()),
-                std::atof(slot.scaleY.c_str()), std::atof(slot.scaleZ.c_str()));
+  std::snprintf(text, sizeof text, "Scale factor: (%.2f, %.2f, %.2f)", finiteRealOr(slot.scaleX, 0.0),
+                finiteRealOr(slot.scaleY, 0.0), finiteRealOr(slot.scaleZ, 0.0));
   return text;
 }
 

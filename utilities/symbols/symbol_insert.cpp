@@ -4,6 +4,7 @@
 // last name and layer, kept in CUBLOCCO and ULAYERBLOCK.
 #include <strings.h>
 
+#include "core/commands/command_failure.h"
 #include "core/commands/command_handlers.h"
 #include "core/geometry/prompt_helpers.h"
 #include "core/geometry/sysvar_helpers.h"
@@ -65,7 +66,7 @@ bool askWithLast(const Prompts& prompts, int variable, std::string& typed, std::
 bool validLayerAnswer(const std::string& answer) {
   const std::string name = !answer.empty() && answer.front() == '=' ? answer.substr(1) : answer;
   if (acdbSNValid(name.c_str(), 0) == RTNORM) return true;
-  acutPrintf("\nInvalid layer name");
+  reportCommandFailure("\nInvalid layer name");
   return false;
 }
 
@@ -137,7 +138,7 @@ void insertSymbolOrBlock(Kind kind) {
   const std::string file = name + ".dwg";
   std::string path;
   if (findLibraryFile(file, path) != RTNORM) {
-    acutPrintf("\n%s: %s", file.c_str(), kFileNotFound);
+    reportCommandFailure("\n" + file + ": " + kFileNotFound);
     return;
   }
   bool attributes = true;

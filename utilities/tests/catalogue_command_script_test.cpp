@@ -102,6 +102,7 @@ TEST_F(CatalogueCommandTest, AnExistingDrawingIsReplacedOnlyWhenConfirmedAndWrit
   std::filesystem::create_directories(folder.file("CAT/A0=new.dwg/kept"));
   const ScriptRun failed = runFailing(std::string(redefine) + "> msgbox yes\n> cancel\n");
   expectShown(failed.transcript, "A0=new.dwg\" is a folder: no drawing is written there.");
+  expectShown(failed.transcript, "The drawing " + folder.file("CAT/A0.dwg") + " cannot be written");
   EXPECT_EQ(trlvhost::test::readFile(folder.file("CAT/A0.dwg")), old);
   EXPECT_EQ(failed.inserts, "LINE 1\n") << "the objects stay";
   // The slot keeps its name; the values OK wrote stay, as the dialog formats them.
@@ -117,6 +118,10 @@ TEST_F(CatalogueCommandTest, TheSlotDialogRefusesWhatItCannotWrite) {
   };
   const Case cases[] = {
       {"a zero scale", "> click 1120\n> set 105 0\n", "Scale factors must be greater than zero"},
+      // The field's exchange refuses numbers that are not finite, as it refuses other texts.
+      {"a scale that is not a number", "> click 1120\n> set 1121 nan\n", "Please enter a number."},
+      {"an infinite scale", "> click 1120\n> set 105 -inf\n", "Please enter a number."},
+      {"an angle too large for a real", "> set 106 1e400\n", "Please enter a number."},
       {"an invalid layer", "> set 107 bad?layer\n", "Layer name is not valid"},
       {"an empty name", "> set 1128 \n", "Block name is not valid"},
       {"a separator in the name", "> set 1128 a\\b\n", "Block name is not valid"},
@@ -177,7 +182,8 @@ TEST_F(CatalogueCommandTest, AMissingOrUnreadableLibraryEndsTheCommandWritingNot
     SCOPED_TRACE(c.name);
     std::filesystem::remove(folder.file("CAT/catalog.ini"));
     if (c.file != nullptr) folder.write("CAT/catalog.ini", c.file);
-    const ScriptRun r = run("TRLVCATBLOCK\n");
+    // The command could not do its work: the run fails.
+    const ScriptRun r = runFailing("TRLVCATBLOCK\n");
     expectShown(r.transcript, c.shown);
     EXPECT_EQ(r.transcript.find("[dialog 214"), std::string::npos);
     if (c.file != nullptr) {

@@ -85,18 +85,20 @@ TEST_F(SymbolInsertTest, RefusalsAndCancelsInsertNothingAndRestoreTheEcho) {
     const char* script;
     const char* shown;
     const char* notShown;
+    bool refused;  // the command ended on what it was given: the run fails
   };
   const Case cases[] = {
-      {"missing drawing", "TRLVINS\nNOSUCH\n", "NOSUCH.dwg: File not found", "Specify the layer name"},
-      {"invalid layer", "TRLVINS\nLAMP\nbad?layer\n", "Invalid layer name", "insertion point"},
+      {"missing drawing", "TRLVINS\nNOSUCH\n", "NOSUCH.dwg: File not found", "Specify the layer name", true},
+      {"invalid layer", "TRLVINS\nLAMP\nbad?layer\n", "Invalid layer name", "insertion point", true},
       {"cancel at the attribute question", "TRLVINB\nLAMP\n*cancel*\n",
-       "Does the block have attribute?<N>:", "Specify the layer name"},
+       "Does the block have attribute?<N>:", "Specify the layer name", false},
       {"cancel at the point", "TRLVINS\nLAMP\n0\n*cancel*\n",
-       "Specify the insertion point and angle:", "Specify rotation"},
+       "Specify the insertion point and angle:", "Specify rotation", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScriptRun r = run(std::string(c.script) + "SETVAR\nCMDECHO\n\n");
+    const std::string script = std::string(c.script) + "SETVAR\nCMDECHO\n\n";
+    const ScriptRun r = c.refused ? runFailing(script) : run(script);
     expectShown(r.transcript, c.shown);
     EXPECT_EQ(r.transcript.find(c.notShown), std::string::npos) << r.transcript;
     expectShown(r.transcript, "CMDECHO <1>");

@@ -5,12 +5,12 @@
 
 #include <strings.h>
 
-#include <cstdio>
 
 #include "core/controls/by_floor_check.h"
 #include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/resource_strings.h"
 #include "core/layers/multi_floor.h"
+#include "core/number_text.h"
 #include "core/records/list_records.h"
 #include "edapi.h"
 #include "walls/drawing/ddwall_action.h"
@@ -52,7 +52,9 @@ CString formatReal(double value) {
 bool isVaries(const CString& text) { return strcasecmp(static_cast<const char*>(text), kVaries) == 0; }
 
 bool readReal(const CString& text, double& value) {
-  return std::sscanf(static_cast<const char*>(text), "%lf", &value) == 1;
+  const std::optional<double> read = finiteReal(text);
+  if (read) value = *read;
+  return read.has_value();
 }
 
 }  // namespace

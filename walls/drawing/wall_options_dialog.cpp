@@ -1,11 +1,11 @@
 // The 2D wall options dialog.
 #include "walls/drawing/wall_options_dialog.h"
 
-#include <cstdlib>
 
 #include "core/geometry/bitmaps.h"
 #include "core/geometry/resource_strings.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/number_text.h"
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
 #include "walls/drawing/wall_lines.h"
@@ -161,8 +161,8 @@ void CDlgCmdMuro::justify(int justification) {
 void CDlgCmdMuro::OnOK() {
   if (!UpdateData(TRUE)) return;
   // A text that does not read as a number is a thickness of 0, as the field's reader gives.
-  double start = std::atof(m_startText.c_str());
-  double end = std::atof(m_endText.c_str());
+  double start = finiteRealOr(m_startText, 0.0);
+  double end = finiteRealOr(m_endText, 0.0);
   setSetupInt(kWallCleanupVar, m_cleanup);
   setSetupReal(kStartThicknessVar, start);
   setSetupReal(kEndThicknessVar, end);

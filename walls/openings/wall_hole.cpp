@@ -5,8 +5,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "core/commands/command_failure.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/polygon_orientation.h"
@@ -155,18 +157,19 @@ std::string holeDefinitionText(const CFOROMURO& hole) {
 
 int WriteHoleDefinition(const CFOROMURO& hole) {
   if (countNodes(hole.vertices()) > kHoleMaxVertices) {
-    acutPrintf("\nThe profile has more than %d vertices: the opening is not inserted", kHoleMaxVertices);
+    reportCommandFailure("\nThe profile has more than " + std::to_string(kHoleMaxVertices) +
+                         " vertices: the opening is not inserted");
     return kHoleTooManyVertices;
   }
   std::string folder;
   if (!configDir(folder)) {
-    acutPrintf("\nThe configuration folder (the folder of %s) is not found: the opening is not inserted",
-               kConfigMarker);
+    reportCommandFailure(std::string("\nThe configuration folder (the folder of ") + kConfigMarker +
+                         ") is not found: the opening is not inserted");
     return kHoleNoConfigFolder;
   }
   const std::string path = folder + kHoleDefinitionFile;
   if (!writeFile(path, holeDefinitionText(hole))) {
-    acutPrintf("\nI cannot write the file %s: the opening is not inserted", path.c_str());
+    reportCommandFailure("\nI cannot write the file " + path + ": the opening is not inserted");
     return kHoleNotWritten;
   }
   ObjectContextPtr context = createObjectContext(kHoleDefinitionName);

@@ -2,10 +2,10 @@
 // other layers' thicknesses and numbers in the drawing's unit.
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "core/geometry/tolerance.h"
+#include "core/number_text.h"
 #include "objects/expressions/pending_operator.h"
 #include "walls/model/wall_model.h"
 
@@ -32,7 +32,9 @@ bool readNumber(const std::string& text, std::size_t& pos, double& value) {
   while (end < text.size() && isNumberChar(text[end])) ++end;
   const std::string run = text.substr(pos, end - pos);
   pos = end;
-  return !run.empty() && std::sscanf(run.c_str(), "%lf", &value) == 1;
+  const std::optional<double> read = finiteReal(run);
+  if (read) value = *read;
+  return read.has_value();
 }
 
 }  // namespace

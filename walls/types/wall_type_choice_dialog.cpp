@@ -1,10 +1,10 @@
 // The dialog that chooses the wall type to assign, and its owner-drawn rows.
 #include "walls/types/wall_type_choice_dialog.h"
 
-#include <cstdlib>
 #include <iterator>
 
 #include "core/geometry/bitmaps.h"
+#include "core/number_text.h"
 #include "walls/editing/wall_side_data.h"
 
 namespace trlv {
@@ -40,7 +40,7 @@ void CDefMuriListCtrl::DrawItem(LPDRAWITEMSTRUCT draw) {
   dc->FillSolidRect(&cell, acedGetRGB(kContrastColour) == 0 ? RGB(255, 255, 255) : RGB(0, 0, 0));
   CRect swatch(cell.left + kSwatchInset, cell.top + kSwatchInset, cell.right - kSwatchInset,
                cell.bottom - kSwatchInset);
-  dc->FillSolidRect(&swatch, acedGetRGB(std::atoi(GetItemText(row, 1).c_str())));
+  dc->FillSolidRect(&swatch, acedGetRGB(textToInt(GetItemText(row, 1).c_str())));
   CRect priority(rect.left + w0 + w1, rect.top, rect.left + w0 + w1 + w2, rect.bottom);
   dc->DrawText(GetItemText(row, 2), &priority, DT_LEFT | DT_SINGLELINE);
 }

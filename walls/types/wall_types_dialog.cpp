@@ -2,8 +2,8 @@
 #include "walls/types/wall_types_dialog.h"
 
 #include <climits>
-#include <cstdlib>
 
+#include "core/number_text.h"
 #include "core/records/list_records.h"
 #include "walls/model/build_up_layer_dialog.h"
 #include "walls/types/wall_type_dialog.h"
@@ -91,7 +91,7 @@ CScala* CDlgStrati::buildUpOf(HTREEITEM item) {
   CMuro* type = typeOf(item);
   if (levelOf(item) == kLayerLevel) item = m_tree.GetParentItem(item);
   if (type == nullptr || !type->scales) return nullptr;
-  return type->scales->findScale(std::atoi(m_tree.GetItemText(item).c_str()));
+  return type->scales->findScale(textToInt(m_tree.GetItemText(item).c_str()));
 }
 
 CStrato* CDlgStrati::layerOf(HTREEITEM item) {

@@ -1,8 +1,8 @@
 // The wall types dialog: labels edited in the tree rename a type, change the scale of a
 // build-up or make a new one, and rename a layer's material.
-#include <cstdlib>
 
 #include "walls/types/wall_type_strings.h"
+#include "core/number_text.h"
 #include "walls/types/wall_types_dialog.h"
 
 namespace trlv {
@@ -47,10 +47,10 @@ void CDlgStrati::renameType(HTREEITEM item, const std::string& text) {
 void CDlgStrati::rescale(HTREEITEM item, const std::string& text) {
   CMuro* type = typeOf(item);
   if (type == nullptr) return;
-  int scale = std::atoi(text.c_str());
+  int scale = textToInt(text.c_str());
   // The tree shows the scale as the build-up keeps it.
   m_tree.SetItemText(item, std::to_string(scale).c_str());
-  CScala* current = m_editingNewItem || !type->scales ? nullptr : type->scales->findScale(std::atoi(m_labelText.c_str()));
+  CScala* current = m_editingNewItem || !type->scales ? nullptr : type->scales->findScale(textToInt(m_labelText.c_str()));
   CScala* same = type->scales ? type->scales->findScale(scale) : nullptr;
   if (same != nullptr && same != current) {
     showScaleExists(scale);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,6 +150,7 @@ struct RuleCase {
 
 TEST_F(ControlsTest, NumericEditValidatesLimitsSignAndZero) {
   const double big = 1.7976931348623157e308;
+  const double inf = std::numeric_limits<double>::infinity();
   const RuleCase cases[] = {
       {"not negative, no zero: 0", SignRule::NotNegative, 1, -big, big, "0", false},
       {"not negative, no zero: 0.5", SignRule::NotNegative, 1, -big, big, "0.5", true},
@@ -165,6 +167,9 @@ TEST_F(ControlsTest, NumericEditValidatesLimitsSignAndZero) {
       {"leading number", SignRule::Any, 0, 1.0, 10.0, " 7 cm", true},
       {"not a number", SignRule::Any, 0, -big, big, "nan", false},
       {"too large for a real", SignRule::Any, 0, -big, big, "1e999", false},
+      // Not even limits without end let an infinity in.
+      {"infinity, no limits", SignRule::Any, 0, -inf, inf, "inf", false},
+      {"negative infinity, no limits", SignRule::Any, 0, -inf, inf, "-infinity", false},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -39,10 +39,24 @@ class FloorShellTest : public FloorsTest {
     std::string saved = folder.path() + "/saved.dxf";
     auto run = trlvhost::test::runShellScript(script, {drawing, "--save", saved});
     EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+    return openSaved(saved, run.out);
+  }
+
+  // A script whose command refuses: the run fails, and the shell saves nothing at its end, so
+  // the script saves the drawing itself.
+  std::string runRefusedAndOpen(const std::string& script) {
+    std::string saved = folder.path() + "/kept.dxf";
+    auto run = trlvhost::test::runShellScript(script + "SAVEAS\n" + saved + "\n", {drawing});
+    EXPECT_EQ(run.exitStatus, trlvhost::kExitFailure) << run.err << run.out;
+    return openSaved(saved, run.out);
+  }
+
+  // Opens the saved drawing as the working drawing; the transcript.
+  std::string openSaved(const std::string& saved, const std::string& transcript) {
     m_saved = std::make_unique<AcDbDatabase>(false);
     EXPECT_EQ(m_saved->readDwgFile(saved.c_str()), Acad::eOk);
     acdbHostApplicationServices()->setWorkingDatabase(m_saved.get());
-    return run.out;
+    return transcript;
   }
 
   // The elevations of the entities on the layer (a polyline by its first vertex), sorted.

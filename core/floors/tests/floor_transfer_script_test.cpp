@@ -108,7 +108,7 @@ TEST_F(FloorTransferScriptTest, ADestinationOnTheObjectsOwnFloorIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string out = runAndOpen(c.script);
+    std::string out = runRefusedAndOpen(c.script);
     expectShown(out, kRefused);
     EXPECT_EQ(out.find("Do you want delete the floor"), std::string::npos);
     EXPECT_EQ(zOn("TRLV2DWALLS$300"), std::vector<double>{300});

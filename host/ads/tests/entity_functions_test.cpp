@@ -1,6 +1,7 @@
 // The entity functions: entget's list, entmod's rules for groups and extended data, entdel's
 // toggle, the walk of entnext and entlast, handent.
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,29 @@ TEST_F(Entities, EntModChangesGroupsAndRefusesATypeChange) {
   std::free(type->resval.rstring);
   type->resval.rstring = acutNewString("CIRCLE");
   EXPECT_EQ(acdbEntMod(list.get()), RTREJ);
+}
+
+TEST_F(Entities, NumbersThatAreNotFiniteAreRefusedAndChangeNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const ads_point from = {0, 0, 0};
+  const ads_point badPoint = {1, std::numeric_limits<double>::infinity(), 0};
+  ads_name before;
+  ASSERT_EQ(acdbEntLast(before), RTERROR) << "an empty drawing";
+  ResbufPtr badEnd(acutBuildList(RTDXF0, "LINE", 8, "0", 10, from, 11, badPoint, 0));
+  EXPECT_EQ(acdbEntMake(badEnd.get()), RTREJ);
+  ResbufPtr badRadius(acutBuildList(RTDXF0, "CIRCLE", 8, "0", 10, from, 40, nan, 0));
+  EXPECT_EQ(acdbEntMake(badRadius.get()), RTREJ);
+  ads_name made;
+  EXPECT_EQ(acdbEntLast(made), RTERROR) << "nothing was made";
+
+  ads_name line;
+  makeLine(line, 0, 0, 10, 0);
+  ResbufPtr list(acdbEntGet(line));
+  const_cast<resbuf*>(group(list.get(), 11))->resval.rpoint[2] = nan;
+  EXPECT_EQ(acdbEntMod(list.get()), RTREJ);
+  ResbufPtr after(acdbEntGet(line));
+  EXPECT_EQ(group(after.get(), 11)->resval.rpoint[0], 10.0);
+  EXPECT_EQ(group(after.get(), 11)->resval.rpoint[2], 0.0);
 }
 
 class XData : public DrawingTest {

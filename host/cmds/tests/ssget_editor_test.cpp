@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "adsapi.h"
+#include "edapi.h"
 #include "testing/cmds_draw_fixture.h"
 #include "transcript.h"
 
@@ -86,6 +87,15 @@ TEST_F(SSGetInteractive, ABlockReferenceIsPickedOnWhatItDraws) {
     ASSERT_NE(kind, nullptr);
     EXPECT_STREQ(kind->resval.rstring, type);
   }
+}
+
+// The count of what a pick found ends its line: what the caller writes next (a prompt without
+// its own line end, a dialog) starts a line of its own.
+TEST_F(SSGetInteractive, WhatAPickFoundIsALineOfItsOwn) {
+  EXPECT_EQ(selected(":S", nullptr, {"25,0"}), 1);
+  acutPrintf("Next:");
+  const std::string& text = trlvhost::transcript().text();
+  EXPECT_NE(text.find("Select objects: 25,0\n1 found\nNext:"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -21,11 +21,21 @@ using trlvhost::PointSpace;
 
 constexpr std::int16_t kDimKindMask = 7;
 
+bool hasAttachment(const DimensionData& d) { return d.attachment != 0; }
+bool hasLineSpacingStyle(const DimensionData& d) { return d.lineSpacingStyle != 0; }
+bool hasLineSpacingFactor(const DimensionData& d) { return d.lineSpacingFactor != 0.0; }
+bool hasHorizontalRotation(const DimensionData& d) { return d.horizontalRotation != 0.0; }
+
 const DxfField<DimensionData> kDimFields[] = {
     {2, &DimensionData::blockName},   {10, &DimensionData::defPoint},
     {11, &DimensionData::textPosition, PointSpace::kOcs},
-    {70, &DimensionData::type},       {42, &DimensionData::measurement},
+    {70, &DimensionData::type},
+    {71, &DimensionData::attachment, PointSpace::kAsFiled, hasAttachment},
+    {72, &DimensionData::lineSpacingStyle, PointSpace::kAsFiled, hasLineSpacingStyle},
+    {41, &DimensionData::lineSpacingFactor, PointSpace::kAsFiled, hasLineSpacingFactor},
+    {42, &DimensionData::measurement},
     {1, &DimensionData::textOverride}, {53, &DimensionData::textRotation},
+    {51, &DimensionData::horizontalRotation, PointSpace::kAsFiled, hasHorizontalRotation},
     {210, &DimensionData::normal},    {3, &DimensionData::styleName},
 };
 const DxfField<DimensionData> kAlignedFields[] = {
@@ -51,12 +61,11 @@ const DxfField<DimensionData> kOcsPoints[] = {
     {16, &DimensionData::arcPoint, PointSpace::kOcs},
 };
 
-// Groups other writers add that the host does not keep: the clone insertion point, text
-// attachment, line spacing, the horizontal direction, the entity's version, and the arc
-// points 15 and 16 that lists of linear dimensions carry although only angular ones use them.
+// The arc points 15 and 16 that lists of linear dimensions carry although only angular ones
+// use them. Other groups the host does not model are left to the file's reader, which keeps
+// them.
 Acad::ErrorStatus skipDimensionGroup(const resbuf& item) {
-  return trlvhost::isOneOf(item.restype, {12, 15, 16, 71, 72, 41, 51, 280}) ? Acad::eOk
-                                                                             : Acad::eNotHandled;
+  return trlvhost::isOneOf(item.restype, {15, 16}) ? Acad::eOk : Acad::eNotHandled;
 }
 
 // Every point a dimension keeps, for moving them together.
@@ -95,6 +104,9 @@ Acad::ErrorStatus AcDbDimension::setDimBlockId(AcDbObjectId block) {
   std::string name = trlvhost::recordNameOf(block);
   if (name.empty()) return Acad::eInvalidInput;
   return trlvhost::setField(this, m_dim.blockName, name);
+}
+Acad::ErrorStatus AcDbDimension::setHorizontalRotation(double angle) {
+  return trlvhost::setField(this, m_dim.horizontalRotation, angle);
 }
 Acad::ErrorStatus AcDbDimension::setDimBlockName(const char* name) {
   return trlvhost::setField(this, m_dim.blockName, std::string(name != nullptr ? name : ""));

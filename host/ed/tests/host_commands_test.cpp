@@ -2,6 +2,8 @@
 // and SETVAR.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,31 @@ TEST_F(HostCommands, FailuresCarryThePlatformStatusAndMessage) {
     EXPECT_NE(transcriptText().find(c.message), std::string::npos) << transcriptText();
     EXPECT_EQ(got(), c.got);
   }
+}
+
+TEST_F(HostCommands, NumbersThatAreNotFiniteAreRefusedBeforeAnyCommandRuns) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const ads_point at = {1, 1, 0};
+  const ads_point badPoint = {1, inf, 0};
+  const std::int64_t none[2] = {0, 0};
+  const std::function<int()> calls[] = {
+      [&] { return acedCommand(RTSTR, "TAKE", RT3DPOINT, at, RTREAL, nan, 0); },
+      [&] { return acedCommand(RTSTR, "TAKE", RT3DPOINT, badPoint, RTREAL, 1.0, 0); },
+      [&] { return acedCommand(RTSTR, "TAKE", RTPOINT, at, RTANG, -inf, 0); },
+      [&] { return acedCommand(RTSTR, "TAKE", RTLB, RTENAME, none, RTPOINT, badPoint, RTLE, 0); },
+      [&] {
+        ResbufPtr args(acutBuildList(RTSTR, "TAKE", RT3DPOINT, at, RTREAL, nan, 0));
+        return acedCmd(args.get());
+      },
+  };
+  int call = 0;
+  for (const auto& refused : calls) {
+    SCOPED_TRACE(call++);
+    EXPECT_EQ(refused(), RTREJ);
+    EXPECT_TRUE(got().empty()) << "the command did not run";
+  }
+  EXPECT_EQ(transcriptText(), "");
 }
 
 TEST_F(HostCommands, CmdTakesAResbufList) {

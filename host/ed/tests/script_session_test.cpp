@@ -8,6 +8,7 @@
 #include "ed/editor_vars.h"
 #include "ed/script_runner.h"
 #include "ed/undo_groups.h"
+#include "edapi.h"
 #include "testing/editor_input.h"
 #include "testing/host_fixture.h"
 
@@ -33,6 +34,26 @@ TEST(ScriptSession, EndingInsideACommandIsReported) {
   EXPECT_EQ(*outcome.endedInsideCommand, "SETVAR");
   EXPECT_EQ(trlvtest::transcriptText(),
             "Command: SETVAR\nEnter variable name: PICKBOX\nEnter new value for PICKBOX <3>: \n");
+}
+
+// A command of code that ends without doing its work says why and marks its step failed; the
+// script goes on, and its end names the first failure.
+void cmdRefuse() {
+  acutPrintf("\nNOSUCH.dwg: File not found");
+  acedFailStep("\nNOSUCH.dwg: File not found.");
+}
+
+TEST(ScriptSession, AStepACommandMarkedFailedFailsTheRun) {
+  trlvtest::EditorInput fresh;
+  acedRegCmds->addCommand("TEST", "REFUSE", "REFUSE", ACRX_CMD_MODAL, &cmdRefuse);
+  const trlvhost::ScriptOutcome outcome = trlvhost::runScript("REFUSE\nSETVAR\nPICKBOX\n4\nREFUSE\n");
+  acedRegCmds->removeGroup("TEST");
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_FALSE(outcome.endedInsideCommand);
+  EXPECT_EQ(outcome.failedSteps, (std::vector<std::string>{"NOSUCH.dwg: File not found", "NOSUCH.dwg: File not found"}));
+  EXPECT_EQ(trlvhost::describeScriptEnd(outcome),
+            "2 steps of the input script failed; the first: NOSUCH.dwg: File not found.");
+  EXPECT_EQ(trlvhost::editorInt("PICKBOX"), 4) << "the script went on";
 }
 
 }  // namespace

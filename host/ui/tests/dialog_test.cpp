@@ -99,6 +99,36 @@ TEST_F(DialogTest, RefusedValueShowsTheMessageAndKeepsTheDialogOpen) {
   }
 }
 
+// The test dialog's count field holding a real of either width.
+template <class Real>
+class RealDialog : public CDialog {
+ public:
+  RealDialog() : CDialog(100) {}
+  Real value = 1;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, 1002, value); }
+};
+
+class RealFieldTest : public DialogTest {
+ protected:
+  template <class Real>
+  void expectRefused(const char* text) {
+    SCOPED_TRACE(text);
+    transcript().clear();
+    script.set(1002, text).ok().inBox("msgbox").ok().set(1002, "2.5").ok();
+    RealDialog<Real> dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.value, Real(2.5));
+    EXPECT_NE(transcriptText().find("[message box (OK): Please enter a number.]"), std::string::npos);
+  }
+};
+
+TEST_F(RealFieldTest, RefusesWhatIsNotAFiniteNumber) {
+  for (const char* text : {"nan", "inf", "-infinity", "1e400", "x"}) expectRefused<double>(text);
+  expectRefused<float>("1e300");
+}
+
 TEST_F(DialogTest, HandlerMessageBoxTakesTheNextAction) {
   script.set(1001, "2DWALLS").click(1011).ok().ok();
   TestDialog dialog;

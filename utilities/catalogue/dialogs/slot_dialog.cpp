@@ -1,11 +1,12 @@
 // The slot dialog of the block catalogue.
 #include "utilities/catalogue/dialogs/slot_dialog.h"
 
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "adsapi.h"
 #include "core/geometry/resource_strings.h"
+#include "core/number_text.h"
 #include "utilities/catalogue/catalogue_strings.h"
 #include "utilities/catalogue/dialogs/catalogue_layer_dialog.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 // A scale factor must be above the single-precision epsilon.
 constexpr double kMinScale = 1.1920928955078125e-7;
+
+// Finite and above the least scale (NaN is not).
+bool aboveMinScale(double scale) { return scale > kMinScale && std::isfinite(scale); }
 
 std::string number(double value) {
   char text[64];
@@ -75,9 +79,9 @@ void CDlgcatblocchidef::loadSlot(const CatalogueSlot& slot) {
     m_scaleMode = Symbol;
   } else {
     m_scaleMode = Fixed;
-    m_scaleX = std::atof(slot.scaleX.c_str());
-    m_scaleY = std::atof(slot.scaleY.c_str());
-    m_scaleZ = std::atof(slot.scaleZ.c_str());
+    m_scaleX = finiteRealOr(slot.scaleX, 0.0);
+    m_scaleY = finiteRealOr(slot.scaleY, 0.0);
+    m_scaleZ = finiteRealOr(slot.scaleZ, 0.0);
   }
   if (slot.rotation == kOrthogonal) {
     m_rotationMode = Orthogonal;
@@ -85,7 +89,7 @@ void CDlgcatblocchidef::loadSlot(const CatalogueSlot& slot) {
     m_rotationMode = FreeRotation;
   } else {
     m_rotationMode = FixedAngle;
-    m_angle = std::atof(slot.rotation.c_str());
+    m_angle = finiteRealOr(slot.rotation, 0.0);
   }
 }
 
@@ -119,7 +123,7 @@ void CDlgcatblocchidef::OnSelectObjects() {
 // The first reason the values cannot be written, 0 when none. Names become file names and
 // slot keys, and a description sits between quotes: each is checked before it is written.
 UINT CDlgcatblocchidef::refusal() const {
-  if (m_scaleMode == Fixed && (m_scaleX <= kMinScale || m_scaleY <= kMinScale || m_scaleZ <= kMinScale))
+  if (m_scaleMode == Fixed && !(aboveMinScale(m_scaleX) && aboveMinScale(m_scaleY) && aboveMinScale(m_scaleZ)))
     return kScaleNotPositiveString;
   if (m_currentLayer == 0 && acdbSNValid(m_layer.c_str(), 0) != RTNORM) return kLayerInvalidString;
   if (!isValidCatalogueName(m_name)) return kBlockNameInvalidString;

@@ -131,16 +131,21 @@ inline Face4 rect(double x0, double y0, double x1, double y1, double z) {
   return quad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z});
 }
 
+// The point turned about x, then y, then moved to the centre.
+inline Point3 turnedAbout(const Point3& centre, const Point3& p, double ax, double ay) {
+  Point3 q{p.x, p.y * std::cos(ax) - p.z * std::sin(ax), p.y * std::sin(ax) + p.z * std::cos(ax)};
+  Point3 r{q.x * std::cos(ay) + q.z * std::sin(ay), q.y, -q.x * std::sin(ay) + q.z * std::cos(ay)};
+  return {r.x + centre.x, r.y + centre.y, r.z + centre.z};
+}
+
 // The six faces of a box of the size about the centre, turned about x then y.
 inline std::vector<Face4> box(const Point3& centre, const Point3& size, double ax, double ay) {
   Point3 v[8];
-  for (int i = 0; i < 8; ++i) {
-    Point3 p{(i & 1 ? 0.5 : -0.5) * size.x, (i & 2 ? 0.5 : -0.5) * size.y,
-             (i & 4 ? 0.5 : -0.5) * size.z};
-    Point3 q{p.x, p.y * std::cos(ax) - p.z * std::sin(ax), p.y * std::sin(ax) + p.z * std::cos(ax)};
-    Point3 r{q.x * std::cos(ay) + q.z * std::sin(ay), q.y, -q.x * std::sin(ay) + q.z * std::cos(ay)};
-    v[i] = {r.x + centre.x, r.y + centre.y, r.z + centre.z};
-  }
+  for (int i = 0; i < 8; ++i)
+    v[i] = turnedAbout(centre,
+                       {(i & 1 ? 0.5 : -0.5) * size.x, (i & 2 ? 0.5 : -0.5) * size.y,
+                        (i & 4 ? 0.5 : -0.5) * size.z},
+                       ax, ay);
   static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
                                        {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   std::vector<Face4> out;

@@ -1,12 +1,13 @@
 // Pair passes of the shadow union steps.
 #include "views/shadow_pairs.h"
-#include "views/shadow_polygons.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_cleanup.h"
+#include "core/geometry/polygon_crossings.h"
+#include "core/geometry/tolerance.h"
 #include "views/shadow_polygons.h"
 
 namespace trlv {
@@ -58,11 +59,11 @@ int totalVertices(const ContourNode* polygons) {
 
 }  // namespace
 
-CrossingResult insertPairCrossings(ContourNode& r, ContourNode& s) {
+CrossingResult insertPairCrossings(ContourNode& r, ContourNode& s, Coincidence coincide) {
   clearTags(r.head);
   clearTags(s.head);
   CrossingRules rules;
-  rules.coincide = coincideWide;
+  rules.coincide = coincide;
   rules.stamp = [](PointNode& inserted, const PointNode&, bool) {
     inserted.contourIndex = kInsertedNode;
   };
@@ -73,6 +74,29 @@ void removeInsertedNodes(ContourNode& polygon) {
   PointNode* v = polygon.head;
   while (v != nullptr)
     v = v->contourIndex == kInsertedNode ? removePoint(&polygon.head, v) : v->next;
+  polygon.count = countNodes(polygon.head);
+}
+
+void insertVerticesOnEdges(ContourNode& polygon, PointNode* other) {
+  for (PointNode* v = polygon.head; v != nullptr;) {
+    PointNode* end = nextVertex(polygon.head, v);
+    std::vector<std::pair<double, Point3>> onEdge;
+    for (const PointNode* w = other; w != nullptr; w = w->next)
+      if (!coincideNarrow(w->point, v->point) && !coincideNarrow(w->point, end->point) &&
+          planDistanceToSegment(w->point, v->point, end->point) <= drawingTolerance)
+        onEdge.emplace_back(distance2d(v->point, w->point), w->point);
+    std::sort(onEdge.begin(), onEdge.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    PointNode* after = v;
+    for (const auto& [along, point] : onEdge) {
+      if (coincideNarrow(point, after->point)) continue;
+      PointNode* inserted = newPointNode(point.x, point.y, point.z, 0, 0, kInsertedNode, 0);
+      inserted->next = after->next;
+      after->next = inserted;
+      after = inserted;
+    }
+    v = after->next;
+  }
   polygon.count = countNodes(polygon.head);
 }
 
@@ -94,14 +118,16 @@ void replacePoints(ContourNode& polygon, PointNode* points) {
   polygon.count = countNodes(polygon.head);
 }
 
-double shoelaceArea(const PointNode* polygon) {
+double signedShoelaceArea(const PointNode* polygon) {
   double sum = 0.0;
   for (const PointNode* v = polygon; v != nullptr; v = v->next) {
     const Point3& w = (v->next != nullptr ? v->next : polygon)->point;
     sum += v->point.x * w.y - w.x * v->point.y;
   }
-  return std::fabs(sum) / 2.0;
+  return sum / 2.0;
 }
+
+double shoelaceArea(const PointNode* polygon) { return std::fabs(signedShoelaceArea(polygon)); }
 
 Point3 edgeMidpoint(PointNode* polygon, const PointNode* v) {
   Point3 mid;
@@ -135,7 +161,27 @@ ContourNode* pairWithLater(ContourNode* polygons, ContourNode*& first, PairStep 
 
 }  // namespace
 
+namespace {
+
+// The polygon the other way round, the mark of each edge moving to the vertex the edge now
+// starts at.
+PointNode* reversedPolygon(PointNode* polygon) {
+  const std::vector<PointNode*> v = verticesOf(polygon);
+  std::vector<std::uint8_t> marks;
+  for (const PointNode* n : v) marks.push_back(n->mark);
+  for (std::size_t i = 0; i < v.size(); ++i) v[(i + 1) % v.size()]->mark = marks[i];
+  return reversePoints(polygon);
+}
+
+}  // namespace
+
+void orientCounterClockwise(ContourNode* polygons) {
+  for (; polygons != nullptr; polygons = polygons->next)
+    if (signedShoelaceArea(polygons->head) < 0.0) polygons->head = reversedPolygon(polygons->head);
+}
+
 ContourNode* repeatOverPairs(ContourNode* polygons, PairStep step) {
+  orientCounterClockwise(polygons);
   const int passLimit = 2 * totalVertices(polygons) + 8;
   bool changed = true;
   for (int pass = 0; changed && pass < passLimit; ++pass) {

@@ -56,21 +56,6 @@ std::vector<double> depthsAt(const std::vector<Seg>& segs, const Point3& p) {
   return out;
 }
 
-Scene randomScene(unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<double> pos(0, 20), depth(5, 25), size(2, 7), turn(-0.7, 0.7);
-  Scene scene;
-  int boxes = 3 + static_cast<int>(rng() % 4);
-  for (int i = 0; i < boxes; ++i) {
-    auto faces = box({pos(rng), pos(rng), depth(rng)}, {size(rng), size(rng), size(rng)},
-                     turn(rng), turn(rng));
-    scene.faces.insert(scene.faces.end(), faces.begin(), faces.end());
-  }
-  for (int i = 0; i < 3; ++i)
-    scene.lines.push_back({{pos(rng), pos(rng), depth(rng)}, {pos(rng), pos(rng), depth(rng)}, 7});
-  return scene;
-}
-
 // The plan length two computed segments share along one line.
 double sharedStretch(const Seg& g, const Seg& e) {
   double l = planLen(g);
@@ -79,28 +64,6 @@ double sharedStretch(const Seg& g, const Seg& e) {
   if (off(e.a) > 1e-3 || off(e.b) > 1e-3) return 0.0;
   double a = (e.a.x - g.a.x) * ux + (e.a.y - g.a.y) * uy, b = (e.b.x - g.a.x) * ux + (e.b.y - g.a.y) * uy;
   return std::max(0.0, std::min(l, std::max(a, b)) - std::max(0.0, std::min(a, b)));
-}
-
-// A rectangle of the size about the centre, turned about z, then x, then y.
-Face4 tiltedQuad(const Point3& centre, double w, double h, double az, double ax, double ay) {
-  Face4 f;
-  for (int k = 0; k < 4; ++k) {
-    Point3 p{(k == 1 || k == 2 ? 0.5 : -0.5) * w, (k >= 2 ? 0.5 : -0.5) * h, 0.0};
-    p = {p.x * std::cos(az) - p.y * std::sin(az), p.x * std::sin(az) + p.y * std::cos(az), 0.0};
-    f.c[k] = turnedAbout(centre, p, ax, ay);
-  }
-  return f;
-}
-
-Scene randomQuads(unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<double> pos(0, 20), depth(10, 20), size(5, 20), turn(-1.2, 1.2);
-  Scene scene;
-  int quads = 2 + static_cast<int>(rng() % 5);
-  for (int i = 0; i < quads; ++i)
-    scene.faces.push_back(tiltedQuad({pos(rng), pos(rng), depth(rng)}, size(rng), size(rng),
-                                     turn(rng) * 2.5, turn(rng), turn(rng)));
-  return scene;
 }
 
 // A quad whose edge pierces the other's plane exactly where it crosses that quad's outline in

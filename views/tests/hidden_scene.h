@@ -153,4 +153,43 @@ inline std::vector<Face4> box(const Point3& centre, const Point3& size, double a
   return out;
 }
 
+// Seeded random scenes: turned boxes of the size range with lines through them, and tilted
+// rectangles cutting through each other.
+inline Scene randomScene(unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> pos(0, 20), depth(5, 25), size(2, 7), turn(-0.7, 0.7);
+  Scene scene;
+  int boxes = 3 + static_cast<int>(rng() % 4);
+  for (int i = 0; i < boxes; ++i) {
+    auto faces = box({pos(rng), pos(rng), depth(rng)}, {size(rng), size(rng), size(rng)},
+                     turn(rng), turn(rng));
+    scene.faces.insert(scene.faces.end(), faces.begin(), faces.end());
+  }
+  for (int i = 0; i < 3; ++i)
+    scene.lines.push_back({{pos(rng), pos(rng), depth(rng)}, {pos(rng), pos(rng), depth(rng)}, 7});
+  return scene;
+}
+
+// A rectangle of the size about the centre, turned about z, then x, then y.
+inline Face4 tiltedQuad(const Point3& centre, double w, double h, double az, double ax, double ay) {
+  Face4 f;
+  for (int k = 0; k < 4; ++k) {
+    Point3 p{(k == 1 || k == 2 ? 0.5 : -0.5) * w, (k >= 2 ? 0.5 : -0.5) * h, 0.0};
+    p = {p.x * std::cos(az) - p.y * std::sin(az), p.x * std::sin(az) + p.y * std::cos(az), 0.0};
+    f.c[k] = turnedAbout(centre, p, ax, ay);
+  }
+  return f;
+}
+
+inline Scene randomQuads(unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> pos(0, 20), depth(10, 20), size(5, 20), turn(-1.2, 1.2);
+  Scene scene;
+  int quads = 2 + static_cast<int>(rng() % 5);
+  for (int i = 0; i < quads; ++i)
+    scene.faces.push_back(tiltedQuad({pos(rng), pos(rng), depth(rng)}, size(rng), size(rng),
+                                     turn(rng) * 2.5, turn(rng), turn(rng)));
+  return scene;
+}
+
 }  // namespace trlv::test

@@ -13,7 +13,7 @@ namespace {
 
 // Items per grid square along each axis when they spread evenly: few enough squares that an
 // item lies in only a few of them, enough that a square holds only a few items.
-constexpr double kItemsPerSquareSide = 2.0;
+constexpr double kItemsPerSquareSide = 4.0;
 constexpr int kMostSquaresPerAxis = 2048;
 
 std::size_t collected(const CSezione& view) {

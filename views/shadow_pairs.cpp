@@ -2,12 +2,15 @@
 #include "views/shadow_pairs.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <cmath>
 
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/polygon_crossings.h"
 #include "core/geometry/tolerance.h"
+#include "views/shadow_pair_index.h"
 #include "views/shadow_polygons.h"
 
 namespace trlv {
@@ -19,34 +22,25 @@ void clearTags(PointNode* polygon) {
   for (PointNode* v = polygon; v != nullptr; v = v->next) v->contourIndex = 0;
 }
 
-ContourNode* unlinkAndFree(ContourNode* list, ContourNode* node, ContourNode*& after) {
-  after = node->next;
-  ContourNode** link = &list;
-  while (*link != node) link = &(*link)->next;
-  *link = node->next;
-  node->next = nullptr;
-  freeContours(node);
-  return list;
-}
-
-struct PlanBox {
-  double x0, y0, x1, y1;
-};
-
-PlanBox boxOf(const PointNode* polygon) {
-  PlanBox box{polygon->point.x, polygon->point.y, polygon->point.x, polygon->point.y};
-  for (const PointNode* v = polygon->next; v != nullptr; v = v->next) {
-    box.x0 = std::min(box.x0, v->point.x);
-    box.y0 = std::min(box.y0, v->point.y);
-    box.x1 = std::max(box.x1, v->point.x);
-    box.y1 = std::max(box.y1, v->point.y);
+// Unlinks and frees the polygons the passes dropped.
+ContourNode* freeDropped(ContourNode* polygons, const PolygonIndex& index) {
+  ContourNode** link = &polygons;
+  while (*link != nullptr) {
+    ContourNode* polygon = *link;
+    if (!index.dropped(polygon)) {
+      link = &polygon->next;
+      continue;
+    }
+    *link = polygon->next;
+    polygon->next = nullptr;
+    freeContours(polygon);
   }
-  return box;
+  return polygons;
 }
 
 // Polygons whose boxes lie apart by more than the wide tolerance neither touch nor contain
 // one another, so no step changes them.
-bool apart(const PlanBox& a, const PlanBox& b) {
+bool apart(const PolygonBox& a, const PolygonBox& b) {
   const double tol = shadowWideTolerance();
   return a.x1 + tol < b.x0 || b.x1 + tol < a.x0 || a.y1 + tol < b.y0 || b.y1 + tol < a.y0;
 }
@@ -137,32 +131,6 @@ Point3 edgeMidpoint(PointNode* polygon, const PointNode* v) {
 
 namespace {
 
-// Runs the step on first and every later polygon; moves first on to the polygon to take next.
-ContourNode* pairWithLater(ContourNode* polygons, ContourNode*& first, PairStep step,
-                           bool& changed) {
-  PlanBox firstBox = boxOf(first->head);
-  for (ContourNode* second = first->next; second != nullptr;) {
-    if (apart(firstBox, boxOf(second->head))) {
-      second = second->next;
-      continue;
-    }
-    const PairOutcome outcome = step(*first, *second);
-    changed = changed || outcome != PairOutcome::Unchanged;
-    if (outcome == PairOutcome::DropFirst) return unlinkAndFree(polygons, first, first);
-    if (outcome == PairOutcome::DropSecond)
-      polygons = unlinkAndFree(polygons, second, second);
-    else
-      second = second->next;
-    if (outcome != PairOutcome::Unchanged) firstBox = boxOf(first->head);
-  }
-  first = first->next;
-  return polygons;
-}
-
-}  // namespace
-
-namespace {
-
 // The polygon the other way round, the mark of each edge moving to the vertex the edge now
 // starts at.
 PointNode* reversedPolygon(PointNode* polygon) {
@@ -171,6 +139,41 @@ PointNode* reversedPolygon(PointNode* polygon) {
   for (const PointNode* n : v) marks.push_back(n->mark);
   for (std::size_t i = 0; i < v.size(); ++i) v[(i + 1) % v.size()]->mark = marks[i];
   return reversePoints(polygon);
+}
+
+// Runs the step on first and every later polygon not apart from it, in list order. The later
+// polygons come from the index; when first changes, those its new box reaches are added.
+void pairWithLater(PolygonIndex& index, ContourNode* first, PairStep step, bool& changed) {
+  std::set<std::pair<int, ContourNode*>> later;
+  int visited = index.place(first);
+  auto gather = [&] {
+    for (ContourNode* p : index.near(index.box(first), shadowWideTolerance()))
+      if (index.place(p) > visited) later.insert({index.place(p), p});
+  };
+  gather();
+  while (!later.empty()) {
+    auto [place, second] = *later.begin();
+    later.erase(later.begin());
+    if (index.dropped(second)) continue;
+    visited = place;
+    if (apart(index.box(first), index.box(second)) || index.knownUnchanged(first, second)) continue;
+    const PairOutcome outcome = step(*first, *second);
+    if (outcome == PairOutcome::Unchanged) {
+      index.rememberUnchanged(first, second);
+      continue;
+    }
+    changed = true;
+    if (outcome == PairOutcome::DropFirst) {
+      index.drop(first);
+      return;
+    }
+    if (outcome == PairOutcome::DropSecond)
+      index.drop(second);
+    else
+      index.update(second);
+    index.update(first);
+    gather();
+  }
 }
 
 }  // namespace
@@ -182,14 +185,15 @@ void orientCounterClockwise(ContourNode* polygons) {
 
 ContourNode* repeatOverPairs(ContourNode* polygons, PairStep step) {
   orientCounterClockwise(polygons);
+  PolygonIndex index(polygons);
   const int passLimit = 2 * totalVertices(polygons) + 8;
   bool changed = true;
   for (int pass = 0; changed && pass < passLimit; ++pass) {
     changed = false;
-    for (ContourNode* first = polygons; first != nullptr;)
-      polygons = pairWithLater(polygons, first, step, changed);
+    for (ContourNode* first = polygons; first != nullptr; first = first->next)
+      if (!index.dropped(first)) pairWithLater(index, first, step, changed);
   }
-  return polygons;
+  return freeDropped(polygons, index);
 }
 
 }  // namespace trlv

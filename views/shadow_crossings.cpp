@@ -17,6 +17,14 @@ bool coincideWide(const Point3& a, const Point3& b) {
   return samePointXY(a, b, shadowWideTolerance());
 }
 
+bool edgeBoxesApart(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
+  const double reach = meetingSearchReach();
+  auto apart = [reach](double p1, double p2, double q1, double q2) {
+    return std::max(p1, p2) + reach < std::min(q1, q2) || std::max(q1, q2) + reach < std::min(p1, p2);
+  };
+  return apart(a1.x, a2.x, b1.x, b2.x) || apart(a1.y, a2.y, b1.y, b2.y);
+}
+
 namespace {
 
 PointNode* insertAfter(PointNode* node, const Point3& at) {
@@ -26,19 +34,10 @@ PointNode* insertAfter(PointNode* node, const Point3& at) {
   return inserted;
 }
 
-// Whether the plan boxes of two edges lie farther apart than any two segments that meet.
-bool boxesApart(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
-  const double reach = meetingSearchReach();
-  auto apart = [reach](double p1, double p2, double q1, double q2) {
-    return std::max(p1, p2) + reach < std::min(q1, q2) || std::max(q1, q2) + reach < std::min(p1, p2);
-  };
-  return apart(a1.x, a2.x, b1.x, b2.x) || apart(a1.y, a2.y, b1.y, b2.y);
-}
-
 // The crossing of p's edge with q's edge, z interpolated along p's edge by plan distance.
 bool edgeCrossing(const PointNode* p, const PointNode* pEnd, const PointNode* q,
                   const PointNode* qEnd, Point3& at) {
-  if (boxesApart(p->point, pEnd->point, q->point, qEnd->point)) return false;
+  if (edgeBoxesApart(p->point, pEnd->point, q->point, qEnd->point)) return false;
   if (!intersectLines2d(p->point, pEnd->point, q->point, qEnd->point, at, drawingGeTol, true))
     return false;
   const double length = distance2d(p->point, pEnd->point);

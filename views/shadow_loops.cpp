@@ -37,7 +37,9 @@ bool meetsItself(const Loop& loop) {
   const std::size_t n = loop.size();
   for (std::size_t a = 0; a < n; ++a)
     for (std::size_t b = a + 2; b < n; ++b) {
-      if (a == 0 && b + 1 == n) continue;
+      if ((a == 0 && b + 1 == n) ||
+          edgeBoxesApart(loop[a], loop[(a + 1) % n], loop[b], loop[(b + 1) % n]))
+        continue;
       Point3 x;
       if (intersectLines2d(loop[a], loop[(a + 1) % n], loop[b], loop[(b + 1) % n], x, drawingGeTol,
                            true))

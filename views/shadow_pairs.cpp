@@ -76,7 +76,8 @@ void insertVerticesOnEdges(ContourNode& polygon, PointNode* other) {
     PointNode* end = nextVertex(polygon.head, v);
     std::vector<std::pair<double, Point3>> onEdge;
     for (const PointNode* w = other; w != nullptr; w = w->next)
-      if (!coincideNarrow(w->point, v->point) && !coincideNarrow(w->point, end->point) &&
+      if (!edgeBoxesApart(w->point, w->point, v->point, end->point) &&
+          !coincideNarrow(w->point, v->point) && !coincideNarrow(w->point, end->point) &&
           planDistanceToSegment(w->point, v->point, end->point) <= drawingTolerance)
         onEdge.emplace_back(distance2d(v->point, w->point), w->point);
     std::sort(onEdge.begin(), onEdge.end(),

@@ -6,12 +6,14 @@
 // a vertex a wide tolerance away lets the two boundaries pass each other there, and the
 // outline walked from them could cross itself. The steps before this one have already joined
 // what touches within the wide tolerance.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_cleanup.h"
+#include "core/geometry/tolerance.h"
 #include "views/shadow_loops.h"
 #include "views/shadow_pairs.h"
 #include "views/shadow_polygons.h"
@@ -67,16 +69,41 @@ double turn(const Edge& in, const Edge& out) {
   return std::atan2(ix * oy - iy * ox, ix * ox + iy * oy);
 }
 
+// The edges by the x of their starts, for finding those that start at a point.
+class EdgeStarts {
+ public:
+  explicit EdgeStarts(const std::vector<Edge>& edges) : m_edges(edges), m_byX(edges.size()) {
+    for (std::size_t k = 0; k < m_byX.size(); ++k) m_byX[k] = k;
+    std::sort(m_byX.begin(), m_byX.end(),
+              [&](std::size_t a, std::size_t b) { return edges[a].from.x < edges[b].from.x; });
+  }
+  // The edges starting at the point (coincideNarrow), in the order of the list.
+  std::vector<std::size_t> at(const Point3& p) const {
+    auto first = std::lower_bound(m_byX.begin(), m_byX.end(), p.x - drawingTolerance,
+                                  [&](std::size_t k, double x) { return m_edges[k].from.x < x; });
+    std::vector<std::size_t> found;
+    for (auto it = first; it != m_byX.end() && m_edges[*it].from.x <= p.x + drawingTolerance; ++it)
+      if (coincideNarrow(m_edges[*it].from, p)) found.push_back(*it);
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+ private:
+  const std::vector<Edge>& m_edges;
+  std::vector<std::size_t> m_byX;
+};
+
 // The edge the outline takes after the current one: of those not yet taken (or the first,
 // which closes it) that start at its end, the one turning farthest to the right. Where the
 // boundary meets itself that keeps the outline outside what it has gone round. -1 when none
 // starts there.
-int nextEdge(const std::vector<Edge>& edges, const std::vector<bool>& taken, int current) {
+int nextEdge(const std::vector<Edge>& edges, const EdgeStarts& starts,
+             const std::vector<bool>& taken, std::size_t current) {
   int best = -1;
   double rightmost = INFINITY;
-  for (std::size_t k = 0; k < edges.size(); ++k) {
-    if ((taken[k] && k != 0) || !coincideNarrow(edges[k].from, edges[static_cast<std::size_t>(current)].to)) continue;
-    const double t = turn(edges[static_cast<std::size_t>(current)], edges[k]);
+  for (std::size_t k : starts.at(edges[current].to)) {
+    if (taken[k] && k != 0) continue;
+    const double t = turn(edges[current], edges[k]);
     if (t < rightmost) rightmost = t, best = static_cast<int>(k);
   }
   return best;
@@ -86,14 +113,16 @@ int nextEdge(const std::vector<Edge>& edges, const std::vector<bool>& taken, int
 // (the union rings a hole) or do not close.
 bool linkOutline(const std::vector<Edge>& edges, std::vector<Point3>& outline) {
   if (edges.empty()) return false;
+  const EdgeStarts starts(edges);
   std::vector<bool> taken(edges.size(), false);
   taken[0] = true;
   outline.clear();
-  for (int current = 0;;) {
-    outline.push_back(edges[static_cast<std::size_t>(current)].to);
-    current = nextEdge(edges, taken, current);
-    if (current <= 0) return current == 0 && outline.size() == edges.size();
-    taken[static_cast<std::size_t>(current)] = true;
+  for (std::size_t current = 0;;) {
+    outline.push_back(edges[current].to);
+    const int next = nextEdge(edges, starts, taken, current);
+    if (next <= 0) return next == 0 && outline.size() == edges.size();
+    current = static_cast<std::size_t>(next);
+    taken[current] = true;
   }
 }
 

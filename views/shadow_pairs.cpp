@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 #include <cmath>
 
 #include "core/geometry/points.h"
@@ -25,9 +24,9 @@ void clearTags(PointNode* polygon) {
 // Unlinks and frees the polygons the passes dropped.
 ContourNode* freeDropped(ContourNode* polygons, const PolygonIndex& index) {
   ContourNode** link = &polygons;
-  while (*link != nullptr) {
+  for (int place = 0; *link != nullptr; ++place) {
     ContourNode* polygon = *link;
-    if (!index.dropped(polygon)) {
+    if (!index.dropped(place)) {
       link = &polygon->next;
       continue;
     }
@@ -142,23 +141,39 @@ PointNode* reversedPolygon(PointNode* polygon) {
   return reversePoints(polygon);
 }
 
-// Runs the step on first and every later polygon not apart from it, in list order. The later
-// polygons come from the index; when first changes, those its new box reaches are added.
-void pairWithLater(PolygonIndex& index, ContourNode* first, PairStep step, bool& changed) {
-  std::set<std::pair<int, ContourNode*>> later;
-  int visited = index.place(first);
-  auto gather = [&] {
-    for (ContourNode* p : index.near(index.box(first), shadowWideTolerance()))
-      if (index.place(p) > visited) later.insert({index.place(p), p});
+// The parts of the box grown to grown that lie outside it: up to four strips.
+std::vector<PolygonBox> addedStrips(const PolygonBox& box, const PolygonBox& grown) {
+  std::vector<PolygonBox> strips;
+  auto add = [&strips](double x0, double y0, double x1, double y1) {
+    if (x0 < x1 && y0 < y1) strips.push_back({x0, y0, x1, y1});
   };
-  gather();
+  add(grown.x0, grown.y0, box.x0, grown.y1);
+  add(box.x1, grown.y0, grown.x1, grown.y1);
+  const double x0 = std::max(grown.x0, box.x0), x1 = std::min(grown.x1, box.x1);
+  add(x0, grown.y0, x1, box.y0);
+  add(x0, box.y1, x1, grown.y1);
+  return strips;
+}
+
+// Runs the step on first and every later polygon not apart from it, in list order. The later
+// polygons come from the index; when first grows, those that the part of its box it gained
+// reaches are added (the rest of the box was searched before).
+void pairWithLater(PolygonIndex& index, int first, PairStep step, bool& changed) {
+  std::set<int> later;
+  int visited = first;
+  auto gather = [&](const PolygonBox& box) {
+    for (int p : index.near(box, shadowWideTolerance()))
+      if (p > visited) later.insert(p);
+  };
+  PolygonBox searched = index.box(first);
+  gather(searched);
   while (!later.empty()) {
-    auto [place, second] = *later.begin();
+    const int second = *later.begin();
     later.erase(later.begin());
     if (index.dropped(second)) continue;
-    visited = place;
+    visited = second;
     if (apart(index.box(first), index.box(second)) || index.knownUnchanged(first, second)) continue;
-    const PairOutcome outcome = step(*first, *second);
+    const PairOutcome outcome = step(*index.polygon(first), *index.polygon(second));
     if (outcome == PairOutcome::Unchanged) {
       index.rememberUnchanged(first, second);
       continue;
@@ -173,7 +188,10 @@ void pairWithLater(PolygonIndex& index, ContourNode* first, PairStep step, bool&
     else
       index.update(second);
     index.update(first);
-    gather();
+    const PolygonBox& grown = index.box(first);
+    for (const PolygonBox& strip : addedStrips(searched, grown)) gather(strip);
+    searched = {std::min(searched.x0, grown.x0), std::min(searched.y0, grown.y0),
+                std::max(searched.x1, grown.x1), std::max(searched.y1, grown.y1)};
   }
 }
 
@@ -187,11 +205,12 @@ void orientCounterClockwise(ContourNode* polygons) {
 ContourNode* repeatOverPairs(ContourNode* polygons, PairStep step) {
   orientCounterClockwise(polygons);
   PolygonIndex index(polygons);
+  const int count = countNodes(polygons);
   const int passLimit = 2 * totalVertices(polygons) + 8;
   bool changed = true;
   for (int pass = 0; changed && pass < passLimit; ++pass) {
     changed = false;
-    for (ContourNode* first = polygons; first != nullptr; first = first->next)
+    for (int first = 0; first < count; ++first)
       if (!index.dropped(first)) pairWithLater(index, first, step, changed);
   }
   return freeDropped(polygons, index);

@@ -70,17 +70,37 @@ void PolygonIndex::unfile(int place) {
   });
 }
 
+void PolygonIndex::markChanged(int place) {
+  const Record& r = m_records[place];
+  forSquares(r.box, 0.0, r.level, [&](std::uint64_t k) { m_changedAt[k] = m_changes; });
+}
+
 void PolygonIndex::drop(int place) {
+  ++m_changes;
+  markChanged(place);
   unfile(place);
   m_records[place].dropped = true;
 }
 
 void PolygonIndex::update(int place) {
+  ++m_changes;
+  markChanged(place);
   unfile(place);
   Record& r = m_records[place];
   r.box = boxOf(r.polygon->head);
   ++r.version;
   file(place);
+  markChanged(place);
+}
+
+bool PolygonIndex::quietSince(const PolygonBox& box, double reach, std::uint64_t since) const {
+  bool quiet = true;
+  for (int level = 0; level < m_levels && quiet; ++level)
+    forSquares(box, reach, level, [&](std::uint64_t k) {
+      auto changed = m_changedAt.find(k);
+      if (changed != m_changedAt.end() && changed->second > since) quiet = false;
+    });
+  return quiet;
 }
 
 std::vector<int> PolygonIndex::near(const PolygonBox& box, double reach) const {

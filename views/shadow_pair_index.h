@@ -34,6 +34,12 @@ class PolygonIndex {
   void update(int place);
   void drop(int place);
 
+  // Counts the changes (updates and drops); whether none since the count came within reach of
+  // the box, old boxes and new. A polygon with no change near it since it was last paired has
+  // nothing to pair with that a step could change.
+  std::uint64_t changes() const { return m_changes; }
+  bool quietSince(const PolygonBox& box, double reach, std::uint64_t since) const;
+
   // A step is a function of the two outlines: a pair it left unchanged stays so until one of
   // them changes.
   bool knownUnchanged(int first, int second) const;
@@ -54,6 +60,7 @@ class PolygonIndex {
   void forSquares(const PolygonBox& box, double reach, int level, Visit visit) const;
   void file(int place);
   void unfile(int place);
+  void markChanged(int place);
   static std::uint64_t pairKey(int first, int second);
 
   double m_side = 1.0;
@@ -63,6 +70,9 @@ class PolygonIndex {
   // costs no more to file, and a search looks at a few squares of each level.
   std::unordered_map<std::uint64_t, std::vector<int>> m_squares;
   int m_levels = 1;
+  std::uint64_t m_changes = 0;
+  // The count of the latest change within each square, keyed as the squares are.
+  std::unordered_map<std::uint64_t, std::uint64_t> m_changedAt;
   // (place, place) to the versions the pair had when a step left it unchanged.
   std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> m_unchanged;
 };

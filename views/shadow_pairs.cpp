@@ -206,12 +206,19 @@ ContourNode* repeatOverPairs(ContourNode* polygons, PairStep step) {
   orientCounterClockwise(polygons);
   PolygonIndex index(polygons);
   const int count = countNodes(polygons);
+  // The count of changes when each polygon was last paired with the later ones.
+  std::vector<std::uint64_t> pairedAt(static_cast<std::size_t>(count), 0);
   const int passLimit = 2 * totalVertices(polygons) + 8;
   bool changed = true;
   for (int pass = 0; changed && pass < passLimit; ++pass) {
     changed = false;
-    for (int first = 0; first < count; ++first)
-      if (!index.dropped(first)) pairWithLater(index, first, step, changed);
+    for (int first = 0; first < count; ++first) {
+      if (index.dropped(first)) continue;
+      if (pass > 0 && index.quietSince(index.box(first), shadowWideTolerance(), pairedAt[static_cast<std::size_t>(first)]))
+        continue;
+      pairedAt[static_cast<std::size_t>(first)] = index.changes();
+      pairWithLater(index, first, step, changed);
+    }
   }
   return freeDropped(polygons, index);
 }

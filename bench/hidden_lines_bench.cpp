@@ -1,13 +1,16 @@
 // The hidden-line steps (registration through visibility) as the face count grows: a grid of
 // turned boxes at staggered depths, each overlapping its neighbours so that they hide each
 // other, as the rows of a building's facade do. Sizes are those of a drawing in centimetres
-// (boxes of 5 m on a 4 m grid), the unit the cell size of the step is made for.
+// (boxes of 5 m on a 4 m grid), the unit the cell size of the step is made for. Reports the
+// time per size and its growth per tenfold size.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/bench_growth.h"
 #include "core/geometry/tolerance.h"
 #include "core/records/list_records.h"
 #include "core/records/setup_record.h"
@@ -71,16 +74,21 @@ void BM_HiddenLines(benchmark::State& state) {
   int faces = static_cast<int>(corners.size() / 4);
   std::vector<int> visibility(corners.size(), 1);
   int drawn = 0;
+  double seconds = 0.0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     CSezione view;
     addFaces(view, corners.data(), visibility.data(), faces, "0", 7);
     for (const FaceNode* f = view.faces; f; f = f->next) registerFace(view, *f);
     splitSegmentsAtFaces(view);
     resolveVisibility(view);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     drawn = 0;
     for (const ViewSegment* s = view.finalSegments; s; s = s->next) ++drawn;
     benchmark::DoNotOptimize(view.finalSegments);
   }
+  recordGrowth(state, "hidden lines", static_cast<int>(state.range(0)),
+               seconds / static_cast<double>(state.iterations()));
   state.counters["faces"] = faces;
   state.counters["segments"] = drawn;
   state.SetComplexityN(faces);
@@ -90,9 +98,10 @@ void BM_HiddenLines(benchmark::State& state) {
 }  // namespace trlv
 
 BENCHMARK(trlv::BM_HiddenLines)
-    ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->Complexity();

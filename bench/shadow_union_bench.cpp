@@ -1,13 +1,13 @@
 // The shadow union steps (prune, trim, merge, unite) on the pieces that a scene of n faces
 // casts onto one receiving wall: small slightly turned quadrilaterals, as many as the faces,
 // scattered at a constant density so that each overlaps or touches a few neighbours. Reports
-// the time per size and the exponent of its growth from the size before.
+// the time per size and its growth per tenfold size.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <map>
 
+#include "bench/bench_growth.h"
 #include "core/geometry/tolerance.h"
 #include "views/shadow_union.h"
 
@@ -63,7 +63,6 @@ void runUnionSteps(ShadowEntry*& entries) {
 }
 
 void BM_ShadowUnion(benchmark::State& state) {
-  static std::map<int, double> secondsBySize;
   drawingTolerance = kDocTolerance;
   drawingGeTol.setEqualPoint(kDocTolerance);
   drawingGeTol.setEqualVector(kDocTolerance);
@@ -82,13 +81,7 @@ void BM_ShadowUnion(benchmark::State& state) {
     freeShadowEntries(entries);
     state.ResumeTiming();
   }
-  seconds /= static_cast<double>(state.iterations());
-  const auto smaller = secondsBySize.lower_bound(faces);
-  if (smaller != secondsBySize.begin()) {
-    const auto before = std::prev(smaller);
-    state.counters["exponent"] = std::log(seconds / before->second) / std::log(faces / double(before->first));
-  }
-  secondsBySize[faces] = seconds;
+  recordGrowth(state, "shadow union", faces, seconds / static_cast<double>(state.iterations()));
   state.counters["faces"] = faces;
   state.counters["outlines"] = outlines;
   state.SetComplexityN(faces);
@@ -98,9 +91,10 @@ void BM_ShadowUnion(benchmark::State& state) {
 }  // namespace trlv
 
 BENCHMARK(trlv::BM_ShadowUnion)
-    ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->Complexity();

@@ -6,7 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include "core/geometry/bridge_holes.h"
 #include "core/geometry/contour_list.h"
@@ -100,10 +103,30 @@ void setDocumentTolerance() {
   AcGeContext::gTol.setEqualVector(kDocTolerance);
 }
 
+// With TRLV_BENCH_DUMP naming a folder, the shape's contours go there as a flat JSON array of
+// x, y pairs per contour, one array per line ("<shape>_<vertices>.json"), for timing another
+// triangulator on the very same polygon.
+void dumpShape(const char* shape, int vertices, const ContourNode* contours) {
+  const char* folder = std::getenv("TRLV_BENCH_DUMP");
+  if (folder == nullptr) return;
+  const std::string path =
+      std::string(folder) + "/" + shape + "_" + std::to_string(vertices) + ".json";
+  std::FILE* out = std::fopen(path.c_str(), "w");
+  if (out == nullptr) return;
+  for (; contours != nullptr; contours = contours->next) {
+    const char* separator = "[";
+    for (const PointNode* p = contours->head; p != nullptr; p = p->next, separator = ",")
+      std::fprintf(out, "%s%.17g,%.17g", separator, p->point.x, p->point.y);
+    std::fprintf(out, "]\n");
+  }
+  std::fclose(out);
+}
+
 template <ContourList (*Shape)(int)>
-void BM_Triangulate(benchmark::State& state) {
+void BM_Triangulate(benchmark::State& state, const char* shape) {
   setDocumentTolerance();
   const int vertices = static_cast<int>(state.range(0));
+  dumpShape(shape, vertices, Shape(vertices).get());
   Matrix4 identity;
   identityMatrix(identity);
   int triangles = 0;
@@ -126,13 +149,16 @@ void BM_Triangulate(benchmark::State& state) {
 }  // namespace
 }  // namespace trlv
 
-#define TRLV_TRIANGULATION_BENCH(shape)                                \
-  BENCHMARK(trlv::BM_Triangulate<trlv::shape>)                         \
-      ->Name("BM_Triangulate/" #shape)                                 \
-      ->RangeMultiplier(10)                                            \
-      ->Range(1000, 100000)                                            \
-      ->Unit(benchmark::kMillisecond)                                  \
-      ->Complexity(benchmark::oNLogN)
+#define TRLV_TRIANGULATION_BENCH(shape)                                                  \
+  static benchmark::internal::Benchmark* const kTriangulate_##shape =                    \
+      benchmark::RegisterBenchmark("BM_Triangulate/" #shape,                             \
+                                   [](benchmark::State& state) {                         \
+                                     trlv::BM_Triangulate<trlv::shape>(state, #shape);   \
+                                   })                                                    \
+          ->RangeMultiplier(10)                                                          \
+          ->Range(1000, 100000)                                                          \
+          ->Unit(benchmark::kMillisecond)                                                \
+          ->Complexity(benchmark::oNLogN)
 
 TRLV_TRIANGULATION_BENCH(outlineWithHole);
 TRLV_TRIANGULATION_BENCH(randomStar);

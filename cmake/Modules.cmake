@@ -93,12 +93,16 @@ if(TARGET wiring_tests)
 endif()
 
 # The geometry tests run a second time with the host's global tolerance set to the drawing
-# tolerance (the first run leaves it at the host's default, as the module does), and check
-# the face cover against an outside geometry library, linked into these tests only.
+# tolerance (the first run leaves it at the host's default, as the module does). The face
+# cover and the shadow union are checked against an outside geometry library, linked into
+# their tests only.
+find_library(GEOS_C_LIBRARY geos_c REQUIRED)
 if(TARGET core_geometry_tests)
   gtest_discover_tests(core_geometry_tests TEST_SUFFIX ".atDrawingTolerance"
                        DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300 ENVIRONMENT "TRLV_HOST_TOLERANCE=drawing")
-  find_library(GEOS_C_LIBRARY geos_c REQUIRED)
   target_link_libraries(core_geometry_tests PRIVATE ${GEOS_C_LIBRARY})
+endif()
+if(TARGET views_tests)
+  target_link_libraries(views_tests PRIVATE ${GEOS_C_LIBRARY})
 endif()

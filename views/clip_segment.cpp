@@ -75,6 +75,78 @@ bool tooShort(const CSezione& view, const ViewSegment& g) {
   return distance2d(g.start, g.end) < view.minLength;
 }
 
+// A stretch of the segment by its parameters, 0 at the start and 1 at the end.
+struct Stretch {
+  double from = 0.0, to = 0.0;
+  bool empty() const { return !(from < to); }
+};
+
+Point3 at(const ViewSegment& g, double t) {
+  return {g.start.x + t * (g.end.x - g.start.x), g.start.y + t * (g.end.y - g.start.y),
+          g.start.z + t * (g.end.z - g.start.z)};
+}
+
+double parameterOf(const ViewSegment& g, const Point3& x) {
+  return distance2d(g.start, x) / distance2d(g.start, g.end);
+}
+
+// The stretch that lies inside the triangle in plan, from its crossings of the sides.
+Stretch insideStretch(const CSezione& view, const HidingFace& r, const ViewSegment& g,
+                      const Crossings& x) {
+  if (x.count == 0 || (x.startTouched && x.endTouched)) {
+    Point3 m;
+    midPoint(g.start, g.end, m);
+    return pointInHidingFace(m, r, drawingTolerance) ? Stretch{0.0, 1.0} : Stretch{};
+  }
+  if (x.count == 2) {
+    double t0 = parameterOf(g, x.at[0]), t1 = parameterOf(g, x.at[1]);
+    return {std::min(t0, t1), std::max(t0, t1)};
+  }
+  // The covered side is the one whose middle lies farther inside the triangle.
+  double t = parameterOf(g, x.at[0]);
+  double in0 = insideDistance(r, at(g, t / 2.0)), in1 = insideDistance(r, at(g, (1.0 + t) / 2.0));
+  if (std::max(in0, in1) < -view.tolerance.equalPoint()) return {};
+  return in0 >= in1 ? Stretch{0.0, t} : Stretch{t, 1.0};
+}
+
+// The part of the stretch behind the hider's plane: the depth difference is linear along the
+// segment, so the part ends where the segment pierces the plane.
+Stretch behindPart(const HidingFace& r, const ViewSegment& g, Stretch s) {
+  double d0 = depthBehind(r, g.start), d1 = depthBehind(r, g.end);
+  if (d0 == d1) return d0 > 0.0 ? s : Stretch{};  // exact: parallel to the plane
+  double pierce = d0 / (d0 - d1);
+  if (d1 > d0)
+    s.from = std::max(s.from, pierce);
+  else
+    s.to = std::min(s.to, pierce);
+  return s;
+}
+
+// The stretch of the segment the hider covers. Each candidate is decided at its middle, where
+// it lies farthest from both the outline and the piercing point: a stretch lying in the plane
+// (less than minLength behind it there) is not covered.
+Stretch coveredStretch(const CSezione& view, const HidingFace& r, const ViewSegment& g) {
+  Stretch s = insideStretch(view, r, g, outlineCrossings(view, r, g));
+  if (s.empty()) return s;
+  s = behindPart(r, g, s);
+  if (s.empty()) return s;
+  Point3 m = at(g, (s.from + s.to) / 2.0);
+  if (depthBehind(r, m) < view.minLength || insideDistance(r, m) < -view.tolerance.equalPoint())
+    return {};
+  return s;
+}
+
+// A new segment of g's colour, group and face number.
+ViewSegment* pieceOf(const ViewSegment& g, const Point3& start, const Point3& end) {
+  auto* piece = new ViewSegment;
+  piece->colour = g.colour;
+  piece->group = g.group;
+  piece->faceNumber = g.faceNumber;
+  piece->start = start;
+  piece->end = end;
+  return piece;
+}
+
 }  // namespace
 
 bool pointInTriangle(const Point3& p, const Point3& a, const Point3& b, const Point3& c,
@@ -93,37 +165,23 @@ bool pointInHidingFace(const Point3& p, const HidingFace& hider, double toleranc
 ViewSegment* clipSegmentByFace(CSezione& view, bool& hidden, const HidingFace& r,
                                ViewSegment& g) {
   hidden = false;
-  Crossings x = outlineCrossings(view, r, g);
-  if (x.count == 0 || (x.startTouched && x.endTouched)) {
-    Point3 m;
-    midPoint(g.start, g.end, m);
-    hidden = depthBehind(r, m) >= view.minLength && pointInHidingFace(m, r, drawingTolerance);
+  Stretch s = coveredStretch(view, r, g);
+  if (s.empty()) return nullptr;
+  double length = distance2d(g.start, g.end);
+  bool fromStart = s.from * length < view.minLength, toEnd = (1.0 - s.to) * length < view.minLength;
+  if (fromStart && toEnd) {
+    hidden = true;
     return nullptr;
   }
-  for (int i = 0; i < x.count; ++i)
-    if (depthBehind(r, x.at[i]) < view.minLength) return nullptr;
-  if (x.count == 1) {
-    // The covered side is the one whose middle lies farther inside the triangle.
-    Point3 before, after;
-    midPoint(g.start, x.at[0], before);
-    midPoint(x.at[0], g.end, after);
-    double in0 = insideDistance(r, before), in1 = insideDistance(r, after);
-    if (std::max(in0, in1) < -view.tolerance.equalPoint()) return nullptr;
-    (in0 >= in1 ? g.start : g.end) = x.at[0];
+  Point3 first = at(g, s.from), last = at(g, s.to);
+  if (fromStart || toEnd) {
+    (fromStart ? g.start : g.end) = fromStart ? last : first;
     setSegmentBounds(g, view.cellSize);
     hidden = tooShort(view, g);
     return nullptr;
   }
-  bool firstNearer = distance2d(g.start, x.at[0]) <= distance2d(g.start, x.at[1]);
-  const Point3& nearer = firstNearer ? x.at[0] : x.at[1];
-  const Point3& farther = firstNearer ? x.at[1] : x.at[0];
-  auto* piece = new ViewSegment;
-  piece->colour = g.colour;
-  piece->group = g.group;
-  piece->faceNumber = g.faceNumber;
-  piece->start = farther;
-  piece->end = g.end;
-  g.end = nearer;
+  ViewSegment* piece = pieceOf(g, last, g.end);
+  g.end = first;
   setSegmentBounds(g, view.cellSize);
   hidden = tooShort(view, g);
   if (tooShort(view, *piece)) {

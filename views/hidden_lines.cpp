@@ -3,8 +3,10 @@
 #include "views/hidden_lines.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/geometry/points.h"
+#include "views/hidden_line_index.h"
 #include "views/segment_overlaps.h"
 #include "views/view_state.h"
 #include "views/view_vectors.h"
@@ -35,30 +37,39 @@ bool piercingPoint(const CSezione& view, const HidingFace& s, const AcGeMatrix3d
                          view.minLength);
 }
 
-// Splits the segments of the list where they pierce the hider; add takes the part beyond
-// the piercing point, and the segment ends there.
+// Splits the segment where it pierces the hider: add takes the part beyond the piercing
+// point, and the segment ends there.
 template <typename AddPiece>
-void splitListAtHider(CSezione& view, const HidingFace& s, const AcGeMatrix3d& toPlane,
-                      ViewSegment* list, AddPiece add) {
-  for (ViewSegment* g = list; g; g = g->next) {
-    if (g->faceNumber == s.faceNumber || g->colour < 0 || !overlap3(g->bounds, s.bounds))
-      continue;
-    Point3 x;
-    if (!piercingPoint(view, s, toPlane, *g, x)) continue;
-    add(x, *g);
-    g->end = x;
-    setSegmentBounds(*g, view.cellSize);
-  }
+void splitAtPiercing(CSezione& view, const HidingFace& s, const AcGeMatrix3d& toPlane,
+                     ViewSegment& g, AddPiece add) {
+  if (g.faceNumber == s.faceNumber || g.colour < 0 || !overlap3(g.bounds, s.bounds)) return;
+  Point3 x;
+  if (!piercingPoint(view, s, toPlane, g, x)) return;
+  add(x, g);
+  g.end = x;
+  setSegmentBounds(g, view.cellSize);
 }
 
+// The segments of the lists compared with the hider's region, in list order: the pieces split
+// off go to the heads of the lists, where this walk does not come.
 void splitAtHider(CSezione& view, int region, const HidingFace& s) {
   AcGeMatrix3d toPlane = s.plane.worldToPlane();
-  for (int r = 0; r < kViewRegions; ++r) {
-    if (!comparedRegions(region, r)) continue;
-    splitListAtHider(view, s, toPlane, view.segments[r], [&view, r](const Point3& x, ViewSegment& g) {
+  for (const auto& filed : hiddenLineIndex(view).segments.near(s.bounds)) {
+    if (!comparedRegions(region, filed.region)) continue;
+    const int r = filed.region;
+    splitAtPiercing(view, s, toPlane, *filed.item, [&view, r](const Point3& x, ViewSegment& g) {
       addSegment(view, x, g.end, g.colour, g.faceNumber, r, g.group);
     });
   }
+}
+
+// The hiders of the lists compared with the region that the bounds may overlap in plan, in
+// the order of the lists.
+std::vector<PlanGrid<HidingFace>::Entry> hidersNear(CSezione& view, int region,
+                                                    const CellBox& bounds) {
+  auto found = hiddenLineIndex(view).hiders.near(bounds);
+  std::erase_if(found, [region](const auto& f) { return !comparedRegions(region, f.region); });
+  return found;
 }
 
 // A line piece split where it pierces the hiders it may meet: the pieces, as a list.
@@ -66,36 +77,33 @@ ViewSegment* piercedLinePieces(CSezione& view, const ViewSegment& line, int regi
   auto* pieces = new ViewSegment(line);
   pieces->next = nullptr;
   setSegmentBounds(*pieces, view.cellSize);
-  for (int r = 0; r < kViewRegions; ++r) {
-    if (!comparedRegions(region, r)) continue;
-    for (const HidingFace* s = view.hiders[r]; s; s = s->next) {
-      splitListAtHider(view, *s, s->plane.worldToPlane(), pieces,
-                       [&view, &pieces](const Point3& x, ViewSegment& g) {
-                         auto* piece = new ViewSegment(g);
-                         piece->start = x;
-                         setSegmentBounds(*piece, view.cellSize);
-                         piece->next = pieces;
-                         pieces = piece;
-                       });
-    }
+  for (const auto& filed : hidersNear(view, region, pieces->bounds)) {
+    const HidingFace& s = *filed.item;
+    AcGeMatrix3d toPlane = s.plane.worldToPlane();
+    for (ViewSegment* g = pieces; g; g = g->next)
+      splitAtPiercing(view, s, toPlane, *g, [&view, &pieces](const Point3& x, ViewSegment& p) {
+        auto* piece = new ViewSegment(p);
+        piece->start = x;
+        setSegmentBounds(*piece, view.cellSize);
+        piece->next = pieces;
+        pieces = piece;
+      });
   }
   return pieces;
 }
 
 // Compares the segment with every hider that may cover it; true when nothing is left.
 bool hideBehindFaces(CSezione& view, int region, ViewSegment& g) {
-  for (int r = 0; r < kViewRegions; ++r) {
-    if (!comparedRegions(region, r)) continue;
-    for (const HidingFace* h = view.hiders[r]; h; h = h->next) {
-      if (h->faceNumber == g.faceNumber || !overlapXY(h->bounds, g.bounds)) continue;
-      if (h->bounds[2] > g.bounds[5]) continue;
-      bool hidden = false;
-      if (ViewSegment* piece = clipSegmentByFace(view, hidden, *h, g)) {
-        piece->next = g.next;
-        g.next = piece;
-      }
-      if (hidden) return true;
+  for (const auto& filed : hidersNear(view, region, g.bounds)) {
+    const HidingFace* h = filed.item;
+    if (h->faceNumber == g.faceNumber || !overlapXY(h->bounds, g.bounds)) continue;
+    if (h->bounds[2] > g.bounds[5]) continue;
+    bool hidden = false;
+    if (ViewSegment* piece = clipSegmentByFace(view, hidden, *h, g)) {
+      piece->next = g.next;
+      g.next = piece;
     }
+    if (hidden) return true;
   }
   return false;
 }
@@ -129,6 +137,10 @@ void distributeLineSegments(CSezione& view) {
 }
 
 void resolveVisibility(CSezione& view) {
+  HiddenLineIndex& index = hiddenLineIndex(view);
+  // The segments are taken from their lists now: their files go.
+  index.segments.clear();
+  for (SegmentEnds& ends : index.regionEnds) ends.clear();
   int handled = 0;
   for (int i = 0; i < kViewRegions; ++i) {
     while (ViewSegment* g = view.segments[i]) {
@@ -137,15 +149,16 @@ void resolveVisibility(CSezione& view) {
       bool section = g->colour < 0;
       bool hidden = !section && hideBehindFaces(view, i, *g);
       view.segments[i] = g->next;
-      if (hidden || (!section && mergeDuplicateSegment(*g, view.finalSegments,
-                                                         view.minLength, true))) {
+      if (hidden || (!section && mergeFiledDuplicate(*g, index.finalEnds, view.minLength))) {
         delete g;
         continue;
       }
       g->next = view.finalSegments;
       view.finalSegments = g;
+      index.finalEnds.insert(g);
     }
   }
+  index.finalEnds.clear();
   if (!view.cancelled) removeSegmentOverlaps(view);
 }
 

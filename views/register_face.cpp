@@ -7,6 +7,7 @@
 #include "core/geometry/tolerance.h"
 #include "views/face_layer_map.h"
 #include "views/face_split.h"
+#include "views/hidden_line_index.h"
 #include "views/hidden_lines.h"
 #include "views/view_state.h"
 #include "views/view_vectors.h"
@@ -47,21 +48,19 @@ void addIntersections(CSezione& view, const HidingFace& added, const FaceTriangl
   parallel.setEqualVector(0.001);
   AcGeVector3d normal(added.a, added.b, added.c);
   const Point3 mine[3] = {tri.p[0], tri.p[1], tri.p[2]};
-  for (int r = 0; r < kViewRegions; ++r) {
-    if (!comparedRegions(region, r)) continue;
-    for (const HidingFace* other = view.hiders[r]; other; other = other->next) {
-      if (!overlap3(added.bounds, other->bounds)) continue;
-      if (normal.isParallelTo(AcGeVector3d(other->a, other->b, other->c), parallel)) continue;
-      AcGeLine3d line;
-      if (!added.plane.intersectWith(other->plane, line, drawingGeTol)) continue;
-      Point3 chord[2], otherChord[2], common[2];
-      int hits = 0;
-      if (!triangleChord(view, line, mine, chord, hits)) continue;
-      const Point3 theirs[3] = {other->corners[0], other->corners[1], other->corners[2]};
-      if (!triangleChord(view, line, theirs, otherChord, hits)) continue;
-      if (!commonChordPart(otherChord, chord, common)) continue;
-      addSegment(view, common[0], common[1], f.colour, -1, region, group);
-    }
+  for (const auto& filed : hiddenLineIndex(view).hiders.near(added.bounds)) {
+    const HidingFace* other = filed.item;
+    if (!comparedRegions(region, filed.region) || !overlap3(added.bounds, other->bounds)) continue;
+    if (normal.isParallelTo(AcGeVector3d(other->a, other->b, other->c), parallel)) continue;
+    AcGeLine3d line;
+    if (!added.plane.intersectWith(other->plane, line, drawingGeTol)) continue;
+    Point3 chord[2], otherChord[2], common[2];
+    int hits = 0;
+    if (!triangleChord(view, line, mine, chord, hits)) continue;
+    const Point3 theirs[3] = {other->corners[0], other->corners[1], other->corners[2]};
+    if (!triangleChord(view, line, theirs, otherChord, hits)) continue;
+    if (!commonChordPart(otherChord, chord, common)) continue;
+    addSegment(view, common[0], common[1], f.colour, -1, region, group);
   }
 }
 
@@ -99,6 +98,7 @@ void registerFace(CSezione& view, const FaceNode& face) {
     if (view.faceIntersections) addIntersections(view, *hider, tris[t], face, region, group);
     hider->next = view.hiders[region];
     view.hiders[region] = hider;
+    hiddenLineIndex(view).fileHider(hider, region);
   }
 }
 

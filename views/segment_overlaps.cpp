@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/geometry/points.h"
+#include "views/hidden_line_index.h"
 #include "views/view_segments.h"
 #include "views/view_state.h"
 
@@ -80,17 +81,24 @@ void removeSegmentOverlaps(CSezione& view) {
   for (ViewSegment* s = view.finalSegments; s; s = s->next) order.push_back(s);
   std::sort(order.begin(), order.end(), wins);
   std::vector<ViewSegment*> kept;
+  PlanGrid<ViewSegment> keptNear;
+  spanViewGrid(keptNear, view, order.size());
+  auto keep = [&kept, &keptNear](ViewSegment* s) {
+    kept.push_back(s);
+    keptNear.insert(s, s->bounds, 0, kept.size());
+  };
   for (ViewSegment* g : order) {
     std::vector<Interval> covered;
     Interval stretch;
-    for (const ViewSegment* e : kept)
-      if (overlapXY(e->bounds, g->bounds) && coveredStretch(*g, *e, view.minLength, stretch))
+    for (const auto& filed : keptNear.near(g->bounds))
+      if (overlapXY(filed.item->bounds, g->bounds) &&
+          coveredStretch(*g, *filed.item, view.minLength, stretch))
         covered.push_back(stretch);
     if (covered.empty()) {
-      kept.push_back(g);
+      keep(g);
       continue;
     }
-    for (ViewSegment* piece : uncoveredPieces(view, g, covered)) kept.push_back(piece);
+    for (ViewSegment* piece : uncoveredPieces(view, g, covered)) keep(piece);
   }
   view.finalSegments = nullptr;
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {

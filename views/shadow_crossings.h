@@ -31,4 +31,8 @@ CrossingResult insertCrossings(PointNode* p, PointNode* q, const CrossingRules& 
 bool coincideNarrow(const Point3& a, const Point3& b);
 bool coincideWide(const Point3& a, const Point3& b);
 
+// Whether the plan boxes of segments a1-a2 and b1-b2 lie farther apart than two segments that
+// meet (or a point within the drawing tolerance of a segment) ever do: the tests need not run.
+bool edgeBoxesApart(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2);
+
 }  // namespace trlv

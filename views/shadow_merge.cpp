@@ -64,7 +64,7 @@ bool allOutside(const std::vector<PointNode*>& vertices, PointNode* polygon) {
 }
 
 PairOutcome mergePair(ContourNode& q, ContourNode& r) {
-  const CrossingResult crossed = insertPairCrossings(q, r);
+  const CrossingResult crossed = insertPairCrossings(q, r, coincideWide);
   Stretch st{};
   const std::vector<PointNode*> qv = verticesOf(q.head), rv = verticesOf(r.head);
   if (crossed.met && !(crossed.intoP && crossed.intoQ) && findStretch(qv, rv, st)) {

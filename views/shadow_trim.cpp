@@ -65,7 +65,7 @@ bool cutAlongEdge(ContourNode& r, ContourNode& s) {
 }
 
 PairOutcome trimPair(ContourNode& r, ContourNode& s) {
-  if (!insertPairCrossings(r, s).met) {
+  if (!insertPairCrossings(r, s, coincideWide).met) {
     removeInsertedNodes(r);
     removeInsertedNodes(s);
     return PairOutcome::Unchanged;

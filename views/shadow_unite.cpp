@@ -1,93 +1,129 @@
-// The union step that replaces two overlapping shadow polygons by the outline of their union,
-// walked along the outer boundary of both.
+// The union step that replaces two overlapping shadow polygons by the outline of their union:
+// with the crossings inserted into both, the edges of either that bound the union are linked
+// into one outline. Both polygons run counter-clockwise (the pair passes orient them).
+//
+// The crossings are taken with the drawing tolerance, not the wide one: a crossing moved onto
+// a vertex a wide tolerance away lets the two boundaries pass each other there, and the
+// outline walked from them could cross itself. The steps before this one have already joined
+// what touches within the wide tolerance.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/points.h"
-#include "views/shadow_polygons.h"
+#include "core/geometry/polygon_cleanup.h"
+#include "core/geometry/tolerance.h"
+#include "views/shadow_loops.h"
 #include "views/shadow_pairs.h"
+#include "views/shadow_polygons.h"
 #include "views/shadow_union.h"
 
 namespace trlv {
 namespace {
 
-// Per vertex while a pair is walked: edgeCode flags the edge from it (inside the other
-// polygon, matched by an edge of the first, or walked); vertexIndex marks the first
-// polygon's edges that the second shares.
-constexpr std::int32_t kFlagged = 1;
-constexpr std::int32_t kShared = 1;
+struct Edge {
+  Point3 from, to;
+};
 
-void clearFlags(PointNode* polygon) {
-  for (PointNode* v = polygon; v != nullptr; v = v->next) v->edgeCode = v->vertexIndex = 0;
+enum class Match { None, SameWay, Opposite };
+
+// Whether an edge of the other polygon has the same ends, and which way.
+Match matchingEdge(const Point3& a, const Point3& b, PointNode* other) {
+  for (PointNode* v = other; v != nullptr; v = v->next) {
+    const Point3& c = v->point;
+    const Point3& d = nextVertex(other, v)->point;
+    if (coincideNarrow(a, c) && coincideNarrow(b, d)) return Match::SameWay;
+    if (coincideNarrow(a, d) && coincideNarrow(b, c)) return Match::Opposite;
+  }
+  return Match::None;
 }
 
-void flagSharedEdges(PointNode* r, PointNode* s) {
-  for (PointNode* a = r; a != nullptr; a = a->next) {
-    const Point3& a1 = nextVertex(r, a)->point;
-    for (PointNode* b = s; b != nullptr; b = b->next) {
-      const Point3& b1 = nextVertex(s, b)->point;
-      const bool along = coincideWide(a->point, b->point) && coincideWide(a1, b1);
-      const bool against = coincideWide(a->point, b1) && coincideWide(a1, b->point);
-      if (!along && !against) continue;
-      a->vertexIndex = kShared;
-      b->edgeCode = kFlagged;
-    }
+// Whether the edge a-b of one polygon bounds the union with the other: not when it runs inside
+// the other. An edge the other shares the same way bounds it once: keepShared says whether this
+// polygon's copy does; one shared the opposite way lies between them. Any other edge lies
+// inside or outside the other all along (the crossings are inserted), and its middle, by the
+// ray test alone, tells which: near the other's boundary it is a sliver, kept only when it
+// lies outside.
+bool boundsUnion(const Point3& a, const Point3& b, PointNode* other, bool keepShared) {
+  const Match match = matchingEdge(a, b, other);
+  if (match != Match::None) return match == Match::SameWay && keepShared;
+  Point3 mid;
+  midPoint(a, b, mid);
+  return shadowPointInPolygon(mid, other, kBoundaryRayTest) == 0;
+}
+
+void addBoundingEdges(PointNode* polygon, PointNode* other, bool keepShared,
+                      std::vector<Edge>& edges) {
+  for (PointNode* v = polygon; v != nullptr; v = v->next) {
+    const Point3& b = nextVertex(polygon, v)->point;
+    if (boundsUnion(v->point, b, other, keepShared)) edges.push_back({v->point, b});
   }
 }
 
-void flagEdgesInside(PointNode* polygon, PointNode* other) {
-  for (PointNode* v = polygon; v != nullptr; v = v->next)
-    if (shadowPointInPolygon(edgeMidpoint(polygon, v), other, kBoundaryOnIsOut) == 1)
-      v->edgeCode = kFlagged;
+// How far the boundary turns from the direction of one edge into that of the next, in
+// (-pi, pi]: negative to the right.
+double turn(const Edge& in, const Edge& out) {
+  const double ix = in.to.x - in.from.x, iy = in.to.y - in.from.y;
+  const double ox = out.to.x - out.from.x, oy = out.to.y - out.from.y;
+  return std::atan2(ix * oy - iy * ox, ix * ox + iy * oy);
 }
 
-PointNode* outerStart(PointNode* r) {
-  for (PointNode* v = r; v != nullptr; v = v->next)
-    if (v->edgeCode == 0 && v->vertexIndex != kShared && nextVertex(r, v)->edgeCode == 0) return v;
-  return nullptr;
-}
-
-PointNode* unflaggedAt(PointNode* polygon, const Point3& at) {
-  for (PointNode* v = polygon; v != nullptr; v = v->next)
-    if (v->edgeCode == 0 && coincideWide(v->point, at)) return v;
-  return nullptr;
-}
-
-// The outer boundary from start; false when the walk cannot go on.
-bool walkOuter(PointNode* r, PointNode* s, PointNode* start, std::vector<Point3>& outline) {
-  PointNode* current = start;
-  PointNode* here = r;
-  PointNode* there = s;
-  const int limit = countNodes(r) + countNodes(s) + 1;
-  outline.assign(1, start->point);
-  start->edgeCode = kFlagged;
-  for (int step = 0; step < limit; ++step) {
-    PointNode* next = nextVertex(here, current);
-    if (coincideWide(next->point, start->point)) return true;
-    if (next->edgeCode != 0) {
-      PointNode* across = unflaggedAt(there, next->point);
-      if (across == nullptr && here == r) across = unflaggedAt(there, current->point);
-      if (across == nullptr) return false;
-      next = across;
-      std::swap(here, there);
-    }
-    if (coincideWide(next->point, start->point)) return true;
-    next->edgeCode = kFlagged;
-    if (!coincideWide(next->point, outline.back())) outline.push_back(next->point);
-    current = next;
+// The edges by the x of their starts, for finding those that start at a point.
+class EdgeStarts {
+ public:
+  explicit EdgeStarts(const std::vector<Edge>& edges) : m_edges(edges), m_byX(edges.size()) {
+    for (std::size_t k = 0; k < m_byX.size(); ++k) m_byX[k] = k;
+    std::sort(m_byX.begin(), m_byX.end(),
+              [&](std::size_t a, std::size_t b) { return edges[a].from.x < edges[b].from.x; });
   }
-  return false;
+  // The edges starting at the point (coincideNarrow), in the order of the list.
+  std::vector<std::size_t> at(const Point3& p) const {
+    auto first = std::lower_bound(m_byX.begin(), m_byX.end(), p.x - drawingTolerance,
+                                  [&](std::size_t k, double x) { return m_edges[k].from.x < x; });
+    std::vector<std::size_t> found;
+    for (auto it = first; it != m_byX.end() && m_edges[*it].from.x <= p.x + drawingTolerance; ++it)
+      if (coincideNarrow(m_edges[*it].from, p)) found.push_back(*it);
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+ private:
+  const std::vector<Edge>& m_edges;
+  std::vector<std::size_t> m_byX;
+};
+
+// The edge the outline takes after the current one: of those not yet taken (or the first,
+// which closes it) that start at its end, the one turning farthest to the right. Where the
+// boundary meets itself that keeps the outline outside what it has gone round. -1 when none
+// starts there.
+int nextEdge(const std::vector<Edge>& edges, const EdgeStarts& starts,
+             const std::vector<bool>& taken, std::size_t current) {
+  int best = -1;
+  double rightmost = INFINITY;
+  for (std::size_t k : starts.at(edges[current].to)) {
+    if (taken[k] && k != 0) continue;
+    const double t = turn(edges[current], edges[k]);
+    if (t < rightmost) rightmost = t, best = static_cast<int>(k);
+  }
+  return best;
 }
 
-// Whether every edge the walk left alone lies inside or on the other polygon: otherwise the
-// union holds a hole or a part the outline missed.
-bool restCovered(PointNode* polygon, PointNode* other) {
-  for (PointNode* v = polygon; v != nullptr; v = v->next)
-    if (v->edgeCode == 0 &&
-        shadowPointInPolygon(edgeMidpoint(polygon, v), other, kBoundaryOnIsTwo) == 0)
-      return false;
-  return true;
+// Links every edge into one closed outline of their ends; false when they make more than one
+// (the union rings a hole) or do not close.
+bool linkOutline(const std::vector<Edge>& edges, std::vector<Point3>& outline) {
+  if (edges.empty()) return false;
+  const EdgeStarts starts(edges);
+  std::vector<bool> taken(edges.size(), false);
+  taken[0] = true;
+  outline.clear();
+  for (std::size_t current = 0;;) {
+    outline.push_back(edges[current].to);
+    const int next = nextEdge(edges, starts, taken, current);
+    if (next <= 0) return next == 0 && outline.size() == edges.size();
+    current = static_cast<std::size_t>(next);
+    taken[current] = true;
+  }
 }
 
 double perimeter(PointNode* polygon) {
@@ -97,34 +133,51 @@ double perimeter(PointNode* polygon) {
   return length;
 }
 
-// A union is never smaller than either part: a smaller outline went round the inside. The
-// wide tolerance along both boundaries is what the outline may lose.
-bool largeEnough(const std::vector<Point3>& outline, PointNode* r, PointNode* s) {
-  PointList walked(polygonFrom(outline));
+// The outlines that replace the pair: their loops, each without collinear vertices; none when
+// the union rings a hole, or comes out smaller than either part (it went round the inside: the
+// wide tolerance along both boundaries is what it may lose).
+std::vector<PointList> unionOutlines(const std::vector<Point3>& outline, PointNode* r, PointNode* s) {
+  std::vector<Loop> loops;
+  if (!outlineLoops(outline, loops)) return {};
+  std::vector<PointList> out;
+  double area = 0.0;
+  for (const Loop& loop : loops) {
+    out.emplace_back(removeCollinearVertices(polygonFrom(loop), false));
+    if (countNodes(out.back().get()) < 3) return {};
+    area += shoelaceArea(out.back().get());
+  }
   const double slack = shadowWideTolerance() * (perimeter(r) + perimeter(s));
-  return shoelaceArea(walked.get()) >= std::max(shoelaceArea(r), shoelaceArea(s)) - slack;
+  if (area < std::max(shoelaceArea(r), shoelaceArea(s)) - slack) return {};
+  return out;
+}
+
+// Two loops (the union touches itself at a vertex) take the places of the pair.
+PairOutcome replacePair(ContourNode& r, ContourNode& s, std::vector<PointList>& outlines) {
+  replacePoints(r, outlines[0].release());
+  if (outlines.size() == 1) return PairOutcome::DropSecond;
+  replacePoints(s, outlines[1].release());
+  return PairOutcome::Changed;
 }
 
 PairOutcome unitePair(ContourNode& r, ContourNode& s) {
-  clearFlags(r.head);
-  clearFlags(s.head);
-  if (insertPairCrossings(r, s).met) {
-    flagSharedEdges(r.head, s.head);
-    flagEdgesInside(r.head, s.head);
-    flagEdgesInside(s.head, r.head);
+  if (insertPairCrossings(r, s, coincideNarrow).met) {
+    insertVerticesOnEdges(r, s.head);
+    insertVerticesOnEdges(s, r.head);
+    std::vector<Edge> edges;
+    addBoundingEdges(r.head, s.head, true, edges);
+    addBoundingEdges(s.head, r.head, false, edges);
+    // Polygons that keep every edge only touch: there is nothing to unite.
+    const bool overlap = static_cast<int>(edges.size()) < countNodes(r.head) + countNodes(s.head);
     std::vector<Point3> outline;
-    PointNode* start = outerStart(r.head);
-    if (start != nullptr && walkOuter(r.head, s.head, start, outline) && outline.size() >= 3 &&
-        restCovered(r.head, s.head) && restCovered(s.head, r.head) &&
-        largeEnough(outline, r.head, s.head)) {
-      replacePoints(r, polygonFrom(outline));
-      return PairOutcome::DropSecond;
+    if (overlap && linkOutline(edges, outline)) {
+      std::vector<PointList> outlines = unionOutlines(outline, r.head, s.head);
+      if (!outlines.empty() && outlines.size() <= 2) return replacePair(r, s, outlines);
     }
   }
   removeInsertedNodes(r);
   removeInsertedNodes(s);
-  clearFlags(r.head);
-  clearFlags(s.head);
+  if (isPolygonInside(s.head, r.head) == 1) return PairOutcome::DropSecond;
+  if (isPolygonInside(r.head, s.head) == 1) return PairOutcome::DropFirst;
   return PairOutcome::Unchanged;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/geometry/points.h"
+#include "views/hidden_line_index.h"
+#include "views/segment_ends.h"
 #include "views/view_list.h"
 #include "views/view_state.h"
 
@@ -96,19 +98,33 @@ void setSegmentBounds(ViewSegment& s, double cellSize) {
   s.bounds = cellBox(ends, 2, cellSize);
 }
 
+int duplicateMatch(const ViewSegment& e, const ViewSegment& added, double tolerance,
+                   bool useBounds) {
+  if (useBounds && !overlapXY(e.bounds, added.bounds)) return 0;
+  if (samePlan(e.start, added.start, tolerance) && samePlan(e.end, added.end, tolerance))
+    return 1;
+  if (samePlan(e.start, added.end, tolerance) && samePlan(e.end, added.start, tolerance))
+    return -1;
+  return 0;
+}
+
 bool mergeDuplicateSegment(const ViewSegment& added, ViewSegment* list, double tolerance,
                            bool useBounds) {
   for (ViewSegment* e = list; e; e = e->next) {
-    if (useBounds && !overlapXY(e->bounds, added.bounds)) continue;
-    bool forward = samePlan(e->start, added.start, tolerance) &&
-                   samePlan(e->end, added.end, tolerance);
-    bool reversed = !forward && samePlan(e->start, added.end, tolerance) &&
-                    samePlan(e->end, added.start, tolerance);
-    if (!forward && !reversed) continue;
-    mergeInto(*e, added, reversed, tolerance);
+    int match = duplicateMatch(*e, added, tolerance, useBounds);
+    if (match == 0) continue;
+    mergeInto(*e, added, match < 0, tolerance);
     return true;
   }
   return false;
+}
+
+bool mergeFiledDuplicate(const ViewSegment& added, SegmentEnds& filed, double tolerance) {
+  bool reversed = false;
+  ViewSegment* e = filed.firstDuplicate(added, true, reversed);
+  if (e == nullptr) return false;
+  mergeInto(*e, added, reversed, tolerance);
+  return true;
 }
 
 void addSegment(CSezione& view, const Point3& start, const Point3& end, int colour,
@@ -121,12 +137,15 @@ void addSegment(CSezione& view, const Point3& start, const Point3& end, int colo
   s->end = end;
   s->faceNumber = faceNumber;
   setSegmentBounds(*s, view.cellSize);
-  if (mergeDuplicateSegment(*s, view.segments[region], view.minLength, true)) {
+  HiddenLineIndex& index = hiddenLineIndex(view);
+  if (mergeFiledDuplicate(*s, index.regionEnds[region], view.minLength)) {
     delete s;
     return;
   }
   s->next = view.segments[region];
   view.segments[region] = s;
+  index.regionEnds[region].insert(s);
+  index.fileSegment(s, region);
   ++view.segmentCount;
 }
 

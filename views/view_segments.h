@@ -55,6 +55,12 @@ void addSegment(CSezione& view, const Point3& start, const Point3& end, int colo
 // direction) takes the nearer depths and the colour that wins; true when there was one.
 bool mergeDuplicateSegment(const ViewSegment& added, ViewSegment* list, double tolerance,
                            bool useBounds);
+// Whether e duplicates the added segment: 1 in the same direction, -1 reversed, 0 not.
+int duplicateMatch(const ViewSegment& e, const ViewSegment& added, double tolerance,
+                   bool useBounds);
+class SegmentEnds;
+// mergeDuplicateSegment (with the bounds flag) on the list whose segments are filed.
+bool mergeFiledDuplicate(const ViewSegment& added, SegmentEnds& filed, double tolerance);
 // The two inner points of the four when the chords overlap.
 bool commonChordPart(const Point3 chord[2], const Point3 other[2], Point3 out[2]);
 

@@ -9,6 +9,7 @@
 #include "edapi.h"
 #include "views/face_layer_map.h"
 #include "views/face_node.h"
+#include "views/hidden_line_index.h"
 #include "views/view_segments.h"
 
 namespace trlv {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ namespace trlv {
 struct FaceNode;
 struct ViewSegment;
 struct HidingFace;
+struct HiddenLineIndex;
 
 // The ten regions of the view: 0 for what spans cells, 1..9 the cells.
 inline constexpr int kViewRegions = 10;
@@ -83,6 +85,8 @@ class CSezione {
   ViewSegment* lines = nullptr;
   ViewSegment* finalSegments = nullptr;
   int segmentCount = 0;
+  // The indexes over those lists (hiddenLineIndex).
+  std::unique_ptr<HiddenLineIndex> lineIndex;
   PointList dimensionPoints;
   // (layer name, group name), the last line of the file first.
   std::vector<std::pair<std::string, std::string>> faceLayerMap;

@@ -113,6 +113,8 @@ ContourNode* bridgeHoles(ContourNode* contours) {
   VertexRing ring(orientedRing(contours->head, false));
   ContourEdges edges(contours);
   if (contoursCross(edges)) return nullptr;
+  // An outline without holes is its own ring: no hole to join, so no searches to set up.
+  if (contours->next == nullptr) return ring.release();
   HoleSet holes(contours);
   HoleTouching touching(ring.get(), holes);
   BridgeSearch bridges(edges, holes);

@@ -1,7 +1,7 @@
-// An independent check of the hidden-line step on random scenes of boxes and lines: points
-// sampled along every drawn edge are decided by a direct ray test (is a face nearer along
-// the line of sight?) and compared with the computed segments. Points too close to a face's
-// outline or plane to decide are left out.
+// An independent check of the hidden-line step on random scenes of boxes and lines and of
+// tilted quads cutting through each other: points sampled along every drawn edge are decided
+// by a direct ray test (is a face nearer along the line of sight?) and compared with the
+// computed segments. Points too close to a face's outline or plane to decide are left out.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -56,21 +56,6 @@ std::vector<double> depthsAt(const std::vector<Seg>& segs, const Point3& p) {
   return out;
 }
 
-Scene randomScene(unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<double> pos(0, 20), depth(5, 25), size(2, 7), turn(-0.7, 0.7);
-  Scene scene;
-  int boxes = 3 + static_cast<int>(rng() % 4);
-  for (int i = 0; i < boxes; ++i) {
-    auto faces = box({pos(rng), pos(rng), depth(rng)}, {size(rng), size(rng), size(rng)},
-                     turn(rng), turn(rng));
-    scene.faces.insert(scene.faces.end(), faces.begin(), faces.end());
-  }
-  for (int i = 0; i < 3; ++i)
-    scene.lines.push_back({{pos(rng), pos(rng), depth(rng)}, {pos(rng), pos(rng), depth(rng)}, 7});
-  return scene;
-}
-
 // The plan length two computed segments share along one line.
 double sharedStretch(const Seg& g, const Seg& e) {
   double l = planLen(g);
@@ -81,45 +66,76 @@ double sharedStretch(const Seg& g, const Seg& e) {
   return std::max(0.0, std::min(l, std::max(a, b)) - std::max(0.0, std::min(a, b)));
 }
 
+// A quad whose edge pierces the other's plane exactly where it crosses that quad's outline in
+// plan: the piece beyond lies behind the other quad.
+Scene piercingAtTheOutline(unsigned) {
+  Scene scene;
+  scene.faces.push_back(quad({277.0924, -25.7074, 372.6020}, {279.0955, 75.9643, 279.7838},
+                             {197.7106, 77.5677, 285.2487}, {195.7075, -24.1040, 378.0669}));
+  scene.faces.push_back(quad({349.1627, -27.1683, 407.8891}, {341.0098, 112.4832, 334.0549},
+                             {221.6199, 105.5132, 306.9472}, {229.7728, -34.1384, 380.7814}));
+  return scene;
+}
+
+// Samples along every edge and line, each decided by the ray test, against the segments
+// drawn; no stretch of the plan drawn twice. Counts the decided samples.
+void expectRayTestHolds(const Scene& scene, int& decided) {
+  CSezione view;
+  std::vector<Seg> result = runScene(view, scene);
+  auto check = [&](const Point3& a, const Point3& b, int ownFace) {
+    for (int i = 1; i < 20; ++i) {
+      double t = i / 20.0;
+      Point3 p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+      if (std::hypot(b.x - a.x, b.y - a.y) < kBand) return;  // seen end-on
+      Ray ray = rayTest(scene, p, ownFace);
+      if (ray == Ray::Undecided) continue;
+      ++decided;
+      auto depths = depthsAt(result, p);
+      bool drawnHere = std::any_of(depths.begin(), depths.end(),
+                                   [&](double z) { return std::fabs(z - p.z) < kBand; });
+      bool drawnNearer = std::any_of(depths.begin(), depths.end(),
+                                     [&](double z) { return z <= p.z + kBand; });
+      if (ray == Ray::Visible) {
+        EXPECT_TRUE(drawnNearer) << "visible sample not drawn at " << p.x << "," << p.y << ","
+                                 << p.z;
+      } else {
+        EXPECT_FALSE(drawnHere) << "hidden sample drawn at " << p.x << "," << p.y << "," << p.z;
+      }
+    }
+  };
+  for (int f = 0; f < static_cast<int>(scene.faces.size()); ++f)
+    for (int k = 0; k < 4; ++k) check(scene.faces[f].c[k], scene.faces[f].c[(k + 1) % 4], f);
+  for (const Seg& l : scene.lines) check(l.a, l.b, -1);
+  for (std::size_t i = 0; i < result.size(); ++i)
+    for (std::size_t j = i + 1; j < result.size(); ++j)
+      EXPECT_LT(sharedStretch(result[i], result[j]), view.minLength) << "drawn twice";
+}
+
+struct SceneKind {
+  const char* name;
+  Scene (*make)(unsigned seed);
+  unsigned seeds;
+  int leastDecided;  // the samples the kind must decide, so that the check saw data
+};
+
+const SceneKind kKinds[] = {
+    {"boxes and lines", randomScene, 40, 5000},
+    {"tilted quads cutting through each other", randomQuads, 300, 20000},
+    {"an edge piercing a quad on its outline", piercingAtTheOutline, 1, 40},
+};
+
 class HiddenLinesRandom : public ViewTest {};
 
 TEST_F(HiddenLinesRandom, EverySampleSeenIsDrawnAndNoneHidden) {
-  int decided = 0;
-  for (unsigned seed = 1; seed <= 40; ++seed) {
-    SCOPED_TRACE(seed);
-    Scene scene = randomScene(seed);
-    CSezione view;
-    std::vector<Seg> result = runScene(view, scene);
-    auto check = [&](const Point3& a, const Point3& b, int ownFace) {
-      for (int i = 1; i < 20; ++i) {
-        double t = i / 20.0;
-        Point3 p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
-        if (std::hypot(b.x - a.x, b.y - a.y) < kBand) return;  // seen end-on
-        Ray ray = rayTest(scene, p, ownFace);
-        if (ray == Ray::Undecided) continue;
-        ++decided;
-        auto depths = depthsAt(result, p);
-        bool drawnHere = std::any_of(depths.begin(), depths.end(),
-                                     [&](double z) { return std::fabs(z - p.z) < kBand; });
-        bool drawnNearer = std::any_of(depths.begin(), depths.end(),
-                                       [&](double z) { return z <= p.z + kBand; });
-        if (ray == Ray::Visible) {
-          EXPECT_TRUE(drawnNearer) << "visible sample not drawn at " << p.x << "," << p.y << ","
-                                   << p.z;
-        } else {
-          EXPECT_FALSE(drawnHere) << "hidden sample drawn at " << p.x << "," << p.y << ","
-                                  << p.z;
-        }
-      }
-    };
-    for (int f = 0; f < static_cast<int>(scene.faces.size()); ++f)
-      for (int k = 0; k < 4; ++k) check(scene.faces[f].c[k], scene.faces[f].c[(k + 1) % 4], f);
-    for (const Seg& l : scene.lines) check(l.a, l.b, -1);
-    for (std::size_t i = 0; i < result.size(); ++i)
-      for (std::size_t j = i + 1; j < result.size(); ++j)
-        EXPECT_LT(sharedStretch(result[i], result[j]), view.minLength) << "drawn twice";
+  for (const SceneKind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    int decided = 0;
+    for (unsigned seed = 1; seed <= kind.seeds; ++seed) {
+      SCOPED_TRACE(seed);
+      expectRayTestHolds(kind.make(seed), decided);
+    }
+    EXPECT_GT(decided, kind.leastDecided);
   }
-  EXPECT_GT(decided, 5000);
 }
 
 }  // namespace

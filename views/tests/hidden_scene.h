@@ -131,21 +131,65 @@ inline Face4 rect(double x0, double y0, double x1, double y1, double z) {
   return quad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z});
 }
 
+// The point turned about x, then y, then moved to the centre.
+inline Point3 turnedAbout(const Point3& centre, const Point3& p, double ax, double ay) {
+  Point3 q{p.x, p.y * std::cos(ax) - p.z * std::sin(ax), p.y * std::sin(ax) + p.z * std::cos(ax)};
+  Point3 r{q.x * std::cos(ay) + q.z * std::sin(ay), q.y, -q.x * std::sin(ay) + q.z * std::cos(ay)};
+  return {r.x + centre.x, r.y + centre.y, r.z + centre.z};
+}
+
 // The six faces of a box of the size about the centre, turned about x then y.
 inline std::vector<Face4> box(const Point3& centre, const Point3& size, double ax, double ay) {
   Point3 v[8];
-  for (int i = 0; i < 8; ++i) {
-    Point3 p{(i & 1 ? 0.5 : -0.5) * size.x, (i & 2 ? 0.5 : -0.5) * size.y,
-             (i & 4 ? 0.5 : -0.5) * size.z};
-    Point3 q{p.x, p.y * std::cos(ax) - p.z * std::sin(ax), p.y * std::sin(ax) + p.z * std::cos(ax)};
-    Point3 r{q.x * std::cos(ay) + q.z * std::sin(ay), q.y, -q.x * std::sin(ay) + q.z * std::cos(ay)};
-    v[i] = {r.x + centre.x, r.y + centre.y, r.z + centre.z};
-  }
+  for (int i = 0; i < 8; ++i)
+    v[i] = turnedAbout(centre,
+                       {(i & 1 ? 0.5 : -0.5) * size.x, (i & 2 ? 0.5 : -0.5) * size.y,
+                        (i & 4 ? 0.5 : -0.5) * size.z},
+                       ax, ay);
   static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
                                        {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   std::vector<Face4> out;
   for (const auto& f : kFaces) out.push_back(quad(v[f[0]], v[f[1]], v[f[2]], v[f[3]]));
   return out;
+}
+
+// Seeded random scenes: turned boxes of the size range with lines through them, and tilted
+// rectangles cutting through each other.
+inline Scene randomScene(unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> pos(0, 20), depth(5, 25), size(2, 7), turn(-0.7, 0.7);
+  Scene scene;
+  int boxes = 3 + static_cast<int>(rng() % 4);
+  for (int i = 0; i < boxes; ++i) {
+    auto faces = box({pos(rng), pos(rng), depth(rng)}, {size(rng), size(rng), size(rng)},
+                     turn(rng), turn(rng));
+    scene.faces.insert(scene.faces.end(), faces.begin(), faces.end());
+  }
+  for (int i = 0; i < 3; ++i)
+    scene.lines.push_back({{pos(rng), pos(rng), depth(rng)}, {pos(rng), pos(rng), depth(rng)}, 7});
+  return scene;
+}
+
+// A rectangle of the size about the centre, turned about z, then x, then y.
+inline Face4 tiltedQuad(const Point3& centre, double w, double h, double az, double ax, double ay) {
+  Face4 f;
+  for (int k = 0; k < 4; ++k) {
+    Point3 p{(k == 1 || k == 2 ? 0.5 : -0.5) * w, (k >= 2 ? 0.5 : -0.5) * h, 0.0};
+    p = {p.x * std::cos(az) - p.y * std::sin(az), p.x * std::sin(az) + p.y * std::cos(az), 0.0};
+    f.c[k] = turnedAbout(centre, p, ax, ay);
+  }
+  return f;
+}
+
+inline Scene randomQuads(unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> pos(0, 20), depth(10, 20), size(5, 20), turn(-1.2, 1.2);
+  Scene scene;
+  int quads = 2 + static_cast<int>(rng() % 5);
+  for (int i = 0; i < quads; ++i)
+    scene.faces.push_back(tiltedQuad({pos(rng), pos(rng), depth(rng)}, size(rng), size(rng),
+                                     turn(rng) * 2.5, turn(rng), turn(rng)));
+  return scene;
 }
 
 }  // namespace trlv::test

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "views/shadow_union.h"
-#include "views/tests/shadow_test_polygons.h"
+#include "views/tests/shadow_union_run.h"
 #include "views/tests/view_fixture.h"
 
 namespace trlv::test {
@@ -25,8 +24,6 @@ constexpr double kHoleStep = 0.05;
 // Samples this close to an edge are left out: the steps move vertices by the wide tolerance
 // (0.1 here).
 constexpr double kEdgeMargin = 0.25;
-
-using Outline = std::vector<Point3>;
 
 // Ray crossing parity in plan, an independent inside test.
 bool contains(const Outline& polygon, double x, double y) {
@@ -52,12 +49,6 @@ double distanceToEdges(const Outline& polygon, double x, double y) {
   return best;
 }
 
-Outline outlineOf(const PointNode* polygon) {
-  Outline points;
-  for (; polygon != nullptr; polygon = polygon->next) points.push_back(polygon->point);
-  return points;
-}
-
 std::vector<Outline> randomScene(unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> corner(0, 2 * static_cast<int>(kSceneSize) - 20);
@@ -78,29 +69,6 @@ std::vector<Outline> randomScene(unsigned seed) {
     }
   }
   return scene;
-}
-
-ContourList sceneList(const std::vector<Outline>& scene) {
-  std::vector<PointList> polygons;
-  for (const Outline& outline : scene) {
-    PointNode* points = nullptr;
-    for (const Point3& p : outline) appendPoint(&points, p, 0, 0, 0);
-    polygons.emplace_back(points);
-  }
-  return listOf(std::move(polygons));
-}
-
-ContourList runUnionSteps(ContourList list) {
-  ShadowEntry* entry = new ShadowEntry;
-  entry->polygons = list.release();
-  entry = pruneShadowPolygons(entry);
-  if (entry == nullptr) return nullptr;
-  ContourNode* head = trimOverlappingShadows(entry->polygons);
-  head = mergeAdjacentShadows(head);
-  head = uniteOverlappingShadows(head);
-  entry->polygons = nullptr;
-  freeShadowEntries(entry);
-  return ContourList(head);
 }
 
 bool nearAnyEdge(const std::vector<Outline>& polygons, double x, double y) {

@@ -4,7 +4,6 @@
 // exactly: their areas add up to its area, none lies outside it, no two overlap and every
 // vertex is a corner. Contours that cross give no faces.
 #include <gtest/gtest.h>
-#include <geos_c.h>
 
 #include <cmath>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "core/geometry/bridge_holes.h"
 #include "core/geometry/points.h"
 #include "core/geometry/tests/geometry_support.h"
+#include "core/geometry/tests/geos_session.h"
 #include "core/geometry/triangulate.h"
 
 namespace trlv {
@@ -27,55 +27,6 @@ using Contour = std::vector<Point3>;
 struct Shape {
   const char* kind;
   std::vector<Contour> contours;  // the outline first
-};
-
-// The GEOS context and geometries of one check, freed with it.
-class Geos {
- public:
-  Geos() : m_context(GEOS_init_r()) {}
-  ~Geos() {
-    for (GEOSGeometry* g : m_owned) GEOSGeom_destroy_r(m_context, g);
-    GEOS_finish_r(m_context);
-  }
-  Geos(const Geos&) = delete;
-  Geos& operator=(const Geos&) = delete;
-
-  GEOSGeometry* polygon(const Contour& ring) {
-    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(m_context, ring.size() + 1, 2);
-    for (std::size_t i = 0; i <= ring.size(); ++i) {
-      const Point3& p = ring[i % ring.size()];
-      GEOSCoordSeq_setXY_r(m_context, seq, i, p.x, p.y);
-    }
-    GEOSGeometry* shell = GEOSGeom_createLinearRing_r(m_context, seq);
-    return keep(GEOSGeom_createPolygon_r(m_context, shell, nullptr, 0));
-  }
-  GEOSGeometry* difference(GEOSGeometry* a, GEOSGeometry* b) {
-    return keep(GEOSDifference_r(m_context, a, b));
-  }
-  // The union of the parts (which it takes over).
-  GEOSGeometry* unionOf(std::vector<GEOSGeometry*> parts) {
-    for (GEOSGeometry* p : parts) release(p);
-    GEOSGeometry* all = GEOSGeom_createCollection_r(m_context, GEOS_GEOMETRYCOLLECTION,
-                                                    parts.data(), parts.size());
-    GEOSGeometry* merged = GEOSUnaryUnion_r(m_context, all);
-    GEOSGeom_destroy_r(m_context, all);
-    return keep(merged);
-  }
-  double area(const GEOSGeometry* g) {
-    double a = 0.0;
-    GEOSArea_r(m_context, g, &a);
-    return a;
-  }
-
- private:
-  GEOSGeometry* keep(GEOSGeometry* g) {
-    m_owned.push_back(g);
-    return g;
-  }
-  void release(GEOSGeometry* g) { std::erase(m_owned, g); }
-
-  GEOSContextHandle_t m_context;
-  std::vector<GEOSGeometry*> m_owned;
 };
 
 std::vector<Contour> facesOf(const ContourNode* list) {

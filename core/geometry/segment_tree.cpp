@@ -40,8 +40,10 @@ SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
   build(0, n, sumX, sumY);
   m_tree.placeAll();
   m_segmentBoxes.resize(n);
-  for (int place = 0; place < n; ++place)
-    m_segmentBoxes[place] = boxOf(m_segments[m_tree.order[place]]);
+  for (int place = 0; place < n; ++place) {
+    m_segments[place] = segments[m_tree.order[place]];
+    m_segmentBoxes[place] = boxOf(m_segments[place]);
+  }
 }
 
 // Splits at the median of the segments' midpoints (twice them: sumX, sumY by id) across the
@@ -80,9 +82,10 @@ void SegmentTree::build(int lo, int hi, const std::vector<double>& sumX, const s
 void SegmentTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize); }
 
 void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
-  m_segments[id] = {a, b};
-  m_segmentBoxes[m_tree.position[id]] = boxOf(m_segments[id]);
-  widen(m_tree.position[id], a, b);
+  const int place = m_tree.position[id];
+  m_segments[place] = {a, b};
+  m_segmentBoxes[place] = boxOf(m_segments[place]);
+  widen(place, a, b);
 }
 
 // Widens the boxes of every subtree holding the place, from the root down to it or its leaf.

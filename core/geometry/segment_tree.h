@@ -66,6 +66,7 @@ class SegmentTree {
   bool boxNear(int place, const Query& q) const;
   bool segmentNear(int place, const Query& q) const;
 
+  // By id while the tree is built, then by place: a query reads them in the order it walks.
   std::vector<Segment> m_segments;
   double m_reach = 0.0;
   ImplicitTree m_tree;
@@ -101,7 +102,7 @@ inline bool SegmentTree::boxNear(int place, const Query& q) const {
 
 // Neither the segment nor the query lies beyond the reach on one side of the other's line.
 inline bool SegmentTree::segmentNear(int place, const Query& q) const {
-  const Segment& s = m_segments[m_tree.order[place]];
+  const Segment& s = m_segments[place];
   if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
   double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
   return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));

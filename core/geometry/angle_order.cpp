@@ -23,11 +23,6 @@ struct Direction {
   double length2;
 };
 
-Direction direction(const Point3& from, const Point3& to) {
-  double x = to.x - from.x, y = to.y - from.y;
-  return {x, y, x * x + y * y};
-}
-
 // The sign of the sine from a to b (1 left, -1 right), or 0 when it is not clear.
 int clearTurn(const Direction& a, const Direction& b) {
   double scale2 = a.length2 * b.length2;
@@ -35,6 +30,12 @@ int clearTurn(const Direction& a, const Direction& b) {
   double cross = a.x * b.y - a.y * b.x;
   if (!(cross * cross > kClearSine2 * scale2)) return 0;
   return cross > 0.0 ? 1 : -1;
+}
+
+Direction direction(double x, double y) { return {x, y, x * x + y * y}; }
+
+Direction direction(const Point3& from, const Point3& to) {
+  return direction(to.x - from.x, to.y - from.y);
 }
 
 // The counter-clockwise sweep from base to a against the one from base to b.
@@ -46,6 +47,10 @@ Order sweepOrder(const Direction& base, const Direction& a, const Direction& b) 
 }
 
 }  // namespace
+
+int clearTurnSign(double ax, double ay, double bx, double by) {
+  return clearTurn(direction(ax, ay), direction(bx, by));
+}
 
 bool turnsBelowHalf(const Point3& p, const Point3& q, const Point3& r) {
   int turn = clearTurn(direction(p, q), direction(p, r));

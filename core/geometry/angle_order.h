@@ -15,5 +15,8 @@ bool sweepsBefore(const Point3& p, const Point3& q, const Point3& a, const Point
 // angleBetween(p, a, p, q) < angleBetween(p, b, p, q): the sweep from p->a to p->q is the
 // shorter one.
 bool sweepsShorterTo(const Point3& p, const Point3& a, const Point3& b, const Point3& q);
+// The turn from the direction (ax, ay) to (bx, by): 1 left, -1 right, 0 when the two are not
+// clearly apart from one line, where the angles themselves must decide.
+int clearTurnSign(double ax, double ay, double bx, double by);
 
 }  // namespace trlv

@@ -60,9 +60,18 @@ int exactSign(const Point3& a, const Point3& b, const Point3& c) {
 
 Side sideOf(int sign) { return sign > 0 ? Side::Left : sign < 0 ? Side::Right : Side::On; }
 
+// exact: c on an end of the line, or a line of no length, makes the determinant exactly zero;
+// the edges of a polygon meet their neighbours so at every vertex, and the rounded
+// determinant, zero too, would leave each such case to the slow exact sum.
+bool sharesAnEnd(const Point3& a, const Point3& b, const Point3& c) {
+  auto same = [](const Point3& p, const Point3& q) { return p.x == q.x && p.y == q.y; };
+  return same(a, c) || same(b, c) || same(a, b);
+}
+
 }  // namespace
 
 Side planSide(const Point3& a, const Point3& b, const Point3& c) {
+  if (sharesAnEnd(a, b, c)) return Side::On;
   double left = (a.x - c.x) * (b.y - c.y);
   double right = (a.y - c.y) * (b.x - c.x);
   double det = left - right;

@@ -3,11 +3,39 @@
 
 #include <vector>
 
+#include "core/geometry/angle_order.h"
 #include "core/geometry/angles.h"
 
 namespace trlv {
 
-bool isClockwise(PointNode* polygon) {
+namespace {
+
+// The number of counter-clockwise turns the path's direction makes as it goes round: the
+// winding of its edge vectors, joined in order, about the origin (crossings of the positive
+// x axis, the lower half-plane taking y = 0). 0 also when some vertex turns too nearly
+// straight on or back for its side to be clear; only then, or for a path that truly turns 0
+// times, do the sums of angles decide.
+int turningNumber(PointNode* polygon) {
+  const Point3* prev = &lastNode(polygon)->point;
+  const Point3* at = &polygon->point;
+  double inX = at->x - prev->x, inY = at->y - prev->y;
+  int turns = 0;
+  for (PointNode* v = polygon; v != nullptr; v = v->next) {
+    const Point3& next = nextVertex(polygon, v)->point;
+    double outX = next.x - v->point.x, outY = next.y - v->point.y;
+    int side = clearTurnSign(inX, inY, outX, outY);
+    if (side == 0) return 0;
+    if (inY <= 0.0 && outY > 0.0 && side > 0) ++turns;
+    if (inY > 0.0 && outY <= 0.0 && side < 0) --turns;
+    inX = outX;
+    inY = outY;
+  }
+  return turns;
+}
+
+// With every turn clear, a(v) + b(v) is 2 pi at each vertex and sum a - sum b is 4 pi times
+// the turning number, far beyond the sums' round-off: its sign decides alike.
+bool clockwiseByAngleSums(PointNode* polygon) {
   double sumA = 0.0, sumB = 0.0;
   PointNode* prev = lastNode(polygon);
   for (PointNode* v = polygon; v != nullptr; prev = v, v = v->next) {
@@ -17,6 +45,15 @@ bool isClockwise(PointNode* polygon) {
     sumB += angleBetween(v->point, p, v->point, n);
   }
   return sumA >= sumB;
+}
+
+}  // namespace
+
+bool isClockwise(PointNode* polygon) {
+  if (polygon == nullptr) return true;
+  int turns = turningNumber(polygon);
+  if (turns != 0) return turns < 0;
+  return clockwiseByAngleSums(polygon);
 }
 
 namespace {

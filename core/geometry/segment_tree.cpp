@@ -22,14 +22,6 @@ PlanBox boxOf(const Segment& s) {
   return box;
 }
 
-// The ends of the one segment lie farther than the reach on one side of the other's line.
-bool beyondOneSide(const Point3& a, const Point3& b, const Point3& from, double dx, double dy,
-                   double side) {
-  double sa = (a.x - from.x) * dy - (a.y - from.y) * dx;
-  double sb = (b.x - from.x) * dy - (b.y - from.y) * dx;
-  return (sa > side && sb > side) || (sa < -side && sb < -side);
-}
-
 }  // namespace
 
 SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
@@ -48,8 +40,10 @@ SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
   build(0, n, sumX, sumY);
   m_tree.placeAll();
   m_segmentBoxes.resize(n);
-  for (int place = 0; place < n; ++place)
-    m_segmentBoxes[place] = boxOf(m_segments[m_tree.order[place]]);
+  for (int place = 0; place < n; ++place) {
+    m_segments[place] = segments[m_tree.order[place]];
+    m_segmentBoxes[place] = boxOf(m_segments[place]);
+  }
 }
 
 // Splits at the median of the segments' midpoints (twice them: sumX, sumY by id) across the
@@ -88,9 +82,10 @@ void SegmentTree::build(int lo, int hi, const std::vector<double>& sumX, const s
 void SegmentTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize); }
 
 void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
-  m_segments[id] = {a, b};
-  m_segmentBoxes[m_tree.position[id]] = boxOf(m_segments[id]);
-  widen(m_tree.position[id], a, b);
+  const int place = m_tree.position[id];
+  m_segments[place] = {a, b};
+  m_segmentBoxes[place] = boxOf(m_segments[place]);
+  widen(place, a, b);
 }
 
 // Widens the boxes of every subtree holding the place, from the root down to it or its leaf.
@@ -99,25 +94,6 @@ void SegmentTree::widen(int place, const Point3& a, const Point3& b) {
     m_boxes[mid].add(a);
     m_boxes[mid].add(b);
   });
-}
-
-// The box's corners do not all lie farther than the reach on one side of the query's line
-// (the round-off of that test is within the reach's slack).
-bool SegmentTree::boxNear(int place, const Query& q) const {
-  const PlanBox& box = m_boxes[place];
-  if (q.side == 0.0) return true;  // exact: a point, which the widened box decides
-  // The side of the box's centre, give or take what its corners add: the nearest corner's.
-  double halfX = 0.5 * (box.maxX - box.minX), halfY = 0.5 * (box.maxY - box.minY);
-  double centre = (box.minX + halfX - q.a.x) * q.dy - (box.minY + halfY - q.a.y) * q.dx;
-  return !(std::fabs(centre) - (halfX * std::fabs(q.dy) + halfY * std::fabs(q.dx)) > q.side);
-}
-
-// Neither the segment nor the query lies beyond the reach on one side of the other's line.
-bool SegmentTree::segmentNear(int place, const Query& q) const {
-  const Segment& s = m_segments[m_tree.order[place]];
-  if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
-  double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));
 }
 
 }  // namespace trlv

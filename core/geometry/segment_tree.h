@@ -59,10 +59,14 @@ class SegmentTree {
   static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
   void build(int lo, int hi, const std::vector<double>& sumX, const std::vector<double>& sumY);
   void widen(int place, const Point3& a, const Point3& b);
-  // The rest of the tests, for a subtree's or a segment's box that meets the query's.
+  static bool beyondOneSide(const Point3& a, const Point3& b, const Point3& from, double dx,
+                            double dy, double side);
+  // The rest of the tests, for a subtree's or a segment's box that meets the query's; inline,
+  // as every query runs them on most boxes it passes.
   bool boxNear(int place, const Query& q) const;
   bool segmentNear(int place, const Query& q) const;
 
+  // By id while the tree is built, then by place: a query reads them in the order it walks.
   std::vector<Segment> m_segments;
   double m_reach = 0.0;
   ImplicitTree m_tree;
@@ -76,6 +80,33 @@ struct SegmentTree::Query {
   PlanBox box;  // a-b's box widened by the reach
   double dx, dy, side;  // the direction a->b and the reach times its length
 };
+
+// The ends of the one segment lie farther than the reach on one side of the other's line.
+inline bool SegmentTree::beyondOneSide(const Point3& a, const Point3& b, const Point3& from,
+                                       double dx, double dy, double side) {
+  double sa = (a.x - from.x) * dy - (a.y - from.y) * dx;
+  double sb = (b.x - from.x) * dy - (b.y - from.y) * dx;
+  return (sa > side && sb > side) || (sa < -side && sb < -side);
+}
+
+// The box's corners do not all lie farther than the reach on one side of the query's line
+// (the round-off of that test is within the reach's slack).
+inline bool SegmentTree::boxNear(int place, const Query& q) const {
+  const PlanBox& box = m_boxes[place];
+  if (q.side == 0.0) return true;  // exact: a point, which the widened box decides
+  // The side of the box's centre, give or take what its corners add: the nearest corner's.
+  double halfX = 0.5 * (box.maxX - box.minX), halfY = 0.5 * (box.maxY - box.minY);
+  double centre = (box.minX + halfX - q.a.x) * q.dy - (box.minY + halfY - q.a.y) * q.dx;
+  return !(std::fabs(centre) - (halfX * std::fabs(q.dy) + halfY * std::fabs(q.dx)) > q.side);
+}
+
+// Neither the segment nor the query lies beyond the reach on one side of the other's line.
+inline bool SegmentTree::segmentNear(int place, const Query& q) const {
+  const Segment& s = m_segments[place];
+  if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
+  double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));
+}
 
 template <class Visit>
 bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {

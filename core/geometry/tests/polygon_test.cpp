@@ -2,6 +2,13 @@
 // notched polygon in both directions and against the shoelace area as an oracle.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/geometry/angles.h"
+
 #include "core/geometry/host_points.h"
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/polygon_area.h"
@@ -50,6 +57,61 @@ TEST_F(Polygons, OrientationOfTheNotchedPolygonBothWays) {
   EXPECT_TRUE(isClockwise(cw.get()));
   EXPECT_FALSE(isClockwise(ccw.get()));
   EXPECT_TRUE(isClockwise(nullptr));
+}
+
+namespace {
+
+// The orientation rule itself, summed angle by angle: the oracle of the faster test.
+bool clockwiseByAngleSums(const std::vector<Point3>& p) {
+  double sumA = 0.0, sumB = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point3& prev = p[(i + p.size() - 1) % p.size()];
+    const Point3& next = p[(i + 1) % p.size()];
+    sumA += angleBetween(p[i], next, p[i], prev);
+    sumB += angleBetween(p[i], prev, p[i], next);
+  }
+  return sumA >= sumB;
+}
+
+// The regular polygon of n vertices walked round the given number of times (negative:
+// clockwise), for paths that turn more than once.
+std::vector<Point3> wound(int n, int times) {
+  std::vector<Point3> p;
+  const double step = 2.0 * std::acos(-1.0) * times / n;
+  for (int i = 0; i < n; ++i) p.push_back({10 * std::cos(step * i), 10 * std::sin(step * i), 0});
+  return p;
+}
+
+}  // namespace
+
+TEST_F(Polygons, OrientationFollowsTheAngleSumsOnPathsThatTurnAnyNumberOfTimes) {
+  const std::vector<std::vector<Point3>> cases = {
+      notched(), reversed(notched()), star(7, 10, 3, 1, 2), reversed(star(7, 10, 3, 1, 2)),
+      wound(7, 2), wound(7, -2), wound(11, 3),
+      {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}},                    // a figure of eight
+      {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 4, 0}, {2, 1, 0}, {2, 4, 0}, {0, 4, 0}},  // a spike
+      {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}},         // a straight vertex
+      {{0, 0, 0}, {1, 0, 0}, {2, 1e-12, 0}, {2, 2, 0}},                // nearly straight
+      {{0, 0, 0}, {5, 0, 0}, {0, 0, 0}},                               // there and back
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE("case " + std::to_string(i));
+    EXPECT_EQ(isClockwise(polygonOf(cases[i]).get()), clockwiseByAngleSums(cases[i]));
+  }
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> coordinate(-10.0, 10.0);
+  std::uniform_int_distribution<int> size(3, 12);
+  int clockwise = 0;
+  for (int seed = 0; seed < 500; ++seed) {
+    std::vector<Point3> path(size(rng));
+    for (Point3& q : path) q = {coordinate(rng), coordinate(rng), 0};
+    SCOPED_TRACE("random path " + std::to_string(seed));
+    bool expected = clockwiseByAngleSums(path);
+    EXPECT_EQ(isClockwise(polygonOf(path).get()), expected);
+    clockwise += expected;
+  }
+  EXPECT_GT(clockwise, 100) << "both answers must occur for the comparison to mean much";
+  EXPECT_LT(clockwise, 400);
 }
 
 TEST_F(Polygons, OrientKeepsTheFirstVertexAndMovesCodesWithTheirEdges) {

@@ -5,7 +5,8 @@
 //
 // The straight skeleton of the eave polygon on 8, 23, 100 and 1,000 vertices: on a regular
 // polygon (edge events only, n log n) and on a star of as many reflex vertices as tips (each
-// reflex vertex queues a split event against every edge, n^2 log n).
+// reflex vertex queues a split event against every edge, n^2 log n), its radii varied a little
+// so that its events do not all fall together at the centre.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,13 +25,15 @@ constexpr double kRadius = 1000.0;       // centimetres
 constexpr double kSlope = 30.0;          // percent
 
 constexpr double kStarNotch = 0.6;       // the notches' radius, of the tips'
+constexpr double kStarVariation = 0.04;  // of the radius, as the sine of 7.31 radians per vertex
 
 // n vertices on the circle, every other one drawn in to the notch radius when star is set.
 std::vector<Point3> polygonEaves(int n, bool star) {
   std::vector<Point3> eaves;
   for (int i = 0; i < n; ++i) {
     const double a = 2.0 * M_PI * i / n;
-    const double r = star && i % 2 == 1 ? kRadius * kStarNotch : kRadius;
+    const double r = star ? kRadius * ((i % 2 == 1 ? kStarNotch : 1.0) + kStarVariation * std::sin(i * 7.31))
+                          : kRadius;
     eaves.push_back({r * std::cos(a), r * std::sin(a), 650.0});
   }
   return eaves;

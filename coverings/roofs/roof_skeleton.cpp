@@ -37,6 +37,7 @@ constexpr double kDetermined = 1e-10;
 // Events taken from the queue, stale ones included, per pair of eave vertices: each vertex
 // queues at most one event per edge, and far more than that means the wavefront does not close.
 constexpr int kEventsPerPair = 16;
+constexpr std::size_t kVerticesPerEave = 8;
 
 struct Vec {
   double x = 0.0, y = 0.0;
@@ -300,8 +301,11 @@ void Wavefront::splitEvent(int v, int e, int u, double t) {
 bool Wavefront::run() {
   const long n = static_cast<long>(m_lines.size());
   const long limit = kEventsPerPair * n * n + 1024;
+  // Each edge event ends a vertex and each split adds one, with at most one split per
+  // reflex vertex: far more vertices than that means events that undo each other.
+  const std::size_t vertexLimit = kVerticesPerEave * m_lines.size() + 64;
   for (long taken = 0; !m_events.empty(); ++taken) {
-    if (taken > limit) return false;
+    if (taken > limit || m_vertices.size() > vertexLimit) return false;
     const Event ev = m_events.top();
     m_events.pop();
     const WaveVertex& v = m_vertices[ev.vertex];

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "core/geometry/points.h"
 #include "core/geometry/polygon_crossings.h"
 #include "core/geometry/tolerance.h"
 
@@ -107,16 +109,22 @@ struct LinePieces {
   };
   std::vector<Piece> pieces;
   double along(const Point3& p) const { return (p.x - origin.x) * ux + (p.y - origin.y) * uy; }
-  bool holds(const Point3& p) const {
-    return std::fabs((p.x - origin.x) * uy - (p.y - origin.y) * ux) <= drawingTolerance;
-  }
+  double offset(const Point3& p) const { return std::fabs((p.x - origin.x) * uy - (p.y - origin.y) * ux); }
 };
 
+// On the line that holds both ends most closely, a new line when none holds them: the
+// longest edges come first, so that each line is one of theirs and a short piece joins the
+// line it lies on rather than the first near it.
 void addPiece(std::vector<LinePieces>& lines, const Point3& a, const Point3& b) {
-  if (planSame(a, b)) return;
   LinePieces* line = nullptr;
-  for (LinePieces& l : lines)
-    if (l.holds(a) && l.holds(b)) line = &l;
+  double closest = 0.0;
+  for (LinePieces& l : lines) {
+    const double off = std::max(l.offset(a), l.offset(b));
+    if (off <= drawingTolerance && (line == nullptr || off < closest)) {
+      line = &l;
+      closest = off;
+    }
+  }
   if (line == nullptr) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     lines.push_back({a, (b.x - a.x) / length, (b.y - a.y) / length, {}});
@@ -147,10 +155,16 @@ bool cancels(const LinePieces& line) {
 
 // The faces' edges and the eave edges run backwards cancel along every line.
 bool tilesEaves(const std::vector<Point3>& eaves, const std::vector<Face>& faces) {
-  std::vector<LinePieces> lines;
+  std::vector<std::pair<Point3, Point3>> edges;
   for (const Face& f : faces)
-    for (std::size_t i = 0; i < f.size(); ++i) addPiece(lines, f[i], f[(i + 1) % f.size()]);
-  for (std::size_t i = 0; i < eaves.size(); ++i) addPiece(lines, eaves[(i + 1) % eaves.size()], eaves[i]);
+    for (std::size_t i = 0; i < f.size(); ++i) edges.push_back({f[i], f[(i + 1) % f.size()]});
+  for (std::size_t i = 0; i < eaves.size(); ++i) edges.push_back({eaves[(i + 1) % eaves.size()], eaves[i]});
+  std::erase_if(edges, [](const auto& e) { return planSame(e.first, e.second); });
+  std::stable_sort(edges.begin(), edges.end(), [](const auto& e, const auto& f) {
+    return distance2d(e.first, e.second) > distance2d(f.first, f.second);
+  });
+  std::vector<LinePieces> lines;
+  for (const auto& [a, b] : edges) addPiece(lines, a, b);
   return std::all_of(lines.begin(), lines.end(), cancels);
 }
 

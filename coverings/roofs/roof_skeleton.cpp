@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/geometry/polygon_crossings.h"
+#include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
 #include "coverings/roofs/roof_wavefront.h"
 
@@ -32,17 +32,17 @@ double jitter(std::uint32_t& state) {
   return static_cast<double>(state >> 8) / static_cast<double>(1u << 23) - 1.0;
 }
 
-// Nodes that fell together (an event the perturbation split in two) and nodes on a straight
-// run bound no corner of the face: they go, the eave edge at its end stays.
+// Nodes that fell together (an event the perturbation split in two, recomputed on the same
+// planes) are one corner of the face: the later goes, the eave edge at its end stays. A node
+// on a straight run stays: a neighbouring face may turn there.
 void tidyFace(std::vector<Point3>& face) {
   bool removed = true;
   while (removed && face.size() > 3) {
     removed = false;
     const std::size_t k = face.size();
     for (std::size_t i = 0; i + 2 < k; ++i) {
-      const Point3& before = face[(i + k - 1) % k];
-      const Point3& after = face[i + 1];
-      if (planDistanceToSegment(face[i], before, after) <= drawingTolerance) {
+      if (distance2d(face[i], face[(i + k - 1) % k]) <= drawingTolerance ||
+          distance2d(face[i], face[i + 1]) <= drawingTolerance) {
         face.erase(face.begin() + static_cast<long>(i));
         removed = true;
         break;

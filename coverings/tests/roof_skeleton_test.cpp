@@ -59,6 +59,17 @@ TEST_F(HipRoofSolverTest, TheSkeletonRoofsEveryPlanAsTheReferenceDoes) {
   }
 }
 
+// Random stars with a skeleton arc of a few thousandths almost in line with a long ridge: the
+// arc's ends are corners of one face and lie on a straight run of the other, and the check
+// still puts each piece on the line it lies on.
+TEST_F(HipRoofSolverTest, AShortArcInLineWithARidgeKeepsBothFacesClosed) {
+  for (unsigned seed : {67u, 2105u}) {
+    const RoofPlan plan = randomStarPlan(seed);
+    SCOPED_TRACE(plan.name);
+    expectClosedRoofOfTheSkeleton(plan.points, hipRoofSkeleton(plan.points, kSlope));
+  }
+}
+
 TEST_F(HipRoofSolverTest, EveryPlanGetsAClosedRoofAndTheSolversRightRoofsStay) {
   int kept = 0;
   for (const RoofPlan& plan : allPlans(kSolverStarVertices)) {

@@ -2,6 +2,11 @@
 // roof command accepts. Every edge's plane meets every other, and each plane's candidates come
 // from every pair and triple of its lines, so the time grows steeply with the count. Reports
 // the time per solve and the faces found (one per edge).
+//
+// The straight skeleton of the eave polygon on 8, 23, 100 and 1,000 vertices: on a regular
+// polygon (edge events only, n log n) and on a star of as many reflex vertices as tips (each
+// reflex vertex queues a split event against every edge, n^2 log n), its radii varied a little
+// so that its events do not all fall together at the centre.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +14,7 @@
 
 #include "core/geometry/tolerance.h"
 #include "coverings/roofs/hip_roof_solver.h"
+#include "coverings/roofs/roof_skeleton.h"
 #include "transcript.h"
 
 namespace trlv {
@@ -18,14 +24,42 @@ constexpr double kDocTolerance = 0.001;  // a drawing in centimetres
 constexpr double kRadius = 1000.0;       // centimetres
 constexpr double kSlope = 30.0;          // percent
 
-std::vector<Point3> regularEaves(int n) {
+constexpr double kStarNotch = 0.6;       // the notches' radius, of the tips'
+constexpr double kStarVariation = 0.04;  // of the radius, as the sine of 7.31 radians per vertex
+
+// n vertices on the circle, every other one drawn in to the notch radius when star is set.
+std::vector<Point3> polygonEaves(int n, bool star) {
   std::vector<Point3> eaves;
   for (int i = 0; i < n; ++i) {
     const double a = 2.0 * M_PI * i / n;
-    eaves.push_back({kRadius * std::cos(a), kRadius * std::sin(a), 650.0});
+    const double r = star ? kRadius * ((i % 2 == 1 ? kStarNotch : 1.0) + kStarVariation * std::sin(i * 7.31))
+                          : kRadius;
+    eaves.push_back({r * std::cos(a), r * std::sin(a), 650.0});
   }
   return eaves;
 }
+
+std::vector<Point3> regularEaves(int n) { return polygonEaves(n, false); }
+
+void skeletonOf(benchmark::State& state, bool star) {
+  const double savedTolerance = drawingTolerance;
+  drawingTolerance = kDocTolerance;
+  const int n = static_cast<int>(state.range(0));
+  const std::vector<Point3> eaves = polygonEaves(n, star);
+  std::size_t faces = 0;
+  for (auto _ : state) {
+    std::vector<std::vector<Point3>> result = hipRoofSkeleton(eaves, kSlope);
+    faces = result.size();
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["faces"] = static_cast<double>(faces);
+  state.SetComplexityN(n);
+  if (faces != static_cast<std::size_t>(n)) state.SkipWithError("a face is missing");
+  drawingTolerance = savedTolerance;
+}
+
+void BM_HipRoofSkeletonRegularPolygon(benchmark::State& state) { skeletonOf(state, false); }
+void BM_HipRoofSkeletonStar(benchmark::State& state) { skeletonOf(state, true); }
 
 void BM_HipRoofRegularPolygon(benchmark::State& state) {
   const double savedTolerance = drawingTolerance;
@@ -47,6 +81,8 @@ void BM_HipRoofRegularPolygon(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HipRoofRegularPolygon)->DenseRange(4, 20, 4)->Arg(23)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HipRoofSkeletonRegularPolygon)->Arg(8)->Arg(23)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HipRoofSkeletonStar)->Arg(8)->Arg(24)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace trlv

@@ -106,3 +106,13 @@ endif()
 if(TARGET views_tests)
   target_link_libraries(views_tests PRIVATE ${GEOS_C_LIBRARY})
 endif()
+
+# The hip roof tests check the roofs against an outside straight skeleton (CGAL, header
+# only, with the number libraries it computes exactly with), linked into these tests only.
+if(TARGET coverings_tests)
+  find_path(CGAL_INCLUDE_DIR CGAL/create_straight_skeleton_2.h REQUIRED)
+  find_library(GMP_LIBRARY gmp REQUIRED)
+  find_library(MPFR_LIBRARY mpfr REQUIRED)
+  target_include_directories(coverings_tests SYSTEM PRIVATE ${CGAL_INCLUDE_DIR})
+  target_link_libraries(coverings_tests PRIVATE ${MPFR_LIBRARY} ${GMP_LIBRARY})
+endif()

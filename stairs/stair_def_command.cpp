@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/commands/command_handlers.h"
+#include "core/geometry/host_points.h"
 #include "core/geometry/points.h"
 #include "stairs/stair_def_jig.h"
 #include "stairs/stair_definition.h"
@@ -70,11 +71,28 @@ void makeSide(const StairPathSegment& s, const Point3 side[2], ads_name set) {
        nullptr);
 }
 
+// Where a side leaves its piece: a straight side's end, an arc side's exit angle.
+Point3 sideEnd(const StairPathSegment& s, const Point3 side[2]) {
+  if (s.kind != 1) return side[1];
+  Point3 end;
+  polarPoint(side[0], s.counterclockwise ? side[1].z : side[1].y, side[1].x, end);
+  return end;
+}
+
+// A path that ends on a landing gets the line across its end: the landing is then the last
+// tread of the stair, in 3D as in plan, as a landing between flights is.
+void closeFinalLanding(StairPath& p) {
+  if (p.empty() || p.back().tread >= 0) return;
+  StairPathSegment& last = p.back();
+  last.risers.push_back({sideEnd(last, last.side1), sideEnd(last, last.side2)});
+}
+
 }  // namespace
 
 void AJIG_CMD_SCALA::createEntities(bool create) {
   StairPath& p = path();
   removeRepeats(p);
+  closeFinalLanding(p);
   ads_name set = {0, 0}, firstRiser = {0, 0};
   acedSSAdd(nullptr, nullptr, set);
   for (std::size_t k = p.size(); k-- > 0;) {

@@ -10,6 +10,7 @@
 #include "core/geometry/entity_access.h"
 #include "core/geometry/host_points.h"
 #include "core/geometry/points.h"
+#include "core/geometry/segments.h"
 #include "edapi.h"
 #include "stairs/stair_generation.h"
 #include "stairs/stair_geometry.h"
@@ -219,7 +220,10 @@ class DefinitionParser {
         bool crossesA = false, crossesB = false;
         double a = distanceAlongSide(onA, m_model.sideA, line, &crossesA);
         double b = distanceAlongSide(onB, m_model.sideB, line, &crossesB);
-        if (!crossesA || !crossesB) {
+        // A line beside the stair meets the sides only on its prolongation: the bounded line
+        // must reach one side at least.
+        const bool reachesASide = isPointOnSegment(onA, line[0], line[1]) || isPointOnSegment(onB, line[0], line[1]);
+        if (!crossesA || !crossesB || !reachesASide) {
           // Without both crossings the line would be taken for the first tread.
           acutPrintf("\nA riser line does not cross both sides of the stair");
           return false;

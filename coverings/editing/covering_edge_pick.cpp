@@ -6,6 +6,7 @@
 #include "coverings/girders/girder_footprint.h"
 #include "coverings/model/application_entities.h"
 #include "coverings/model/covering_model.h"
+#include "coverings/model/hatch_covering.h"
 #include "docapi.h"
 #include "edapi.h"
 
@@ -34,6 +35,7 @@ int pickSlab(const char* prompt, const char* keywords, ads_name entity, ads_poin
     const int status = acedEntSel(prompt, entity, picked);
     if (status == RTERROR && pickMissed()) continue;
     if (status != RTNORM) return status;
+    leadHatchToCovering(entity);
     if (isSlab(entity)) return RTNORM;
     acutPrintf("%s", kNotASlab);
   }

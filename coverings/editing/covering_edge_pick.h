@@ -12,8 +12,8 @@ inline constexpr const char* kNotASlab = "\nThe selected object is not a slab";
 inline constexpr const char* kNotOnEdge = "\nThe selected point is not on an edge";
 
 // [in a command] Asks with the prompt (keywords for acedInitGet, may be null) until a
-// covering whose flags mark no Z-profile is picked: a miss (ERRNO 7) or another entity asks
-// again, the latter with kNotASlab. RTNORM with the entity and the pick point, RTKWORD, or
+// covering whose flags mark no Z-profile is picked (a pick on its hatch picks it): a miss
+// (ERRNO 7) or another entity asks again, the latter with kNotASlab. RTNORM with the entity and the pick point, RTKWORD, or
 // the status that ended the prompt.
 int pickSlab(const char* prompt, const char* keywords, ads_name entity, ads_point picked);
 

@@ -4,6 +4,7 @@
 #include "core/geometry/host_services.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "coverings/editing/covering_editor.h"
+#include "coverings/model/hatch_covering.h"
 #include "edapi.h"
 
 namespace trlv {
@@ -14,7 +15,8 @@ constexpr int kMissedPick = 7;
 
 enum class Fit { Accepted, NoCovering, OtherKind };
 
-Fit readCovering(CoveringEdit& edit, const ads_name entity, bool profiles) {
+Fit readCovering(CoveringEdit& edit, ads_name entity, bool profiles) {
+  leadHatchToCovering(entity);
   auto read = std::make_unique<CFALDA>();
   double elevation = 0.0;
   if (!read->readXdata(entity, elevation)) return Fit::NoCovering;

@@ -2,6 +2,7 @@
 #include "core/commands/command_handlers.h"
 #include "coverings/editing/covering_hatch_choice.h"
 #include "coverings/model/covering_model.h"
+#include "coverings/model/hatch_covering.h"
 #include "edapi.h"
 #include "utilities/hatch/hatch_engine.h"
 #include "walls/editing/wall_line_edits.h"
@@ -12,6 +13,7 @@ void cmd_HROOF() {
   ads_name entity;
   Point3 at;
   if (pickEntity("\nSelect slab or profile you want apply the hatch model:", entity, at) != RTNORM) return;
+  leadHatchToCovering(entity);
   CFALDA covering;
   double elevation = 0.0;
   if (!covering.readXdata(entity, elevation)) {

@@ -47,8 +47,10 @@ bool askSlab(GirderRun& run) {
   }
 }
 
-void hangRow(const SlabEdge& edge, PointNode* planContour, const GirderRow& row, const GirderSettings& settings,
-             bool with2D) {
+// The number of girders hung.
+int hangRow(const SlabEdge& edge, PointNode* planContour, const GirderRow& row, const GirderSettings& settings,
+            bool with2D) {
+  int hung = 0;
   CFALDA girder;
   prepareGirderCovering(girder, settings, row.slope);
   const GirderRecess recess{edge.start, edge.end, row.direction + piValue / 2, settings.recess, false};
@@ -59,8 +61,9 @@ void hangRow(const SlabEdge& edge, PointNode* planContour, const GirderRow& row,
     Point3 corners[4];
     // A girder that does not cross the contour properly is left out of the row.
     if (!girderFootprint(axis, planContour, row.width, corners)) continue;
-    (void)hangGirder(girder, corners, edge.plane, recess, settings.distance, settings.rotate, with2D);
+    if (hangGirder(girder, corners, edge.plane, recess, settings.distance, settings.rotate, with2D)) ++hung;
   }
+  return hung;
 }
 
 }  // namespace
@@ -82,7 +85,9 @@ void cmd_GIRDER() {
     acutPrintf("%s", kCannotInsertGirders);
     return;
   }
-  hangRow(edge, planContour.get(), row, settings, run.with2D);
+  // Every girder of the row may meet a slanted edge's line beyond the contour (a hip roof's
+  // triangular pitch): the row is then empty, and the user is told.
+  if (hangRow(edge, planContour.get(), row, settings, run.with2D) == 0) acutPrintf("%s", kNoGirderFits);
 }
 
 }  // namespace trlv

@@ -28,6 +28,8 @@ bool layOutGirderRow(const SlabEdge& edge, PointNode* planContour, std::optional
 
 inline constexpr const char* kCannotInsertGirders =
     "\nCannot insert girders.\nSlab edge too short for distances and number of girders";
+// No girder of the row crosses the slab's contour properly.
+inline constexpr const char* kNoGirderFits = "\nCannot insert girders.\nNo girder crosses the slab from side to side";
 
 // A cleared girder covering of the settings' prefix and height, on one face layer, its layers
 // made.

@@ -1,6 +1,10 @@
 // GROOF: a gable roof over the gutter side and a point on the opposite side, with or without
 // half-hips; every pitch a roof covering of the main slope.
+#include <cmath>
+
 #include "core/commands/command_handlers.h"
+#include "core/geometry/points.h"
+#include "core/geometry/tolerance.h"
 #include "coverings/contours/contour_jig.h"
 #include "coverings/model/covering_settings.h"
 #include "coverings/roofs/roof_dialogs.h"
@@ -20,6 +24,19 @@ constexpr const char* kPointPrompts[] = {
 };
 
 constexpr const char* kHalfHipsDoNotFit = "\nThe front slabs do not fit the roof.";
+constexpr const char* kNoGutter = "\nThe gutter side has no length.";
+constexpr const char* kOppositeOnGutter = "\nThe opposite side lies on the gutter line.";
+
+// The gutter side and the point opposite span a rectangle: a gutter of no length, or an
+// opposite point on its line (within drawingTolerance), gives pitches of no plan area.
+const char* definitionFault(const Point3 (&points)[3]) {
+  const Point3& a = points[0];
+  const Point3& b = points[1];
+  const double length = distance2d(a, b);
+  if (length <= drawingTolerance) return kNoGutter;
+  const double across = std::fabs((b.x - a.x) * (points[2].y - a.y) - (b.y - a.y) * (points[2].x - a.x)) / length;
+  return across <= drawingTolerance ? kOppositeOnGutter : nullptr;
+}
 
 GableSettings gableSettings() {
   GableSettings s;
@@ -71,6 +88,10 @@ void cmd_GROOF() {
   if (setupOn(var::kOsnapEndpoint)) jig.setOsmode(kOsnapEndpoint);
   jig.gablePreviewInit();
   if (!dragDefinitionPoints(jig)) return;
+  if (const char* fault = definitionFault(jig.definitionPoints)) {
+    acutPrintf("%s", fault);
+    return;
+  }
   if (jig.gableOutcome != kGableFits) {
     acutPrintf("%s", kHalfHipsDoNotFit);
     return;

@@ -5,7 +5,7 @@
 #include "coverings/contours/contour_input.h"
 #include "coverings/model/covering_settings.h"
 #include "coverings/roofs/hip_roof_eaves.h"
-#include "coverings/roofs/hip_roof_solver.h"
+#include "coverings/roofs/hip_roof_solve.h"
 #include "coverings/roofs/roof_dialogs.h"
 #include "coverings/roofs/roof_pitches.h"
 #include "coverings/roofs/roof_settings.h"
@@ -62,7 +62,7 @@ void cmd_HIPROOF() {
   solver.overhang = overhang;
   solver.slope = slope;
   solver.eaveElevation = elevation;
-  const HipRoofResult result = solver.solve(eaves.points);
+  const HipRoofResult result = solveHipRoof(solver, eaves.points);
   if (result.status != HipRoofStatus::Solved) return;
   makeRoofPitches(roof, result.faces, setupOn(var::kMakeHatch));
 }

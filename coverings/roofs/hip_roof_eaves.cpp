@@ -6,6 +6,7 @@
 #include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/polygon_orientation.h"
 #include "core/geometry/tolerance.h"
+#include "coverings/roofs/roof_check.h"
 #include "edapi.h"
 
 namespace trlv {
@@ -32,6 +33,19 @@ void offsetEdge(const Point3& from, const Point3& to, double overhang, Point3& a
   const double right = planAngle(from, to) - piValue / 2.0;
   polarPoint(from, right, overhang, a);
   polarPoint(to, right, overhang, b);
+}
+
+bool isSimpleContour(const PointNode* head) {
+  std::vector<Point3> points;
+  for (; head != nullptr; head = head->next) points.push_back(head->point);
+  return isSimplePlanPolygon(points);
+}
+
+HipEaves refused(HipEaves eaves, HipEaveStatus status, const char* message) {
+  acutPrintf("%s", message);
+  eaves.status = status;
+  eaves.points.clear();
+  return eaves;
 }
 
 }  // namespace
@@ -67,19 +81,23 @@ HipEaves hipRoofEaves(PointList contour, double elevation, double overhang) {
     eaves.count = countNodes(contour.get());
     // Two vertices are left of any contour that bounds no area; fewer of one that folds onto
     // a single point.
-    if (eaves.count < 3) {
-      acutPrintf("\nThere are not enough points");
-      eaves.status = HipEaveStatus::TooFewPoints;
-      return eaves;
-    }
+    if (eaves.count < 3)
+      return refused(std::move(eaves), HipEaveStatus::TooFewPoints, "\nThere are not enough points");
     if (eaves.count > kMaxHipRoofPoints) {
       acutPrintf("\n%d:%s", eaves.count, "Too much number of points.");
       eaves.status = HipEaveStatus::TooManyPoints;
       return eaves;
     }
+    // A crossing contour has no inside for the roof to cover, nor a sense to turn it by.
+    if (!isSimpleContour(contour.get()))
+      return refused(std::move(eaves), HipEaveStatus::ContourCrosses, "\nThe roof contour crosses itself.");
     contour.reset(orientPolygon(kOrientCounterClockwise, contour.release(), nullptr));
     PointNode* parallel = offsetContour(contour.get(), overhang, eaves.points);
-    if (parallel == nullptr) return eaves;
+    if (parallel == nullptr) {
+      if (isSimplePlanPolygon(eaves.points)) return eaves;
+      return refused(std::move(eaves), HipEaveStatus::OverhangCrosses,
+                     "\nThe overhang makes the contour cross itself.");
+    }
     // Edges the clean-up took for turning but the host takes for parallel: the vertex bounds
     // no eave of its own either.
     PointNode* head = contour.release();

@@ -20,6 +20,8 @@ enum class HipEaveStatus {
   Made,
   TooFewPoints,   // fewer than 3 vertices bound an area
   TooManyPoints,  // more than kMaxHipRoofPoints
+  ContourCrosses,   // two edges of the contour meet away from their shared vertex
+  OverhangCrosses,  // the contour is simple but its offset by the overhang is not
 };
 
 struct HipEaves {
@@ -30,7 +32,8 @@ struct HipEaves {
 
 // The contour's vertices all get z = elevation (it is the caller's to lower it for an
 // elevation at the wall top); the contour list is consumed. Prints the failure's message:
-// "\nThere are not enough points", or the count, a colon and "Too much number of points.".
+// "\nThere are not enough points", the count, a colon and "Too much number of points.",
+// "\nThe roof contour crosses itself." or "\nThe overhang makes the contour cross itself.".
 HipEaves hipRoofEaves(PointList contour, double elevation, double overhang);
 
 // The edge V->N and the edge P->V, each moved to its right by the overhang, meet at V's eave

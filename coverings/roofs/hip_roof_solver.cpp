@@ -26,16 +26,14 @@ struct FailureMessage {
 };
 constexpr FailureMessage kFailureMessages[] = {
     {HipRoofStatus::TooFewPoints, "\nThere are not enough points"},
+    {HipRoofStatus::ParallelPlane, "\nThere is a plane parallel to a coordinate plane!"},
     {HipRoofStatus::SegmentsRemoved, "\nCannot create the roof! Too much segments removed."},
     {HipRoofStatus::TooManyAlignments, "\nCannot create the roof! Too much alignments."},
     {HipRoofStatus::Cancelled, "\nRoof generation has been canceled!"},
+    {HipRoofStatus::Unclosed, "\nCannot create the roof! Its pitches do not close."},
 };
 
-HipRoofResult failed(HipRoofStatus status) {
-  for (const FailureMessage& m : kFailureMessages)
-    if (m.status == status) acutPrintf("%s", m.text);
-  return {status, {}};
-}
+HipRoofResult failed(HipRoofStatus status) { return {status, {}}; }
 
 double atLeastFloor(double halfAngle) {
   return halfAngle < kHalfAngleFloor ? kHalfAngleFloor : halfAngle;
@@ -83,7 +81,18 @@ void ProgressMeter::step() { acedSetStatusBarProgressMeterPos(-1); }
 
 }  // namespace hiproof
 
+void printHipRoofFailure(HipRoofStatus status) {
+  for (const FailureMessage& m : kFailureMessages)
+    if (m.status == status) acutPrintf("%s", m.text);
+}
+
 HipRoofResult HipRoofSolver::solve(std::vector<Point3> eaves) {
+  HipRoofResult result = search(std::move(eaves));
+  printHipRoofFailure(result.status);
+  return result;
+}
+
+HipRoofResult HipRoofSolver::search(std::vector<Point3> eaves) {
   struct FreeAtEnd {
     HipRoofSolver& solver;
     ~FreeAtEnd() { solver.freeRoofPlanes(); }
@@ -91,7 +100,7 @@ HipRoofResult HipRoofSolver::solve(std::vector<Point3> eaves) {
   const int n = static_cast<int>(eaves.size());
   if (n < 3) return failed(HipRoofStatus::TooFewPoints);
   normaliseEaves(eaves.data(), n);
-  if (!buildRoofPlanes(eaves.data(), n)) return {HipRoofStatus::ParallelPlane, {}};
+  if (!buildRoofPlanes(eaves.data(), n)) return failed(HipRoofStatus::ParallelPlane);
   intersectRoofPlanes();
   initOutlines();
   computeRoofSegments();
@@ -163,10 +172,7 @@ bool HipRoofSolver::buildRoofPlanes(const Point3* e, int n) {
     const bool vertical = std::fabs(normal.z) < drawingTolerance;
     const bool horizontal =
         std::fabs(normal.x) < drawingTolerance && std::fabs(normal.y) < drawingTolerance;
-    if (vertical || horizontal) {
-      acutPrintf("\nThere is a plane parallel to a coordinate plane!");
-      return false;
-    }
+    if (vertical || horizontal) return false;
     plane.plane = AcGePlane(AcGePoint3d(p.x, p.y, p.z), normal);
     planes.push_front(std::move(plane));
   }

@@ -64,6 +64,7 @@ enum class HipRoofStatus {
   SegmentsRemoved,    // the filter left a plane without segments
   TooManyAlignments,  // the face search and the alignment resolution both failed
   Cancelled,          // the break key
+  Unclosed,           // no method gave faces that make a closed roof
 };
 
 // The faces of the unmerged planes in list order, denormalised; each a closed polygon whose
@@ -72,6 +73,9 @@ struct HipRoofResult {
   HipRoofStatus status = HipRoofStatus::Solved;
   std::vector<std::vector<Point3>> faces;
 };
+
+// The failure's message on the command line after a newline; nothing when solved.
+void printHipRoofFailure(HipRoofStatus status);
 
 class HipRoofSolver {
  public:
@@ -85,12 +89,14 @@ class HipRoofSolver {
   // vertex, none straight between its neighbours): prints the failure's message and always
   // frees the planes.
   HipRoofResult solve(std::vector<Point3> eaves);
+  // solve without the failure's message, for a caller that may still find the roof otherwise.
+  HipRoofResult search(std::vector<Point3> eaves);
 
   // The steps, in the order solve runs them.
   EaveNormalisation normaliseEaves(Point3* points, int n);
   void denormalisePoint(Point3& point) const;
-  // False after "There is a plane parallel to a coordinate plane!"; the planes made so far
-  // stay in the list.
+  // False for a plane parallel to a coordinate plane (solve prints "There is a plane parallel
+  // to a coordinate plane!"); the planes made so far stay in the list.
   bool buildRoofPlanes(const Point3* points, int n);
   void intersectRoofPlanes();
   void initOutlines();

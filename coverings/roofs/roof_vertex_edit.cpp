@@ -7,6 +7,7 @@
 #include "core/geometry/host_services.h"
 #include "core/geometry/polygon_area.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "coverings/model/hatch_covering.h"
 #include "coverings/model/new_covering.h"
 #include "edapi.h"
 
@@ -19,7 +20,8 @@ constexpr int kMissedPick = 7;
 constexpr int kChangeOption = -1;
 constexpr int kInsertOption = -2;
 
-bool readCovering(CoveringEdit& edit, const ads_name entity) {
+bool readCovering(CoveringEdit& edit, ads_name entity) {
+  leadHatchToCovering(entity);
   auto read = std::make_unique<CFALDA>();
   double elevation = 0.0;
   if (!read->readXdata(entity, elevation)) return false;

@@ -40,6 +40,16 @@ TEST(GirderScript, TheDefaultsHangTenGirdersAcrossAFlatSlab) {
   }
 }
 
+// A hip roof's triangular pitch: every girder's sides meet a slanted edge's line beyond the
+// pitch, so none is hung, and the user is told.
+TEST(GirderScript, ARowWithoutAnyGirderThatFitsSaysSo) {
+  GirderRun run = runGirders("TRLVGIRDER\n300,0\n", {"0,0,275;600,0,275;300,300,365"});
+  EXPECT_TRUE(run.girders.empty());
+  EXPECT_NE(run.transcript.find("\nCannot insert girders.\nNo girder crosses the slab from side to side"),
+            std::string::npos)
+      << run.transcript;
+}
+
 TEST(GirderScript, TheRecessMovesTheEndsOnThePickedEdgeOnly) {
   struct Case {
     const char* name;

@@ -236,6 +236,9 @@ TEST_F(RoofScriptTest, AGableRoofThatIsNotFinishedOrDoesNotFitLeavesNothing) {
       {"half-hips deeper than the gutter is long", "TRLVGROOF\n> check 1029\n> ok\n0,0\n100,0\n50,600\n",
        "\nThe front slabs do not fit the roof."},
       {"cancelled at the opposite point", "TRLVGROOF\n> ok\n0,0\n1000,0\n*cancel*\n", "*Cancel*"},
+      {"the opposite point on the gutter line", "TRLVGROOF\n> ok\n0,0\n1000,0\n1500,0\n",
+       "\nThe opposite side lies on the gutter line."},
+      {"a gutter of no length", "TRLVGROOF\n> ok\n0,0\n0,0\n500,600\n", "\nThe gutter side has no length."},
       {"cancelled in the dialog", "TRLVGROOF\n> cancel\n", "[dialog 151 ended: Cancel]"},
   };
   expectRefused(cases);
@@ -302,6 +305,20 @@ TEST_F(CoveringHatchScriptTest, AHatchThatCannotBeMadeKeepsTheOldOne) {
       true);
   EXPECT_EQ(count(r.entities, "HATCH "), 1) << r.entities << r.transcript;
   EXPECT_NE(r.entities.find("HATCH 3DFLOORSLAB_H 2 ANGLE first=(0,0,30)\n"), std::string::npos) << r.entities;
+}
+
+// A pick on a slab's edge lands on its hatch, which lies over the edge: each command that
+// asks for a slab takes the hatch's covering.
+TEST_F(CoveringHatchScriptTest, APickOnACoveringsHatchTakesTheCovering) {
+  const Run r = run(
+      "TRLVFSLAB\n> check 1023\n> click 4\n0,0\n500,0\n500,400\n0,400\n\n\n"
+      "TRLVHROOF\n250,0\n"
+      "TRLVGIRDER\n250,0\n"
+      "TRLVEDITSLABS\n250,0\n> cancel\n");
+  EXPECT_FALSE(shown(r, "not a slab")) << r.transcript;
+  EXPECT_EQ(count(r.entities, "HATCH "), 1) << r.entities << r.transcript;
+  EXPECT_EQ(count(r.entities, "INSERT GIRDER "), 10) << r.entities;
+  EXPECT_TRUE(shown(r, "[dialog 157 ended: Cancel]")) << r.transcript;
 }
 
 TEST_F(CoveringHatchScriptTest, OnlyACoveringIsHatched) {

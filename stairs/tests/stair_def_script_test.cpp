@@ -49,6 +49,13 @@ TEST(StairDefinitionScript, EnterLeavesTheDefinition) {
   expectContains(run.drawing, "LINE 0 2 (300,55,0) (300,-55,0)\n");
 }
 
+// The landing a path ends on is the stair's last tread in 3D, as its sides are in plan: a
+// flight of ten treads of 30 to x 300 and the landing to x 400, eleven tread tops 25 apart.
+TEST(StairDefinitionScript, AStairEndingOnALandingHasTheLandingIn3D) {
+  ShellDrawing run = runDefinition("TRLVSTAIRDEF\n0,0\n300,0\nLanding\n400,0\nCreate\n> ok\n");
+  expectContains(run.drawing, "tread tops 25 50 75 100 125 150 175 200 225 250 275\n");
+}
+
 TEST(StairDefinitionScript, KeywordsShapeThePieces) {
   struct Case {
     const char* name;
@@ -57,7 +64,9 @@ TEST(StairDefinitionScript, KeywordsShapeThePieces) {
     int risers;
   } cases[] = {
       {"snap with tread 30 turns 100 into 90", "0,0\nN\n100,0\n\n", "LINE 0 1 (0,-55,0) (90,-55,0)\n", 4},
-      {"a landing has no riser lines", "0,0\n90,0\nLanding\n190,0\n\n", "LINE 0 1 (90,-55,0) (190,-55,0)\n", 4},
+      // The flight's start line and three risers, and the line closing the path's landing.
+      {"a landing has no riser lines but the path's end", "0,0\n90,0\nLanding\n190,0\n\n",
+       "LINE 0 2 (190,-55,0) (190,55,0)\n", 5},
       {"Undo takes the last piece back", "0,0\n90,0\n200,0\nUndo\n\n", "LINE 0 1 (0,55,0) (90,55,0)\n", 4},
       {"left alignment keeps side 2 on the path", "0,0\nAlignment\nLeft\n90,0\n\n",
        "LINE 0 1 (0,-110,0) (90,-110,0)\n", 4},

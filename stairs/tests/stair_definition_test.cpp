@@ -180,6 +180,13 @@ TEST_F(StairDefinitionTest, RefusedDefinitionsSayWhyAndChangeNothing) {
          t.addLine({500, 400, 0}, {600, 500, 0}, kWhite);
        },
        "\nA riser line does not cross both sides of the stair"},
+      // Its prolongation crosses both sides: the line itself reaches neither.
+      {"a riser line beside the stair across its treads' direction",
+       [](StairDefinitionTest& t) {
+         t.straightDefinition(300, {30});
+         t.addLine({200, 150, 0}, {300, 150, 0}, kWhite);
+       },
+       "\nA riser line does not cross both sides of the stair"},
       {"the first tread alone", [](StairDefinitionTest& t) { t.straightDefinition(300, {}); },
        "\nThe stair must have at least two rises"},
   };

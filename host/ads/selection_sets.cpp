@@ -4,25 +4,56 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+
+#include "db/drawing_memory.h"
 
 namespace trlvhost {
 namespace {
 
-struct Store {
+// The sets of one drawing; set numbers are the process's, so a name finds its drawing.
+struct DrawingSets {
   std::map<std::int64_t, AcDbObjectIdArray> sets;
-  std::int64_t next = 1;
   AcDbObjectIdArray previous;
 };
+using SetMemory = DrawingMemory<DrawingSets>;
 
-Store& store() {
-  static Store instance;
-  return instance;
+std::int64_t nextSetNumber() {
+  static std::int64_t next = 1;
+  return next++;
+}
+
+struct SetPlace {
+  const AcDbDatabase* db = nullptr;
+  DrawingSets* holder = nullptr;
+};
+
+// The drawing whose sets hold name; no holder for a name that is no open set.
+SetPlace placeOf(const std::int64_t* name) {
+  SetPlace place;
+  if (name == nullptr || name[1] != kSelectionSetTag) return place;
+  SetMemory::forEach([&](const AcDbDatabase* db, DrawingSets& drawing) {
+    if (drawing.sets.count(name[0]) != 0) place = {db, &drawing};
+  });
+  return place;
 }
 
 AcDbObjectIdArray* membersOf(const std::int64_t* name) {
-  if (name == nullptr || name[1] != kSelectionSetTag) return nullptr;
-  auto it = store().sets.find(name[0]);
-  return it == store().sets.end() ? nullptr : &it->second;
+  SetPlace place = placeOf(name);
+  return place.holder != nullptr ? &place.holder->sets[name[0]] : nullptr;
+}
+
+// The members of set name that id may join; null when name is no open set or id is of another
+// drawing than the set's members. A set holds the entities of one drawing and ends with it: an
+// empty set moves to the drawing of its first member.
+AcDbObjectIdArray* membersToJoin(const std::int64_t* name, AcDbObjectId id) {
+  SetPlace place = placeOf(name);
+  if (place.holder == nullptr) return nullptr;
+  AcDbObjectIdArray& members = place.holder->sets[name[0]];
+  if (id.isNull() || id.database() == place.db) return &members;
+  if (!members.empty()) return nullptr;
+  place.holder->sets.erase(name[0]);
+  return &SetMemory::of(id.database()).sets[name[0]];
 }
 
 void addOnce(AcDbObjectIdArray& ids, AcDbObjectId id) {
@@ -33,24 +64,29 @@ void addOnce(AcDbObjectIdArray& ids, AcDbObjectId id) {
 
 void newSelectionSet(const AcDbObjectIdArray& ids, std::int64_t* name) {
   AcDbObjectIdArray members;
-  for (AcDbObjectId id : ids) addOnce(members, id);
-  std::int64_t number = store().next++;
-  store().sets[number] = std::move(members);
+  std::set<AcDbObjectId> seen;
+  for (AcDbObjectId id : ids) {
+    if (seen.insert(id).second) members.push_back(id);
+  }
+  AcDbDatabase* db = members.empty() ? acdbCurDwg() : members.front().database();
+  std::int64_t number = nextSetNumber();
+  SetMemory::of(db).sets[number] = std::move(members);
   name[0] = number;
   name[1] = kSelectionSetTag;
 }
 
 const AcDbObjectIdArray* selectionSetMembers(const std::int64_t* name) { return membersOf(name); }
 
-int openSelectionSetCount() { return static_cast<int>(store().sets.size()); }
-
-void freeAllSelectionSets() {
-  store().sets.clear();
-  store().previous.clear();
+int openSelectionSetCount() {
+  std::size_t open = 0;
+  SetMemory::forEach([&](const AcDbDatabase*, DrawingSets& drawing) { open += drawing.sets.size(); });
+  return static_cast<int>(open);
 }
 
-const AcDbObjectIdArray& previousSelection() { return store().previous; }
-void setPreviousSelection(const AcDbObjectIdArray& ids) { store().previous = ids; }
+void freeAllSelectionSets() { SetMemory::forgetAll(); }
+
+const AcDbObjectIdArray& previousSelection() { return SetMemory::of(acdbCurDwg()).previous; }
+void setPreviousSelection(const AcDbObjectIdArray& ids) { SetMemory::of(acdbCurDwg()).previous = ids; }
 
 }  // namespace trlvhost
 
@@ -70,7 +106,7 @@ int acedSSAdd(const ads_name ename, const ads_name sname, ads_name result) {
     trlvhost::newSelectionSet(id.isNull() ? AcDbObjectIdArray{} : AcDbObjectIdArray{id}, result);
     return RTNORM;
   }
-  AcDbObjectIdArray* members = trlvhost::membersOf(sname);
+  AcDbObjectIdArray* members = trlvhost::membersToJoin(sname, id);
   if (members == nullptr) return RTERROR;
   if (!id.isNull()) trlvhost::addOnce(*members, id);
   result[0] = sname[0];
@@ -115,7 +151,8 @@ int acedSSMemb(const ads_name ename, const ads_name ss) {
 }
 
 int acedSSFree(const ads_name sname) {
-  if (trlvhost::membersOf(sname) == nullptr) return RTERROR;
-  trlvhost::store().sets.erase(sname[0]);
+  trlvhost::SetPlace place = trlvhost::placeOf(sname);
+  if (place.holder == nullptr) return RTERROR;
+  place.holder->sets.erase(sname[0]);
   return RTNORM;
 }

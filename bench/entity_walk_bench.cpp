@@ -32,6 +32,15 @@ std::unique_ptr<AcDbDatabase> drawingOfLines(int count) {
   return db;
 }
 
+// Drops the iteration's drawing (and what its commands printed) outside the timing.
+void dropDrawing(benchmark::State& state, std::unique_ptr<AcDbDatabase>& db) {
+  state.PauseTiming();
+  trlvhost::transcript().clear();
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  db.reset();
+  state.ResumeTiming();
+}
+
 void perEntity(benchmark::State& state, int entities) {
   state.counters["time/entity"] = benchmark::Counter(
       static_cast<double>(entities), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -69,10 +78,7 @@ void BM_LastEntityAfterEachLine(benchmark::State& state) {
       ads_name last;
       if (acdbEntLast(last) != RTNORM) state.SkipWithError("no last entity");
     }
-    state.PauseTiming();
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    db.reset();
-    state.ResumeTiming();
+    dropDrawing(state, db);
   }
   perEntity(state, count);
 }
@@ -84,11 +90,7 @@ void BM_CopyEveryObject(benchmark::State& state) {
     auto db = drawingOfLines(count);
     state.ResumeTiming();
     trlvhost::runScript("COPY\nALL\n\n0,0\n1000,0\n\n");
-    state.PauseTiming();
-    trlvhost::transcript().clear();
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    db.reset();
-    state.ResumeTiming();
+    dropDrawing(state, db);
   }
   perEntity(state, count);
 }

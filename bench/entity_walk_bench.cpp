@@ -49,6 +49,8 @@ void perEntity(benchmark::State& state, int entities) {
 void BM_WalkTheWholeDrawing(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   auto db = drawingOfLines(count);
+  ads_name last;
+  acdbEntLast(last);  // the drawing's first question gathers its order, once: the walk is timed
   for (auto _ : state) {
     int walked = 0;
     ads_name at{0, 0}, next;
@@ -110,7 +112,7 @@ void BM_FloorTransferThroughTheShell(benchmark::State& state) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }
   std::FILE* out = std::fopen(script.c_str(), "w");
-  std::fputs("TRLVSETVAR\nTRLVLAYERQP\n1\nSETVAR\nTILEMODE\n0\nSETVAR\nTILEMODE\n1\n"
+  std::fputs("TRLVSETVAR\nTRLVLAYERQP\n0\nSETVAR\nTILEMODE\n0\nSETVAR\nTILEMODE\n1\n"
              "TRLVFLOORTRANS\n\n600\nNo\n\n", out);
   std::fclose(out);
   const std::string command = std::string(TRLV_SHELL) + " --config " + folder.string() + " --script " + script +
@@ -132,6 +134,7 @@ BENCHMARK(BM_FloorTransferThroughTheShell)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()  // the work is the shell's, a process of its own
     ->Iterations(1);
 
 }  // namespace

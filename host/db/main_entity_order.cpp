@@ -8,14 +8,13 @@ namespace trlvhost {
 void MainEntityOrder::forget() {
   m_known = false;
   m_ids.clear();
-  m_positions.clear();
 }
 
 void MainEntityOrder::assign(AcDbObjectIdArray ids) {
   m_ids = std::move(ids);
-  m_positions.clear();
-  m_positions.reserve(m_ids.size());
-  for (std::size_t i = 0; i < m_ids.size(); ++i) m_positions.emplace(m_ids[i].slot(), i);
+  for (std::size_t i = 0; i < m_ids.size(); ++i) {
+    if (!m_ids[i].isNull()) m_ids[i].slot()->mainPosition = i;
+  }
   m_known = true;
 }
 
@@ -25,14 +24,16 @@ void MainEntityOrder::appended(AcDbObjectId id) {
     forget();
     return;
   }
-  m_positions.emplace(id.slot(), m_ids.size());
+  id.slot()->mainPosition = m_ids.size();
   m_ids.push_back(id);
 }
 
 std::optional<std::size_t> MainEntityOrder::positionOf(AcDbObjectId id) const {
-  auto found = m_positions.find(id.slot());
-  if (found == m_positions.end()) return std::nullopt;
-  return found->second;
+  if (id.isNull()) return std::nullopt;
+  const std::size_t at = id.slot()->mainPosition;
+  // A position left from an order forgotten since, or an entity of another drawing, is none.
+  if (at >= m_ids.size() || m_ids[at] != id) return std::nullopt;
+  return at;
 }
 
 void forgetMainEntityOrder(AcDbDatabase* db) {

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <unordered_map>
 
 #include "db/object_slot.h"
 
@@ -29,8 +28,8 @@ class MainEntityOrder {
 
  private:
   bool m_known = false;
+  // Each id's slot holds its position here.
   AcDbObjectIdArray m_ids;
-  std::unordered_map<const ObjectSlot*, std::size_t> m_positions;
 };
 
 // Forgets db's order (nothing for a null db): a layout's entities changed otherwise than by

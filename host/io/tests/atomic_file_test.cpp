@@ -136,7 +136,9 @@ TEST_F(AtomicFileTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
   EXPECT_TRUE(fs::is_directory(path("folder")));
   EXPECT_TRUE(fs::is_symlink(path("to-pipe.dxf")));
   EXPECT_TRUE(fs::is_symlink(path("to-folder.dxf")));
-  if (fs::exists(path("device"))) EXPECT_TRUE(fs::is_character_file(path("device")));
+  if (fs::exists(path("device"))) {
+    EXPECT_TRUE(fs::is_character_file(path("device")));
+  }
   EXPECT_EQ(entries(), before);
   EXPECT_EQ(temporaries(), 0u);
 }

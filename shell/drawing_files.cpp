@@ -42,6 +42,8 @@ std::string saveTargetProblem(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::is_directory(path, error)) return path + " is a folder";
+  // Through its links: the save would replace a device or a pipe with a file.
+  if (fs::exists(path, error) && !fs::is_regular_file(path, error)) return path + " is not a regular file";
   const fs::path parent = fs::path(path).parent_path();
   const std::string folder = parent.empty() ? std::string(".") : parent.string();
   if (!fs::exists(folder, error)) return "no such folder: " + folder;

@@ -60,6 +60,7 @@ CScalaCorriData::~CScalaCorriData() {
 bool stairSideChains(CScalaCorriData& data, const resbuf* stairData, const Point3& at, double rotation) {
   CSCALA model;
   ReadStairXData(model, stairData, at, rotation, 0);
+  if (!stairArcsApproximated(model)) return false;
   data.chainB = chainOf(sideRun(model.stepOutlines, true));
   data.chainA = chainOf(sideRun(model.stepOutlines, false));
   return data.chainB.size() > 1 && data.chainA.size() > 1;

@@ -139,7 +139,7 @@ void cmd_EDITSTAIR() {
   insertionOf(data.get(), at, rotation);
   ReadStairXData(model, data.get(), at, rotation, kKeepRiserHeight);
   data.reset();
-  if (!runStairOptionsLoop(model)) return;
+  if (!stairArcsApproximated(model) || !runStairOptionsLoop(model)) return;
   // The old stair goes only once the new one stands.
   ads_name made;
   if (!GenerateStairBlocks(model, rotation) || acdbEntLast(made) != RTNORM) return;

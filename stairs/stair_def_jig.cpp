@@ -263,6 +263,17 @@ void AJIG_CMD_SCALA::closeHead() {
   head().tread = m_flight ? m_tread : -1.0;
 }
 
+bool AJIG_CMD_SCALA::refusesTooManyRisers() const {
+  const StairPath& p = path();
+  for (std::size_t k = p.size() > 1 ? p.size() - 2 : 0; k < p.size(); ++k) {
+    if (p[k].askedRisers > kMaxFlightRisers) {
+      acutPrintf("\n%.0f:%s", p[k].askedRisers, "Too much number of risers.");
+      return true;
+    }
+  }
+  return false;
+}
+
 void AJIG_CMD_SCALA::acceptStraight() {
   m_lastAccepted = m_sample;
   closeHead();
@@ -317,7 +328,7 @@ bool AJIG_CMD_SCALA::dragThreePoint() {
       buildArcPrompt();
       return false;
     }
-    if (status == kNormal && head().kind == 1) return true;
+    if (status == kNormal && head().kind == 1 && !refusesTooManyRisers()) return true;
   }
 }
 
@@ -345,7 +356,10 @@ bool AJIG_CMD_SCALA::dragCentre() {
   m_previousAngle = std::nan("");
   for (;;) {
     status = drag();
-    if (status == kNormal && head().kind == 1 && std::fabs(m_angle) >= kStairPathEpsilon) break;
+    if (status == kNormal && head().kind == 1 && std::fabs(m_angle) >= kStairPathEpsilon &&
+        !refusesTooManyRisers()) {
+      break;
+    }
     if (status == kNormal) continue;
     int before = m_state;
     actOn(status);
@@ -407,7 +421,7 @@ void AJIG_CMD_SCALA::run() {
       undo();
     } else if (m_state == kStraight) {
       DragStatus status = drag();
-      if (!actOn(status)) acceptStraight();
+      if (!actOn(status) && !refusesTooManyRisers()) acceptStraight();
     } else {
       runArc();
     }

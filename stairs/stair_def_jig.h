@@ -46,6 +46,9 @@ class AJIG_CMD_SCALA : public AcEdJig {
   void askLength(const char* what, double& value);
   void askAlignment();
   void acceptStraight();
+  // True, after the message, when the head or the piece it mitres asks for more riser lines
+  // than a flight may have: the point just given is refused and asked again.
+  bool refusesTooManyRisers() const;
   void runArc();
   bool dragThreePoint();
   bool dragCentre();

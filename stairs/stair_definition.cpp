@@ -1,6 +1,7 @@
 // Parsing a stair definition and creating the stair.
 #include "stairs/stair_definition.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -205,43 +206,55 @@ class DefinitionParser {
     });
   }
 
-  bool orderRisers() {
-    while (!m_remaining.empty()) {
-      double best = 0.0;
-      int chosen = -1;
-      Point3 chosenA, chosenB;
-      for (std::size_t i = 0; i < m_remaining.size(); ++i) {
-        DefinitionCurve c;
-        if (!readCurve(m_remaining[i], c, nullptr) || c.kind != 0) {
-          acutPrintf("\nYou can represent stair risers only with lines entities");
-          return false;
-        }
-        Point3 line[2] = {c.ends[0], c.ends[1]}, onA, onB;
-        bool crossesA = false, crossesB = false;
-        double a = distanceAlongSide(onA, m_model.sideA, line, &crossesA);
-        double b = distanceAlongSide(onB, m_model.sideB, line, &crossesB);
-        // A line beside the stair meets the sides only on its prolongation: the bounded line
-        // must reach one side at least.
-        const bool reachesASide = isPointOnSegment(onA, line[0], line[1]) || isPointOnSegment(onB, line[0], line[1]);
-        if (!crossesA || !crossesB || !reachesASide) {
-          // Without both crossings the line would be taken for the first tread.
-          acutPrintf("\nA riser line does not cross both sides of the stair");
-          return false;
-        }
-        if (a >= 0 && b >= 0 && (chosen < 0 || a + b < best)) {
-          best = a + b;
-          chosen = static_cast<int>(i);
-          chosenA = onA;
-          chosenB = onB;
-        }
-      }
-      EntityName name = m_remaining[static_cast<std::size_t>(chosen < 0 ? m_remaining.size() - 1 : chosen)];
-      if (chosen >= 0) {
-        StairDefinitionElement riser = newStairElement(chosenA, chosenB, chosenA, chosenB, 0, name.data(), false, 0);
-        m_model.treads.push_back(riser);
-      }
-      take(name);
+  // A riser line of the definition and where it crosses the two sides, measured along them
+  // from the first tread; reached when both distances are not negative.
+  struct RiserCrossing {
+    EntityName name;
+    bool reached = false;
+    double along = 0.0;
+    Point3 onA, onB;
+  };
+
+  bool measureRiser(const EntityName& name, RiserCrossing& riser) const {
+    DefinitionCurve c;
+    if (!readCurve(name, c, nullptr) || c.kind != 0) {
+      acutPrintf("\nYou can represent stair risers only with lines entities");
+      return false;
     }
+    Point3 line[2] = {c.ends[0], c.ends[1]};
+    bool crossesA = false, crossesB = false;
+    double a = distanceAlongSide(riser.onA, m_model.sideA, line, &crossesA);
+    double b = distanceAlongSide(riser.onB, m_model.sideB, line, &crossesB);
+    // A line beside the stair meets the sides only on its prolongation: the bounded line
+    // must reach one side at least.
+    const bool reachesASide =
+        isPointOnSegment(riser.onA, line[0], line[1]) || isPointOnSegment(riser.onB, line[0], line[1]);
+    if (!crossesA || !crossesB || !reachesASide) {
+      // Without both crossings the line would be taken for the first tread.
+      acutPrintf("\nA riser line does not cross both sides of the stair");
+      return false;
+    }
+    riser.name = name;
+    riser.reached = a >= 0 && b >= 0;
+    riser.along = a + b;
+    return true;
+  }
+
+  // The treads in the order of their distance along the sides (the nearest first, equal ones
+  // in selection order); a riser line before the first tread is left out. Each line is read
+  // and measured once.
+  bool orderRisers() {
+    std::vector<RiserCrossing> risers(m_remaining.size());
+    for (std::size_t i = 0; i < m_remaining.size(); ++i) {
+      if (!measureRiser(m_remaining[i], risers[i])) return false;
+    }
+    std::stable_sort(risers.begin(), risers.end(),
+                     [](const RiserCrossing& x, const RiserCrossing& y) { return x.along < y.along; });
+    for (const RiserCrossing& r : risers) {
+      if (r.reached) m_model.treads.push_back(newStairElement(r.onA, r.onB, r.onA, r.onB, 0, r.name.data(), false, 0));
+      (void)acedSSDel(r.name.data(), m_selection);  // a name the set no longer holds changes nothing
+    }
+    m_remaining.clear();
     return true;
   }
 
@@ -292,7 +305,7 @@ bool ParseStairDefinition(CSCALA& model, const ads_name selection, const ads_nam
 
 void BuildStairFromSelection(const ads_name selection, const ads_name firstTread) {
   CSCALA model;
-  if (!ParseStairDefinition(model, selection, firstTread)) return;
+  if (!ParseStairDefinition(model, selection, firstTread) || !stairArcsApproximated(model)) return;
   model.treadCount = static_cast<int>(model.treads.size());
   if (model.treadCount < 2) {
     acutPrintf("\nThe stair must have at least two rises");

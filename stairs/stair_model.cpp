@@ -11,6 +11,7 @@
 #include "core/geometry/points.h"
 #include "core/records/scale_table.h"
 #include "core/records/setup_record.h"
+#include "edapi.h"
 
 namespace trlv {
 
@@ -142,6 +143,17 @@ void approximateArcElement(StairDefinitionElement& element, double chordLength) 
   for (std::size_t i = 1; i < chain.size(); ++i) {
     element.approximation.push_back({0, chain[i - 1], chain[i]});
   }
+}
+
+bool stairArcsApproximated(const CSCALA& model) {
+  auto approximated = [](const StairElements& side) {
+    return std::all_of(side.begin(), side.end(), [](const StairDefinitionElement& e) {
+      return e.kind != 1 || !e.approximation.empty();
+    });
+  };
+  if (approximated(model.sideA) && approximated(model.sideB)) return true;
+  acutPrintf("\nThe approximation for the curved wall is too high");
+  return false;
 }
 
 void elementToWorld(StairDefinitionElement& element, const Point3& insertion, double angle,

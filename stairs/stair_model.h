@@ -180,6 +180,10 @@ StairDefinitionElement newStairElement(const Point3& p1, const Point3& p2, const
                                        double chordLength);
 // The arc split into chords of the chord length, running from Q1 to Q2.
 void approximateArcElement(StairDefinitionElement& element, double chordLength);
+// True when every arc of the model's sides has its approximation; otherwise, after the
+// message "\nThe approximation for the curved wall is too high", false: the model's chord
+// length breaks the bound of arc approximations (a stored value the stair cannot be built by).
+bool stairArcsApproximated(const CSCALA& model);
 // Moves the element from coordinates relative to the insertion point into the world: the
 // insertion point added in plan, then rotated about it by the angle; z becomes 0.
 void elementToWorld(StairDefinitionElement& element, const Point3& insertion, double angle,

@@ -58,6 +58,12 @@ void joinStraightAfterArc(Point3 arc[2], Point3 line[2], bool ccw) {
   (ccw ? arc[1].z : arc[1].y) = angleOf(arc[0], at);
 }
 
+// Notes how many riser lines the flight asks for; true when it may have them.
+bool withinRiserBound(StairPathSegment& s, double asked) {
+  s.askedRisers = std::isnan(asked) ? HUGE_VAL : asked;
+  return asked <= kMaxFlightRisers;
+}
+
 void straightRisers(StairPathSegment& s, double tread) {
   const Point3 *a = s.side1, *b = s.side2;
   if (distance2d(a[0], a[1]) < kStairPathEpsilon || distance2d(b[0], b[1]) < kStairPathEpsilon) return;
@@ -73,6 +79,7 @@ void straightRisers(StairPathSegment& s, double tread) {
   double theta = angleOf(b[0], b[1]);
   double common = distance2d(from, to);
   int k = s.risers.empty() ? 0 : 1;
+  if (!withinRiserBound(s, std::floor((common + drawingTolerance) / tread) + 1 - k)) return;
   for (double d = k * tread; d <= common + drawingTolerance; d += tread) {
     Point3 p = polar(from, theta, d);
     s.risers.push_back({p, polar(p, theta - piValue / 2, s.width)});
@@ -99,6 +106,7 @@ void arcRisers(StairPathSegment& s, double tread) {
   double from = 0, to = 0;
   commonRange(s, from, to);
   int k = s.risers.empty() ? 0 : 1;
+  if (!withinRiserBound(s, std::floor((to - from + kStairPathEpsilon) / step) + 1 - k)) return;
   for (int i = k;; ++i) {
     double angle = s.counterclockwise ? from + i * step : to - i * step;
     if (angle < from - kStairPathEpsilon || angle > to + kStairPathEpsilon) break;
@@ -197,6 +205,7 @@ void joinWithPrevious(StairPathSegment& previous, StairPathSegment& head) {
 
 void buildRisers(StairPathSegment& s, double tread, bool first) {
   s.risers.clear();
+  s.askedRisers = 0;
   if (first) {
     if (s.kind == 0) {
       s.risers.push_back({s.side1[0], s.side2[0]});

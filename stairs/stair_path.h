@@ -11,6 +11,9 @@ namespace trlv {
 
 // Lengths, angles and sweeps below this are taken as none.
 inline constexpr double kStairPathEpsilon = 1.1920929e-7;
+// The most riser lines of one flight: a flight that asks for more gets none and is refused
+// when its end point is given, so that no answer makes the work grow without end.
+inline constexpr int kMaxFlightRisers = 1000;
 
 enum StairAlignment : int { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
 
@@ -27,6 +30,9 @@ struct StairPathSegment {
   double tread = 0;             // -1 for a landing
   double endAngle = 0;          // arcs: where the walking path leaves the arc
   std::vector<RiserLine> risers;
+  // The riser lines its tread asks for besides the start line (infinite for a tread that is
+  // no length); above kMaxFlightRisers none is built.
+  double askedRisers = 0;
 };
 
 // The path in drawing order; the last piece is the head, the one being drawn.
@@ -47,7 +53,8 @@ bool placeArcSweep(StairPathSegment& s, const Point3& centre, double sweep, int 
 // Mitres the head's sides with the piece before it.
 void joinWithPrevious(StairPathSegment& previous, StairPathSegment& head);
 // Rebuilds the riser lines of the piece for its tread (none for a landing); first adds the
-// start line of the path.
+// start line of the path. A flight that asks for more than kMaxFlightRisers gets no riser
+// lines but the start line; askedRisers says so.
 void buildRisers(StairPathSegment& s, double tread, bool first);
 // The walking radius of an accepted arc by alignment, and the point where the walk leaves it.
 double walkingRadius(const StairPathSegment& s, int alignment);

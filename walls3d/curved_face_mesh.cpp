@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry/arc_bound.h"
 #include "core/geometry/tolerance.h"
 #include "walls3d/wall_mesh.h"
 
@@ -186,9 +187,10 @@ bool meshCurvedFace(WallFace& face, const char* layer, bool toCoverings, double 
                     const CoveringPlane* coverings) {
   const ArcData& arc = face.arc;
   if (arc.radius < kSmallestRadius || arc.radius * kChordReach < chordLength || chordLength <= 0.0) return false;
-  markFaceAutoMesh(face, toCoverings ? kMeshToCoverings : kMeshOwnHeights);
   double sweep = fromStart(arc.endAngle, arc.startAngle);
   if (sweep <= 0.0) sweep = kTwoPi;
+  if (!arcChordsWithinBound(chordLength, arc.radius, sweep)) return false;
+  markFaceAutoMesh(face, toCoverings ? kMeshToCoverings : kMeshOwnHeights);
   const CurvedFace f{face, layer, toCoverings, chordEdgesInvisible, elevation, floorHeight, coverings, sweep};
   const double alpha = 2.0 * std::asin(chordLength / (2.0 * arc.radius));
   double boundary = (std::floor(arc.startAngle / alpha) + 1.0) * alpha - arc.startAngle;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/arc_bound.h"
 #include "core/geometry/host_points.h"
 #include "core/geometry/tolerance.h"
 
@@ -74,7 +75,7 @@ PointNode* arcToPoints(double maxChord, const Point3& centre, double radius, dou
   double sweep = angleSweep(startAngle, endAngle);
   double chord = std::min({maxChord, radius * sweep / 2.0, radius});
   double step = 2.0 * std::asin(chord / (2.0 * radius));
-  if (!(step >= EPS)) return nullptr;
+  if (!(step >= EPS) || !arcChordsWithinBound(maxChord, radius, sweep)) return nullptr;
 
   std::vector<double> angles = pointAngles(startAngle, sweep, step, fromStart);
   if (area != nullptr) *area = segmentArea(angles, radius);

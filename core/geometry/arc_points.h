@@ -14,8 +14,9 @@ namespace trlv {
 // beyond the start, so that arcs of one circle share their vertices. With a normal the arc
 // lies in the plane of that normal around the world centre. area, when given, receives the
 // area between the arc and the polyline. Angles beyond [-2pi, 4pi] are first taken into
-// [0, 2pi). Null when the radius or the step is below EPS, an angle is not finite, or the
-// normal is zero.
+// [0, 2pi). Null when the radius or the step is below EPS, an angle is not finite, the
+// normal is zero, or the arc breaks the bound of arc approximations (arc_bound.h: maxChord
+// below drawingTolerance, more than kMaxArcChords chords).
 PointNode* arcToPoints(double maxChord, const Point3& centre, double radius, double startAngle,
                        double endAngle, double* area, bool fromStart, const Point3* normal);
 

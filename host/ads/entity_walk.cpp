@@ -1,10 +1,13 @@
 // Walking the drawing's entities: acdbEntLast, acdbEntNext and acdbHandEnt. Main entities
 // are those of model space and the paper space layouts, in the order they were made.
 #include <algorithm>
+#include <optional>
 
 #include "ads/entity_list.h"
 #include "ads/entity_walk.h"
 #include "ads/open_guard.h"
+#include "db/database_store.h"
+#include "db/open_protocol.h"
 
 namespace trlvhost {
 namespace {
@@ -43,6 +46,37 @@ AcDbObjectId nextLive(const AcDbObjectIdArray& ids, AcDbObjectId from) {
   return AcDbObjectId();
 }
 
+// The main entities by growing handle, gathered from every layout that is not erased. The
+// blocks are looked at as they are, whoever has them open, so that the order kept is whole.
+AcDbObjectIdArray gatherMainEntities(AcDbDatabase& db) {
+  AcDbObjectIdArray ids;
+  const auto* table = peek<AcDbBlockTable>(db.blockTableId());
+  if (table == nullptr) return ids;
+  for (AcDbObjectId blockId : table->recordIds()) {
+    const auto* block = peek<AcDbBlockTableRecord>(blockId);
+    if (block == nullptr || blockId.isErased() || !block->isLayout()) continue;
+    ids.insert(ids.end(), block->entityIds().begin(), block->entityIds().end());
+  }
+  // The order they were made in: handles only grow.
+  std::sort(ids.begin(), ids.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle() < b.handle(); });
+  return ids;
+}
+
+// The kept order of db's main entities, gathered when it was forgotten.
+const MainEntityOrder& mainOrder(AcDbDatabase& db) {
+  MainEntityOrder& order = db.store().mainEntities;
+  if (!order.isKnown()) order.assign(gatherMainEntities(db));
+  return order;
+}
+
+// The first live main entity after the one at position (before the first for none).
+AcDbObjectId liveMainAfter(const AcDbObjectIdArray& ids, std::optional<std::size_t> position) {
+  for (std::size_t i = position ? *position + 1 : 0; i < ids.size(); ++i) {
+    if (!ids[i].isNull() && !ids[i].isErased()) return ids[i];
+  }
+  return AcDbObjectId();
+}
+
 // The entity after the sub-entity id of parent: its next sibling, or the parent's successor.
 AcDbObjectId afterSubEntity(AcDbObjectId parent, AcDbObjectId id);
 
@@ -50,7 +84,11 @@ AcDbObjectId afterSubEntity(AcDbObjectId parent, AcDbObjectId id);
 AcDbObjectId afterEntity(AcDbObjectId id) {
   AcDbObjectId owner = ownerOf(id);
   if (!subEntitiesOf(owner).empty()) return afterSubEntity(owner, id);
-  if (isLayoutBlock(owner)) return nextLive(mainEntities(id.database()), id);
+  if (isLayoutBlock(owner)) {
+    const MainEntityOrder& order = mainOrder(*id.database());
+    std::optional<std::size_t> at = order.positionOf(id);
+    return at ? liveMainAfter(order.ids(), at) : AcDbObjectId();
+  }
   return nextLive(entitiesOfBlock(owner), id);
 }
 
@@ -62,32 +100,18 @@ AcDbObjectId afterSubEntity(AcDbObjectId parent, AcDbObjectId id) {
 }  // namespace
 
 AcDbObjectIdArray mainEntities(AcDbDatabase* db) {
-  AcDbObjectIdArray ids;
-  if (db == nullptr) return ids;
-  AcDbBlockTable* table = nullptr;
-  if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return ids;
-  AcDbObjectIdArray layouts;
-  for (AcDbObjectId block : table->recordIds()) {
-    if (isLayoutBlock(block)) layouts.push_back(block);
-  }
-  table->close();
-  for (AcDbObjectId block : layouts) {
-    AcDbObjectIdArray entities = entitiesOfBlock(block);
-    ids.insert(ids.end(), entities.begin(), entities.end());
-  }
-  // The order they were made in: handles only grow.
-  std::sort(ids.begin(), ids.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle() < b.handle(); });
-  return ids;
+  return db != nullptr ? mainOrder(*db).ids() : AcDbObjectIdArray{};
 }
 
 AcDbObjectId nextEntity(AcDbDatabase* db, AcDbObjectId id) {
-  if (id.isNull()) return nextLive(mainEntities(db), AcDbObjectId());
+  if (id.isNull()) return db != nullptr ? liveMainAfter(mainOrder(*db).ids(), std::nullopt) : AcDbObjectId();
   AcDbObjectId firstSub = nextLive(subEntitiesOf(id), AcDbObjectId());
   return firstSub.isNull() ? afterEntity(id) : firstSub;
 }
 
 AcDbObjectId lastEntity(AcDbDatabase* db) {
-  AcDbObjectIdArray ids = mainEntities(db);
+  if (db == nullptr) return AcDbObjectId();
+  const AcDbObjectIdArray& ids = mainOrder(*db).ids();
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
     if (!it->isErased()) return *it;
   }

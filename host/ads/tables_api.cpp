@@ -9,6 +9,7 @@
 
 #include "ads/entity_list.h"
 #include "ads/open_guard.h"
+#include "db/drawing_memory.h"
 #include "db/symbol_name.h"
 #include "db/xdata_store.h"
 
@@ -99,13 +100,14 @@ resbuf* listOfRecord(AcDbObjectId id) {
   return recordList(*record.get()).release();
 }
 
-// Where acdbTblNext goes on, per drawing and table: the last record given.
-std::map<std::pair<const AcDbDatabase*, const TableRow*>, AcDbObjectId>& cursors() {
-  static std::map<std::pair<const AcDbDatabase*, const TableRow*>, AcDbObjectId> map;
-  return map;
-}
+// Where acdbTblNext goes on in a drawing, per table: the last record given.
+struct TableCursors {
+  std::map<const TableRow*, AcDbObjectId> last;
+};
 
-AcDbObjectId& cursorOf(const TableRow& row) { return cursors()[{acdbCurDwg(), &row}]; }
+AcDbObjectId& cursorOf(const TableRow& row) {
+  return trlvhost::DrawingMemory<TableCursors>::of(acdbCurDwg()).last[&row];
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,8 @@ AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& p) {
 
 class Collector {
  public:
-  Collector(const SelectionRequest& request, Selection& out) : m_request(request), m_out(out) {}
+  Collector(const SelectionRequest& request, Selection& out)
+      : m_request(request), m_out(out), m_held(out.ids.begin(), out.ids.end()) {}
 
   // Adds or removes found as the current mode says and reports it.
   void take(const AcDbObjectIdArray& found) {
@@ -115,13 +117,12 @@ class Collector {
     }
     int duplicates = 0, changed = 0;
     for (const AcDbObjectId& id : usable) {
-      auto at = std::find(m_out.ids.begin(), m_out.ids.end(), id);
       if (m_removing) {
-        if (at != m_out.ids.end()) {
-          m_out.ids.erase(at);
+        if (m_held.erase(id) != 0) {
+          m_out.ids.erase(std::find(m_out.ids.begin(), m_out.ids.end(), id));
           ++changed;
         }
-      } else if (at != m_out.ids.end()) {
+      } else if (!m_held.insert(id).second) {
         ++duplicates;
       } else {
         m_out.ids.push_back(id);
@@ -158,6 +159,8 @@ class Collector {
 
   const SelectionRequest& m_request;
   Selection& m_out;
+  // The ids of m_out, for a constant-time test of each one found.
+  std::set<AcDbObjectId> m_held;
   bool m_removing = false;
 };
 

@@ -1,6 +1,7 @@
 // Block table records: the entities of a block in drawing order, its origin and its layout.
 #include <strings.h>
 
+#include "db/database_store.h"
 #include "db/dxf_groups_dwg.h"
 #include "db/id_cursor.h"
 #include "db/member_ids.h"
@@ -26,6 +27,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
   Acad::ErrorStatus es = database()->addAcDbObject(id, entity);
   if (es != Acad::eOk) return es;
   m_entities.push_back(id);
+  if (isLayout()) database()->store().mainEntities.appended(id);
   return Acad::eOk;
 }
 
@@ -105,6 +107,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   filer->readString(&m_pathName);
   filer->readString(&m_comments);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  trlvhost::forgetMainEntityOrder(database());
   return trlvhost::readMemberIds(filer, m_entities);
 }
 
@@ -119,6 +122,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+  trlvhost::forgetMainEntityOrder(database());  // the name may make it a layout or not
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es == Acad::eOk) es = dxfInNameAndFlags(filer, "AcDbBlockTableRecord");
   if (es != Acad::eOk) return es;

@@ -10,6 +10,7 @@
 #include <memory_resource>
 
 #include "db/header_vars.h"
+#include "db/main_entity_order.h"
 #include "db/object_slot.h"
 #include "db/open_protocol.h"
 #include "db/slot_arena.h"
@@ -55,6 +56,14 @@ struct AcDbDatabase::Store {
   bool layoutModelSpace = false;
   // The next number of an anonymous block name; only grows.
   std::uint64_t anonymousCounter = 1;
+  // The main entities in the order they were made, kept for the entity walk.
+  trlvhost::MainEntityOrder mainEntities;
+  // The handles of the BLOCK and ENDBLK records a drawing file gave each block, written again
+  // by the next save so that the drawing's handles and seed stay as they were read.
+  struct BlockMarkers {
+    AcDbHandle begin, end;
+  };
+  std::map<AcDbObjectId, BlockMarkers> blockMarkers;
   // Told before objects change (the undo layer); last, so that it goes before the slots.
   std::unique_ptr<trlvhost::WriteObserver> writeObserver;
 

@@ -1,6 +1,7 @@
 // AcDbObject: identity, ownership, erase state and the open protocol seen from the object.
 #include "db/database_store.h"
 #include "db/host_check.h"
+#include "db/main_entity_order.h"
 #include "db/object_slot.h"
 #include "db/open_protocol.h"
 #include "db/xdata_store.h"
@@ -49,6 +50,8 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   if (!erasing && !m_slot->erased) return Acad::eWasNotErased;
   if (Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
   m_slot->erased = erasing;
+  // The entities of an erased layout are no main entities.
+  if (AcDbBlockTableRecord::cast(this) != nullptr) trlvhost::forgetMainEntityOrder(database());
   return Acad::eOk;
 }
 

@@ -2,6 +2,7 @@
 // Slots live as long as their database's content (its SlotArena); an id is a pointer to its slot.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -33,6 +34,9 @@ class ObjectSlot {
   bool isNew = false;
   // The erase state when the current write open began.
   bool erasedAtOpen = false;
+  // Where the entity stands in its database's order of main entities, while that order is
+  // known (MainEntityOrder checks it against the order).
+  std::size_t mainPosition = SIZE_MAX;
 };
 
 }  // namespace trlvhost

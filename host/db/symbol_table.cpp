@@ -4,6 +4,7 @@
 #include "db/database_store.h"
 #include "db/dxf_groups_dwg.h"
 #include "db/id_cursor.h"
+#include "db/main_entity_order.h"
 #include "db/member_ids.h"
 #include "db/open_protocol.h"
 #include "db/symbol_lookup.h"
@@ -92,6 +93,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
   Acad::ErrorStatus es = database()->addAcDbObject(recordId, record);
   if (es != Acad::eOk) return es;
   m_records.push_back(recordId);
+  if (AcDbBlockTable::cast(this) != nullptr) trlvhost::forgetMainEntityOrder(database());
   return Acad::eOk;
 }
 

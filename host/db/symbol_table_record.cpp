@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "db/dxf_groups_dwg.h"
+#include "db/main_entity_order.h"
 #include "db/open_protocol.h"
 #include "db/symbol_name.h"
 #include "rx/host_class.h"
@@ -34,6 +35,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name) {
     }
   }
   m_name = name;
+  // A block's name tells whether it is a layout, whose entities are main entities.
+  if (AcDbBlockTableRecord::cast(this) != nullptr) trlvhost::forgetMainEntityOrder(database());
   return Acad::eOk;
 }
 

@@ -1,15 +1,20 @@
 // The pick-first selection and acedSSSetFirst / acedSSGetFirst.
 #include "ed/pickfirst.h"
 
+#include "db/drawing_memory.h"
 #include "docapi.h"
 #include "edapi.h"
 
 namespace trlvhost {
 namespace {
-std::optional<SelectionName>& held() {
-  static std::optional<SelectionName> set;
-  return set;
-}
+
+// Each drawing has its own pick-first set, which ends with the drawing.
+struct PickfirstMemory {
+  std::optional<SelectionName> set;
+};
+
+std::optional<SelectionName>& held() { return DrawingMemory<PickfirstMemory>::of(acdbCurDwg()).set; }
+
 }  // namespace
 
 const std::optional<SelectionName>& pickfirst() { return held(); }

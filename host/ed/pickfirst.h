@@ -12,7 +12,7 @@ struct SelectionName {
   std::int64_t name[2] = {0, 0};
 };
 
-// The pick-first set; nothing when none.
+// The current drawing's pick-first set; nothing when none.
 const std::optional<SelectionName>& pickfirst();
 void setPickfirst(const std::optional<SelectionName>& set);
 

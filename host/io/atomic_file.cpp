@@ -59,11 +59,20 @@ bool followLinks(const std::string& path, std::string& target) {
   return false;
 }
 
+bool existsAsOtherThanFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 IoResult writeFileAtomically(const std::string& path, std::string_view bytes) {
   std::string resolved;
   if (!followLinks(path, resolved)) return systemFailure(Acad::eFileSystemErr, "cannot write", path);
+  // A device, pipe or folder would be replaced by the renamed temporary, not written.
+  if (existsAsOtherThanFile(resolved)) {
+    return IoResult::failure(Acad::eFileAccessErr, "cannot write \"" + path + "\": not a regular file");
+  }
   std::filesystem::path target(resolved);
   std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   std::string hidden = target.filename().string();

@@ -1,7 +1,8 @@
 // Whole-file reads and writes. A write goes to a temporary file beside the target, which is
 // renamed over the target only once all of it is on disk: a failed write leaves the old file
 // as it was and no temporary behind. A path through symbolic links writes the file the links
-// point to (its folder holds the temporary); the links stay as they are.
+// point to (its folder holds the temporary); the links stay as they are. A target that exists
+// and is no regular file (a device, a pipe, a folder) is refused and left as it is.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "db/foreign_record.h"
 #include "db/header_vars.h"
+#include "db/main_entity_order.h"
 #include "io/c_locale_number.h"
 #include "io/dxf_angles.h"
 #include "io/drawing_completion.h"
@@ -29,6 +30,12 @@ constexpr int kPaperSpaceFlagCode = 67;
 constexpr int kFollowersFlagCode = 66;
 
 bool named(const std::string& text, const char* name) { return strcasecmp(text.c_str(), name) == 0; }
+
+// The handle (5) the record was written with; null when it has none.
+AcDbHandle fileHandle(const DxfRecord& record) {
+  const DxfGroup* handle = record.find(5);
+  return handle != nullptr ? AcDbHandle(std::string(trimBlanks(handle->text)).c_str()) : AcDbHandle();
+}
 
 // R12 names the two layout blocks with a dollar.
 std::string blockNameFromFile(const std::string& name) {
@@ -89,9 +96,9 @@ class DxfDrawingReader {
   DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped) : m_db(db), m_skipped(skipped) {}
 
   IoResult read(const DxfGroups& groups) {
-    reserveFileHandles(groups);
     std::vector<DxfSection> sections;
     IoResult result = splitSections(groups, sections);
+    reserveFileHandles(sections);
     for (const DxfSection& section : sections) {
       if (result.ok()) result = readSection(section);
     }
@@ -131,7 +138,7 @@ class DxfDrawingReader {
   IoResult attachFollower(const DxfRecord& record, ReadObject& read);
   IoResult appendToForeign(const DxfRecord& record);
   IoResult beginBlock(const DxfRecord& record, AcDbObjectId& blockId);
-  void reserveFileHandles(const DxfGroups& groups);
+  void reserveFileHandles(const std::vector<DxfSection>& sections);
   AcDbObjectId tableFor(const SymbolTableKind& kind, const DxfRecord* tableRecord,
                         IoResult& result);
   AcDbObjectId spaceOf(const DxfRecord& record);
@@ -184,12 +191,16 @@ IoResult DxfDrawingReader::readClasses(const DxfSection& section) {
 }
 
 // Handles written in the file are kept; objects that come without one (R12) get handles
-// above every handle of the file.
-void DxfDrawingReader::reserveFileHandles(const DxfGroups& groups) {
+// above every handle of the file. The header's $HANDSEED is no handle of an object: it names
+// the seed, which stays as the file gives it.
+void DxfDrawingReader::reserveFileHandles(const std::vector<DxfSection>& sections) {
   std::uint64_t highest = 0;
-  for (const DxfGroup& group : groups.groups) {
-    if (group.code == 5 || group.code == 105) {
-      highest = std::max(highest, AcDbHandle(trimBlanks(group.text).data()).value());
+  for (const DxfSection& section : sections) {
+    if (named(section.name, "HEADER")) continue;
+    for (const DxfGroup& group : section.body) {
+      if (group.code == 5 || group.code == 105) {
+        highest = std::max(highest, AcDbHandle(trimBlanks(group.text).data()).value());
+      }
     }
   }
   m_db.store().handseed = std::max(m_db.store().handseed, highest + 1);
@@ -477,6 +488,7 @@ IoResult DxfDrawingReader::beginBlock(const DxfRecord& record, AcDbObjectId& blo
       return failureAt(Acad::eInvalidDxfCode, "bad block name '" + name + "'", nameGroup->line + 1);
     }
     table->appendRecordId(blockId);
+    forgetMainEntityOrder(&m_db);
     block->setOwnerId(tableId);
     table->close();
   }
@@ -501,7 +513,9 @@ IoResult DxfDrawingReader::readBlocks(const std::vector<DxfRecord>& records) {
     if (named(record.type, "BLOCK")) {
       m_followerOwner = m_foreignOwner = AcDbObjectId();
       result = beginBlock(record, blockId);
+      if (result.ok()) m_db.store().blockMarkers[blockId].begin = fileHandle(record);
     } else if (named(record.type, "ENDBLK")) {
+      if (!blockId.isNull()) m_db.store().blockMarkers[blockId].end = fileHandle(record);
       blockId = AcDbObjectId();
       m_followerOwner = m_foreignOwner = AcDbObjectId();
     } else if (blockId.isNull()) {
@@ -577,6 +591,7 @@ IoResult DxfDrawingReader::readEntityInto(const DxfRecord& record, AcDbObjectId 
   }
   block->appendEntityId(read.id);
   block->close();
+  forgetMainEntityOrder(&m_db);
   return IoResult::success();
 }
 

@@ -92,6 +92,9 @@ class DxfDrawingWriter {
   // Handles for what the file holds and the drawing does not keep as objects (block markers,
   // a missing SEQEND), above every handle of the drawing.
   AcDbHandle reserveHandle() { return AcDbHandle(m_nextReservedHandle++); }
+  // The handle a block marker was read with, unless no file gave one or another record of
+  // the drawing or of this file has it: then a reserved one.
+  AcDbHandle markerHandle(AcDbHandle kept);
 
   AcDbDatabase& m_db;
   DrawingWalk m_walk;
@@ -100,6 +103,7 @@ class DxfDrawingWriter {
   std::string m_version;  // the release written, $ACADVER
   DxfFileOutFiler m_filer;
   std::uint64_t m_nextReservedHandle = 0;
+  std::set<AcDbHandle> m_markersWritten;
   // Copies of the drawing's header variables and CLASS records of other programs.
   std::vector<ForeignHeaderVar> m_foreignVars;
   std::vector<ResbufPtr> m_foreignClasses;
@@ -239,6 +243,12 @@ IoResult DxfDrawingWriter::writeTables() {
   return endSection();
 }
 
+AcDbHandle DxfDrawingWriter::markerHandle(AcDbHandle kept) {
+  bool free = !kept.isNull() && m_db.store().find(kept) == nullptr && kept.value() < m_db.handseed().value();
+  if (free && m_markersWritten.insert(kept).second) return kept;
+  return reserveHandle();
+}
+
 IoResult DxfDrawingWriter::writeBlock(AcDbObjectId blockId) {
   AcDbBlockTableRecord* block = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(block, blockId, AcDb::kForRead);
@@ -250,10 +260,12 @@ IoResult DxfDrawingWriter::writeBlock(AcDbObjectId blockId) {
   std::string path = block->pathName();
   std::string comments = block->comments();
   block->close();
+  const auto markers = m_db.store().blockMarkers.find(blockId);
+  const auto kept = markers != m_db.store().blockMarkers.end() ? markers->second : AcDbDatabase::Store::BlockMarkers();
 
   m_out.setContext("block " + name);
   m_out.writeString(0, "BLOCK");
-  m_out.writeRaw(5, reserveHandle().toString());
+  m_out.writeRaw(5, markerHandle(kept.begin).toString());
   m_out.writeRaw(330, blockId.handle().toString());
   m_out.writeString(100, "AcDbEntity");
   if (blockId == m_db.paperSpaceId()) m_out.writeInteger(67, 1);
@@ -274,7 +286,7 @@ IoResult DxfDrawingWriter::writeBlock(AcDbObjectId blockId) {
   }
   m_out.setContext("block " + name);
   m_out.writeString(0, "ENDBLK");
-  m_out.writeRaw(5, reserveHandle().toString());
+  m_out.writeRaw(5, markerHandle(kept.end).toString());
   m_out.writeRaw(330, blockId.handle().toString());
   m_out.writeString(100, "AcDbEntity");
   if (blockId == m_db.paperSpaceId()) m_out.writeInteger(67, 1);

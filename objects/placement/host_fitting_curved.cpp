@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/arc_bound.h"
 #include "core/geometry/entity_access.h"
 #include "core/geometry/tolerance.h"
 #include "core/records/scale_table.h"
@@ -75,7 +76,8 @@ int fitCurvedWall(ObjectContext& context) {
   } else {
     span = faceSpan(context, other);
   }
-  if (span.end - span.start < 2.0 * step) return approximationTooHigh();
+  const double spanned = span.end - span.start;
+  if (spanned < 2.0 * step || !arcChordsWithinBound(getScaleValue(0), r, spanned)) return approximationTooHigh();
 
   const double first = std::ceil(span.start / step) * step;
   const double last = std::ceil(span.end / step) * step - step;

@@ -1,6 +1,8 @@
 // The shell as a program: exit statuses, what goes to standard output and to standard error.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -199,8 +201,12 @@ TEST(ShellRun, ASaveTargetThatCannotBeWrittenFailsBeforeTheScriptRuns) {
       {"under a file", file + "/plan.dxf", "tralvo: --save: " + file + " is not a folder\n"},
       {"no name", ".dwg", "tralvo: --save: '.dwg' has no name before its extension\n"},
       {"no name in a folder", folder.path() + "/.dxf", "has no name before its extension\n"},
+      {"a link to a pipe", folder.path() + "/piped.dxf",
+       "tralvo: --save: " + folder.path() + "/piped.dxf is not a regular file\n"},
   };
   std::filesystem::create_directory(folder.path() + "/sub.dxf");
+  ASSERT_EQ(::mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("pipe", folder.path() + "/piped.dxf");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto run = runShell({{"--module", "none", "--script", "-", "--save", c.save}, "LINE\n", {}});
@@ -208,6 +214,8 @@ TEST(ShellRun, ASaveTargetThatCannotBeWrittenFailsBeforeTheScriptRuns) {
     EXPECT_TRUE(contains(run.err, c.error)) << run.err;
     EXPECT_FALSE(contains(run.out, "LINE")) << "the script ran before the save target was checked";
   }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "/piped.dxf"));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.path() + "/pipe"));
 }
 
 // The first command of the README, as a fresh clone runs it: its save folder is in the tree.

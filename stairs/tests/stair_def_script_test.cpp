@@ -102,5 +102,15 @@ TEST(StairDefinitionScript, CancelInStraightModeDrawsNothing) {
   }
 }
 
+// A flight may have at most a thousand riser lines: a farther end point is refused with the
+// count it asked for and asked again, and the flight drawn up to the bound keeps them all.
+TEST(StairDefinitionScript, AFlightOfTooManyRisersIsRefused) {
+  ShellDrawing run = runDefinition("TRLVSTAIRDEF\n0,0\n1e9,0\n30030,0\n30000,0\n\n");
+  expectContains(run.transcript, "To point:1e9,0\n33333333:Too much number of risers.");
+  expectContains(run.transcript, "To point:30030,0\n1001:Too much number of risers.");
+  expectContains(run.drawing, "LINE 0 1 (0,-55,0) (30000,-55,0)\n");
+  EXPECT_EQ(count(run.drawing, "LINE 0 2 "), 1001) << "the start line and a thousand risers";
+}
+
 }  // namespace
 }  // namespace trlv::test

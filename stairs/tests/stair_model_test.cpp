@@ -97,6 +97,31 @@ TEST_F(StairModelTest, ArcChordsRunFromTheElementsStartToItsEnd) {
   }
 }
 
+// A stair's chord length is stored in its data: one below the drawing tolerance cannot
+// approximate its arcs, and the commands refuse the stair with the approximation message.
+TEST_F(StairModelTest, AStoredChordBelowTheToleranceIsRefused) {
+  const double q = std::acos(-1.0) / 2;
+  struct Case {
+    const char* name;
+    double chord;
+    bool built;
+  } cases[] = {
+      {"normal", 15, true},
+      {"tiny", 0.00003, false},
+      {"zero", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSCALA model;
+    model.sideA = {line({0, 0, 0}, {0, 100, 0})};
+    model.sideB = {newStairElement({0, 0, 0}, {500, 0, q}, {500, 0, 0}, {0, 500, 0}, 1, nullptr, false, c.chord)};
+    const std::size_t before = transcriptText().size();
+    EXPECT_EQ(stairArcsApproximated(model), c.built);
+    const bool told = transcriptText().find("The approximation for the curved wall is too high", before) != std::string::npos;
+    EXPECT_EQ(told, !c.built);
+  }
+}
+
 TEST_F(StairModelTest, ElementsMoveToTheWorldAndBack) {
   const double q = std::acos(-1.0) / 2;
   StairElements list = {line({10, 0, 0}, {10, 50, 0}),

@@ -281,6 +281,28 @@ TEST_F(WallMeshTest, CurvedFacesAreMeshedInChords) {
   EXPECT_EQ(hiddenSides, 2 * (static_cast<int>(fs.size()) - 1)) << "only the two face ends are drawn";
 }
 
+// The chord comes from the drawing's plot scale: a tiny or zero one stored there gives no mesh
+// at once, instead of millions of faces.
+TEST_F(WallMeshTest, AStoredChordBelowTheToleranceGivesNoMesh) {
+  addMeshLayer();
+  ads_name arc;
+  wallArc({0, 0, 0}, 500.0, 0.0, 2.0 * M_PI - 0.1, arc);
+  CFACCIATE model(300.0, 0.0, 0);
+  buildMeshModel(model);
+  WallFace* face = model.faces;
+  ASSERT_NE(face, nullptr);
+  struct Case {
+    const char* name;
+    double chord;
+    bool meshed;
+  } cases[] = {{"tiny", 0.00003, false}, {"zero", 0.0, false}, {"normal", 15.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(meshCurvedFace(*face, kMeshLayer, false, c.chord, false, 0.0, 300.0, nullptr), c.meshed);
+    EXPECT_EQ(faces().empty(), !c.meshed);
+  }
+}
+
 TEST_F(WallMeshTest, RegenerationFollowsTheKindAndTheAutomaticSwitch) {
   addMeshLayer();
   ads_name meshed, never;

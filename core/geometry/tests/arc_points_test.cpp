@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/arc_bound.h"
 #include "core/geometry/arc_points.h"
 #include "core/geometry/points.h"
 #include "core/geometry/tests/geometry_support.h"
@@ -112,6 +113,36 @@ TEST_F(ArcPoints, FailuresGiveNull) {
     SCOPED_TRACE(angle);
     EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, angle, 1, nullptr, false, nullptr), nullptr);
     EXPECT_EQ(arcToPoints(1, {0, 0, 0}, 10, 0, angle, nullptr, false, nullptr), nullptr);
+  }
+}
+
+// Every approximation keeps to one bound, whatever chord a drawing stores: a chord below the
+// drawing tolerance is refused (unless the arc itself is that short), and so is an arc that
+// would take more than kMaxArcChords chords.
+TEST_F(ArcPoints, TheChordAndTheCountOfPointsAreBounded) {
+  const double turn = 2.0 * std::acos(-1.0);
+  struct Case {
+    const char* name;
+    double chord, radius, sweep;
+    bool made;
+  } cases[] = {
+      {"the plot scale's chord on a wall of 5 m", 15, 500, turn, true},
+      {"a chord of one drawing tolerance on a short arc", kDocTolerance, 0.1, 1, true},
+      {"a tiny stored chord", 0.00003, 500, turn, false},
+      {"a zero stored chord", 0, 500, turn, false},
+      {"a negative stored chord", -15, 500, turn, false},
+      {"an arc shorter than the chord takes its half length", 0.00003, 0.0001, 0.5, true},
+      {"a chord below the tolerance on an arc longer than it", 0.00003, 0.0001, 1, false},
+      {"the plot scale's chord on a quarter turn of 1 km", 15, 1e5, turn / 4, true},
+      {"the plot scale's chord on a radius of 1000 km", 15, 1e8, turn, false},
+      {"a chord that is not a number", std::nan(""), 500, turn, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(arcChordsWithinBound(c.chord, c.radius, c.sweep), c.made);
+    PointList points(arcToPoints(c.chord, {0, 0, 0}, c.radius, 0, c.sweep, nullptr, true, nullptr));
+    EXPECT_EQ(points != nullptr, c.made);
+    EXPECT_LE(static_cast<double>(pointsOf(points.get()).size()), kMaxArcChords + 1);
   }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -108,6 +110,37 @@ TEST_F(AtomicFileTest, AWriteThroughSymbolicLinksReplacesTheFileTheyPointTo) {
     fs::remove_all(path("plans"));
     for (const auto& [link, to] : c.links) fs::remove(path(link));
   }
+}
+
+TEST_F(AtomicFileTest, ATargetThatIsNoRegularFileIsRefusedAndKept) {
+  // Made in the test's folder: a regression must never replace a device of the system.
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  fs::create_directory(path("folder"));
+  fs::create_symlink("pipe", path("to-pipe.dxf"));
+  fs::create_symlink("folder", path("to-folder.dxf"));
+  std::vector<const char*> written = {"pipe", "to-pipe.dxf", "to-folder.dxf"};
+  // A character device like /dev/full, where the system lets the test make one.
+  if (::mknod(path("device").c_str(), S_IFCHR | 0600, ::makedev(1, 7)) == 0) {
+    fs::create_symlink("device", path("to-device.dxf"));
+    written.push_back("to-device.dxf");
+  }
+  const std::size_t before = entries();
+  for (const char* name : written) {
+    SCOPED_TRACE(name);
+    IoResult result = writeFileAtomically(path(name), "drawing");
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.message.find(std::string(name) + "\": not a regular file"), std::string::npos)
+        << result.message;
+  }
+  EXPECT_TRUE(fs::is_fifo(path("pipe")));
+  EXPECT_TRUE(fs::is_directory(path("folder")));
+  EXPECT_TRUE(fs::is_symlink(path("to-pipe.dxf")));
+  EXPECT_TRUE(fs::is_symlink(path("to-folder.dxf")));
+  if (fs::exists(path("device"))) {
+    EXPECT_TRUE(fs::is_character_file(path("device")));
+  }
+  EXPECT_EQ(entries(), before);
+  EXPECT_EQ(temporaries(), 0u);
 }
 
 TEST_F(AtomicFileTest, LinksInALoopAreReportedAndKept) {

@@ -4,6 +4,7 @@
 
 #include "drawing_samples.h"
 #include "io/drawing_files.h"
+#include "testing/host_fixture.h"
 #include "testing/temp_folder.h"
 #include "transcript.h"
 
@@ -81,6 +82,25 @@ TEST_F(DrawingRoundTrip, ReadingTwiceGivesTheSameDrawing) {
     ASSERT_EQ(back.readDwgFile(first.c_str()), Acad::eOk) << trlvhost::transcript().text();
     expectRoundTrip(back, format.file);
   }
+}
+
+// A drawing opened and saved again is the same file, byte for byte: every handle that was read
+// is written again, the BLOCK and ENDBLK records' included, and the seed does not grow.
+TEST_F(DrawingRoundTrip, ADxfDrawingOpenedAndSavedAgainIsTheSameFile) {
+  AcDbDatabase db(true);
+  trlvtest::fillWithEveryKind(db);
+  std::vector<std::string> saved = {m_folder.file("made.dxf")};
+  ASSERT_EQ(db.saveAs(saved[0].c_str()), Acad::eOk);
+  for (const char* name : {"opened_once.dxf", "opened_twice.dxf"}) {
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(saved.back().c_str()), Acad::eOk) << trlvhost::transcript().text();
+    saved.push_back(m_folder.file(name));
+    ASSERT_EQ(back.saveAs(saved.back().c_str()), Acad::eOk);
+  }
+  const std::string made = trlvhost::test::readFile(saved[0]);
+  ASSERT_NE(made.find("\nENDBLK\n"), std::string::npos) << "the drawing has blocks";
+  EXPECT_TRUE(trlvhost::test::readFile(saved[1]) == made) << "opened once and saved differs";
+  EXPECT_TRUE(trlvhost::test::readFile(saved[2]) == made) << "opened twice and saved differs";
 }
 
 }  // namespace

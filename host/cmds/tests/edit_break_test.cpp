@@ -123,6 +123,40 @@ TEST_F(BreakCommand, ClosedPolylineOpensBetweenThePoints) {
   });
 }
 
+TEST_F(BreakCommand, OldStylePolylineGivesWayToItsPieces) {
+  struct Case {
+    const char* name;
+    bool closed;
+    const char* first;
+    const char* second;
+    std::vector<double> lengths;  // of the pieces left, in drawing order
+  };
+  const Case cases[] = {
+      {"open, at one point", false, "5,0", "@", {5, 25}},
+      {"open, between two points", false, "5,0", "10,5", {5, 15}},
+      {"closed, between two points", true, "5,0", "10,5", {30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* pl = new AcDb2dPolyline(AcDb::k2dSimplePoly, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 2.0, c.closed);
+    pl->setLayer("WALLS");
+    const AcDbObjectId id = add(pl);
+    run({"BREAK", c.first, c.second});
+    EXPECT_TRUE(id.isErased());
+    EXPECT_EQ(lengths(), c.lengths);
+    for (const AcDbObjectId& piece : entities()) {
+      withEntity<AcDb2dPolyline>(piece, [](const AcDb2dPolyline& p) {
+        EXPECT_STREQ(p.layer(), "WALLS");
+        EXPECT_NEAR(p.elevation(), 2.0, kTol);
+        EXPECT_FALSE(p.isClosed());
+      });
+      ads_name name;
+      ASSERT_EQ(acdbGetAdsName(name, piece), Acad::eOk);
+      acdbEntDel(name);
+    }
+  }
+}
+
 TEST_F(BreakCommand, ObjectsThatCannotBeBroken) {
   const AcDbObjectId id = add(new AcDbPoint({1, 1, 0}));
   run({"BREAK", "1,1"});

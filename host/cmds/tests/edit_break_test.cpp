@@ -171,6 +171,10 @@ TEST_F(BreakCommand, ByEntityNameFromCode) {
   const ads_point p = {4, 0, 0};
   EXPECT_EQ(acedCommand(RTSTR, "_BREAK", RTENAME, name, RTPOINT, p, RTPOINT, p, 0), RTNORM);
   EXPECT_EQ(lengths(), (std::vector<double>{4, 6}));
+  // A pick pair picks the entity at its point, which is the first break point.
+  const ads_point at = {1, 0, 0}, second = {3, 0, 0};
+  EXPECT_EQ(acedCommand(RTSTR, "_BREAK", RTLB, RTENAME, name, RTPOINT, at, RTLE, RTPOINT, second, 0), RTNORM);
+  EXPECT_EQ(lengths(), (std::vector<double>{1, 6, 1}));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ def describe(e):
     if t == "VIEWPORT":
         return f"{head} h={num(round(d.height, 6))} view={num(round(d.view_height, 6))}"
     if t == "3DFACE":
-        return f"{head} " + " ".join(pt(p) for p in (d.vtx0, d.vtx1, d.vtx2, d.vtx3)) + f" edges={d.get('invisible_edges', 0)}"
+        return f"{head} " + " ".join(pt(p) for p in (d.vtx0, d.vtx1, d.vtx2, d.vtx3)) + f" edges={d.get('invisible', 0)}"
     return head
 
 

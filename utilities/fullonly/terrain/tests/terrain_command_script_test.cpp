@@ -3,6 +3,7 @@
 // them, the skirt of a thickness, a second run, and the refusals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ std::string pointBlock(const Pt& p) {
 
 std::string line(double x1, double y1, double x2, double y2) {
   return "LINE\n" + point(x1, y1) + "\n" + point(x2, y2) + "\n\n";
+}
+
+int occurrences(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
 }
 
 std::string onLayer(const char* layer) { return std::string("-LAYER\nMake\n") + layer + "\n\n"; }
@@ -134,6 +141,67 @@ TEST_F(TerrainCommandTest, RefusalsDrawNothingAndKeepTheOldModel) {
     expectShown(out, c.message);
     EXPECT_EQ(out.find("Terrain thickness"), std::string::npos);
     EXPECT_EQ(model(folder.file("saved.dxf")), "3DDTMODEL faces=1 area=0.500 lowest=0\ncorners=3\nedges_over_two=0\n");
+  }
+}
+
+TEST_F(TerrainCommandTest, DtmpntWritesTheElevationWithTheDrawingsDecimals) {
+  std::remove(folder.file("TRLVPDTM.DWG").c_str());  // the shipped block drawing
+  struct Case {
+    const char* name;
+    const char* decimals;
+    const char* first;   // the first point's attribute
+    const char* later;   // the points after the settings
+  };
+  const Case cases[] = {
+      {"two decimals", "2", "[TRLVDTMPOINT=12.50]", "[TRLVDTMPOINT=7.25]"},
+      {"three decimals", "3", "[TRLVDTMPOINT=12.500]", "[TRLVDTMPOINT=7.250]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = run(std::string("TRLVSETVAR\nCIFRE_COMPUTO\n") + c.decimals +
+                            "\nTRLVDTMPNT\n12.5\n10,10\n\nSettings\n> set 1345 7.25\n> uncheck 1346\n> ok\n20,20\n30,30\n\n");
+    EXPECT_EQ(occurrences(r.inserts, "TRLVPDTM TRLVPDTM ("), 3) << r.inserts;
+    EXPECT_EQ(occurrences(r.inserts, c.first), 1) << r.inserts;
+    EXPECT_EQ(occurrences(r.inserts, c.later), 2) << r.inserts;
+    // After the settings the position is asked at once, with the new elevation.
+    EXPECT_EQ(r.transcript.find("Elevation <7.25"), std::string::npos) << r.transcript;
+    expectShown(r.transcript, "Position of elevation defpoint (h=7.25");
+  }
+}
+
+TEST_F(TerrainCommandTest, ContourAndBreakLinesKeepWhatEnterEndsAndLoseWhatACancelEnds) {
+  struct Case {
+    const char* name;
+    const char* command;
+    const char* input;
+    const char* layer;
+    int lines;
+  };
+  const Case cases[] = {
+      {"three segments, Undo, Enter: two stay", "TRLVDTMCONT", "0,0\n10,0\n10,10\n0,10\nUndo\n\n", "LINE layer=TRLVCDTM", 2},
+      {"a cancel takes every line back", "TRLVDTMCONT", "0,0\n10,0\n10,10\n0,10\n*cancel*\n", "LINE layer=TRLVCDTM", 0},
+      {"Undo at the second point ends the input", "TRLVDTMDISC", "0,0\nUndo\n", "LINE layer=TRLVDDTM", 0},
+      {"break lines go on their layer", "TRLVDTMDISC", "0,0\n10,0\n\n", "LINE layer=TRLVDDTM", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = runState(std::string(c.command) + "\n" + c.input);
+    EXPECT_EQ(occurrences(r.inserts, c.layer), c.lines) << r.inserts;
+  }
+}
+
+TEST_F(TerrainCommandTest, DtmplaneHidesTheEdgesBetweenCoplanarTrianglesOnly) {
+  // Two triangles of one plane sharing (0,0)-(10,10), a sloped triangle sharing (10,0)-(10,10)
+  // with the first, and a quadrilateral.
+  const std::string faces = onLayer("3DDTMODEL") + "3DFACE\n0,0\n10,0\n10,10\n\n\n" + "3DFACE\n0,0\n10,10\n0,10\n\n\n" +
+                            "3DFACE\n10,0\n20,0,5\n10,10\n\n\n" + "3DFACE\n20,0\n30,0\n30,10\n20,10\n\n";
+  const std::vector<std::string> expected = {
+      "(0,0,0) (10,0,0) (10,10,0) (0,0,0) edges=12", "(0,0,0) (10,10,0) (0,10,0) (0,0,0) edges=1",
+      "(10,0,0) (20,0,5) (10,10,0) (10,10,0) edges=0", "(20,0,0) (30,0,0) (30,10,0) (20,10,0) edges=0"};
+  for (const char* runs : {"TRLVDTMPLANE\n", "TRLVDTMPLANE\nTRLVDTMPLANE\n"}) {
+    SCOPED_TRACE(runs);
+    const ScriptRun r = runState(faces + runs);
+    for (const std::string& face : expected) EXPECT_NE(r.inserts.find(face), std::string::npos) << face << "\n" << r.inserts;
   }
 }
 

@@ -75,12 +75,8 @@ class TerrainCommandTest : public UtilitiesScriptTest {
     return trlvhost::test::runEzdxfScript("utilities/fullonly/terrain/tests/data/terrain_faces.py", args).output;
   }
 
-  std::string runSaving(const std::string& script, int exitStatus = trlvhost::kExitOk) {
-    auto result = trlvhost::test::runShellScript(
-        script, {"--support", folder.path(), "--config", folder.file("config"), "--save", folder.file("saved.dxf")});
-    EXPECT_EQ(result.exitStatus, exitStatus) << result.err << result.out;
-    return result.out;
-  }
+  // The transcript of the script run with the test's folder; the drawing is saved to saved.dxf.
+  std::string runSaving(const std::string& script) { return runState(script).transcript; }
 };
 
 TEST_F(TerrainCommandTest, TheModelCoversTheContourMinusTheHoleAndFollowsTheBreakLine) {

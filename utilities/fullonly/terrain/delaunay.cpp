@@ -13,8 +13,9 @@
 namespace trlv {
 namespace {
 
-// Quad-edge records: edge e of record q = e / 4 is rotated by e ^ ... within the record; the
-// primal edges are 4q and 4q + 2 (its reverse), the dual ones 4q + 1 and 4q + 3.
+// Quad-edge records of four directed edges each: record q holds the primal edge 4q, its
+// reverse 4q + 2 and the two dual edges 4q + 1 and 4q + 3; rot turns an edge a quarter within
+// its record. Origins are kept for the primal edges; a deleted record's origin is -1.
 class QuadEdges {
  public:
   QuadEdges(const Point3* points, std::size_t expectedEdges) : m_points(points) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "utilities/fullonly/terrain/exact_predicates.h"
 
@@ -175,38 +177,44 @@ bool TerrainMesh::retriangulate(const Cavity& cavity, std::vector<Triangle>& mad
          made.size() == cavity.triangles.size();
 }
 
+namespace {
+std::uint64_t directedKey(int from, int to) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32 | static_cast<std::uint32_t>(to);
+}
+}  // namespace
+
+// The cavity's edges are looked up by their directed ends, so that a long segment's cavity is
+// rebuilt in time proportional to its size.
 void TerrainMesh::commit(const Cavity& cavity, std::vector<Triangle>& made) {
   struct Outside {
-    int from, to, triangle;
+    int triangle;
     bool fixed;
   };
-  std::vector<Outside> border;
-  auto removed = [&cavity](int t) {
-    return std::find(cavity.triangles.begin(), cavity.triangles.end(), t) != cavity.triangles.end();
-  };
+  const std::unordered_set<int> removed(cavity.triangles.begin(), cavity.triangles.end());
+  std::unordered_map<std::uint64_t, Outside> border;
   for (int t : cavity.triangles) {
     const Triangle& tri = m_triangles[static_cast<std::size_t>(t)];
     for (int i = 0; i < 3; ++i)
-      if (tri.next[i] < 0 || !removed(tri.next[i])) border.push_back({tri.v[after(i)], tri.v[before(i)], tri.next[i], tri.fixed[i]});
+      if (tri.next[i] < 0 || removed.count(tri.next[i]) == 0)
+        border[directedKey(tri.v[after(i)], tri.v[before(i)])] = {tri.next[i], tri.fixed[i]};
   }
+  std::unordered_map<std::uint64_t, int> madeEdges;  // directed edge -> slot of its new triangle
+  for (std::size_t k = 0; k < made.size(); ++k)
+    for (int i = 0; i < 3; ++i) madeEdges[directedKey(made[k].v[after(i)], made[k].v[before(i)])] = cavity.triangles[k];
   for (std::size_t k = 0; k < made.size(); ++k) {
     Triangle& tri = made[k];
     const int slot = cavity.triangles[k];
     for (int i = 0; i < 3; ++i) {
       const int from = tri.v[after(i)], to = tri.v[before(i)];
-      auto out = std::find_if(border.begin(), border.end(), [&](const Outside& o) { return o.from == from && o.to == to; });
-      if (out != border.end()) {
-        tri.next[i] = out->triangle;
-        tri.fixed[i] = out->fixed;
-        if (out->triangle >= 0) m_triangles[static_cast<std::size_t>(out->triangle)].next[edgeIndex(out->triangle, from, to)] = slot;
+      if (auto out = border.find(directedKey(from, to)); out != border.end()) {
+        tri.next[i] = out->second.triangle;
+        tri.fixed[i] = out->second.fixed;
+        if (out->second.triangle >= 0)
+          m_triangles[static_cast<std::size_t>(out->second.triangle)].next[edgeIndex(out->second.triangle, from, to)] = slot;
         continue;
       }
-      for (std::size_t other = 0; other < made.size(); ++other) {
-        if (other == k) continue;
-        const Triangle& o = made[other];
-        for (int j = 0; j < 3; ++j)
-          if (o.v[after(j)] == to && o.v[before(j)] == from) tri.next[i] = cavity.triangles[other];
-      }
+      const auto inside = madeEdges.find(directedKey(to, from));
+      tri.next[i] = inside != madeEdges.end() ? inside->second : -1;
       tri.fixed[i] = (from == cavity.from && to == cavity.to) || (from == cavity.to && to == cavity.from);
     }
   }

@@ -13,7 +13,8 @@ constexpr int kMissingLayerColour = 7;
 constexpr int kFirstColourIndex = 1;
 constexpr int kLastColourIndex = 255;
 
-// The layer of that name open in mode, or null; the caller closes it.
+}  // namespace
+
 AcDbLayerTableRecord* openLayer(const char* name, AcDb::OpenMode mode) {
   AcDbDatabase* db = workingDatabase();
   AcDbLayerTable* table = nullptr;
@@ -23,8 +24,6 @@ AcDbLayerTableRecord* openLayer(const char* name, AcDb::OpenMode mode) {
   table->close();
   return layer;
 }
-
-}  // namespace
 
 void getLayerNames(StringArray& names) {
   names.clear();

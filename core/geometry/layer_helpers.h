@@ -11,6 +11,10 @@ namespace trlv {
 
 enum class LayerSwitch { OnOff = 0, Freeze = 1, Both = 2 };
 
+// [working drawing] The layer of that name open in mode; null when it is missing or cannot
+// be opened. Caller closes.
+AcDbLayerTableRecord* openLayer(const char* name, AcDb::OpenMode mode);
+
 // [working drawing] names becomes every layer name in table order, erased ones skipped.
 void getLayerNames(StringArray& names);
 

@@ -76,6 +76,55 @@ BreakResult writePieces(AcDbEntity& entity, const std::vector<Range>& pieces, co
   return result;
 }
 
+// The lightweight polyline with the 2D polyline's vertices, bulges, widths and plane: the one
+// form whose pieces the host cuts.
+std::unique_ptr<AcDbPolyline> lightweightCopy(const AcDb2dPolyline& polyline) {
+  auto copy = std::make_unique<AcDbPolyline>();
+  std::vector<VertexData> vertices;
+  polyline.vertexData(vertices);
+  for (const VertexData& v : vertices) {
+    copy->addVertexAt(copy->numVerts(), AcGePoint2d(v.position.x, v.position.y), v.bulge, v.startWidth, v.endWidth);
+  }
+  copy->setClosed(polyline.isClosed());
+  copy->setElevation(polyline.elevation());
+  copy->setNormal(polyline.normal());
+  return copy;
+}
+
+// A 2D polyline of one piece, with the original's plane, thickness, properties and data.
+AcDb2dPolyline* polylinePieceCopy(const AcDb2dPolyline& original, const std::vector<LwVertex>& piece) {
+  auto* made = new AcDb2dPolyline();
+  made->setPropertiesFrom(&original);
+  made->setElevation(original.elevation());
+  made->setNormal(original.normal());
+  made->setThickness(original.thickness());
+  if (resbuf* xdata = original.xData(); xdata != nullptr) {
+    made->setXData(xdata);
+    acutRelRb(xdata);
+  }
+  for (const LwVertex& v : piece) {
+    made->appendVertex(new AcDb2dVertex(AcGePoint3d(v.point.x, v.point.y, original.elevation()), v.bulge,
+                                        v.startWidth, v.endWidth));
+  }
+  return made;
+}
+
+// A 2D polyline gives way to new 2D polylines of the pieces that remain: its vertices are
+// sub-entities, so its pieces are made whole rather than reshaped in place.
+BreakResult breakPolyline2d(AcDb2dPolyline& polyline, const std::vector<Range>& pieces) {
+  const std::unique_ptr<AcDbPolyline> flat = lightweightCopy(polyline);
+  BreakResult result;
+  for (const Range& range : pieces) {
+    AcDbObjectId id;
+    if (appendToBlock(polyline.blockId(), polylinePieceCopy(polyline, polylinePiece(*flat, range.first, range.second)), id) !=
+        Acad::eOk)
+      return {BreakError::NotOpened, {}};
+    result.pieces.push_back(id);
+  }
+  polyline.erase();
+  return result;
+}
+
 // A circle gives way to the arc from the second point to the first.
 BreakResult breakCircle(AcDbCircle& circle, double a, double b) {
   if (std::fabs(a - b) <= kPieceLengthTolerance) return {BreakError::FullCircle, {}};
@@ -107,8 +156,13 @@ BreakResult breakOpened(AcDbEntity& entity, const AcGePoint3d& first, const AcGe
     const double to = n1.param < n2.param ? n1.param + end : n1.param;
     return writePieces(entity, {{n2.param, to}}, polylineShaper(*polyline));
   }
+  if (auto* polyline = AcDb2dPolyline::cast(&entity); polyline != nullptr && polyline->isClosed()) {
+    if (std::fabs(n1.param - n2.param) <= kPieceLengthTolerance) return {BreakError::FullCircle, {}};
+    return breakPolyline2d(*polyline, {{n2.param, n1.param < n2.param ? n1.param + end : n1.param}});
+  }
   const auto [a, b] = std::minmax(n1.param, n2.param);
   const std::vector<Range> pieces = openPieces(start, end, a, b);
+  if (auto* polyline = AcDb2dPolyline::cast(&entity)) return breakPolyline2d(*polyline, pieces);
   if (AcDbLine::cast(&entity) != nullptr) return writePieces(entity, pieces, lineShaper(path));
   if (AcDbArc::cast(&entity) != nullptr) return writePieces(entity, pieces, arcShaper());
   if (auto* polyline = AcDbPolyline::cast(&entity)) {
@@ -123,7 +177,8 @@ bool isBreakable(AcDbObjectId id) {
   AcDbEntity* entity = nullptr;
   if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
   const bool breakable = AcDbLine::cast(entity) != nullptr || AcDbArc::cast(entity) != nullptr ||
-                         AcDbCircle::cast(entity) != nullptr || AcDbPolyline::cast(entity) != nullptr;
+                         AcDbCircle::cast(entity) != nullptr || AcDbPolyline::cast(entity) != nullptr ||
+                         AcDb2dPolyline::cast(entity) != nullptr;
   entity->close();
   return breakable;
 }

@@ -331,7 +331,8 @@ PickOutcome pickObject(AcDbDatabase* db, const char* prompt, Pick& out) {
     if (a.kind == Answer::Kind::EntityName && a.nameType == RTENAME) {
       const AcDbObjectIdArray ids = namedEntities(a);
       if (!ids.empty()) {
-        out = Pick{ids.front(), std::nullopt};
+        // A pick pair picks the entity at its point; a bare name has no pick point.
+        out = Pick{ids.front(), a.picked ? std::optional<AcGePoint3d>(a.point) : std::nullopt};
         return PickOutcome::Picked;
       }
     } else if (const std::optional<AcGePoint3d> p = pointOfAnswer(a)) {

@@ -73,12 +73,14 @@ InsertError defineBlockFromFile(AcDbDatabase& db, const std::string& name, const
       return InsertError::DatabaseRefused;
     }
   } else {
+    // The old entities are listed before the record is opened for write: listing opens it too.
+    const AcDbObjectIdArray old = blockEntities(block);
     if (acdbOpenObject(record, block, AcDb::kForWrite) != Acad::eOk) return InsertError::DatabaseRefused;
-    for (AcDbObjectId id : blockEntities(block)) {
-      AcDbEntity* old = nullptr;
-      if (acdbOpenObject(old, id, AcDb::kForWrite) != Acad::eOk) continue;
-      old->erase();  // live and open for write: cannot refuse
-      old->close();
+    for (AcDbObjectId id : old) {
+      AcDbEntity* entity = nullptr;
+      if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+      entity->erase();  // live and open for write: cannot refuse
+      entity->close();
     }
   }
   record->setOrigin(insertionBase(file));

@@ -28,6 +28,7 @@ struct Answer {
   int integer = 0;
   int nameType = 0;  // RTENAME or RTPICKS
   std::int64_t name[2] = {0, 0};
+  bool picked = false;  // an entity of a pick pair: point is where it was picked
 
   static Answer ofText(std::string text);
   static Answer of(Kind kind);

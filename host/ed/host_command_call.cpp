@@ -106,6 +106,7 @@ Answer nameArgument(const std::int64_t* name, int type) {
 Answer pickArgument(const std::int64_t* name, const ads_real* point) {
   Answer a = nameArgument(name, RTENAME);
   a.point = AcGePoint3d(point[0], point[1], point[2]);
+  a.picked = true;
   return a;
 }
 

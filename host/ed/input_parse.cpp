@@ -32,6 +32,13 @@ double directionOfDegrees(double degrees, const PointContext& context) {
   return directionOf(degrees * kRadiansPerDegree, context);
 }
 
+double directionOfUnits(double value, const PointContext& context) {
+  constexpr int kGrads = 2, kRadians = 3;
+  if (context.angleUnits == kRadians) return directionOf(value, context);
+  if (context.angleUnits == kGrads) return directionOf(value * std::numbers::pi / 200.0, context);
+  return directionOfDegrees(value, context);
+}
+
 std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext& context) {
   text = trimmedOf(text, kWhiteSpace);
   const bool relative = !text.empty() && text.front() == '@';

@@ -27,9 +27,12 @@ std::optional<AcGePoint3d> parsePoint(std::string_view text, const PointContext&
 std::optional<double> parseAngle(std::string_view text, const PointContext& context);
 
 // The absolute direction in radians of an angle (radians) measured from ANGBASE in ANGDIR's
-// sense; of a number answered to an angle prompt, which is degrees whatever AUNITS says.
+// sense; of an angle in degrees.
 double directionOf(double angle, const PointContext& context);
 double directionOfDegrees(double degrees, const PointContext& context);
+// The direction of a number answered to an angle prompt from code (RTREAL, RTSHORT), read in
+// the angle units as a typed number is: radians (AUNITS 3), grads (2), else degrees.
+double directionOfUnits(double value, const PointContext& context);
 
 
 }  // namespace trlvhost

@@ -1,5 +1,9 @@
 // acedEntSel and acedNEntSelP: the entity nearest the picked point within PICKBOX.
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "docapi.h"
 #include "ed/ads_points.h"
@@ -65,6 +69,49 @@ resbuf* containerList(const std::vector<AcDbObjectId>& containers) {
   return head.rbnext;
 }
 
+// The plan distance from p to the segment a-b.
+double planDistanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// A nested pick of an old-style POLYLINE answers, as the platform does, the VERTEX that
+// starts the segment nearest the point (the last vertex starts the closing segment); the
+// polyline itself when it has no vertex.
+AcDbObjectId pickedVertex(AcDbObjectId picked, const AcGeMatrix3d& toWorld, const AcGePoint3d& point) {
+  AcDbPolylineBase* polyline = nullptr;
+  if (acdbOpenObject(polyline, picked, AcDb::kForRead) != Acad::eOk) return picked;
+  const auto* flat = AcDb2dPolyline::cast(polyline);
+  std::vector<std::pair<AcDbObjectId, AcGePoint3d>> vertices;
+  for (AcDbObjectId id : polyline->subEntityIds()) {
+    AcDbVertex* vertex = nullptr;
+    if (acdbOpenObject(vertex, id, AcDb::kForRead) != Acad::eOk) continue;
+    if (const auto* v2 = AcDb2dVertex::cast(vertex); v2 != nullptr && flat != nullptr) {
+      vertices.push_back({id, toWorld * flat->vertexPosition(*v2)});
+    } else if (const auto* v3 = AcDb3dPolylineVertex::cast(vertex)) {
+      vertices.push_back({id, toWorld * v3->position()});
+    }
+    vertex->close();
+  }
+  const bool closed = polyline->isClosed();
+  polyline->close();
+  if (vertices.empty()) return picked;
+  std::size_t best = 0;
+  double nearest = std::numeric_limits<double>::infinity();
+  const std::size_t segments = closed ? vertices.size() : vertices.size() - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const double d = planDistanceToSegment(point, vertices[i].second, vertices[(i + 1) % vertices.size()].second);
+    if (d < nearest) {
+      nearest = d;
+      best = i;
+    }
+  }
+  return vertices[best].first;
+}
+
 }  // namespace
 }  // namespace trlvhost
 
@@ -106,7 +153,7 @@ int acedNEntSelP(const char* str, ads_name entres, ads_point ptres, int pickflag
   const std::vector<SceneItem> items = currentSpaceItems(true);
   const SceneItem* hit = nearestItem(items, point);
   if (hit == nullptr) return missed();
-  acdbGetAdsName(*reinterpret_cast<ads_name*>(entres), hit->id);
+  acdbGetAdsName(*reinterpret_cast<ads_name*>(entres), pickedVertex(hit->id, hit->toWorld, point));
   toAds(point, ptres);
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 4; ++c) xformres[r][c] = hit->toWorld(r, c);

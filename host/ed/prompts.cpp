@@ -67,7 +67,8 @@ int getDirection(const ads_point pt, const char* prompt, bool relativeToBase, ad
     if (a.kind == Answer::Kind::Angle) {
       direction = a.real;
     } else if (a.kind == Answer::Kind::Real || a.kind == Answer::Kind::Integer) {
-      direction = directionOfDegrees(*numberOfAnswer(a), context);
+      // A number from code is an angle in the angle units, as if typed.
+      direction = directionOfUnits(*numberOfAnswer(a), context);
     } else if (const auto typed = a.kind == Answer::Kind::Text ? parseAngle(a.text, context)
                                                                 : std::nullopt) {
       direction = *typed;

@@ -67,7 +67,8 @@ int acedGetInput(char* str);
 // Picks the entity nearest the answered point within PICKBOX (drawing units). RTNORM with the
 // entity and the point; RTERROR on a miss (ERRNO 7) or Enter (ERRNO 52); RTCAN; RTKWORD.
 int acedEntSel(const char* str, ads_name entres, ads_point ptres);
-// The nested pick: the innermost entity under the point, through block references.
+// The nested pick: the innermost entity under the point, through block references; for an
+// old-style POLYLINE (2D or 3D) the VERTEX that starts the segment nearest the point.
 // xformres maps the entity's block coordinates to the world (row-major, the translation in
 // the fourth column, as AcGeMatrix3d); refstkres (when not null)
 // receives the containers innermost first (RTENAME items; caller frees). With pickflag set,

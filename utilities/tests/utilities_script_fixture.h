@@ -18,7 +18,8 @@ namespace trlv::test {
 
 struct ScriptRun {
   std::string transcript;
-  std::string inserts;  // one line per block reference, see data/inserts.py
+  std::string inserts;  // one line per block reference (data/inserts.py), or the drawing's
+                        // state (data/drawing_state.py)
 };
 
 // A drawing file holding a line and, when given, attribute definitions with these tags.
@@ -66,6 +67,16 @@ class UtilitiesScriptTest : public trlvhost::test::HostFixture {
     auto result = trlvhost::test::runShellScript(script, args);
     EXPECT_EQ(result.exitStatus, exitStatus) << result.err << result.out;
     return {result.out, trlvhost::test::runEzdxfScript("utilities/tests/data/inserts.py", {saved}).output};
+  }
+
+  // Runs the script with the test's folder, saves the drawing and answers the transcript and
+  // the saved drawing's layers and entities (see data/drawing_state.py).
+  ScriptRun runState(const std::string& script, int exitStatus = trlvhost::kExitOk) {
+    const std::string saved = folder.file("saved.dxf");
+    auto result = trlvhost::test::runShellScript(
+        script, {"--support", folder.path(), "--config", folder.file("config"), "--save", saved});
+    EXPECT_EQ(result.exitStatus, exitStatus) << result.err << result.out;
+    return {result.out, trlvhost::test::runEzdxfScript("utilities/tests/data/drawing_state.py", {saved}).output};
   }
 
   static void expectShown(const std::string& out, const std::string& text) {

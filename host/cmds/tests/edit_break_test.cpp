@@ -123,6 +123,40 @@ TEST_F(BreakCommand, ClosedPolylineOpensBetweenThePoints) {
   });
 }
 
+TEST_F(BreakCommand, OldStylePolylineGivesWayToItsPieces) {
+  struct Case {
+    const char* name;
+    bool closed;
+    const char* first;
+    const char* second;
+    std::vector<double> lengths;  // of the pieces left, in drawing order
+  };
+  const Case cases[] = {
+      {"open, at one point", false, "5,0", "@", {5, 25}},
+      {"open, between two points", false, "5,0", "10,5", {5, 15}},
+      {"closed, between two points", true, "5,0", "10,5", {30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* pl = new AcDb2dPolyline(AcDb::k2dSimplePoly, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 2.0, c.closed);
+    pl->setLayer("WALLS");
+    const AcDbObjectId id = add(pl);
+    run({"BREAK", c.first, c.second});
+    EXPECT_TRUE(id.isErased());
+    EXPECT_EQ(lengths(), c.lengths);
+    for (const AcDbObjectId& piece : entities()) {
+      withEntity<AcDb2dPolyline>(piece, [](const AcDb2dPolyline& p) {
+        EXPECT_STREQ(p.layer(), "WALLS");
+        EXPECT_NEAR(p.elevation(), 2.0, kTol);
+        EXPECT_FALSE(p.isClosed());
+      });
+      ads_name name;
+      ASSERT_EQ(acdbGetAdsName(name, piece), Acad::eOk);
+      acdbEntDel(name);
+    }
+  }
+}
+
 TEST_F(BreakCommand, ObjectsThatCannotBeBroken) {
   const AcDbObjectId id = add(new AcDbPoint({1, 1, 0}));
   run({"BREAK", "1,1"});
@@ -137,6 +171,10 @@ TEST_F(BreakCommand, ByEntityNameFromCode) {
   const ads_point p = {4, 0, 0};
   EXPECT_EQ(acedCommand(RTSTR, "_BREAK", RTENAME, name, RTPOINT, p, RTPOINT, p, 0), RTNORM);
   EXPECT_EQ(lengths(), (std::vector<double>{4, 6}));
+  // A pick pair picks the entity at its point, which is the first break point.
+  const ads_point at = {1, 0, 0}, second = {3, 0, 0};
+  EXPECT_EQ(acedCommand(RTSTR, "_BREAK", RTLB, RTENAME, name, RTPOINT, at, RTLE, RTPOINT, second, 0), RTNORM);
+  EXPECT_EQ(lengths(), (std::vector<double>{1, 6, 1}));
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // modes they share.
 #include <gtest/gtest.h>
 
+#include "docapi.h"
+#include "edapi.h"
+
 #include <cmath>
 
+#include "docapi.h"
+#include "edapi.h"
 #include "testing/cmds_draw_fixture.h"
 
 namespace {
@@ -63,6 +68,25 @@ TEST_F(EditCommands, RotateByAngleAndByReference) {
   expectLine(id, {0, 0, 0}, {0, 10, 0});
   // From the reference 90 to the new angle 180: a further quarter turn.
   run({"_ROTATE", "0,5", "", "0,0", "_R", "90", "180"});
+  expectLine(id, {0, 0, 0}, {-10, 0, 0});
+}
+
+TEST_F(EditCommands, RealAnglesFromCodeAreInTheAngleUnits) {
+  const AcDbObjectId id = addLine({0, 0, 0}, {10, 0, 0});
+  ads_name name;
+  ASSERT_EQ(acdbGetAdsName(name, id), Acad::eOk);
+  const ads_point base = {0, 0, 0};
+  resbuf units{};
+  units.restype = RTSHORT;
+  units.resval.rint = 3;  // radians
+  ASSERT_EQ(acedSetVar("AUNITS", &units), RTNORM);
+  EXPECT_EQ(acedCommand(RTSTR, "_ROTATE", RTENAME, name, RTSTR, "", RTPOINT, base, RTSTR, "_R", RTREAL, 0.0, RTREAL,
+                        M_PI / 2, 0),
+            RTNORM);
+  expectLine(id, {0, 0, 0}, {0, 10, 0});
+  units.resval.rint = 0;  // degrees
+  ASSERT_EQ(acedSetVar("AUNITS", &units), RTNORM);
+  EXPECT_EQ(acedCommand(RTSTR, "_ROTATE", RTENAME, name, RTSTR, "", RTPOINT, base, RTREAL, 90.0, 0), RTNORM);
   expectLine(id, {0, 0, 0}, {-10, 0, 0});
 }
 

@@ -100,6 +100,16 @@ TEST_F(InsertWblock, InsertAsksTheAttributesOnTheCommandLine) {
   EXPECT_EQ(entityKinds("door"), (std::vector<std::string>{"AcDbLine", "AcDbAttributeDefinition"}));
 }
 
+TEST_F(InsertWblock, AFileInsertedAgainRedefinesItsBlockOnce) {
+  writeDoorFile();
+  setShort("ATTDIA", 0);
+  setShort("ATTREQ", 1);
+  ASSERT_TRUE(run("-INSERT\ndoor.dwg\n0,0\n1\n\n0\nD7\n-INSERT\ndoor.dwg\n10,0\n1\n\n0\nD8\n").ok()) << transcript();
+  EXPECT_NE(transcript().find("Block \"door\" redefined"), std::string::npos) << transcript();
+  EXPECT_EQ(attributeValues(lastEntity()), std::vector<std::string>{"D8"});
+  EXPECT_EQ(entityKinds("door"), (std::vector<std::string>{"AcDbLine", "AcDbAttributeDefinition"}));
+}
+
 TEST_F(InsertWblock, InsertOptionsAndSources) {
   std::string path = writeDoorFile();
   struct Case {

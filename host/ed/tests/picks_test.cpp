@@ -227,6 +227,39 @@ TEST_F(Drawing, NestedPickOfATopLevelEntityHasNoContainers) {
   EXPECT_DOUBLE_EQ(xform[0][3], 0);
 }
 
+TEST_F(Drawing, NestedPickOfAnOldStylePolylineGivesTheVertexStartingTheSegment) {
+  // A closed 2D polyline at elevation 3 through (60,0), (70,0), (70,10), (60,10).
+  add(new AcDb2dPolyline(AcDb::k2dSimplePoly, {{60, 0, 0}, {70, 0, 0}, {70, 10, 0}, {60, 10, 0}}, 3.0, true));
+  struct Case {
+    const char* name;
+    ads_point at;
+    AcGePoint3d vertex;  // where the answered VERTEX lies
+  };
+  const Case cases[] = {
+      {"the first segment", {65, 0.3, 0}, {60, 0, 3}},
+      {"the third segment, walked backwards in x", {64, 9.8, 0}, {70, 10, 3}},
+      {"the closing segment starts at the last vertex", {60.2, 5, 0}, {60, 10, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads_name picked;
+    ads_point at = {c.at[0], c.at[1], c.at[2]};
+    ads_matrix xform;
+    ASSERT_EQ(acedNEntSelP(nullptr, picked, at, 1, xform, nullptr), RTNORM);
+    ResbufPtr data(acdbEntGet(picked));
+    ASSERT_TRUE(data);
+    std::string type;
+    AcGePoint3d where;
+    for (resbuf* rb = data.get(); rb != nullptr; rb = rb->rbnext) {
+      if (rb->restype == 0) type = rb->resval.rstring;
+      if (rb->restype == 10) where = AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]);
+    }
+    EXPECT_EQ(type, "VERTEX");
+    EXPECT_NEAR(where.x, c.vertex.x, kTol);
+    EXPECT_NEAR(where.y, c.vertex.y, kTol);
+  }
+}
+
 TEST_F(Drawing, OsnapModesOnEachKindOfEntity) {
   struct Case {
     const char* name;

@@ -9,6 +9,7 @@
 
 #include "core/geometry/support_files.h"
 #include "core/number_text.h"
+#include "core/support_save.h"
 #include "core/text_file.h"
 
 namespace trlv {
@@ -147,7 +148,7 @@ CatalogueSaveResult PXR_LAYERC::save(const char* fileName) const {
     }
     text += line + "\n";
   }
-  if (!replaceTextFile(*path, text)) return {CatalogueSaveStatus::WriteFailed, 0, {}};
+  if (!saveSupportFile(*path, text)) return {CatalogueSaveStatus::WriteFailed, 0, {}};
   return {};
 }
 

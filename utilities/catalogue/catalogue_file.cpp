@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "adsapi.h"
 #include "core/geometry/config_keys.h"
+#include "core/support_save.h"
 
 namespace trlv {
 namespace {
@@ -71,7 +71,7 @@ bool readGroups(std::FILE* file, const std::string& folder, CatalogueList& out) 
     for (CatalogueSlot& slot : group->slots) {
       if (!readTextLine(file, line, kMaxLine) || !parseSlotLine(line, slot)) return false;
       std::error_code ec;
-      slot.drawingPresent = std::filesystem::exists(slotDrawingPath(folder, slot.name), ec);
+      slot.drawingPresent = std::filesystem::exists(catalogueReadPath(folder, slot.name + ".dwg"), ec);
     }
     *tail = std::move(group);
     tail = &(*tail)->next;
@@ -111,6 +111,11 @@ std::string slotDrawingPath(const std::string& folder, const std::string& name) 
   return catalogueFilePath(folder, name + ".dwg");
 }
 
+std::string catalogueReadPath(const std::string& folder, const std::string& file) {
+  const std::string path = catalogueFilePath(folder, file);
+  return existingSupportFile(path).value_or(path);
+}
+
 bool ReadCatalog(CatalogueList& out, const std::string& folder, const std::string& path) {
   out = freeCatalogue(std::move(out));
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -134,19 +139,7 @@ std::string catalogueText(const CatalogueGroup* list) {
 }
 
 bool WriteCatalog(const std::string& path, const CatalogueGroup* list) {
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << catalogueText(list);
-    if (!file.flush()) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::remove(temporary.c_str());
-  return !ec;
+  return saveSupportFile(path, catalogueText(list));
 }
 
 CatalogueList freeCatalogue(CatalogueList list) {

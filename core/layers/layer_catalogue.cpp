@@ -71,6 +71,18 @@ const std::string* fieldWithComma(const PX_LAYERC& row) {
 
 std::string fieldText(const std::string& field) { return field.empty() ? kBlankField : field; }
 
+// The line of the first row read, not used yet, that equals the row (marked used now); null
+// when there is none or its line was read in pieces.
+const std::string* readLineOf(const PX_LAYERC& row, const std::vector<PXR_LAYERC::ReadLine>& read,
+                              std::vector<bool>& used) {
+  for (std::size_t j = 0; j < read.size(); ++j) {
+    if (used[j] || read[j].text.empty() || !sameCatalogueRow(read[j].row, row)) continue;
+    used[j] = true;
+    return &read[j].text;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 PX_LAYERC readCatalogueRow(std::string_view line) {
@@ -111,15 +123,23 @@ std::string catalogueLine(const PX_LAYERC& row) {
          std::to_string(row.lineweight);
 }
 
+bool sameCatalogueRow(const PX_LAYERC& a, const PX_LAYERC& b) {
+  return a.group == b.group && a.key == b.key && a.layer == b.layer && a.colour == b.colour &&
+         a.description == b.description && a.linetype == b.linetype &&
+         a.lineweight == b.lineweight;
+}
+
 bool PXR_LAYERC::load(const char* fileName) {
   m_rows.clear();
+  m_read.clear();
   std::optional<std::string> path = findSupportFile(fileName);
   if (!path) return false;
-  std::optional<std::vector<std::string>> lines = readTextLines(*path, kMaxLineLength);
-  if (!lines) return true;
+  std::optional<TextFileLines> file = readTextFileLines(*path, kMaxLineLength);
+  if (!file) return true;
   std::string groupName;
   std::string groupPath;
-  for (const std::string& line : *lines) {
+  for (std::size_t i = 0; i < file->lines.size(); ++i) {
+    const std::string& line = file->lines[i];
     bool header = line.rfind("**", 0) == 0;
     if (line.rfind("***", 0) == 0) {
       groupPath = groupName + "%" + headerName(line, 3);
@@ -129,6 +149,10 @@ bool PXR_LAYERC::load(const char* fileName) {
     }
     PX_LAYERC row = readCatalogueRow(line);
     row.group = header ? std::string() : groupPath;
+    const std::size_t start = file->lineStart[i];
+    const bool whole = (i == 0 || file->lineStart[i - 1] != start) &&
+                       (i + 1 == file->lines.size() || file->lineStart[i + 1] != start);
+    m_read.push_back({row, whole ? file->bytes.substr(start, file->lineStop(i) - start) : ""});
     m_rows.push_back(std::move(row));
   }
   return true;
@@ -138,7 +162,13 @@ CatalogueSaveResult PXR_LAYERC::save(const char* fileName) const {
   std::optional<std::string> path = findSupportFile(fileName);
   if (!path) return {CatalogueSaveStatus::FileNotFound, 0, {}};
   std::string text;
+  std::vector<bool> used(m_read.size(), false);
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    if (const std::string* read = readLineOf(m_rows[i], m_read, used)) {
+      text += *read;
+      continue;
+    }
+    if (!text.empty() && text.back() != '\n') text += '\n';
     if (const std::string* field = fieldWithComma(m_rows[i])) {
       return {CatalogueSaveStatus::CommaInField, i, *field};
     }

@@ -68,8 +68,10 @@ bool readGroups(std::FILE* file, const std::string& folder, CatalogueList& out) 
   while (more && line.rfind(kGroupMark, 0) == 0) {
     auto group = std::make_unique<CatalogueGroup>();
     group->name = groupName(line);
+    group->readLine = line;
     for (CatalogueSlot& slot : group->slots) {
       if (!readTextLine(file, line, kMaxLine) || !parseSlotLine(line, slot)) return false;
+      slot.readLine = line;
       std::error_code ec;
       slot.drawingPresent = std::filesystem::exists(catalogueReadPath(folder, slot.name + ".dwg"), ec);
     }
@@ -84,11 +86,27 @@ char separatorOf(const std::string& folder) {
   return folder.find('\\') != std::string::npos && folder.find('/') == std::string::npos ? '\\' : '/';
 }
 
-std::string slotLine(const CatalogueSlot& s) {
+std::string formattedSlotLine(const CatalogueSlot& s) {
   std::string line = s.name + "=" + s.layer + "," + s.rotation + "," + s.scaleX + "," + s.scaleY + "," +
                      s.scaleZ + "," + s.explode + "," + kQuote + s.description + kQuote;
   if (s.currentFloor) line += '1';
   return line + kLineEnd;
+}
+
+// The line read while the slot is as that line reads, so that what the reader passes over
+// (blanks, text after the description) stays; else the slot written anew.
+std::string slotLine(const CatalogueSlot& s) {
+  CatalogueSlot read;
+  if (!s.readLine.empty() && parseSlotLine(s.readLine, read) &&
+      formattedSlotLine(read) == formattedSlotLine(s)) {
+    return s.readLine + kLineEnd;
+  }
+  return formattedSlotLine(s);
+}
+
+std::string groupLine(const CatalogueGroup& group) {
+  if (!group.readLine.empty() && groupName(group.readLine) == group.name) return group.readLine + kLineEnd;
+  return kGroupMark + group.name + kLineEnd;
 }
 
 }  // namespace
@@ -132,7 +150,7 @@ bool ReadCatalog(CatalogueList& out, const std::string& folder, const std::strin
 std::string catalogueText(const CatalogueGroup* list) {
   std::string text = std::string(kHeader) + kLineEnd;
   for (const CatalogueGroup* group = list; group != nullptr; group = group->next.get()) {
-    text += kGroupMark + group->name + kLineEnd;
+    text += groupLine(*group);
     for (const CatalogueSlot& slot : group->slots) text += slotLine(slot);
   }
   return text;

@@ -31,10 +31,14 @@ struct CatalogueSlot {
   std::string description;
   bool drawingPresent = false;
   bool currentFloor = false;
+  // The line the slot was read from (no line end), written back as it is while the slot is
+  // unchanged; empty for a new slot.
+  std::string readLine;
 };
 
 struct CatalogueGroup {
   std::string name;
+  std::string readLine;  // as the slot's: the group line read, empty for a new group
   std::array<CatalogueSlot, kCatalogueSlots> slots;
   std::unique_ptr<CatalogueGroup> next;
 };

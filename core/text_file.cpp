@@ -82,10 +82,16 @@ std::optional<TextFileLines> readTextFileLines(const std::string& path, std::siz
   TextFileLines file;
   file.bytes = std::move(*read);
   splitLines(file.bytes, maxLine, file);
-  if (!isValidUtf8(file.bytes)) {
+  file.fromLatin1 = !isValidUtf8(file.bytes);
+  if (file.fromLatin1) {
     for (std::string& line : file.lines) line = latin1ToUtf8(line);
   }
   return file;
+}
+
+std::string TextFileLines::text(std::size_t from, std::size_t to) const {
+  std::string part = bytes.substr(from, to - from);
+  return fromLatin1 ? latin1ToUtf8(part) : part;
 }
 
 std::size_t TextFileLines::lineStop(std::size_t line) const {

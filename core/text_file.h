@@ -21,6 +21,9 @@ struct TextFileLines {
   std::string bytes;                   // the file as it is
   std::vector<std::string> lines;      // as readTextLines gives them
   std::vector<std::size_t> lineStart;  // per line: where its line of the file starts in bytes
+  bool fromLatin1 = false;             // the file is not UTF-8: its lines were converted
+  // The bytes from..to-1 of the file as UTF-8, converted as its lines were.
+  std::string text(std::size_t from, std::size_t to) const;
   // The offset in bytes just after the line of the file that line is a piece of (its line
   // end included).
   std::size_t lineStop(std::size_t line) const;

@@ -27,6 +27,7 @@ bool sameDefinition(const CArrayDefEti& a, const CArrayDefEti& b) {
 bool CArrayUnitaAmb::load(const char* fileName) {
   clear();
   m_read.clear();
+  m_bytes.clear();
   auto path = findSupportFile(fileName);
   if (!path) return false;
   auto file = readTextFileLines(*path, kLabelDefinitionLineLength);
@@ -35,7 +36,7 @@ bool CArrayUnitaAmb::load(const char* fileName) {
   static_cast<std::vector<CArrayDefEti>&>(*this) = parseLabelDefinitions(file->lines, &spans);
   std::size_t kept = 0;  // the bytes of the file already in a stretch
   auto keepUpTo = [&](std::size_t stop, const CArrayDefEti& read) {
-    if (stop > kept) m_read.push_back({read, file->bytes.substr(kept, stop - kept)});
+    if (stop > kept) m_read.push_back({read, file->text(kept, stop)});
     kept = std::max(kept, stop);
   };
   for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -43,6 +44,7 @@ bool CArrayUnitaAmb::load(const char* fileName) {
     keepUpTo(file->lineStop(spans[i].end - 1), (*this)[i]);
   }
   keepUpTo(file->bytes.size(), CArrayDefEti());
+  m_bytes = std::move(file->bytes);
   return !empty();
 }
 
@@ -60,7 +62,9 @@ std::string CArrayUnitaAmb::fileText() const {
     return -1;
   };
   std::string text;
+  std::string asRead;
   for (const LabelFileStretch& stretch : m_read) {
+    asRead += stretch.text;
     if (stretch.read.empty()) {
       text += stretch.text;
       continue;
@@ -76,7 +80,7 @@ std::string CArrayUnitaAmb::fileText() const {
     if (!text.empty() && text.back() != '\n') text += '\n';
     text += formatLabelDefinition((*this)[i]);
   }
-  return text;
+  return text == asRead ? m_bytes : text;
 }
 
 int CArrayUnitaAmb::findByName(const std::string& definitionName) const {

@@ -73,11 +73,13 @@ class CArrayUnitaAmb : public std::vector<CArrayDefEti> {
   int findByName(const std::string& definitionName) const;
   // Removes the first definition of exactly that name; false when none.
   bool removeByName(const std::string& definitionName);
-  // The file's text: the stretches read, then the definitions they do not hold.
+  // The file's text: the stretches read, then the definitions they do not hold; the file's
+  // own bytes when that is the text it was read as (a file in Latin-1 stays so).
   std::string fileText() const;
 
  private:
-  std::vector<LabelFileStretch> m_read;
+  std::vector<LabelFileStretch> m_read;  // the file as read, as UTF-8
+  std::string m_bytes;                   // the file as it is, for a save that changes nothing
 };
 
 // Where parseLabelDefinitions found a definition: lines first..end-1, "[END]" included.

@@ -132,6 +132,7 @@ bool sameCatalogueRow(const PX_LAYERC& a, const PX_LAYERC& b) {
 bool PXR_LAYERC::load(const char* fileName) {
   m_rows.clear();
   m_read.clear();
+  m_bytes.clear();
   std::optional<std::string> path = findSupportFile(fileName);
   if (!path) return false;
   std::optional<TextFileLines> file = readTextFileLines(*path, kMaxLineLength);
@@ -152,9 +153,10 @@ bool PXR_LAYERC::load(const char* fileName) {
     const std::size_t start = file->lineStart[i];
     const bool whole = (i == 0 || file->lineStart[i - 1] != start) &&
                        (i + 1 == file->lines.size() || file->lineStart[i + 1] != start);
-    m_read.push_back({row, whole ? file->bytes.substr(start, file->lineStop(i) - start) : ""});
+    m_read.push_back({row, whole ? file->text(start, file->lineStop(i)) : ""});
     m_rows.push_back(std::move(row));
   }
+  m_bytes = std::move(file->bytes);
   return true;
 }
 
@@ -178,7 +180,11 @@ CatalogueSaveResult PXR_LAYERC::save(const char* fileName) const {
     }
     text += line + "\n";
   }
-  if (!saveSupportFile(*path, text)) return {CatalogueSaveStatus::WriteFailed, 0, {}};
+  std::string asRead;
+  for (const ReadLine& read : m_read) asRead += read.text;
+  if (!saveSupportFile(*path, text == asRead ? m_bytes : text)) {
+    return {CatalogueSaveStatus::WriteFailed, 0, {}};
+  }
   return {};
 }
 

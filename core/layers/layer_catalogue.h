@@ -65,7 +65,7 @@ class PXR_LAYERC {
   // support files are saved), replacing it whole: a row as it was read goes back as the line
   // it was read from, byte for byte, so that an unchanged catalogue writes nothing. Nothing is
   // written when the file is not found, when a field holds a comma or a row is longer than a
-  // line may be (the result says why).
+  // line may be (the result says why). A file in Latin-1 stays so while nothing changes.
   CatalogueSaveResult save(const char* fileName) const;
 
   // The first row whose key equals key without regard to case; null when none.
@@ -83,7 +83,8 @@ class PXR_LAYERC {
 
  private:
   std::vector<PX_LAYERC> m_rows;
-  std::vector<ReadLine> m_read;
+  std::vector<ReadLine> m_read;  // as UTF-8
+  std::string m_bytes;           // the file as it is, for a save that changes nothing
 };
 
 // The same row: group and every field.

@@ -213,6 +213,20 @@ TEST_F(LabelDefinitionFileTest, OnlyTheChangedDefinitionsAreWrittenAnew) {
   EXPECT_EQ(trlvhost::test::readFile(path), expected);
 }
 
+TEST_F(LabelDefinitionFileTest, AFileInLatin1StaysInOneEncoding) {
+  const std::string other = "[B]\nCap\n$78\nT_EDIT\nNumber\n[END]\n";
+  const std::string path = folder.write("UA_DEF.DLC", "[A]\nPi\xE8\x63\x65\n$70\nT_EDIT\nH\n[END]\n" + other);
+  CArrayUnitaAmb definitions;
+  ASSERT_TRUE(definitions.load(kLabelDefinitionFile));
+  EXPECT_EQ(definitions[0].caption, "Pi\xC3\xA8\x63\x65");
+  ASSERT_TRUE(definitions.save(kLabelDefinitionFile));
+  EXPECT_EQ(trlvhost::test::readFile(path), "[A]\nPi\xE8\x63\x65\n$70\nT_EDIT\nH\n[END]\n" + other);
+  definitions[1].caption = "Other";
+  ASSERT_TRUE(definitions.save(kLabelDefinitionFile));
+  EXPECT_EQ(trlvhost::test::readFile(path), "[A]\nPi\xC3\xA8\x63\x65\n$70\nT_EDIT\nH\n[END]\n"
+                                            "[B]\nOther\n$78\nT_EDIT\nNumber\n[END]\n");
+}
+
 TEST_F(LabelDefinitionFileTest, LinesOfUpTo257CharactersAreReadWhole) {
   std::string whole(257, 'w');
   std::string longer(300, 'l');

@@ -145,6 +145,21 @@ TEST_F(LayerCatalogueTest, OnlyChangedRowsAreWrittenAnew) {
             "3DWALLS,3DWALLS,5,Wall faces,Continuous,-3\n");
 }
 
+// A file in Latin-1 is one encoding before and after: as it was while unchanged, UTF-8 whole
+// once a row is written anew.
+TEST_F(LayerCatalogueTest, AFileInLatin1StaysInOneEncoding) {
+  const std::string latin1 = "2DWALLS,2DWALLS,7,Mur \xE9pais,Continuous,25\n3DWALLS,3DWALLS,8,Faces,Continuous,-3\n";
+  std::string path = folder.write("LAYERC.DEF", latin1);
+  PXR_LAYERC catalogue;
+  ASSERT_TRUE(catalogue.load(path.c_str()));
+  EXPECT_EQ(catalogue.rows()[0].description, "Mur \xC3\xA9pais");
+  ASSERT_EQ(catalogue.save(path.c_str()).status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(readFile(path), latin1);
+  catalogue.rows()[1].colour = 5;
+  ASSERT_EQ(catalogue.save(path.c_str()).status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(readFile(path), "2DWALLS,2DWALLS,7,Mur \xC3\xA9pais,Continuous,25\n3DWALLS,3DWALLS,5,Faces,Continuous,-3\n");
+}
+
 TEST_F(LayerCatalogueTest, EmptyFieldsReadBackEmptyAndKeepTheRest) {
   std::string path = folder.write("LAYERC.DEF", "");
   PXR_LAYERC catalogue;

@@ -1,7 +1,7 @@
 // Reading the module's text files.
 #include "core/text_file.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -29,21 +29,22 @@ bool isValidUtf8(const std::string& bytes) {
   return true;
 }
 
-// Splits at LF; a piece of a line never exceeds maxLine bytes.
-std::vector<std::string> splitLines(const std::string& text, std::size_t maxLine) {
-  std::vector<std::string> lines;
+// Splits at LF; a piece of a line never exceeds maxLine bytes. Each piece's file line starts
+// at the offset given beside it.
+void splitLines(const std::string& text, std::size_t maxLine, TextFileLines& out) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     std::size_t lineEnd = end == std::string::npos ? text.size() : end;
     std::string line = text.substr(start, lineEnd - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) lines.emplace_back();
-    for (std::size_t piece = 0; piece < line.size(); piece += maxLine)
-      lines.push_back(line.substr(piece, maxLine));
+    std::size_t pieces = line.empty() ? 1 : 1 + (line.size() - 1) / maxLine;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+      out.lines.push_back(line.substr(std::min(piece * maxLine, line.size()), maxLine));
+      out.lineStart.push_back(start);
+    }
     start = end == std::string::npos ? text.size() : end + 1;
   }
-  return lines;
 }
 
 std::string latin1ToUtf8(const std::string& bytes) {
@@ -67,30 +68,42 @@ std::string toUtf8(const std::string& bytes) {
   return isValidUtf8(bytes) ? bytes : latin1ToUtf8(bytes);
 }
 
-bool replaceTextFile(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << text) || !out.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (!ec) return true;
-  std::filesystem::remove(temporary, ec);
-  return false;
-}
-
-std::optional<std::vector<std::string>> readTextLines(const std::string& path,
-                                                      std::size_t maxLine) {
+std::optional<std::string> fileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream content;
   content << file.rdbuf();
-  std::string bytes = content.str();
-  if (isValidUtf8(bytes)) return splitLines(bytes, maxLine);
-  std::vector<std::string> lines = splitLines(bytes, maxLine);
-  for (std::string& line : lines) line = latin1ToUtf8(line);
-  return lines;
+  return content.str();
+}
+
+std::optional<TextFileLines> readTextFileLines(const std::string& path, std::size_t maxLine) {
+  std::optional<std::string> read = fileBytes(path);
+  if (!read) return std::nullopt;
+  TextFileLines file;
+  file.bytes = std::move(*read);
+  splitLines(file.bytes, maxLine, file);
+  file.fromLatin1 = !isValidUtf8(file.bytes);
+  if (file.fromLatin1) {
+    for (std::string& line : file.lines) line = latin1ToUtf8(line);
+  }
+  return file;
+}
+
+std::string TextFileLines::text(std::size_t from, std::size_t to) const {
+  std::string part = bytes.substr(from, to - from);
+  return fromLatin1 ? latin1ToUtf8(part) : part;
+}
+
+std::size_t TextFileLines::lineStop(std::size_t line) const {
+  std::size_t lineEnd = bytes.find('\n', lineStart.at(line));
+  return lineEnd == std::string::npos ? bytes.size() : lineEnd + 1;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path,
+                                                      std::size_t maxLine) {
+  std::optional<TextFileLines> file = readTextFileLines(path, maxLine);
+  if (!file) return std::nullopt;
+  return std::move(file->lines);
 }
 
 }  // namespace trlv

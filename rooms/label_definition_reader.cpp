@@ -22,6 +22,8 @@ class LineCursor {
     if (m_next >= m_lines.size()) return std::nullopt;
     return std::string_view(m_lines[m_next++]);
   }
+  // The index of the line next() gives next.
+  std::size_t position() const { return m_next; }
 
  private:
   const std::vector<std::string>& m_lines;
@@ -78,11 +80,13 @@ bool readFields(LineCursor& cursor, CArrayDefEti& definition) {
 
 }  // namespace
 
-CArrayUnitaAmb parseLabelDefinitions(const std::vector<std::string>& lines) {
+CArrayUnitaAmb parseLabelDefinitions(const std::vector<std::string>& lines,
+                                     std::vector<LabelDefinitionSpan>* spans) {
   CArrayUnitaAmb definitions;
   LineCursor cursor(lines);
   while (auto line = cursor.next()) {
     if (!line->starts_with('[')) continue;
+    const std::size_t first = cursor.position() - 1;
     CArrayDefEti definition;
     std::string_view name = line->substr(1);
     definition.name = name.substr(0, name.find(']'));
@@ -90,7 +94,9 @@ CArrayUnitaAmb parseLabelDefinitions(const std::vector<std::string>& lines) {
     if (!caption) break;
     definition.caption = *caption;
     if (!readFields(cursor, definition)) break;
-    if (!definition.empty()) definitions.push_back(std::move(definition));
+    if (definition.empty()) continue;
+    definitions.push_back(std::move(definition));
+    if (spans != nullptr) spans->push_back({first, cursor.position()});
   }
   return definitions;
 }

@@ -46,26 +46,55 @@ class CArrayDefEti : public std::vector<CDefEti> {
   std::string caption;
 };
 
+// The same definition: name, caption and every field's token, kind, prompt and values.
+bool sameDefinition(const CArrayDefEti& a, const CArrayDefEti& b);
+
+// A stretch of the file as it was read: a definition as read with its text, or text the
+// reader passed over (empty definition name).
+struct LabelFileStretch {
+  CArrayDefEti read;
+  std::string text;
+};
+
 // Every definition of one UA_DEF.DLC file.
 class CArrayUnitaAmb : public std::vector<CArrayDefEti> {
  public:
   // [main thread] Empties the collection and reads the file found on the support path; true
-  // when at least one definition was read. Reports nothing: malformed parts are dropped.
+  // when at least one definition was read. Reports nothing: malformed parts are left out of
+  // the collection but kept, with the text of every definition, for the save.
   bool load(const char* fileName);
-  // [main thread] Writes every definition into the file found on the support path, replacing
-  // it whole; false (nothing written) when it is not there or cannot be written.
+  // [main thread] Saves the definitions as the file found on the support path (where a
+  // user's support files are saved): a definition unchanged since the load and the text the
+  // reader passed over go back as the file held them, in their places; a changed one is
+  // written anew in its place, a new one at the end. Nothing is written when nothing changed;
+  // false (nothing written) when the file is not there or cannot be written.
   bool save(const char* fileName) const;
   // The index of the first definition of exactly that name; -1 when none.
   int findByName(const std::string& definitionName) const;
   // Removes the first definition of exactly that name; false when none.
   bool removeByName(const std::string& definitionName);
+  // The file's text: the stretches read, then the definitions they do not hold; the file's
+  // own bytes when that is the text it was read as (a file in Latin-1 stays so).
+  std::string fileText() const;
+
+ private:
+  std::vector<LabelFileStretch> m_read;  // the file as read, as UTF-8
+  std::string m_bytes;                   // the file as it is, for a save that changes nothing
+};
+
+// Where parseLabelDefinitions found a definition: lines first..end-1, "[END]" included.
+struct LabelDefinitionSpan {
+  std::size_t first = 0;
+  std::size_t end = 0;
 };
 
 // The reading and writing of the file's text, on lines without their line ends.
 // Every definition with at least one field that is closed by its "[END]".
-CArrayUnitaAmb parseLabelDefinitions(const std::vector<std::string>& lines);
-// The file's text: every line ends with a line feed; tokens are written as held.
-std::string formatLabelDefinitions(const CArrayUnitaAmb& definitions);
+// spans (when given) receives the lines of each definition read.
+CArrayUnitaAmb parseLabelDefinitions(const std::vector<std::string>& lines,
+                                     std::vector<LabelDefinitionSpan>* spans = nullptr);
+// One definition's text: every line ends with a line feed; tokens are written as held.
+std::string formatLabelDefinition(const CArrayDefEti& definition);
 
 // How reading the one definition of a model ended.
 enum class DefinitionRead { Read, NotDefined, Malformed };

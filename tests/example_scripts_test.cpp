@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rx/exit_status.h"
+#include "support_manifest.h"
 #include "testing/dxf_audit.h"
 #include "testing/host_fixture.h"
 
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(ExampleScripts, RunToTheirGoldenTranscripts) {
   const fs::path examples = fs::path(TRLV_SOURCE_DIR) / "examples";
+  const auto shipped = trlvtest::folderManifest(TRLV_SUPPORT_DIR);
   bool sawEmpty = false;
   for (const fs::directory_entry& entry : fs::directory_iterator(examples)) {
     if (entry.path().extension() != ".scr") continue;
@@ -28,6 +30,7 @@ TEST(ExampleScripts, RunToTheirGoldenTranscripts) {
         run.out, std::string(TRLV_TEST_DATA_DIR) + "/" + name + ".transcript");
   }
   EXPECT_TRUE(sawEmpty) << "examples/empty.scr was not found in " << examples;
+  EXPECT_EQ(trlvtest::folderManifest(TRLV_SUPPORT_DIR), shipped) << "the shipped support/ changed";
 }
 
 TEST(ExampleScripts, AnEmptyScriptSavesADxfThatOtherProgramsRead) {

@@ -233,12 +233,13 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVFIXEDPON", "", "", ""},
     {"TRLVFIXEDPOFF", "", "", ""},
     {"TRLVFIXEDPCH", "Select the object which you want change the fixed point:"},
-    // The file dialogs open in the configuration folder, the tree's support folder here.
-    {"TRLVTIPOF", "Modify parameter set of an object [" TRLV_SUPPORT_DIR "/]: "},
-    {"TRLVOBJECTF", "Object definition file [" TRLV_SUPPORT_DIR "/]: "},
+    // The file dialogs open in the configuration folder: for the shipped trlvDconfig.cfg, the
+    // user support folder, which "<user support>" stands for.
+    {"TRLVTIPOF", "Modify parameter set of an object [<user support>/]: "},
+    {"TRLVOBJECTF", "Object definition file [<user support>/]: "},
     // A cancelled pick browses for the file, which is cancelled in its turn.
     {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
-     "*Cancel*\nObject definition file [" TRLV_SUPPORT_DIR "/]: *Cancel*\n"},
+     "*Cancel*\nObject definition file [<user support>/]: *Cancel*\n"},
     {"TRLVCOPYOBJ", "Select the object that you want copy:"},
     {"TRLVMOVEDIM", "Enter to move only the text or [All/Text/Line]:"},
     {"CMD_TRV_S", "Enter to insert the last inserted object:"},
@@ -396,9 +397,10 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
         expected += expectedRun(typed, row.globalName, menuLoaded, group);
       }
     }
-    const auto run = trlvhost::test::runShellScript(script, {"--module", module.name});
+    trlvhost::test::TempFolder config;
+    const auto run = trlvhost::test::runShellScript(script, {"--module", module.name, "--config", config.path()});
     EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
-    EXPECT_EQ(afterNotice(run.out), expected);
+    EXPECT_EQ(afterNotice(run.out), trlvhost::test::replaceAll(expected, "<user support>", config.path() + "/support"));
   }
 }
 

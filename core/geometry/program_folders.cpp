@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/geometry/support_files.h"
+#include "core/support_save.h"
 
 namespace trlv {
 namespace {
@@ -21,6 +22,12 @@ bool folderOf(const char* marker, std::string& folder) {
 
 bool programDataDir(std::string& folder) { return folderOf(kProgramDataMarker, folder); }
 
-bool configDir(std::string& folder) { return folderOf(kConfigMarker, folder); }
+bool configDir(std::string& folder) {
+  std::string found;
+  if (!folderOf(kConfigMarker, found)) return false;
+  // The shipped configuration is read, but a user's files go to the user support folder.
+  folder = supportSavePath(found);
+  return true;
+}
 
 }  // namespace trlv

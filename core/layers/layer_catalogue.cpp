@@ -9,6 +9,7 @@
 
 #include "core/geometry/support_files.h"
 #include "core/number_text.h"
+#include "core/support_save.h"
 #include "core/text_file.h"
 
 namespace trlv {
@@ -70,6 +71,18 @@ const std::string* fieldWithComma(const PX_LAYERC& row) {
 
 std::string fieldText(const std::string& field) { return field.empty() ? kBlankField : field; }
 
+// The line of the first row read, not used yet, that equals the row (marked used now); null
+// when there is none or its line was read in pieces.
+const std::string* readLineOf(const PX_LAYERC& row, const std::vector<PXR_LAYERC::ReadLine>& read,
+                              std::vector<bool>& used) {
+  for (std::size_t j = 0; j < read.size(); ++j) {
+    if (used[j] || read[j].text.empty() || !sameCatalogueRow(read[j].row, row)) continue;
+    used[j] = true;
+    return &read[j].text;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 PX_LAYERC readCatalogueRow(std::string_view line) {
@@ -110,15 +123,24 @@ std::string catalogueLine(const PX_LAYERC& row) {
          std::to_string(row.lineweight);
 }
 
+bool sameCatalogueRow(const PX_LAYERC& a, const PX_LAYERC& b) {
+  return a.group == b.group && a.key == b.key && a.layer == b.layer && a.colour == b.colour &&
+         a.description == b.description && a.linetype == b.linetype &&
+         a.lineweight == b.lineweight;
+}
+
 bool PXR_LAYERC::load(const char* fileName) {
   m_rows.clear();
+  m_read.clear();
+  m_bytes.clear();
   std::optional<std::string> path = findSupportFile(fileName);
   if (!path) return false;
-  std::optional<std::vector<std::string>> lines = readTextLines(*path, kMaxLineLength);
-  if (!lines) return true;
+  std::optional<TextFileLines> file = readTextFileLines(*path, kMaxLineLength);
+  if (!file) return true;
   std::string groupName;
   std::string groupPath;
-  for (const std::string& line : *lines) {
+  for (std::size_t i = 0; i < file->lines.size(); ++i) {
+    const std::string& line = file->lines[i];
     bool header = line.rfind("**", 0) == 0;
     if (line.rfind("***", 0) == 0) {
       groupPath = groupName + "%" + headerName(line, 3);
@@ -128,8 +150,13 @@ bool PXR_LAYERC::load(const char* fileName) {
     }
     PX_LAYERC row = readCatalogueRow(line);
     row.group = header ? std::string() : groupPath;
+    const std::size_t start = file->lineStart[i];
+    const bool whole = (i == 0 || file->lineStart[i - 1] != start) &&
+                       (i + 1 == file->lines.size() || file->lineStart[i + 1] != start);
+    m_read.push_back({row, whole ? file->text(start, file->lineStop(i)) : ""});
     m_rows.push_back(std::move(row));
   }
+  m_bytes = std::move(file->bytes);
   return true;
 }
 
@@ -137,7 +164,13 @@ CatalogueSaveResult PXR_LAYERC::save(const char* fileName) const {
   std::optional<std::string> path = findSupportFile(fileName);
   if (!path) return {CatalogueSaveStatus::FileNotFound, 0, {}};
   std::string text;
+  std::vector<bool> used(m_read.size(), false);
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    if (const std::string* read = readLineOf(m_rows[i], m_read, used)) {
+      text += *read;
+      continue;
+    }
+    if (!text.empty() && text.back() != '\n') text += '\n';
     if (const std::string* field = fieldWithComma(m_rows[i])) {
       return {CatalogueSaveStatus::CommaInField, i, *field};
     }
@@ -147,7 +180,11 @@ CatalogueSaveResult PXR_LAYERC::save(const char* fileName) const {
     }
     text += line + "\n";
   }
-  if (!replaceTextFile(*path, text)) return {CatalogueSaveStatus::WriteFailed, 0, {}};
+  std::string asRead;
+  for (const ReadLine& read : m_read) asRead += read.text;
+  if (!saveSupportFile(*path, text == asRead ? m_bytes : text)) {
+    return {CatalogueSaveStatus::WriteFailed, 0, {}};
+  }
   return {};
 }
 

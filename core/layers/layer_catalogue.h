@@ -61,9 +61,11 @@ class PXR_LAYERC {
   // Reads the file found on the support path: true when it was found (an unreadable file
   // gives no rows), false when not (no rows).
   bool load(const char* fileName);
-  // Writes the rows to the file of that name found on the support path, replacing it whole;
-  // nothing is written when it is not found, when a field holds a comma or a row is
-  // longer than a line may be (the result says why).
+  // Saves the rows as the file of that name found on the support path (where a user's
+  // support files are saved), replacing it whole: a row as it was read goes back as the line
+  // it was read from, byte for byte, so that an unchanged catalogue writes nothing. Nothing is
+  // written when the file is not found, when a field holds a comma or a row is longer than a
+  // line may be (the result says why). A file in Latin-1 stays so while nothing changes.
   CatalogueSaveResult save(const char* fileName) const;
 
   // The first row whose key equals key without regard to case; null when none.
@@ -72,9 +74,21 @@ class PXR_LAYERC {
   std::vector<PX_LAYERC>& rows() { return m_rows; }
   const std::vector<PX_LAYERC>& rows() const { return m_rows; }
 
+  // A row as it was read and its line of the file, line end included (empty for a line read
+  // in pieces, which is written anew).
+  struct ReadLine {
+    PX_LAYERC row;
+    std::string text;
+  };
+
  private:
   std::vector<PX_LAYERC> m_rows;
+  std::vector<ReadLine> m_read;  // as UTF-8
+  std::string m_bytes;           // the file as it is, for a save that changes nothing
 };
+
+// The same row: group and every field.
+bool sameCatalogueRow(const PX_LAYERC& a, const PX_LAYERC& b);
 
 // The row a catalogue line reads as (its group left empty).
 PX_LAYERC readCatalogueRow(std::string_view line);

@@ -1,8 +1,10 @@
 // The support path and the case-insensitive file search.
 #include "platform/support_path.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/config_folder.h"
 #include "platform/host_path.h"
 #include "platform/host_text.h"
 
@@ -45,10 +47,47 @@ std::optional<std::string> findIn(const std::string& folder, std::string_view na
   return std::nullopt;
 }
 
+// The path made absolute and normal, without resolving links, so that it compares by its
+// components with the folders of the path.
+fs::path normalPath(std::string_view path) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(fs::path(toHostPath(path)), ec);
+  return (ec ? fs::path(toHostPath(path)) : absolute).lexically_normal();
+}
+
+// The part of path below folder; nullopt when path is not in or below it.
+std::optional<fs::path> below(const fs::path& path, const fs::path& folder) {
+  auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  // A closing separator gives a last empty component, which any rest matches.
+  if (inFolder != folder.end() && !(std::next(inFolder) == folder.end() && inFolder->empty())) {
+    return std::nullopt;
+  }
+  fs::path rest;
+  for (; inPath != path.end(); ++inPath) rest /= *inPath;
+  return rest;
+}
+
 }  // namespace
+
+std::string installedSupportFolder() { return state().installed; }
+
+std::string userSupportFolder() { return configFolder() + "/support"; }
+
+std::string supportSavePath(std::string_view path) {
+  if (path.empty()) return {};
+  const fs::path normal = normalPath(path);
+  std::optional<fs::path> rest = below(normal, normalPath(installedSupportFolder()));
+  if (!rest) return toHostPath(path);
+  fs::path saved = normalPath(userSupportFolder()) / *rest;
+  std::string text = saved.lexically_normal().string();
+  // A folder keeps its closing separator.
+  if (!text.empty() && text.back() != '/' && toHostPath(path).back() == '/') text += '/';
+  return text;
+}
 
 std::vector<std::string> supportFolders() {
   std::vector<std::string> folders = state().added;
+  folders.push_back(userSupportFolder());
   if (!state().drawingFolder.empty()) folders.push_back(state().drawingFolder);
   folders.push_back(state().installed);
   return folders;

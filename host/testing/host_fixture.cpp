@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/config_folder.h"
 #include "transcript.h"
 
 extern char** environ;
@@ -81,8 +83,16 @@ ShellResult runShell(const ShellCall& call) {
   const std::string err = streams.path() + "/stderr";
   std::vector<std::string> argv{TRLV_SHELL};
   argv.insert(argv.end(), call.args.begin(), call.args.end());
+  // A run without a configuration folder of its own gets a fresh one, so that no test reads
+  // or writes the user's.
+  std::vector<std::string> environment = call.environment;
+  constexpr std::string_view kConfigHome = "XDG_CONFIG_HOME=";
+  if (std::none_of(environment.begin(), environment.end(),
+                   [&](const std::string& e) { return e.starts_with(kConfigHome); })) {
+    environment.push_back(std::string(kConfigHome) + streams.path() + "/config");
+  }
   ShellResult result;
-  result.exitStatus = spawnAndWait(argv, mergedEnvironment(call.environment), in, out, err);
+  result.exitStatus = spawnAndWait(argv, mergedEnvironment(environment), in, out, err);
   result.out = readFile(out);
   result.err = readFile(err);
   return result;
@@ -123,6 +133,7 @@ void expectMatchesGolden(const std::string& text, const std::string& goldenPath)
 void HostFixture::SetUp() {
   transcript().setEcho(nullptr);
   transcript().clear();
+  setConfigFolder(m_config.path());
 }
 
 const std::string& HostFixture::transcriptText() const { return transcript().text(); }

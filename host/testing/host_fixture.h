@@ -26,7 +26,9 @@ struct ShellCall {
   bool inputClosed = false;              // the shell starts with standard input closed
 };
 
-// Runs the built shell (TRLV_SHELL) and waits for it.
+// Runs the built shell (TRLV_SHELL) and waits for it. XDG_CONFIG_HOME is a fresh folder of
+// the run's unless the call sets it, so that a run without --config has a configuration
+// folder of its own.
 ShellResult runShell(const ShellCall& call);
 // Writes script to a temporary file and runs the shell with args and "--script <file>".
 ShellResult runShellScript(std::string_view script, std::vector<std::string> args = {});
@@ -42,8 +44,12 @@ void expectMatchesGolden(const std::string& text, const std::string& goldenPath)
 // Base of host tests: the transcript is empty and echoes nowhere when each test starts.
 class HostFixture : public ::testing::Test {
  protected:
+  // Also gives the test a configuration folder (and so a user support folder) of its own.
   void SetUp() override;
   const std::string& transcriptText() const;
+
+ private:
+  TempFolder m_config;
 };
 
 }  // namespace trlvhost::test

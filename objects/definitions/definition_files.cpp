@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/geometry/program_folders.h"
 #include "core/records/list_records.h"
@@ -64,18 +63,10 @@ bool endsWithIgnoringCase(const std::string& text, const char* suffix) {
   return text.size() >= n && strcasecmp(text.c_str() + text.size() - n, suffix) == 0;
 }
 
-std::optional<std::string> readFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The lines of a file in the form every parser reads: valid UTF-8 as it is, other text
 // taken as Latin-1.
 std::optional<std::vector<std::string>> readDefinitionFile(const std::string& path) {
-  std::optional<std::string> bytes = readFileBytes(path);
+  std::optional<std::string> bytes = fileBytes(path);
   if (!bytes) return std::nullopt;
   bool utf8 = toUtf8(*bytes) == *bytes;
   std::vector<std::string> pieces = splitDefinitionText(*bytes);

@@ -2,12 +2,10 @@
 #include "objects/definitions/definition_writeback.h"
 
 #include <cctype>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "adsapi.h"
 #include "core/number_text.h"
+#include "core/support_save.h"
 #include "objects/records/drawing_values.h"
 
 namespace trlv {
@@ -54,24 +52,6 @@ std::string defaultText(const ParameterRecord& parameter) {
   return std::string(formatted) + "\n";
 }
 
-// Replaces the file whole, or leaves it as it was when it cannot be written.
-void writeFile(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << text;
-    if (!out.flush()) {
-      out.close();
-      std::remove(temporary.c_str());
-      return;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::remove(temporary.c_str());
-}
-
 std::string includeBack(const DefinitionLines& lines, std::size_t begin);
 
 // The text of the lines from..to as their file holds them.
@@ -97,7 +77,7 @@ std::string includeBack(const DefinitionLines& lines, std::size_t begin) {
   if (marker.size() > kIncludeChangedFlag && marker[kIncludeChangedFlag] == '1') {
     std::string path = marker.substr(kIncludeBeginMarker.size());
     if (!path.empty() && path.back() == '\n') path.pop_back();
-    writeFile(path, inner);
+    (void)saveSupportFile(path, inner);  // an include left as it was only keeps its old defaults
   }
   return block.includeLine;
 }
@@ -121,7 +101,8 @@ void writeVarDefault(DefinitionLines& lines, const ParameterRecord& parameter) {
 
 void writeBackDefinitionFile(DefinitionLines& lines) {
   if (lines.changed && lines.writable) {
-    writeFile(lines.path, fileText(lines, 0, lines.lines.size()));
+    // A file that cannot be written keeps its old defaults: worth no message.
+    (void)saveSupportFile(lines.path, fileText(lines, 0, lines.lines.size()));
   }
   lines = DefinitionLines();
 }

@@ -1,6 +1,6 @@
 // A drawing with the records the object engine reads, a temporary object library folder
-// (the drawing's first library folder) and a temporary support folder standing in for the
-// installed one, with the configuration marker in it.
+// (the drawing's first library folder) and a temporary support folder of the user's, with the
+// configuration marker in it; an empty folder stands in for the installed one.
 #pragma once
 
 #include <string>
@@ -45,10 +45,12 @@ class ObjectsTest : public ModuleDrawingTest {
     TRLV_FSCALA::rxInit();
     support.write("trlvDconfig.cfg", "");
     support.write("VXD.LST", "");
-    trlvhost::setInstalledSupportFolder(support.path());
+    trlvhost::addSupportFolder(support.path());
+    trlvhost::setInstalledSupportFolder(installed.path());
     setLibraryFolders({library.path()});
   }
   void TearDown() override {
+    trlvhost::clearAddedSupportFolders();
     trlvhost::setInstalledSupportFolder("");
     ModuleDrawingTest::TearDown();
     TRLV_FSCALA::rxRemove();
@@ -71,6 +73,7 @@ class ObjectsTest : public ModuleDrawingTest {
 
   trlvhost::test::TempFolder library;
   trlvhost::test::TempFolder support;
+  trlvhost::test::TempFolder installed;
 };
 
 }  // namespace trlv::test

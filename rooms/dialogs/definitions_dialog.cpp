@@ -88,7 +88,11 @@ bool CDlgGestEti::editUntilNameFree(CArrayDefEti& definition, int index) {
 
 void CDlgGestEti::append(const CArrayDefEti& definition) {
   definitions.push_back(definition);
-  selectRow(m_names.AddString(definition.name.c_str()));
+  m_names.AddString(definition.name.c_str());
+  // The selection stays on the entry it was on (the sorted list may have moved it), so that a
+  // second Copy starts from the same definition again.
+  int row = m_names.GetCurSel() == LB_ERR ? LB_ERR : m_names.FindStringExact(-1, m_selected.c_str());
+  if (row != LB_ERR) selectRow(row);
 }
 
 void CDlgGestEti::OnAdd() {

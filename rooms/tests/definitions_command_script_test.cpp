@@ -3,6 +3,8 @@
 // the preview, modify and remove, then OK writing the file and Cancel writing nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "rooms/label_definitions.h"
@@ -59,6 +61,32 @@ TEST_F(DefinitionsCommandTest, EditsAndWritesTheDefinitions) {
             "TMS_TAB2|Room label with room table|$70=70 E Height|$71=71 E Non-living space "
             "area|$75=75 L Use [Bathroom,Bedroom,Corridor,Kitchen,Living room,Storeroom,Study,"
             "Utility room]|$78=78 E Number|$79=79 E Table name|$80=80 E Floor");
+}
+
+TEST_F(DefinitionsCommandTest, CopyKeepsTheSelectionSoASecondCopyProposesTheUsedName) {
+  std::string out = run(
+      "TRLVDEFROOMD\n"
+      "> click 1065\n> ok\n"
+      "> click 1065\n> ok\n> msgbox ok\n> cancel\n"
+      "> ok\n");
+  expectShown(out, "Unit ID already exists!]");
+  EXPECT_EQ(out.find("TMS_ETI1 Copy Copy"), std::string::npos) << out;
+  CArrayUnitaAmb definitions;
+  ASSERT_TRUE(definitions.load(path.c_str()));
+  EXPECT_GE(definitions.findByName("TMS_ETI1 Copy"), 0);
+}
+
+TEST_F(DefinitionsCommandTest, OkWithoutChangeLeavesTheFileAsItWas) {
+  // What the reader cannot model: a prompt longer than its line and a definition without
+  // "[END]" at the end of the file.
+  const std::string text = shipped + "[LONG]\nC\n$70\nT_EDIT\n" + std::string(300, 'p') +
+                           "\n[END]\n[UNENDED]\nC\n$70\nT_EDIT\nH\n";
+  folder.write("UA_DEF.DLC", text);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(path, old);
+  run("TRLVDEFROOMD\n> ok\n");
+  EXPECT_EQ(trlvhost::test::readFile(path), text);
+  EXPECT_EQ(std::filesystem::last_write_time(path), old) << "the file was written";
 }
 
 TEST_F(DefinitionsCommandTest, CancelWritesNothing) {

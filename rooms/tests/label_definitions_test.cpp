@@ -2,6 +2,7 @@
 // labelling with its messages, and the writer read back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -170,6 +171,60 @@ TEST_F(LabelDefinitionFileTest, SavedDefinitionsReadBackWithoutValues) {
   EXPECT_EQ(describeAll(again), describeAll(definitions));
   EXPECT_EQ(again[0][0].value, "");
   EXPECT_EQ(again[1][0].value, "");
+}
+
+// What the reader passes over or cuts: text outside the definitions, a definition without
+// fields, a prompt longer than the reader's line, CRLF line ends, an unended definition last.
+const std::string kDroppedByTheReader =
+    "; kept as it is\r\n[EMPTY]\r\nCap\r\n[END]\r\n" + std::string(kLabel) +
+    "[LONG]\nC\n$70\nT_EDIT\n" + std::string(300, 'p') + "\n[END]\nbetween\n" +
+    "[B]\nCap\n$78\nT_EDIT\nNumber\n[END]\n[UNENDED]\nC\n$70\nT_EDIT\nH";
+
+TEST_F(LabelDefinitionFileTest, AnUnchangedSaveWritesNothing) {
+  const std::string path = folder.write("UA_DEF.DLC", kDroppedByTheReader);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(path, old);
+  CArrayUnitaAmb definitions;
+  ASSERT_TRUE(definitions.load(kLabelDefinitionFile));
+  EXPECT_EQ(describeAll(definitions).size(), 3u);
+  EXPECT_EQ(definitions.fileText(), kDroppedByTheReader);
+  ASSERT_TRUE(definitions.save(kLabelDefinitionFile));
+  EXPECT_EQ(trlvhost::test::readFile(path), kDroppedByTheReader);
+  EXPECT_EQ(std::filesystem::last_write_time(path), old) << "the file was written";
+}
+
+TEST_F(LabelDefinitionFileTest, OnlyTheChangedDefinitionsAreWrittenAnew) {
+  const std::string path = folder.write("UA_DEF.DLC", kDroppedByTheReader);
+  CArrayUnitaAmb definitions;
+  ASSERT_TRUE(definitions.load(kLabelDefinitionFile));
+  definitions[definitions.findByName("TMS_ETI1")].caption = "Label";
+  ASSERT_TRUE(definitions.removeByName("B"));
+  CArrayDefEti added = definitions[definitions.findByName("TMS_ETI1")];
+  added.name = "NEW";
+  definitions.push_back(added);
+  ASSERT_TRUE(definitions.save(kLabelDefinitionFile));
+  const std::string changed =
+      "[TMS_ETI1]\nLabel\n$70\nT_EDIT\nHeight\n$75\nT_LIST\nUse\n2\nKitchen\nBath\n[END]\n";
+  std::string expected = kDroppedByTheReader;
+  expected.replace(expected.find(kLabel), std::string(kLabel).size(), changed);
+  expected.erase(expected.find("[B]"), std::string("[B]\nCap\n$78\nT_EDIT\nNumber\n[END]\n").size());
+  expected += "\n" + changed;
+  expected.replace(expected.rfind("[TMS_ETI1]"), std::string("[TMS_ETI1]").size(), "[NEW]");
+  EXPECT_EQ(trlvhost::test::readFile(path), expected);
+}
+
+TEST_F(LabelDefinitionFileTest, AFileInLatin1StaysInOneEncoding) {
+  const std::string other = "[B]\nCap\n$78\nT_EDIT\nNumber\n[END]\n";
+  const std::string path = folder.write("UA_DEF.DLC", "[A]\nPi\xE8\x63\x65\n$70\nT_EDIT\nH\n[END]\n" + other);
+  CArrayUnitaAmb definitions;
+  ASSERT_TRUE(definitions.load(kLabelDefinitionFile));
+  EXPECT_EQ(definitions[0].caption, "Pi\xC3\xA8\x63\x65");
+  ASSERT_TRUE(definitions.save(kLabelDefinitionFile));
+  EXPECT_EQ(trlvhost::test::readFile(path), "[A]\nPi\xE8\x63\x65\n$70\nT_EDIT\nH\n[END]\n" + other);
+  definitions[1].caption = "Other";
+  ASSERT_TRUE(definitions.save(kLabelDefinitionFile));
+  EXPECT_EQ(trlvhost::test::readFile(path), "[A]\nPi\xC3\xA8\x63\x65\n$70\nT_EDIT\nH\n[END]\n"
+                                            "[B]\nOther\n$78\nT_EDIT\nNumber\n[END]\n");
 }
 
 TEST_F(LabelDefinitionFileTest, LinesOfUpTo257CharactersAreReadWhole) {

@@ -1,5 +1,6 @@
-// Targets that read a support file: the scratch folder stands in for the installed support
-// folder, so that the file the reader looks for is the input and nothing else.
+// Targets that read a support file: the scratch folder is the only support folder that holds
+// anything (the installed one stands empty), so that the file the reader looks for is the
+// input and nothing else, and a save goes back into it.
 #pragma once
 
 namespace trlvfuzz {

@@ -4,6 +4,7 @@
 #include "core/commands/command_failure.h"
 #include "core/geometry/resource_strings.h"
 #include "core/geometry/sysvar_helpers.h"
+#include "core/support_save.h"
 #include "edapi.h"
 #include "uiapi.h"
 #include "utilities/catalogue/catalogue_blocks.h"
@@ -54,10 +55,11 @@ bool writeCatalogueBlock(const std::string& folder, const ads_point base, Catalo
   if (acedSSLength(selection, &count) != RTNORM || count == 0) return false;
   CatalogueSlot& slot = state.currentSlot();
   const std::string file = slotDrawingPath(folder, slot.name);
-  if (fileExists(file) && !confirmReplaceBlock()) return false;
+  if (fileExists(catalogueReadPath(folder, slot.name + ".dwg")) && !confirmReplaceBlock()) return false;
   const std::string temporary = temporaryDrawing(folder, slot.name);
-  std::error_code ec;
-  std::filesystem::remove(temporary, ec);
+  // The drawing goes into the folder itself, never into the shipped one it may be read from.
+  if (!makeSupportFolder(folder)) return refuseDrawing(file);
+  (void)removeSupportFile(temporary);  // what a run before left; what stays, WBLOCK reports
   {
     const ScopedIntSysVar echo("CMDECHO", 0);
     const ScopedIntSysVar expert("EXPERT", 2);
@@ -67,9 +69,8 @@ bool writeCatalogueBlock(const std::string& folder, const ads_point base, Catalo
     if (!fileExists(temporary)) return refuseDrawing(file);
     (void)acedCommand(RTSTR, "_OOPS", 0);
   }
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
+  if (!moveSupportFile(temporary, file)) {
+    (void)removeSupportFile(temporary);  // what is left beside the slot's drawing is of no use
     return refuseDrawing(file);
   }
   slot.drawingPresent = true;

@@ -2,8 +2,6 @@
 // dialogs, filled with drawings of selected objects, inserted once or repeatedly, and
 // written back.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/commands/command_failure.h"
 #include "core/commands/command_handlers.h"
@@ -12,6 +10,7 @@
 #include "core/geometry/sysvar_helpers.h"
 #include "core/number_text.h"
 #include "core/records/setup_record.h"
+#include "core/support_save.h"
 #include "edapi.h"
 #include "utilities/catalogue/catalogue_blocks.h"
 #include "utilities/catalogue/catalogue_folder.h"
@@ -33,15 +32,13 @@ void refuseWithAlert(UINT id) {
   acedFailStep(text.c_str());
 }
 
-std::string fileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
+// The folder or the shipped one it is read from is there, or the folder could be made.
 bool folderReady(const std::string& folder) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(folder, ec)) return true;
-  return std::filesystem::create_directories(folder, ec) && !ec;
+  for (const std::string& read : supportReadFolders(folder)) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(read, ec)) return true;
+  }
+  return makeSupportFolder(folder);
 }
 
 // The group and slot shown last, or the first group's first slot.
@@ -121,7 +118,7 @@ void cmd_CATBLOCK() {
     return;
   }
   (void)programDataDir(folders.programData);
-  const std::string wanted = catalogueFilePath(folders.catalogue, kCatalogueFile);
+  const std::string wanted = catalogueReadPath(folders.catalogue, kCatalogueFile);
   char path[1024] = "";
   if (acedFindFile(wanted.c_str(), path, sizeof path) != RTNORM) {
     refuseWithAlert(kFileMissingString);
@@ -136,8 +133,8 @@ void cmd_CATBLOCK() {
   CatalogueState state;
   startState(library.get(), state);
   runLibrary(library.get(), state, folders);
-  // Written only when it changed: an unchanged library leaves the file as it was.
-  if (catalogueText(library.get()) != fileText(path)) (void)WriteCatalog(path, library.get());
+  // An unchanged library leaves the file as it was; a failed save keeps the old file.
+  (void)WriteCatalog(path, library.get());
   setSetupText(kShownGroup, state.group->name);
   setSetupText(kShownSlot, std::to_string(state.slot));
   library = freeCatalogue(std::move(library));

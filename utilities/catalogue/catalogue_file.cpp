@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "adsapi.h"
 #include "core/geometry/config_keys.h"
+#include "core/support_save.h"
 
 namespace trlv {
 namespace {
@@ -68,10 +68,12 @@ bool readGroups(std::FILE* file, const std::string& folder, CatalogueList& out) 
   while (more && line.rfind(kGroupMark, 0) == 0) {
     auto group = std::make_unique<CatalogueGroup>();
     group->name = groupName(line);
+    group->readLine = line;
     for (CatalogueSlot& slot : group->slots) {
       if (!readTextLine(file, line, kMaxLine) || !parseSlotLine(line, slot)) return false;
+      slot.readLine = line;
       std::error_code ec;
-      slot.drawingPresent = std::filesystem::exists(slotDrawingPath(folder, slot.name), ec);
+      slot.drawingPresent = std::filesystem::exists(catalogueReadPath(folder, slot.name + ".dwg"), ec);
     }
     *tail = std::move(group);
     tail = &(*tail)->next;
@@ -84,11 +86,27 @@ char separatorOf(const std::string& folder) {
   return folder.find('\\') != std::string::npos && folder.find('/') == std::string::npos ? '\\' : '/';
 }
 
-std::string slotLine(const CatalogueSlot& s) {
+std::string formattedSlotLine(const CatalogueSlot& s) {
   std::string line = s.name + "=" + s.layer + "," + s.rotation + "," + s.scaleX + "," + s.scaleY + "," +
                      s.scaleZ + "," + s.explode + "," + kQuote + s.description + kQuote;
   if (s.currentFloor) line += '1';
   return line + kLineEnd;
+}
+
+// The line read while the slot is as that line reads, so that what the reader passes over
+// (blanks, text after the description) stays; else the slot written anew.
+std::string slotLine(const CatalogueSlot& s) {
+  CatalogueSlot read;
+  if (!s.readLine.empty() && parseSlotLine(s.readLine, read) &&
+      formattedSlotLine(read) == formattedSlotLine(s)) {
+    return s.readLine + kLineEnd;
+  }
+  return formattedSlotLine(s);
+}
+
+std::string groupLine(const CatalogueGroup& group) {
+  if (!group.readLine.empty() && groupName(group.readLine) == group.name) return group.readLine + kLineEnd;
+  return kGroupMark + group.name + kLineEnd;
 }
 
 }  // namespace
@@ -111,6 +129,11 @@ std::string slotDrawingPath(const std::string& folder, const std::string& name) 
   return catalogueFilePath(folder, name + ".dwg");
 }
 
+std::string catalogueReadPath(const std::string& folder, const std::string& file) {
+  const std::string path = catalogueFilePath(folder, file);
+  return existingSupportFile(path).value_or(path);
+}
+
 bool ReadCatalog(CatalogueList& out, const std::string& folder, const std::string& path) {
   out = freeCatalogue(std::move(out));
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -127,26 +150,14 @@ bool ReadCatalog(CatalogueList& out, const std::string& folder, const std::strin
 std::string catalogueText(const CatalogueGroup* list) {
   std::string text = std::string(kHeader) + kLineEnd;
   for (const CatalogueGroup* group = list; group != nullptr; group = group->next.get()) {
-    text += kGroupMark + group->name + kLineEnd;
+    text += groupLine(*group);
     for (const CatalogueSlot& slot : group->slots) text += slotLine(slot);
   }
   return text;
 }
 
 bool WriteCatalog(const std::string& path, const CatalogueGroup* list) {
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << catalogueText(list);
-    if (!file.flush()) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::remove(temporary.c_str());
-  return !ec;
+  return saveSupportFile(path, catalogueText(list));
 }
 
 CatalogueList freeCatalogue(CatalogueList list) {

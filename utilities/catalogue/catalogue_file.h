@@ -31,10 +31,14 @@ struct CatalogueSlot {
   std::string description;
   bool drawingPresent = false;
   bool currentFloor = false;
+  // The line the slot was read from (no line end), written back as it is while the slot is
+  // unchanged; empty for a new slot.
+  std::string readLine;
 };
 
 struct CatalogueGroup {
   std::string name;
+  std::string readLine;  // as the slot's: the group line read, empty for a new group
   std::array<CatalogueSlot, kCatalogueSlots> slots;
   std::unique_ptr<CatalogueGroup> next;
 };
@@ -51,6 +55,9 @@ CatalogueList newCatalogueGroup(const std::string& name);
 std::string catalogueFilePath(const std::string& folder, const std::string& file);
 // The drawing of a slot: folder, name and ".dwg".
 std::string slotDrawingPath(const std::string& folder, const std::string& name);
+// [main thread] The file of a catalogue folder as it is read: the folder's own, else the
+// shipped one the user has no copy of yet, else the folder's path.
+std::string catalogueReadPath(const std::string& folder, const std::string& file);
 
 // Reads the file into out (emptied first). A missing "[CATALOG]" line, a slot line without
 // its seven fields or a group cut short leave the library empty. Drawings are looked for in
@@ -59,8 +66,9 @@ bool ReadCatalog(CatalogueList& out, const std::string& folder, const std::strin
 
 // The text of the whole library in the file's format.
 std::string catalogueText(const CatalogueGroup* list);
-// Replaces the file by the library (a temporary file renamed over it); false, with the old
-// file kept, when it cannot be written.
+// Saves the library as the file found at path (where a user's support files are saved; a
+// temporary file renamed over it); nothing is written when the file already holds it. False,
+// with the old file kept, when it cannot be written.
 bool WriteCatalog(const std::string& path, const CatalogueGroup* list);
 
 // Frees the library; answers null.

@@ -52,7 +52,8 @@ std::optional<Scales> slotScales(const CatalogueSlot& slot) {
 // else the block of the drawing.
 std::string blockSpec(const CatalogueState& state, bool first, const std::string& folder) {
   const CatalogueSlot& slot = state.currentSlot();
-  const std::string path = catalogueFilePath(folder, slot.name);
+  std::string path = catalogueReadPath(folder, slot.name + ".dwg");
+  path.erase(path.size() - std::string_view(".dwg").size());  // the command adds it again
   if (state.explode) return "*" + path;
   if (!blockDefined(slot.name) || (first && state.redefine)) return slot.name + "=" + path;
   return slot.name;

@@ -13,6 +13,7 @@
 #include "core/geometry/polygon_cleanup.h"
 #include "core/geometry/polygon_orientation.h"
 #include "core/geometry/program_folders.h"
+#include "core/support_save.h"
 #include "edapi.h"
 #include "objects/commands/object_routines.h"
 #include "objects/object_context.h"
@@ -119,13 +120,6 @@ void cutSections(DefinitionText& out, const Profile& p) {
   out.line("(1 2) (2 3) (3 4) (4 1)");
 }
 
-bool writeFile(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 CFOROMURO::CFOROMURO(PointNode* contour, const Point3& base) : profile(contour) {
@@ -168,7 +162,7 @@ int WriteHoleDefinition(const CFOROMURO& hole) {
     return kHoleNoConfigFolder;
   }
   const std::string path = folder + kHoleDefinitionFile;
-  if (!writeFile(path, holeDefinitionText(hole))) {
+  if (!writeSupportFile(path, holeDefinitionText(hole))) {
     reportCommandFailure("\nI cannot write the file " + path + ": the opening is not inserted");
     return kHoleNotWritten;
   }

@@ -78,8 +78,12 @@ TEST_F(WallHoleFile, AFolderOrFileThatCannotBeWrittenIsNamedAndNothingIsInserted
   EXPECT_EQ(trlv::WriteHoleDefinition(hole), trlv::kHoleNotWritten);
   EXPECT_TRUE(shown("I cannot write the file " + blocked.string() + ": the opening is not inserted"))
       << transcriptText();
+  // Without one of the user's and without a shipped one.
   std::filesystem::remove(support() / "trlvDconfig.cfg");
+  std::filesystem::create_directory(tempFolder() / "installed");
+  trlvhost::setInstalledSupportFolder((tempFolder() / "installed").string());
   EXPECT_EQ(trlv::WriteHoleDefinition(hole), trlv::kHoleNoConfigFolder);
+  trlvhost::setInstalledSupportFolder("");
   EXPECT_TRUE(shown("The configuration folder (the folder of trlvDconfig.cfg) is not found")) << transcriptText();
 }
 

@@ -2,6 +2,7 @@
 // brings, saving with backups, and the numbering of build-up layers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "wall_types_fixture.h"
@@ -163,6 +164,40 @@ TEST_F(WallTypesTest, SavingKeepsBackupsAndWritesNoFileForTheGenericWall) {
   EXPECT_FALSE(shown("Didn't found any MXT file"));
 }
 
+// A hatch scale written "0.5" and CRLF line ends: what the writer would write otherwise.
+constexpr const char* kHandWritten = "Hand\r\nhand\r\n1\r\n0\r\n2DWALLS\r\nSTRATIFICAZIONE100\r\n"
+                                     "Brick\r\nSOLID\r\n0.5\r\n$\r\n2DBRICK\r\nENDSTRATIFICAZIONE100\r\n";
+
+TEST_F(WallTypesTest, AnUnchangedSaveWritesNothing) {
+  write("masonry30.mxt", kMasonry);
+  write("hand.mxt", kHandWritten);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const char* name : {"masonry30.mxt", "hand.mxt"}) std::filesystem::last_write_time(support() / name, old);
+  CListMuri list;
+  ASSERT_TRUE(list.loadWallTypes());
+  CMuro unnamed;  // a type without a file name has no file to write
+  unnamed.description = "Generic wall";
+  list.append(unnamed);
+  saveWallTypes(list);
+  EXPECT_FALSE(exists("masonry30.mxk"));
+  EXPECT_FALSE(exists("hand.mxk"));
+  for (const char* name : {"masonry30.mxt", "hand.mxt"}) {
+    EXPECT_EQ(std::filesystem::last_write_time(support() / name), old) << name << " was written";
+  }
+}
+
+TEST_F(WallTypesTest, ASaveWritesTheTypesNotChangedWithTheirOwnBytes) {
+  write("masonry30.mxt", kMasonry);
+  write("hand.mxt", kHandWritten);
+  CListMuri list;
+  ASSERT_TRUE(list.loadWallTypes());
+  list.findByDescription("Masonry 30")->colour = 4;
+  saveWallTypes(list);
+  EXPECT_EQ(read("hand.mxt"), kHandWritten);
+  EXPECT_EQ(read("hand.mxk"), kHandWritten);
+  EXPECT_NE(read("masonry30.mxt").find("Masonry 30\nmasonry30\n4\n"), std::string::npos);
+}
+
 TEST_F(WallTypesTest, SavingIntoAFolderWithoutTypeFilesWritesAllAfterTheMessage) {
   CListMuri list;
   for (const char* name : {"one", "two"}) {
@@ -178,10 +213,10 @@ TEST_F(WallTypesTest, SavingIntoAFolderWithoutTypeFilesWritesAllAfterTheMessage)
 }
 
 TEST_F(WallTypesTest, ATypeThatCannotBeWrittenIsReportedAndItsBackupPutBack) {
-  // The file is a link to a device that refuses every write; its earlier version is the
-  // backup that a previous save left.
+  // A folder stands where the new file is first written, so the write fails; the earlier
+  // version is the backup that a previous save left.
   write("full.mxk", "Full\nfull\n1\n0\n2DWALLS\n");
-  std::filesystem::create_symlink("/dev/full", support() / "full.mxt");
+  std::filesystem::create_directory(support() / "full.mxt.new");
   CListMuri list;
   CMuro type;
   type.description = "Full";

@@ -1,6 +1,6 @@
 // A drawing and a configuration folder of the test's own: trlvDconfig.cfg in a support
-// folder that stands in for the installed one, so that wall type files are read and written
-// there; the module's records registered and a dialog driver that the test can script.
+// folder of the user's (as the shell's --support adds), so that wall type files are read and
+// written there; the module's records registered and a dialog driver that the test can script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,10 +52,10 @@ class WallTypesTest : public WallTypesDrawingTest {
     m_support = tempFolder() / "support";
     std::filesystem::create_directories(m_support);
     write("trlvDconfig.cfg", "");
-    trlvhost::setInstalledSupportFolder(m_support.string());
+    trlvhost::addSupportFolder(m_support.string());
   }
   void TearDown() override {
-    trlvhost::setInstalledSupportFolder("");
+    trlvhost::clearAddedSupportFolders();
     WallTypesDrawingTest::TearDown();
   }
 

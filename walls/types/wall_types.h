@@ -112,10 +112,13 @@ class CListMuri {
 };
 
 // [main thread] Renames every type file of the configuration folder to its backup (".mxk",
-// replacing an older one); "Didn't found any MXT file" when there is none.
+// replacing an older one; a shipped type file the user has no copy of is copied to its backup
+// in the configuration folder instead); "Didn't found any MXT file" when there is none.
 void backupMxtFiles();
-// [main thread] Backs up, then writes every type of the list that has a file name. A type
-// whose file cannot be written is reported and its backup becomes its file again.
+// [main thread] Nothing when every type with a file name is as its file says and every type
+// file is in the list. Otherwise backs up, then writes every type of the list that has a file
+// name into the configuration folder: a type not changed with the very bytes of its file. A
+// type whose file cannot be written is reported and its backup becomes its file again.
 void saveWallTypes(const CListMuri& list);
 // Adds the type "Generic wall" when missing and gives every type without a build-up of
 // scale 200 one still to be defined, at the head of its build-ups.

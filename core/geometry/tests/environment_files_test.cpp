@@ -7,6 +7,7 @@
 #include "core/geometry/config_keys.h"
 #include "core/geometry/hatch_patterns.h"
 #include "core/geometry/program_folders.h"
+#include "platform/config_folder.h"
 #include "testing/host_fixture.h"
 
 namespace trlv {
@@ -14,14 +15,19 @@ namespace {
 
 using trlvhost::test::TempFolder;
 
+// The shipped trlvDconfig.cfg gives the user support folder as the configuration folder: the
+// user's files go there, never into the shipped folder.
 TEST(ProgramFolders, AreTheFoldersOfTheShippedMarkers) {
+  TempFolder user;
+  trlvhost::setConfigFolder(user.path());
   std::string data;
   std::string config;
   ASSERT_TRUE(programDataDir(data));
   ASSERT_TRUE(configDir(config));
-  EXPECT_EQ(data.back(), '/');
+  trlvhost::setConfigFolder("");
+  EXPECT_EQ(data, std::string(TRLV_SUPPORT_DIR) + "/");
   EXPECT_TRUE(std::filesystem::exists(data + "VXD.LST"));
-  EXPECT_TRUE(std::filesystem::exists(config + "trlvDconfig.cfg"));
+  EXPECT_EQ(config, user.path() + "/support/");
 }
 
 TEST(ConfigKeys, IntegerLines) {

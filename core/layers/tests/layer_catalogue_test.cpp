@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/support_path.h"
@@ -109,6 +110,54 @@ TEST_F(LayerCatalogueTest, SaveWritesTheSameLinesBack) {
   ASSERT_TRUE(catalogue.load(path.c_str()));
   EXPECT_EQ(catalogue.save(path.c_str()).status, CatalogueSaveStatus::Saved);
   EXPECT_EQ(readFile(path), text);
+}
+
+// What the writer would write otherwise: CRLF line ends, a colour with its sign, a note after
+// the last field, and a last line without its line end.
+constexpr const char* kHandWritten =
+    "**WALLS,\r\n2DWALLS,2DWALLS,+7,Wall lines,Continuous,25 ; outer walls\r\n"
+    "3DWALLS,3DWALLS,8,Wall faces,Continuous,-3";
+
+TEST_F(LayerCatalogueTest, AnUnchangedSaveWritesNothing) {
+  std::string path = folder.write("LAYERC.DEF", kHandWritten);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  std::filesystem::last_write_time(path, old);
+  PXR_LAYERC catalogue;
+  ASSERT_TRUE(catalogue.load(path.c_str()));
+  EXPECT_EQ(catalogue.save(path.c_str()).status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(readFile(path), kHandWritten);
+  EXPECT_EQ(std::filesystem::last_write_time(path), old) << "the file was written";
+}
+
+TEST_F(LayerCatalogueTest, OnlyChangedRowsAreWrittenAnew) {
+  std::string path = folder.write("LAYERC.DEF", kHandWritten);
+  PXR_LAYERC catalogue;
+  ASSERT_TRUE(catalogue.load(path.c_str()));
+  catalogue.rows()[2].colour = 5;
+  PX_LAYERC added;
+  added.key = "2DNOTES";
+  added.layer = "2DNOTES";
+  catalogue.rows().insert(catalogue.rows().begin() + 1, added);
+  ASSERT_EQ(catalogue.save(path.c_str()).status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(readFile(path),
+            "**WALLS,\r\n2DNOTES,2DNOTES,7, ,Continuous,-3\n"
+            "2DWALLS,2DWALLS,+7,Wall lines,Continuous,25 ; outer walls\r\n"
+            "3DWALLS,3DWALLS,5,Wall faces,Continuous,-3\n");
+}
+
+// A file in Latin-1 is one encoding before and after: as it was while unchanged, UTF-8 whole
+// once a row is written anew.
+TEST_F(LayerCatalogueTest, AFileInLatin1StaysInOneEncoding) {
+  const std::string latin1 = "2DWALLS,2DWALLS,7,Mur \xE9pais,Continuous,25\n3DWALLS,3DWALLS,8,Faces,Continuous,-3\n";
+  std::string path = folder.write("LAYERC.DEF", latin1);
+  PXR_LAYERC catalogue;
+  ASSERT_TRUE(catalogue.load(path.c_str()));
+  EXPECT_EQ(catalogue.rows()[0].description, "Mur \xC3\xA9pais");
+  ASSERT_EQ(catalogue.save(path.c_str()).status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(readFile(path), latin1);
+  catalogue.rows()[1].colour = 5;
+  ASSERT_EQ(catalogue.save(path.c_str()).status, CatalogueSaveStatus::Saved);
+  EXPECT_EQ(readFile(path), "2DWALLS,2DWALLS,7,Mur \xC3\xA9pais,Continuous,25\n3DWALLS,3DWALLS,5,Faces,Continuous,-3\n");
 }
 
 TEST_F(LayerCatalogueTest, EmptyFieldsReadBackEmptyAndKeepTheRest) {

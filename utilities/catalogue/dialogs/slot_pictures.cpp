@@ -8,7 +8,7 @@ HBITMAP loadBitmapFile(const std::string& path) {
 }
 
 HBITMAP slotPreview(const CatalogueFolders& folders, const std::string& name) {
-  if (HBITMAP own = loadBitmapFile(catalogueFilePath(folders.catalogue, name + ".bmp"))) return own;
+  if (HBITMAP own = loadBitmapFile(catalogueReadPath(folders.catalogue, name + ".bmp"))) return own;
   return loadBitmapFile(folders.programData + kNoPreviewPicture);
 }
 

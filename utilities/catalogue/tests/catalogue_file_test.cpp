@@ -48,6 +48,26 @@ TEST_F(CatalogueFileTest, AFileOfTheWritersFormatIsWrittenBackByteForByte) {
   EXPECT_EQ(catalogueText(newCatalogueGroup("D").get()), "[CATALOG]\r\n" + newGroupLines("D"));
 }
 
+// What the reader passes over stays while its slot or group is unchanged: a note after a
+// group's name, the word an explode letter starts, text after the description.
+TEST_F(CatalogueFileTest, LinesOfUnchangedSlotsAndGroupsAreWrittenBackAsTheyWere) {
+  std::string text = "[CATALOG]\r\n" + newGroupLines("A");
+  text.replace(text.find("#=A\r\n"), 5, "#=A kitchen blocks\r\n");
+  for (const char* slot : {"A3", "A4"}) {
+    const std::string plain = std::string(slot) + "=?,?,R,R,R,N,\"\"\r\n";
+    text.replace(text.find(plain), plain.size(), std::string(slot) + "=K,!,S,S,S,Suppress,\"Desk\" spare\r\n");
+  }
+  EXPECT_EQ(writtenBack(text), text);
+  CatalogueList library = read(text);
+  library->slots[4].layer = "L";
+  const std::string path = folder.file("catalog.ini");
+  ASSERT_TRUE(WriteCatalog(path, library.get()));
+  std::string expected = text;
+  expected.replace(expected.find("A4="), std::string("A4=K,!,S,S,S,Suppress,\"Desk\" spare").size(),
+                   "A4=L,!,S,S,S,S,\"Desk\"");
+  EXPECT_EQ(trlvhost::test::readFile(path), expected);
+}
+
 TEST_F(CatalogueFileTest, SlotsReadAsTheirLinesSay) {
   folder.write("A1.dwg", "");
   std::string text = "[catalog]\r\n" + newGroupLines("A");

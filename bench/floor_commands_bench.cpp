@@ -121,6 +121,8 @@ struct Session {
     trlvhost::ModuleStatus status = trlvhost::loadModule("trlv2013");
     if (!status.ok()) std::fprintf(stderr, "trlv2013: %s\n", status.reason.c_str());
   }
+  // The drawings and the module stay until the process ends: the host's own tables may be
+  // gone by the time this runs, and a drawing's close would call into them.
   ~Session() {
     for (const auto& [name, byWalls] : timings) {
       std::printf("%-10s", name.c_str());
@@ -131,8 +133,7 @@ struct Session {
       }
       std::printf("\n");
     }
-    trlvhost::shell::closeDrawings();
-    trlvhost::unloadAllModules();
+    std::fflush(stdout);
   }
 };
 Session session;

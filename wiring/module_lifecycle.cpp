@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/commands/command_registrar.h"
+#include "core/geometry/line_index.h"
 #include "core/lifecycle/drawing_cleanup.h"
 #include "core/lifecycle/host_binding.h"
 #include "core/lifecycle/lisp_functions.h"
@@ -87,6 +88,7 @@ void unloadModule() {
   removeRuntimeClasses();
   removeCommands();
   deleteReactors();
+  dropLineIndexes();
 }
 
 void loadDrawing() {

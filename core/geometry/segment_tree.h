@@ -50,6 +50,10 @@ class SegmentTree {
   // order, until the visitor returns true; true when it did.
   template <class Visit>
   bool anyNear(const Point3& a, const Point3& b, Visit visit);
+  // Visits the ids of the segments still in the tree whose own plan box meets the box
+  // (touching counts), each once, in no particular order; the reach plays no part.
+  template <class Visit>
+  void eachInBox(const PlanBox& box, Visit visit);
 
  private:
   struct Query;
@@ -57,6 +61,10 @@ class SegmentTree {
   // a query then passes far fewer boxes.
   static constexpr int kLeafSize = 8;
   static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
+  // Walks down the subtrees whose root place passes enter, and visits the id at each place
+  // still in the tree that passes take, until the visitor returns true; true when it did.
+  template <class Enter, class Take, class Visit>
+  bool walk(Enter enter, Take take, Visit visit);
   void build(int lo, int hi, const std::vector<double>& sumX, const std::vector<double>& sumY);
   void widen(int place, const Point3& a, const Point3& b);
   static bool beyondOneSide(const Point3& a, const Point3& b, const Point3& from, double dx,
@@ -108,6 +116,29 @@ inline bool SegmentTree::segmentNear(int place, const Query& q) const {
   return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));
 }
 
+template <class Enter, class Take, class Visit>
+bool SegmentTree::walk(Enter enter, Take take, Visit visit) {
+  m_stack.clear();
+  m_stack.emplace_back(0, static_cast<int>(m_tree.order.size()));
+  while (!m_stack.empty()) {
+    auto [lo, hi] = m_stack.back();
+    m_stack.pop_back();
+    if (lo >= hi) continue;
+    int mid = (lo + hi) / 2;
+    if (m_tree.count[mid] == 0 || !enter(mid)) continue;
+    auto taken = [&](int place) { return m_tree.inside[place] != 0 && take(place); };
+    if (isLeaf(lo, hi)) {
+      for (int i = lo; i < hi; ++i)
+        if (taken(i) && visit(m_tree.order[i])) return true;
+      continue;
+    }
+    if (taken(mid) && visit(m_tree.order[mid])) return true;
+    m_stack.emplace_back(lo, mid);
+    m_stack.emplace_back(mid + 1, hi);
+  }
+  return false;
+}
+
 template <class Visit>
 bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
   Query q{a, b, {}, b.x - a.x, b.y - a.y, 0.0};
@@ -118,29 +149,20 @@ bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
   q.box.maxX += m_reach;
   q.box.maxY += m_reach;
   q.side = m_reach * std::sqrt(q.dx * q.dx + q.dy * q.dy);
-  m_stack.clear();
-  m_stack.emplace_back(0, static_cast<int>(m_tree.order.size()));
-  while (!m_stack.empty()) {
-    auto [lo, hi] = m_stack.back();
-    m_stack.pop_back();
-    if (lo >= hi) continue;
-    int mid = (lo + hi) / 2;
-    // The box tests come first here, where they are inlined: most subtrees fail them.
-    if (m_tree.count[mid] == 0 || !m_boxes[mid].meets(q.box) || !boxNear(mid, q)) continue;
-    auto near = [&](int place) {
-      return m_tree.inside[place] != 0 && m_segmentBoxes[place].meets(q.box) &&
-             segmentNear(place, q);
-    };
-    if (isLeaf(lo, hi)) {
-      for (int i = lo; i < hi; ++i)
-        if (near(i) && visit(m_tree.order[i])) return true;
-      continue;
-    }
-    if (near(mid) && visit(m_tree.order[mid])) return true;
-    m_stack.emplace_back(lo, mid);
-    m_stack.emplace_back(mid + 1, hi);
-  }
-  return false;
+  // The box tests come first here, where they are inlined: most subtrees fail them.
+  return walk([&](int mid) { return m_boxes[mid].meets(q.box) && boxNear(mid, q); },
+              [&](int place) { return m_segmentBoxes[place].meets(q.box) && segmentNear(place, q); },
+              visit);
+}
+
+template <class Visit>
+void SegmentTree::eachInBox(const PlanBox& box, Visit visit) {
+  walk([&](int mid) { return m_boxes[mid].meets(box); },
+       [&](int place) { return m_segmentBoxes[place].meets(box); },
+       [&](int id) {
+         visit(id);
+         return false;
+       });
 }
 
 }  // namespace trlv

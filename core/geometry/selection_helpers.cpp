@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/geometry/line_index.h"
 #include "core/geometry/xdata_names.h"
 #include "core/layers/floor_layer_names.h"
 #include "edapi.h"
@@ -60,10 +61,15 @@ bool selectOnLayer(const char* type, const char* layer, bool print, ads_name sel
   return false;
 }
 
+std::vector<std::string> floorWallLayers(double elevation) {
+  std::vector<std::string> layers = wallLayerNames();
+  for (std::string& layer : layers) floorLayerName(layer, elevation);
+  return layers;
+}
+
 bool selectOnWallLayers(const char* type, ads_name selection, double elevation, bool print) {
   if (acedSSAdd(nullptr, nullptr, selection) != RTNORM) return false;
-  for (std::string layer : wallLayerNames()) {
-    floorLayerName(layer, elevation);
+  for (const std::string& layer : floorWallLayers(elevation)) {
     ads_name found;
     if (!selectOnLayer(type, escapeWildcards(layer).c_str(), false, found, false)) continue;
     addAll(found, selection);
@@ -75,6 +81,17 @@ bool selectOnWallLayers(const char* type, ads_name selection, double elevation, 
   (void)acedSSFree(selection);  // the empty set made above
   if (print) acutPrintf("\nThere are no %s entities on the walls layers", type);
   return false;
+}
+
+bool selectWallLinesNear(const PlanBox& box, ads_name selection, double elevation) {
+  std::vector<IndexedLine> lines = linesInBoxOnLayers(box, floorWallLayers(elevation));
+  if (lines.empty() || acedSSAdd(nullptr, nullptr, selection) != RTNORM) return false;
+  for (const IndexedLine& line : lines) {
+    ads_name entity;
+    // The index holds only ids of the drawing: each has a name, and adds to a live set.
+    if (acdbGetAdsName(entity, line.id) == Acad::eOk) (void)acedSSAdd(entity, selection, selection);
+  }
+  return true;
 }
 
 void eraseOnLayer(const char* type, const char* layer) {

@@ -5,8 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "adsapi.h"
+#include "core/geometry/segment_tree.h"
 
 namespace trlv {
 
@@ -24,6 +26,15 @@ bool selectOnLayer(const char* type, const char* layer, bool print, ads_name sel
 // floor layer of the elevation when the multi-floor switch is on. False when there is none
 // ("\nThere are no %s entities on the walls layers" printed when asked).
 bool selectOnWallLayers(const char* type, ads_name selection, double elevation, bool print);
+
+// [working drawing] The wall layers of the list, each made the floor layer of the elevation
+// when the multi-floor switch is on, in the list's order.
+std::vector<std::string> floorWallLayers(double elevation);
+
+// [working drawing] The LINEs of selectOnWallLayers("LINE", ...) whose plan box meets the box
+// (touching counts), in the same order; found through the drawing's line index, without
+// looking at the rest of the floor. False, and no set, when there is none.
+bool selectWallLinesNear(const PlanBox& box, ads_name selection, double elevation);
 
 // [working drawing] Erases every entity of the type on the layer.
 void eraseOnLayer(const char* type, const char* layer);

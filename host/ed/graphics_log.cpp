@@ -39,7 +39,28 @@ void drawVector(std::vector<GraphicsEntry>& shown, const GraphicsEntry& e) {
   shown.push_back(e);
 }
 
+std::size_t pointsOf(const GraphicsEntry& e) {
+  std::size_t points = 0;
+  for (const DrawnPrimitive& p : e.primitives) points += 1 + p.points.size();
+  return points;
+}
+
 }  // namespace
+
+void GraphicsLog::add(GraphicsEntry entry) {
+  const bool preview = entry.kind == GraphicsEntry::Kind::Preview;
+  if (preview) m_previewPoints += pointsOf(entry);
+  m_entries.push_back(std::move(entry));
+  if (preview && m_previewPoints > kPreviewPointBudget) keepNewestPreview();
+}
+
+void GraphicsLog::keepNewestPreview() {
+  const GraphicsEntry* newest = &m_entries.back();
+  std::erase_if(m_entries, [&](const GraphicsEntry& e) {
+    return e.kind == GraphicsEntry::Kind::Preview && &e != newest;
+  });
+  m_previewPoints = pointsOf(m_entries.back());
+}
 
 std::vector<GraphicsEntry> GraphicsLog::vectorsOnScreen() const {
   std::vector<GraphicsEntry> shown;

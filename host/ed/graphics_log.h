@@ -3,6 +3,7 @@
 // the status line and menu boxes (acedGrText).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,19 +22,30 @@ struct GraphicsEntry {
   std::string text;          // Text
 };
 
+// Previews are kept as a display keeps them while they are few; once those kept hold more
+// than a budget of points, only the newest stays (a jig's preview of a long input would
+// otherwise be kept once per sample, its square in all).
 class GraphicsLog {
  public:
-  void add(GraphicsEntry entry) { m_entries.push_back(std::move(entry)); }
+  static constexpr std::size_t kPreviewPointBudget = 1 << 16;
+
+  void add(GraphicsEntry entry);
   const std::vector<GraphicsEntry>& entries() const { return m_entries; }
   // The temporary vectors drawn since the last redraw; one drawn twice in XOR ink (colour -1)
   // is gone again.
   std::vector<GraphicsEntry> vectorsOnScreen() const;
-  // The previews drawn so far.
+  // The previews drawn so far, or since the budget was passed, the newest.
   std::vector<GraphicsEntry> previews() const;
-  void clear() { m_entries.clear(); }
+  void clear() {
+    m_entries.clear();
+    m_previewPoints = 0;
+  }
 
  private:
+  void keepNewestPreview();
+
   std::vector<GraphicsEntry> m_entries;
+  std::size_t m_previewPoints = 0;  // the points of the previews kept
 };
 
 GraphicsLog& graphicsLog();

@@ -44,11 +44,11 @@ bool takeMissedPick() {
   return swapIntSysVar("ERRNO", 0) == kMissedPick;
 }
 
-bool forEachWallEntity(const char* type, double elevation, bool print,
-                       std::initializer_list<const std::int64_t*> skip,
-                       const std::function<bool(const ads_name)>& visit) {
-  ads_name selection;
-  if (!selectOnWallLayers(type, selection, elevation, print)) return false;
+namespace {
+
+// Visits the set's entities, skipping the names given, until visit answers false; frees it.
+void visitSelection(ads_name selection, std::initializer_list<const std::int64_t*> skip,
+                    const std::function<bool(const ads_name)>& visit) {
   std::int32_t length = 0;
   acedSSLength(selection, &length);
   for (std::int32_t i = 0; i < length; ++i) {
@@ -59,6 +59,30 @@ bool forEachWallEntity(const char* type, double elevation, bool print,
     if (!skipped && !visit(entity)) break;
   }
   acedSSFree(selection);
+}
+
+}  // namespace
+
+bool forEachWallEntity(const char* type, double elevation, bool print,
+                       std::initializer_list<const std::int64_t*> skip,
+                       const std::function<bool(const ads_name)>& visit) {
+  ads_name selection;
+  if (!selectOnWallLayers(type, selection, elevation, print)) return false;
+  visitSelection(selection, skip, visit);
+  return true;
+}
+
+bool forEachWallLineNear(const PlanBox& box, double elevation, bool print,
+                         std::initializer_list<const std::int64_t*> skip,
+                         const std::function<bool(const ads_name)>& visit) {
+  ads_name selection;
+  if (selectWallLinesNear(box, selection, elevation)) {
+    visitSelection(selection, skip, visit);
+    return true;
+  }
+  // Nothing near: whether the floor has wall lines at all, and its message when not.
+  if (!selectOnWallLayers("LINE", selection, elevation, print)) return false;
+  (void)acedSSFree(selection);  // the set was just made
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "adsapi.h"
+#include "core/geometry/segment_tree.h"
 #include "objects/object_context.h"
 
 namespace trlv {
@@ -40,5 +41,10 @@ bool takeMissedPick();
 bool forEachWallEntity(const char* type, double elevation, bool print,
                        std::initializer_list<const std::int64_t*> skip,
                        const std::function<bool(const ads_name)>& visit);
+// [working drawing] The same over the wall LINEs whose plan box meets the box (touching
+// counts) only, in the same order, found without looking at the rest of the floor.
+bool forEachWallLineNear(const PlanBox& box, double elevation, bool print,
+                         std::initializer_list<const std::int64_t*> skip,
+                         const std::function<bool(const ads_name)>& visit);
 
 }  // namespace trlv

@@ -32,8 +32,15 @@ int findOtherLine(const ObjectContext& context, OtherSide& side) {
   double best = 0.0;
   Point3 nearest;
   ads_name other{0, 0};
-  const bool any = forEachWallEntity("LINE", context.elevation, true, {context.hostEntity},
-                                     [&](const ads_name line) {
+  // A line the probe crosses meets its box; the host's crossings hold within its point
+  // tolerance, far below the drawing's.
+  PlanBox near;
+  for (const Point3& end : probe) {
+    near.add({end.x - drawingTolerance, end.y - drawingTolerance, 0.0});
+    near.add({end.x + drawingTolerance, end.y + drawingTolerance, 0.0});
+  }
+  const bool any = forEachWallLineNear(near, context.elevation, true, {context.hostEntity},
+                                       [&](const ads_name line) {
     Point3 ends[2];
     Point3 crossing;
     if (!getLinePoints(line, ends)) return true;

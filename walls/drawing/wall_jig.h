@@ -13,6 +13,8 @@
 
 namespace trlv {
 
+class LineChangeWatch;
+
 // An existing wall line the wall starts on or arrives at, its ends (the one nearer the pick
 // first; reversed when that is the line's own end point) and, once split, the second piece.
 struct ExistingWall {
@@ -108,7 +110,8 @@ class AJIG_MURO : public AcEdJig {
   double m_wallLength = 0.0;
 };
 
-// [in a command] Erases every wall line of the current floor shorter than EPS.
-void DeleteZeroLengthWalls();
+// [in a command] Erases every wall line of the current floor shorter than EPS among the
+// lines made or changed while the watch lived (the walls just drawn and those they split).
+void DeleteZeroLengthWalls(const LineChangeWatch& made);
 
 }  // namespace trlv

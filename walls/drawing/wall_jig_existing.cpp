@@ -4,6 +4,7 @@
 
 #include "core/geometry/entity_access.h"
 #include "core/geometry/host_points.h"
+#include "core/geometry/line_index.h"
 #include "core/geometry/points.h"
 #include "core/geometry/wall_entity.h"
 #include "walls/drawing/wall_jig.h"
@@ -35,19 +36,13 @@ bool AJIG_MURO::findWallAt(const Point3& point, ExistingWall& wall, bool arrive)
   Point3 corner1, corner2;
   polarPoint(point, 0.75 * std::numbers::pi, reach, corner1);
   polarPoint(point, -0.25 * std::numbers::pi, reach, corner2);
-  ads_point p1, p2;
-  toAdsPoint(corner1, p1);
-  toAdsPoint(corner2, p2);
-  ads_name set;
-  if (acedSSGet("C", p1, p2, nullptr, set) != RTNORM) return false;
-  std::int32_t count = 0;
-  acedSSLength(set, &count);
   const TRLV_MUROJ* before = arrive ? previous() : nullptr;
   ads_name found = {0, 0};
   int kept = 0;
-  for (std::int32_t i = 0; i < count; ++i) {
+  // What a crossing window there selects, less what is no wall LINE of the floor.
+  for (const IndexedLine& line : linesCrossingWindow(corner1, corner2)) {
     ads_name entity;
-    if (acedSSName(set, i, entity) != RTNORM) continue;
+    if (acdbGetAdsName(entity, line.id) != Acad::eOk) continue;
     double elevation = m_elevation;
     if (!checkWallEntity(entity, "LINE", false, elevation, true, true)) continue;
     if (before != nullptr && (sameName(entity, before->side1Entity) || sameName(entity, before->side2Entity))) continue;
@@ -55,7 +50,6 @@ bool AJIG_MURO::findWallAt(const Point3& point, ExistingWall& wall, bool arrive)
     found[1] = entity[1];
     ++kept;
   }
-  acedSSFree(set);
   if (kept != 1) return false;
   storeEnds(found, point, wall);
   return true;

@@ -11,6 +11,7 @@
 #include "core/geometry/tolerance.h"
 #include "walls/model/face_lists.h"
 #include "walls/model/floor_walls_model.h"
+#include "walls/model/read_segment_index.h"
 
 namespace trlv {
 namespace {
@@ -68,8 +69,16 @@ bool rangesOverlap(const ArcData& a, const ArcData& face) {
 
 }  // namespace
 
+void CFACCIATE::takeRead(FaceSegment* segment) {
+  if (m_readIndex) {
+    m_readIndex->take(segment);
+  } else {
+    unlinkNode(readSegments, segment);
+  }
+}
+
 void CFACCIATE::chainStraightFace(FaceSegment* first, WallFace* face, bool allFloorTags) {
-  unlinkNode(readSegments, first);
+  takeRead(first);
   face->segments = first;
   face->start = first->start;
   face->end = first->end;
@@ -85,10 +94,21 @@ void CFACCIATE::chainStraightFace(FaceSegment* first, WallFace* face, bool allFl
 bool CFACCIATE::growStraight(WallFace* face, bool atStart, bool allFloorTags) {
   Point3& tip = atStart ? face->start : face->end;
   const Point3& base = atStart ? face->end : face->start;
-  for (FaceSegment* s = readSegments; s != nullptr; s = s->next) {
-    Point3 joint = s->start, far = s->end;
-    if (!collinearContinuation(base, tip, joint, far, jointTolerance, false)) continue;
-    unlinkNode(readSegments, s);
+  Point3 joint, far;
+  // The first read line, in list order, that continues the face from its tip.
+  auto continues = [&](const FaceSegment* s) {
+    joint = s->start, far = s->end;
+    return collinearContinuation(base, tip, joint, far, jointTolerance, false);
+  };
+  FaceSegment* s = nullptr;
+  if (m_readIndex) {
+    s = m_readIndex->firstNear(tip, continues);
+  } else {
+    for (s = readSegments; s != nullptr && !continues(s); s = s->next) {
+    }
+  }
+  if (s != nullptr) {
+    takeRead(s);
     if (atStart) {
       s->start = far, s->end = joint;
       s->next = face->segments;

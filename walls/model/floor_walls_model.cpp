@@ -10,6 +10,7 @@
 #include "core/records/setup_record.h"
 #include "walls/entity_names.h"
 #include "walls/model/face_lists.h"
+#include "walls/model/read_segment_index.h"
 #include "walls/model/wall_model.h"
 
 namespace trlv {
@@ -126,13 +127,7 @@ void CFACCIATE::build(bool linesOnly, bool allFloorTags, DEFMURI* wallModel) {
   }
   readLineWalls(nullptr, wallModel != nullptr ? kReadNonRectangleLines : kReadAllLines);
   collectOpeningTags(allFloorTags);
-  while (readSegments != nullptr) {
-    auto* face = new WallFace;
-    face->next = faces;
-    faces = face;
-    chainStraightFace(readSegments, face, allFloorTags);
-    setFaceSummary(face);
-  }
+  chainReadSegments(allFloorTags);
   if (linesOnly) return;
   readArcWalls(nullptr);
   while (readArcs != nullptr) {
@@ -154,9 +149,23 @@ WallFace* CFACCIATE::buildLineFace(const ads_name entity) {
   if (segment == nullptr) return nullptr;
   collectOpeningTags(false);
   auto* face = new WallFace;
+  m_readIndex = std::make_unique<ReadSegmentIndex>(readSegments, jointTolerance);
   chainStraightFace(segment, face, false);
+  m_readIndex.reset();
   setFaceSummary(face);
   return face;
+}
+
+void CFACCIATE::chainReadSegments(bool allFloorTags) {
+  m_readIndex = std::make_unique<ReadSegmentIndex>(readSegments, jointTolerance);
+  while (readSegments != nullptr) {
+    auto* face = new WallFace;
+    face->next = faces;
+    faces = face;
+    chainStraightFace(readSegments, face, allFloorTags);
+    setFaceSummary(face);
+  }
+  m_readIndex.reset();
 }
 
 WallFace* CFACCIATE::findFace(const ads_name entity) const {

@@ -21,6 +21,7 @@
 namespace trlv {
 
 class DEFMURI;
+class ReadSegmentIndex;
 struct PillarTouch;
 struct TouchDeleter {
   void operator()(PillarTouch* touches) const;
@@ -192,6 +193,10 @@ class CFACCIATE {
  private:
   void readSettings();
   bool growStraight(WallFace* face, bool atStart, bool allFloorTags);
+  // Takes the read line out of readSegments (through the index while one is made).
+  void takeRead(FaceSegment* segment);
+  // Chains the straight face from each read line in turn, the read lines under an index.
+  void chainReadSegments(bool allFloorTags);
   bool bridgeStraight(WallFace* face, bool atStart, bool allFloorTags, bool& stop);
   void referenceTagsOnFace(WallFace* face, bool allFloorTags);
   void takeArcInto(FaceArc* first, WallFace* face);
@@ -206,6 +211,8 @@ class CFACCIATE {
   void keepWalkedFaces(WallFace* walked, WallFace*& made) const;
   void capWallEnd(PointNode* outline, const Point3& p, const Point3& q, WallFace*& made) const;
   void extendCurved(WallFace* face);
+
+  std::unique_ptr<ReadSegmentIndex> m_readIndex;  // the read lines while faces are chained
 };
 
 // Marks a face as linked to coverings and takes its automatic 3D kind from its records.

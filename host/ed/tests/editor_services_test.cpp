@@ -203,4 +203,30 @@ TEST(JigPreview, IsDrawnIntoTheGraphicsLogAfterEachUpdate) {
   EXPECT_DOUBLE_EQ(previews[0].primitives.front().points[1].y, 2);
 }
 
+// Previews of a long input, one per sample: past the budget of points only the newest is kept,
+// and the vectors between them stay.
+TEST(JigPreview, TheLogKeepsOnlyTheNewestPreviewOnceThePreviewsPassTheBudget) {
+  trlvhost::GraphicsLog log;
+  auto preview = [](std::size_t points, double tag) {
+    trlvhost::GraphicsEntry e;
+    e.kind = trlvhost::GraphicsEntry::Kind::Preview;
+    e.primitives.resize(1);
+    e.primitives[0].points.assign(points, AcGePoint3d(tag, 0, 0));
+    return e;
+  };
+  const std::size_t quarter = trlvhost::GraphicsLog::kPreviewPointBudget / 4;
+  for (int i = 0; i < 3; ++i) log.add(preview(quarter, i));
+  log.add(trlvhost::GraphicsEntry{});  // a vector
+  EXPECT_EQ(log.previews().size(), 3u);
+  log.add(preview(quarter, 3));  // the fourth quarter and the primitives' own points pass it
+  ASSERT_EQ(log.previews().size(), 1u);
+  EXPECT_EQ(log.previews()[0].primitives[0].points[0].x, 3.0);  // exact: the tag
+  EXPECT_EQ(log.entries().size(), 2u);
+  log.add(preview(quarter, 4));
+  EXPECT_EQ(log.previews().size(), 2u);
+  log.clear();
+  for (int i = 0; i < 3; ++i) log.add(preview(quarter, i));
+  EXPECT_EQ(log.previews().size(), 3u) << "the budget starts afresh after a clear";
+}
+
 }  // namespace

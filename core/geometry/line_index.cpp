@@ -1,0 +1,295 @@
+// The drawing's LINEs by layer and plan box, kept current by a database reactor.
+#include "core/geometry/line_index.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "core/geometry/working_database.h"
+
+namespace trlv {
+namespace {
+
+// Waiting lines up to this many, or to this share of the tree, are scanned by each query
+// rather than rebuilding the tree: a command makes and changes a handful.
+constexpr std::size_t kMinWaiting = 64;
+constexpr std::size_t kWaitingShare = 4;  // of the tree: one in four
+// A window's edges hold what lies this near them, relative to its largest coordinate (at
+// least 1), as the host's window selection holds them.
+constexpr double kWindowEdgeRelTol = 1e-9;
+
+std::string layerKeyOf(const char* layer) {
+  std::string key = layer != nullptr ? layer : "";
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+PlanBox planBoxOf(const Point3& a, const Point3& b) {
+  PlanBox box;
+  box.add(a);
+  box.add(b);
+  return box;
+}
+
+// The window of a crossing selection, held as the host holds it: its corners in order, and
+// the distance within which a point counts as on its edges.
+struct Window {
+  Point3 corners[4];
+  double tol = 0.0;
+};
+
+double cross(const Point3& o, const Point3& a, const Point3& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool onEdge(const Point3& p, const Point3& a, const Point3& b, double tol) {
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  if (len <= tol) return std::hypot(p.x - a.x, p.y - a.y) <= tol;
+  if (std::fabs(cross(a, b, p)) / len > tol) return false;
+  const double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (len * len);
+  return t >= -tol / len && t <= 1.0 + tol / len;
+}
+
+// Inside, or within tol of an edge; the crossing count decides off the edges.
+bool pointIn(const Point3& p, const Window& w) {
+  bool inside = false;
+  for (int i = 0, j = 3; i < 4; j = i++) {
+    const Point3& a = w.corners[j];
+    const Point3& c = w.corners[i];
+    if (onEdge(p, a, c, w.tol)) return true;
+    if ((c.y > p.y) != (a.y > p.y) && p.x < (a.x - c.x) * (p.y - c.y) / (a.y - c.y) + c.x) inside = !inside;
+  }
+  return inside;
+}
+
+// The segments cross at a point inside both; exact signs: touching is no crossing.
+bool properlyCross(const Point3& a, const Point3& b, const Point3& c, const Point3& d) {
+  const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+bool windowHolds(const IndexedLine& line, const Window& w) {
+  if (pointIn(line.start, w) || pointIn(line.end, w)) return true;
+  for (int i = 0, j = 3; i < 4; j = i++) {
+    if (properlyCross(line.start, line.end, w.corners[j], w.corners[i])) return true;
+  }
+  return false;
+}
+
+Point3 pointOf(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
+
+class LineIndex;
+std::map<const AcDbDatabase*, std::unique_ptr<LineIndex>>& indexes() {
+  static std::map<const AcDbDatabase*, std::unique_ptr<LineIndex>> all;
+  return all;
+}
+
+class LineIndex : public AcDbDatabaseReactor {
+ public:
+  explicit LineIndex(AcDbDatabase* db) : m_db(db) {
+    scanLayouts();
+    db->addReactor(this);
+  }
+  ~LineIndex() override = default;
+  LineIndex(const LineIndex&) = delete;
+  LineIndex& operator=(const LineIndex&) = delete;
+
+  void detach() { m_db->removeReactor(this); }
+
+  void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { note(object); }
+  // The host tells an erase or unerase as a modification too.
+  void objectModified(const AcDbDatabase*, const AcDbObject* object) override { note(object); }
+  void goodbye(const AcDbDatabase* db) override {
+    detach();
+    indexes().erase(db);  // deletes this: nothing may follow
+  }
+
+  void watch(LineChangeWatch* w) { m_watches.push_back(w); }
+  void unwatch(LineChangeWatch* w) { std::erase(m_watches, w); }
+
+  // Visits the live lines whose box meets the box, in no particular order.
+  template <class Visit>
+  void eachInBox(const PlanBox& box, Visit visit) {
+    if (m_waiting.size() > kMinWaiting + m_treeHandles.size() / kWaitingShare) rebuildTree();
+    if (m_tree) m_tree->eachInBox(box, [&](int id) { visit(m_lines.at(m_treeHandles[id]).line); });
+    for (std::uint64_t handle : m_waiting) {
+      const Entry& e = m_lines.at(handle);
+      if (e.live && planBoxOf(e.line.start, e.line.end).meets(box)) visit(e.line);
+    }
+  }
+
+ private:
+  struct Entry {
+    IndexedLine line;
+    bool live = false;
+    int treeId = -1;       // its id in the tree, or -1 when it is not there
+    bool waiting = false;  // in m_waiting
+  };
+
+  void scanLayouts() {
+    AcDbBlockTable* table = nullptr;
+    if (m_db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+    AcDbObjectIdArray blocks = table->recordIds();
+    table->close();
+    for (AcDbObjectId block : blocks) {
+      if (!isLayout(block)) continue;
+      AcDbBlockTableRecord* record = nullptr;
+      if (acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk) continue;
+      AcDbObjectIdArray ids = record->entityIds();
+      record->close();
+      for (AcDbObjectId id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
+        store(*entity);
+        entity->close();
+      }
+    }
+    rebuildTree();
+  }
+
+  bool isLayout(AcDbObjectId block) {
+    auto known = m_layouts.find(block.handle().value());
+    if (known != m_layouts.end()) return known->second;
+    AcDbBlockTableRecord* record = nullptr;
+    bool layout = false;
+    if (acdbOpenObject(record, block, AcDb::kForRead, true) == Acad::eOk) {
+      layout = record->isLayout();
+      record->close();
+    }
+    m_layouts.emplace(block.handle().value(), layout);
+    return layout;
+  }
+
+  // Takes in the LINE's state; false for anything else.
+  bool store(const AcDbObject& object) {
+    const AcDbLine* line = AcDbLine::cast(&object);
+    if (line == nullptr || !isLayout(line->ownerId())) return false;
+    std::uint64_t handle = object.objectId().handle().value();
+    Entry& e = m_lines[handle];
+    e.line.id = object.objectId();
+    e.line.space = line->ownerId();
+    e.line.handle = handle;
+    e.line.layerKey = layerKeyOf(line->layer());
+    e.line.start = pointOf(line->startPoint());
+    e.line.end = pointOf(line->endPoint());
+    e.live = !object.isErased();
+    return true;
+  }
+
+  void note(const AcDbObject* object) {
+    if (!store(*object)) return;
+    std::uint64_t handle = object->objectId().handle().value();
+    Entry& e = m_lines.at(handle);
+    if (e.treeId >= 0) m_tree->erase(e.treeId);
+    e.treeId = -1;
+    if (!e.waiting) m_waiting.push_back(handle);
+    e.waiting = true;
+    for (LineChangeWatch* w : m_watches) w->note(e.line.id);
+  }
+
+  void rebuildTree() {
+    std::vector<Segment> segments;
+    m_treeHandles.clear();
+    for (auto& [handle, e] : m_lines) {
+      e.waiting = false;
+      e.treeId = -1;
+      if (!e.live) continue;
+      e.treeId = static_cast<int>(segments.size());
+      segments.push_back({e.line.start, e.line.end});
+      m_treeHandles.push_back(handle);
+    }
+    m_waiting.clear();
+    m_tree = std::make_unique<SegmentTree>(segments, 0.0);
+  }
+
+  AcDbDatabase* m_db;
+  std::map<std::uint64_t, Entry> m_lines;  // by handle
+  std::map<std::uint64_t, bool> m_layouts;  // block record handle: is it a layout
+  std::unique_ptr<SegmentTree> m_tree;
+  std::vector<std::uint64_t> m_treeHandles;  // by tree id
+  std::vector<std::uint64_t> m_waiting;      // lines made or changed since the tree was built
+  std::vector<LineChangeWatch*> m_watches;
+};
+
+LineIndex* indexOf(AcDbDatabase* db) {
+  if (db == nullptr) return nullptr;
+  auto& all = indexes();
+  auto found = all.find(db);
+  if (found == all.end()) found = all.emplace(db, std::make_unique<LineIndex>(db)).first;
+  return found->second.get();
+}
+
+bool byHandle(const IndexedLine& a, const IndexedLine& b) { return a.handle < b.handle; }
+
+}  // namespace
+
+std::vector<IndexedLine> linesInBox(const PlanBox& box) {
+  std::vector<IndexedLine> found;
+  LineIndex* index = indexOf(workingDatabase());
+  if (index == nullptr) return found;
+  index->eachInBox(box, [&](const IndexedLine& line) { found.push_back(line); });
+  std::sort(found.begin(), found.end(), byHandle);
+  return found;
+}
+
+std::vector<IndexedLine> linesCrossingWindow(const Point3& corner1, const Point3& corner2) {
+  const double x0 = std::min(corner1.x, corner2.x), x1 = std::max(corner1.x, corner2.x);
+  const double y0 = std::min(corner1.y, corner2.y), y1 = std::max(corner1.y, corner2.y);
+  Window w{{{x0, y0, 0.0}, {x1, y0, 0.0}, {x1, y1, 0.0}, {x0, y1, 0.0}}, 0.0};
+  w.tol = kWindowEdgeRelTol * std::max({1.0, std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+  PlanBox box;
+  box.add({x0 - w.tol, y0 - w.tol, 0.0});
+  box.add({x1 + w.tol, y1 + w.tol, 0.0});
+  std::vector<IndexedLine> found = linesInBox(box);
+  AcDbDatabase* db = workingDatabase();
+  AcDbObjectId space = db != nullptr ? db->currentSpaceId() : AcDbObjectId();
+  std::erase_if(found, [&](const IndexedLine& line) { return line.space != space || !windowHolds(line, w); });
+  return found;
+}
+
+std::vector<IndexedLine> linesInBoxOnLayers(const PlanBox& box, const std::vector<std::string>& layers) {
+  std::map<std::string, std::size_t> rank;
+  for (const std::string& layer : layers) rank.emplace(layerKeyOf(layer.c_str()), rank.size());
+  std::vector<std::pair<std::size_t, IndexedLine>> ranked;
+  LineIndex* index = indexOf(workingDatabase());
+  if (index == nullptr) return {};
+  index->eachInBox(box, [&](const IndexedLine& line) {
+    auto r = rank.find(line.layerKey);
+    if (r != rank.end()) ranked.emplace_back(r->second, line);
+  });
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : byHandle(a.second, b.second);
+  });
+  std::vector<IndexedLine> found;
+  found.reserve(ranked.size());
+  for (auto& [r, line] : ranked) found.push_back(std::move(line));
+  return found;
+}
+
+LineChangeWatch::LineChangeWatch() : m_db(workingDatabase()) {
+  if (LineIndex* index = indexOf(m_db)) index->watch(this);
+}
+
+LineChangeWatch::~LineChangeWatch() {
+  // The drawing may have gone meanwhile, and its index with it.
+  auto found = indexes().find(m_db);
+  if (found != indexes().end()) found->second->unwatch(this);
+}
+
+void LineChangeWatch::note(AcDbObjectId id) {
+  std::uint64_t handle = id.handle().value();
+  auto at = std::lower_bound(m_seen.begin(), m_seen.end(), handle);
+  if (at != m_seen.end() && *at == handle) return;
+  m_seen.insert(at, handle);
+  m_lines.push_back(id);
+}
+
+void dropLineIndexes() {
+  for (auto& [db, index] : indexes()) index->detach();
+  indexes().clear();
+}
+
+}  // namespace trlv

@@ -262,6 +262,7 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVDABC", "Start number for door codes<1>:"},
     {"TRLVREINDEXABC", "With which number do you want to start changing the code <1>:"},
     {"TRLVTOTABC", "There are no openings table in the drawing\n", "", ""},
+    {"TRLVXABC", "Filename to extract <Drawing1>: "},
     {"TRLVABC",
      "[dialog 150 \"Insert object:OPENING_SCHEDULE\"]\n  1374 picture bitmap none\n"
      "  -1 text \"&Parameter set:\"\n  1025 combo \"Last insert parameters\" (1 rows)\n"

@@ -55,6 +55,15 @@ void setOpeningItems(ObjectContext& context, const resbuf* app) {
 
 }  // namespace
 
+resbuf* scheduleItem(resbuf* app, int n) {
+  resbuf* node = app;
+  for (int i = 0; i < n && node != nullptr; ++i) {
+    node = node->rbnext;
+    if (node != nullptr && node->restype == 1001) return nullptr;
+  }
+  return node;
+}
+
 CABACHI::~CABACHI() { freeObjectContext(std::move(context)); }
 
 EntityList entitiesWithXdata(const char* application) {

@@ -82,6 +82,9 @@ class CABACHI {
                                const std::function<void(ObjectContext&)>& values) const;
 };
 
+// Item n (from 1) after the application's name in its group; null past the group.
+resbuf* scheduleItem(resbuf* app, int n);
+
 // [working drawing] Every INSERT carrying the application's data.
 EntityList entitiesWithXdata(const char* application);
 

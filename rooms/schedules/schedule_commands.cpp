@@ -33,18 +33,8 @@ void askStartNumber(int index, const char* format) {
   if (acedGetInt(prompt, &value) == RTNORM) setSetupInt(index, value);
 }
 
-// Item n (from 1) after the application's name; null past its group.
-resbuf* openingItem(resbuf* app, int n) {
-  resbuf* node = app;
-  for (int i = 0; i < n && node != nullptr; ++i) {
-    node = node->rbnext;
-    if (node != nullptr && node->restype == 1001) return nullptr;
-  }
-  return node;
-}
-
 double realItem(resbuf* app, int n) {
-  const resbuf* item = openingItem(app, n);
+  const resbuf* item = scheduleItem(app, n);
   return item != nullptr && item->restype == 1040 ? item->resval.rreal : 0.0;
 }
 
@@ -76,7 +66,7 @@ bool renumberOpening(const ads_name entity, int number, const PXR_LAYERC& catalo
   resbuf* app = findXDataApp(data.get(), xdata::kOpeningInSchedule);
   if (app == nullptr) return false;
   for (int n : {kCodeItem, kSecondCodeItem}) {
-    resbuf* item = openingItem(app, n);
+    resbuf* item = scheduleItem(app, n);
     if (item != nullptr && item->restype == 1070) item->resval.rint = static_cast<short>(number);
   }
   acdbEntMod(data.get());

@@ -264,7 +264,7 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVTOTABC", "There are no openings table in the drawing\n", "", ""},
     {"TRLVXABC", "Filename to extract <Drawing1>: "},
     {"TRLVABC",
-     "[dialog 150 \"Insert object:OPENING_SCHEDULE\"]\n  1374 picture bitmap none\n"
+     "[dialog 150 \"Insert object:OPENING_SCHEDULE\"]\n  1374 picture bitmap IDB_OPENING_SCHEDULE\n"
      "  -1 text \"&Parameter set:\"\n  1025 combo \"Last insert parameters\" (1 rows)\n"
      "    * 0 \"Last insert parameters\"\n  1024 check [ ] \"&Show only important parameters\"\n"
      "  1070 text \"\"\n  3 button \"From &drawing <\" (disabled)\n  4 button \"From &object <\"\n"

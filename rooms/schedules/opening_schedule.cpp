@@ -209,10 +209,11 @@ ObjectContextPtr CABACHI::generateRow(const std::string& name, ScheduleValues ki
   row->elevation = floorElevation;
   row->mode = kOpeningLabelMode;
   loadSystemParameters(*row);
-  setVariables(*row, kind);
-  values(*row);
   row->insertionPoint = tablePoint;
   if (!loadDefinitionWithVar(*row, name, true)) return freeObjectContext(std::move(row));
+  // After the VAR section, so that a definition's own values only stand in for the row alone.
+  setVariables(*row, kind);
+  values(*row);
   setObjectTypeFromParameters(*row);
   // A row's layers are those of the schedule's floor, which need not be the current one.
   row->elevationGiven = true;

@@ -40,6 +40,12 @@ struct ScheduleRun {
 
 class ScheduleScriptTest : public ::testing::Test {
  protected:
+  // The header's dialog writes the category chosen back into its definition: a copy of the
+  // test's own takes it.
+  void SetUp() override {
+    support.write("OPENING_SCHEDULE.txt",
+                  trlvhost::test::readFile(std::string(TRLV_SUPPORT_DIR) + "/OPENING_SCHEDULE.txt"));
+  }
   ScheduleRun run(const std::string& script, int status = trlvhost::kExitOk) {
     const std::string saved = out.file("plan.dxf");
     auto result = trlvhost::test::runShellScript(

@@ -19,6 +19,7 @@
 #include "objects/placement/host_fitting_values.h"
 #include "objects/placement/placement_driver.h"
 #include "objects/records/xdata_reader.h"
+#include "rooms/schedules/record_include.h"
 
 namespace trlv {
 namespace {
@@ -215,6 +216,9 @@ ObjectContextPtr CABACHI::generateRow(const std::string& name, ScheduleValues ki
   setVariables(*row, kind);
   values(*row);
   setObjectTypeFromParameters(*row);
+  if (kind == ScheduleValues::Opening && !mergeRecordInclude(*row)) {
+    return freeObjectContext(std::move(row));
+  }
   // A row's layers are those of the schedule's floor, which need not be the current one.
   row->elevationGiven = true;
   row->elevation = floorElevation;

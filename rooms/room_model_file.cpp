@@ -10,14 +10,6 @@
 namespace trlv {
 namespace {
 
-// The first blank-delimited word of the text.
-std::string firstWord(std::string_view text) {
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  text.remove_prefix(start);
-  return std::string(text.substr(0, text.find_first_of(" \t")));
-}
-
 struct OldModelName {
   const char* old;
   const char* current;
@@ -35,6 +27,13 @@ constexpr std::array<OldModelName, 19> kOldModelNames{{
 }};
 
 }  // namespace
+
+std::string firstWord(std::string_view text) {
+  std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  text.remove_prefix(start);
+  return std::string(text.substr(0, text.find_first_of(" \t")));
+}
 
 RoomModelBlocks parseRoomModelFile(const std::vector<std::string>& lines) {
   RoomModelBlocks blocks;

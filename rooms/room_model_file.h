@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trlv {
@@ -21,6 +22,9 @@ struct RoomModelBlocks {
   std::string row;
   std::string total;
 };
+
+// The first blank-delimited word of the text (the name after a model file's key).
+std::string firstWord(std::string_view text);
 
 // The blocks the lines name; the label block is emptied when no "end" line comes.
 RoomModelBlocks parseRoomModelFile(const std::vector<std::string>& lines);

@@ -259,6 +259,22 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVPARAMAPPLY", "Select the parametric object from which copy the parameter values:"},
     {"TRLVLIGHTDEDUCTION", "Select windows to which you want change the lighting deduction amount:"},
+    {"TRLVWABC", "Start number for window codes<1>:"},
+    {"TRLVDABC", "Start number for door codes<1>:"},
+    {"TRLVREINDEXABC", "With which number do you want to start changing the code <1>:"},
+    {"TRLVTOTABC", "There are no openings table in the drawing\n", "", ""},
+    {"TRLVXABC", "Filename to extract <Drawing1>: "},
+    {"TRLVABC",
+     "[dialog 150 \"Insert object:OPENING_SCHEDULE\"]\n  1374 picture bitmap IDB_OPENING_SCHEDULE\n"
+     "  -1 text \"&Parameter set:\"\n  1025 combo \"Last insert parameters\" (1 rows)\n"
+     "    * 0 \"Last insert parameters\"\n  1024 check [ ] \"&Show only important parameters\"\n"
+     "  1070 text \"\"\n  3 button \"From &drawing <\" (disabled)\n  4 button \"From &object <\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n"
+     "  137 header | Description 182 | Current 66 | New 58 |\n"
+     "  101 edit \"Rows:\" (read-only)\n  108 edit \"10\" (read-only)\n  115 edit \"10\"\n"
+     "  102 edit \"Kind of openings:\" (read-only)\n  109 edit \"WINDOWS\" (read-only)\n"
+     "  116 edit \"WINDOWS\"\n",
+     "> cancel\n", "> cancel\n[dialog 150 ended: Cancel]\nError generating the openings table\n"},
     {"TRLVCREATESTAIR", "Select the line of the first tread:"},
     {"TRLVEDITSTAIR", "Select the stair you want to modify:"},
     {"TRLVSTAIRMODEL", "Select the stair you want transform in a definition model:"},

@@ -1,0 +1,178 @@
+// The view commands as a user drives them through the shell, the saved drawing read back by
+// ezdxf entity by entity (data/view_entities.py says what each line holds).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rx/exit_status.h"
+#include "testing/dxf_audit.h"
+#include "testing/host_fixture.h"
+
+namespace {
+
+using trlvhost::test::TempFolder;
+
+struct ViewRun {
+  std::string transcript;
+  std::vector<std::string> entities;  // one line of the reader per entity
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+ViewRun runViewScript(const std::string& script) {
+  TempFolder folder;
+  const std::string saved = folder.file("view.dxf");
+  auto run = trlvhost::test::runShellScript(script, {"--save", saved});
+  EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+  auto read = trlvhost::test::runEzdxfScript("views/tests/data/view_entities.py", {saved});
+  EXPECT_EQ(read.status, 0) << read.output;
+  return {run.out, lines(read.output)};
+}
+
+std::vector<std::string> withPrefix(const ViewRun& run, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& line : run.entities)
+    if (line.rfind(prefix, 0) == 0) out.push_back(line);
+  return out;
+}
+
+// A LINE of a block as "layer x1 y1 x2 y2", its ends in ascending order, so that a set of
+// them compares whatever way each line runs.
+std::string undirected(const std::string& line) {
+  std::istringstream in(line);
+  std::string in_, kind, layer, colour;
+  double x1, y1, x2, y2;
+  in >> in_ >> kind >> layer >> colour >> x1 >> y1 >> x2 >> y2;
+  if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  std::ostringstream out;
+  out << layer << " " << x1 << " " << y1 << " " << x2 << " " << y2;
+  return out.str();
+}
+
+std::set<std::string> blockLines(const ViewRun& run) {
+  std::set<std::string> out;
+  for (const std::string& line : withPrefix(run, "IN LINE")) out.insert(undirected(line));
+  return out;
+}
+
+void expectShown(const std::string& out, const std::string& text) {
+  EXPECT_NE(out.find(text), std::string::npos) << text << "\n--- transcript:\n" << out;
+}
+
+// On the layer 3DWALLS: a front face 100 wide and high at y 0, and behind it at y 50 a rear
+// face from x 20 to 80, 200 high, whose lower half the front one hides.
+constexpr const char* kTwoFaces =
+    "-LAYER\nMake\n3DWALLS\n\n"
+    "3DFACE\n0,0,0\n100,0,0\n100,0,100\n0,0,100\n\n"
+    "3DFACE\n20,50,0\n80,50,0\n80,50,200\n20,50,200\n\n";
+// A section line at y -10 seen from the south, before both faces.
+constexpr const char* kSouthSection = "-50,-10\n250,-10\n100,-100\n";
+constexpr const char* kSelectFaces = "C\n-100,-100\n300,300\n\n";
+
+// The two faces' view at real size with its lower left corner at (x, y).
+std::set<std::string> twoFacesSeen(double x, double y, double scale = 1.0) {
+  const double segments[7][4] = {{0, 0, 0, 100},    {0, 0, 100, 0},    {0, 100, 100, 100}, {100, 0, 100, 100},
+                                 {20, 100, 20, 200}, {20, 200, 80, 200}, {80, 100, 80, 200}};
+  std::set<std::string> out;
+  for (const auto& s : segments) {
+    std::ostringstream line;
+    line << "TRLVSECTION " << x + s[0] * scale << " " << y + s[1] * scale << " " << x + s[2] * scale << " "
+         << y + s[3] * scale;
+    out.insert(line.str());
+  }
+  return out;
+}
+
+TEST(ViewScript, GenviewDrawsOnlyTheVisibleEdgesInABlockCarryingItsDefinition) {
+  ViewRun run = runViewScript(std::string(kTwoFaces) + "TRLVGENVIEW\n" + kSouthSection + "500,0\n");
+  const auto inserts = withPrefix(run, "INSERT");
+  ASSERT_EQ(inserts.size(), 1u) << run.transcript;
+  EXPECT_EQ(inserts[0].substr(0, 9), "INSERT 0 ");
+  EXPECT_NE(inserts[0].find(" 500 0"), std::string::npos) << inserts[0];
+  // Flags 0; the rows of the matrix: x along the section line, up, and the depth toward the
+  // north; the translation puts the section line's first end at the origin; shadows 0.
+  const auto data = withPrefix(run, "XDATA TRLVP$_$VISTASEZ-");
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data[0], "XDATA TRLVP$_$VISTASEZ- 1070=0 1010=1,0,0 1010=0,0,1 1010=0,1,0 1010=50,0,10 1070=0");
+  EXPECT_EQ(blockLines(run), twoFacesSeen(500, 0));
+}
+
+TEST(ViewScript, ASectionThroughABoxWritesItsCutEdgesOnceEach) {
+  const char* box =
+      "-LAYER\nMake\nTRLV3DWALLS$0\n\n"
+      "3DFACE\n0,0,0\n100,0,0\n100,0,100\n0,0,100\n\n"
+      "3DFACE\n0,100,0\n100,100,0\n100,100,100\n0,100,100\n\n"
+      "3DFACE\n0,0,0\n0,100,0\n0,100,100\n0,0,100\n\n"
+      "3DFACE\n100,0,0\n100,100,0\n100,100,100\n100,0,100\n\n"
+      "3DFACE\n0,0,100\n50,0,100\n50,100,100\n0,100,100\n\n"
+      "3DFACE\n50,0,100\n100,0,100\n100,100,100\n50,100,100\n\n"
+      "3DFACE\n0,0,0\n100,0,0\n100,100,0\n0,100,0\n\n";
+  ViewRun run = runViewScript(std::string(box) + "TRLVGENVIEW\n-50,50\n250,50\n100,-100\n500,0\n");
+  // The top is two faces: its two cut pieces, collinear and touching, are one LINE; the
+  // rear face's outline lies under the cut edges and is not drawn again.
+  const std::set<std::string> expected = {"TRLVSECTION_SEC 500 0 500 100", "TRLVSECTION_SEC 500 0 600 0",
+                                          "TRLVSECTION_SEC 500 100 600 100", "TRLVSECTION_SEC 600 0 600 100"};
+  EXPECT_EQ(blockLines(run), expected) << run.transcript;
+}
+
+TEST(ViewScript, SelviewPlacesTheSelectionAtRealSizeOrFittedIntoTheWindow) {
+  struct Case {
+    const char* name;
+    const char* corner;  // the answer to the second corner
+    double scale;
+  };
+  // The view is 100 wide and 200 high: a window of 200 by 100 fits it by its height.
+  const Case cases[] = {{"real size", "\n", 1.0}, {"window", "700,100\n", 0.5}, {"flat window", "700,0\n", 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewRun run =
+        runViewScript(std::string(kTwoFaces) + "TRLVSELVIEW\n" + kSouthSection + "500,0\n" + c.corner + kSelectFaces);
+    ASSERT_EQ(withPrefix(run, "INSERT").size(), 1u) << run.transcript;
+    EXPECT_TRUE(withPrefix(run, "XDATA").empty());
+    EXPECT_EQ(blockLines(run), twoFacesSeen(500, 0, c.scale));
+  }
+}
+
+TEST(ViewScript, LooseModeWritesLinesWithoutABlock) {
+  ViewRun run = runViewScript(std::string(kTwoFaces) + "TRLVSETVAR\nSETSEZ_GENESPLO\n0\nTRLVGENVIEW\n" +
+                              kSouthSection + "500,0\n");
+  EXPECT_TRUE(withPrefix(run, "INSERT").empty());
+  EXPECT_EQ(withPrefix(run, "LINE TRLVSECTION").size(), 7u) << run.transcript;
+}
+
+TEST(ViewScript, RegenviewRedrawsAMovedModelAndKeepsTheViewWhenNothingIsLeft) {
+  const std::string genview = std::string(kTwoFaces) + "TRLVGENVIEW\n" + kSouthSection + "1000,0\n";
+  const std::string moveRear = "MOVE\nC\n-100,40\n300,300\n\n0,0\n0,0,50\n";
+  ViewRun moved = runViewScript(genview + moveRear + "TRLVREGENVIEW\n1000,0\n\n");
+  ASSERT_EQ(withPrefix(moved, "INSERT").size(), 1u) << moved.transcript;
+  EXPECT_EQ(withPrefix(moved, "XDATA TRLVP$_$VISTASEZ-").size(), 1u);
+  const std::set<std::string> raised = {"TRLVSECTION 1020 100 1020 250", "TRLVSECTION 1020 250 1080 250",
+                                        "TRLVSECTION 1080 100 1080 250"};
+  const std::set<std::string> lines = blockLines(moved);
+  for (const std::string& line : raised) EXPECT_EQ(lines.count(line), 1u) << line;
+
+  ViewRun plain = runViewScript(genview + "LINE\n0,-500\n100,-500\n\nTRLVREGENVIEW\n50,-500\n\n");
+  expectShown(plain.transcript, "\nYou cannot regen the view of the selected object");
+  ViewRun several = runViewScript(genview + "LINE\n0,-500\n100,-500\n\nLINE\n0,-600\n100,-600\n\n"
+                                            "TRLVREGENVIEW\nC\n-10,-700\n200,-400\n\n");
+  EXPECT_EQ(several.transcript.find("You cannot regen"), std::string::npos) << several.transcript;
+
+  ViewRun erased = runViewScript(genview + "ERASE\n" + kSelectFaces + "TRLVREGENVIEW\n1000,0\n\n");
+  expectShown(erased.transcript, "\nThere are no valid objects in the specified view");
+  ASSERT_EQ(withPrefix(erased, "INSERT").size(), 1u);
+  EXPECT_EQ(blockLines(erased), twoFacesSeen(1000, 0));
+}
+
+}  // namespace

@@ -175,4 +175,25 @@ TEST(ViewScript, RegenviewRedrawsAMovedModelAndKeepsTheViewWhenNothingIsLeft) {
   EXPECT_EQ(blockLines(erased), twoFacesSeen(1000, 0));
 }
 
+TEST(ViewScript, GenshadeHatchesTheShadowACanopyCastsOnTheWall) {
+  // A wall 200 by 200 at y 0 facing north, toward the default light (1, 1, 1), and a canopy
+  // 100 wide standing 50 out of it at z 150; seen from the north.
+  const char* canopy =
+      "-LAYER\nMake\n3DWALLS\n\n"
+      "3DFACE\n0,0,0\n200,0,0\n200,0,200\n0,0,200\n\n"
+      "3DFACE\n50,50,150\n150,50,150\n150,0,150\n50,0,150\n\n";
+  ViewRun run = runViewScript(std::string(canopy) + "TRLVGENSHADE\n250,100\n-50,100\n100,300\n500,0\n");
+  const std::string data = withPrefix(run, "XDATA TRLVP$_$VISTASEZ-").at(0);
+  EXPECT_EQ(data.substr(data.size() - 7), " 1070=1") << data;
+  // The canopy's front edge falls 50 lower and 50 aside: a parallelogram of 100 by 50.
+  const auto hatches = withPrefix(run, "IN HATCH");
+  ASSERT_EQ(hatches.size(), 1u) << run.transcript;
+  EXPECT_EQ(hatches[0], "IN HATCH 2DSHADE_H SOLID 4 5000");
+  std::set<std::string> outline;
+  for (const std::string& line : withPrefix(run, "IN LINE 2DSHADE_L")) outline.insert(undirected(line));
+  const std::set<std::string> parallelogram = {"2DSHADE_L 550 150 650 150", "2DSHADE_L 550 150 600 100",
+                                               "2DSHADE_L 600 100 700 100", "2DSHADE_L 650 150 700 100"};
+  EXPECT_EQ(outline, parallelogram);
+}
+
 }  // namespace

@@ -196,4 +196,37 @@ TEST(ViewScript, GenshadeHatchesTheShadowACanopyCastsOnTheWall) {
   EXPECT_EQ(outline, parallelogram);
 }
 
+// The house of examples/house.scr: a section across the ground floor through the south
+// window of the east room, seen from the east, and the south elevation.
+TEST(ViewScript, TheHousesSectionAndElevationLieOnItsFacesWithNothingDrawnBehind) {
+  TempFolder folder;
+  const std::string saved = folder.file("house.dxf");
+  const std::string views =
+      "TRLVGENVIEW\n650,-100\n650,700\n1000,300\n2000,0\n"
+      "TRLVGENVIEW\n-200,-200\n1000,-200\n400,-800\n3500,0\n";
+  const std::string house = trlvhost::test::readFile(std::string(TRLV_SOURCE_DIR) + "/examples/house.scr");
+  auto run = trlvhost::test::runShellScript(house + views, {"--save", saved});
+  ASSERT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
+  auto check = trlvhost::test::runEzdxfScript("views/tests/data/view_check.py", {saved});
+  ASSERT_EQ(check.status, 0) << check.output;
+  const std::vector<std::string> report = lines(check.output);
+  ASSERT_EQ(report.size(), 2u) << check.output;
+  for (const std::string& line : report) {
+    SCOPED_TRACE(line);
+    std::istringstream in(line);
+    std::string view, sec, cut, visible, seen;
+    in >> view >> sec >> cut >> visible >> seen;
+    const auto all = [](const std::string& ratio) {
+      const std::size_t slash = ratio.find('/');
+      return ratio.substr(0, slash) == ratio.substr(slash + 1) && ratio.substr(slash + 1) != "0";
+    };
+    EXPECT_TRUE(all(seen));
+    if (&line == &report.front()) {
+      EXPECT_TRUE(all(cut));
+    } else {
+      EXPECT_EQ(cut, "0/0");  // an elevation cuts nothing
+    }
+  }
+}
+
 }  // namespace

@@ -50,12 +50,12 @@ bool absorb(ViewSegment& a, const ViewSegment& b, double tolerance) {
   return true;
 }
 
-bool mergeOnce(ViewSegment* segments, double tolerance) {
+bool mergeOnce(ViewSegment* segments, double tolerance, bool sameGroup) {
   for (ViewSegment* a = segments; a != nullptr; a = a->next) {
     if (!isSection(*a)) continue;
     for (ViewSegment* prev = a; prev->next != nullptr; prev = prev->next) {
       ViewSegment* b = prev->next;
-      if (!isSection(*b) || !absorb(*a, *b, tolerance)) continue;
+      if (!isSection(*b) || (sameGroup && b->group != a->group) || !absorb(*a, *b, tolerance)) continue;
       prev->next = b->next;
       delete b;
       return true;
@@ -105,8 +105,8 @@ bool onLine(const Point3& a, const Point3& b, const Point3& p) {
   return std::fabs(cross) / length <= drawingTolerance;
 }
 
-void mergeTouchingSectionEdges(ViewSegment*& segments, double tolerance) {
-  while (mergeOnce(segments, tolerance)) {
+void mergeTouchingSectionEdges(ViewSegment*& segments, double tolerance, bool sameGroup) {
+  while (mergeOnce(segments, tolerance, sameGroup)) {
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/geometry/point_list.h"
 #include "core/layers/catalogue_layer.h"
 #include "core/layers/layer_catalogue.h"
+#include "views/section_contours.h"
 #include "views/section_edges.h"
 #include "views/shadow_entry.h"
 #include "views/view_segments.h"
@@ -141,6 +142,13 @@ void fitSide(double window, double drawn, double& scale) {
   if (std::fabs(drawn) > kFlat) scale = std::min(scale, window / drawn);
 }
 
+void findSectionContours(CSezione& view) {
+  mergeTouchingSectionEdges(view.finalSegments, view.minLength, true);
+  splitSectionEdgesAtJunctions(view);
+  std::vector<SectionGroup> groups = sectionGroups(view);
+  traceSectionContours(groups, view.minLength, view.sectionContours);
+}
+
 }  // namespace
 
 Point3 ViewPlacement::place(const Point3& p) const {
@@ -175,11 +183,16 @@ ViewPlacement viewPlacement(const ViewSegment* segments, const Point3& insertion
 }
 
 void writeViewLines(CSezione& view, bool fit) {
-  mergeTouchingSectionEdges(view.finalSegments, view.minLength);
+  if (view.cleanSection) findSectionContours(view);
+  mergeTouchingSectionEdges(view.finalSegments, view.minLength, false);
   removeCoveredLines(view.finalSegments, view.minLength);
   const ViewPlacement placement =
       viewPlacement(view.finalSegments, view.insertionPoint, fit ? &view.windowCorner : nullptr);
   placePoints(view.dimensionPoints.get(), placement);
+  if (view.cleanSection) {
+    removeLinesInsideContours(view.finalSegments, view.sectionContours);
+    for (PointList& contour : view.sectionContours) placePoints(contour.get(), placement);
+  }
   OutputLayers layers;
   writeSegments(view, placement, layers);
   if (view.shadowEntries != nullptr) {

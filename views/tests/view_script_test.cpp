@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,22 +110,66 @@ TEST(ViewScript, GenviewDrawsOnlyTheVisibleEdgesInABlockCarryingItsDefinition) {
   EXPECT_EQ(blockLines(run), twoFacesSeen(500, 0));
 }
 
-TEST(ViewScript, ASectionThroughABoxWritesItsCutEdgesOnceEach) {
-  const char* box =
-      "-LAYER\nMake\nTRLV3DWALLS$0\n\n"
-      "3DFACE\n0,0,0\n100,0,0\n100,0,100\n0,0,100\n\n"
-      "3DFACE\n0,100,0\n100,100,0\n100,100,100\n0,100,100\n\n"
-      "3DFACE\n0,0,0\n0,100,0\n0,100,100\n0,0,100\n\n"
-      "3DFACE\n100,0,0\n100,100,0\n100,100,100\n100,0,100\n\n"
-      "3DFACE\n0,0,100\n50,0,100\n50,100,100\n0,100,100\n\n"
-      "3DFACE\n50,0,100\n100,0,100\n100,100,100\n50,100,100\n\n"
-      "3DFACE\n0,0,0\n100,0,0\n100,100,0\n0,100,0\n\n";
-  ViewRun run = runViewScript(std::string(box) + "TRLVGENVIEW\n-50,50\n250,50\n100,-100\n500,0\n");
-  // The top is two faces: its two cut pieces, collinear and touching, are one LINE; the
-  // rear face's outline lies under the cut edges and is not drawn again.
+// On a wall layer, a box 100 by 100 by 100 whose top is two faces.
+constexpr const char* kBox =
+    "-LAYER\nMake\nTRLV3DWALLS$0\n\n"
+    "3DFACE\n0,0,0\n100,0,0\n100,0,100\n0,0,100\n\n"
+    "3DFACE\n0,100,0\n100,100,0\n100,100,100\n0,100,100\n\n"
+    "3DFACE\n0,0,0\n0,100,0\n0,100,100\n0,0,100\n\n"
+    "3DFACE\n100,0,0\n100,100,0\n100,100,100\n100,0,100\n\n"
+    "3DFACE\n0,0,100\n50,0,100\n50,100,100\n0,100,100\n\n"
+    "3DFACE\n50,0,100\n100,0,100\n100,100,100\n50,100,100\n\n"
+    "3DFACE\n0,0,0\n100,0,0\n100,100,0\n0,100,0\n\n";
+// A section across the box at y 50, seen from the south.
+constexpr const char* kCutBox = "TRLVGENVIEW\n-50,50\n250,50\n100,-100\n500,0\n";
+
+TEST(ViewScript, ASectionThroughABoxWritesItsCutEdgesOnceEachAndHatchesTheirContour) {
+  ViewRun run = runViewScript(std::string(kBox) +
+                              "TRLVSETVAR\nSETSEZMODHSEZ\nANSI37\nTRLVSETVAR\nSETSEZLAYERHSEZ\nCUTS\n"
+                              "TRLVSETVAR\nSETSEZSCALAHSEZ\n2.5\nTRLVSETVAR\nSETSEZANGHSEZ\n45\n" +
+                              kCutBox);
+  // The top's two cut pieces, collinear and touching, are one LINE; the rear face's outline
+  // lies under the cut edges and is not drawn again.
   const std::set<std::string> expected = {"TRLVSECTION_SEC 500 0 500 100", "TRLVSECTION_SEC 500 0 600 0",
                                           "TRLVSECTION_SEC 500 100 600 100", "TRLVSECTION_SEC 600 0 600 100"};
   EXPECT_EQ(blockLines(run), expected) << run.transcript;
+  EXPECT_EQ(withPrefix(run, "IN HATCH"), std::vector<std::string>{"IN HATCH CUTS ANSI37 4 10000 2.5 45"});
+}
+
+TEST(ViewScript, TheLinesInsideASectionContourGoUnlessCleaningIsOff) {
+  // A face inside the box behind the cut: inside the contour in the view.
+  const std::string inner = "3DFACE\n30,80,30\n70,80,30\n70,80,70\n30,80,70\n\n";
+  for (const char* clean : {"1", "0"}) {
+    SCOPED_TRACE(clean);
+    ViewRun run = runViewScript(std::string(kBox) + inner + "TRLVSETVAR\nSETSEZRIPULSEZ\n" + clean + "\n" + kCutBox);
+    const bool cleaned = std::string(clean) == "1";
+    EXPECT_EQ(withPrefix(run, "IN LINE TRLVSECTION ").size(), cleaned ? 0u : 4u) << run.transcript;
+    EXPECT_EQ(withPrefix(run, "IN LINE TRLVSECTION_SEC").size(), 4u);
+    EXPECT_EQ(withPrefix(run, "IN HATCH").size(), cleaned ? 1u : 0u);
+  }
+}
+
+// A tube along y whose section is a regular polygon of n sides, radius 50 about (50, 50).
+std::string tube(int sides) {
+  std::ostringstream script;
+  script << "-LAYER\nMake\nTUBE\n\n";
+  for (int i = 0; i < sides; ++i) {
+    const double a = 2 * M_PI * i / sides, b = 2 * M_PI * (i + 1) / sides;
+    const double x1 = 50 + 50 * std::cos(a), z1 = 50 + 50 * std::sin(a);
+    const double x2 = 50 + 50 * std::cos(b), z2 = 50 + 50 * std::sin(b);
+    script << "3DFACE\n" << x1 << ",0," << z1 << "\n" << x2 << ",0," << z2 << "\n" << x2 << ",100," << z2 << "\n"
+           << x1 << ",100," << z1 << "\n\n";
+  }
+  return script.str();
+}
+
+TEST(ViewScript, AContourOfMoreThanFifteenEdgesIsNotFound) {
+  for (int sides : {15, 16}) {
+    SCOPED_TRACE(sides);
+    ViewRun run = runViewScript(tube(sides) + kCutBox);
+    EXPECT_EQ(withPrefix(run, "IN LINE TRLVSECTION_SEC").size(), static_cast<std::size_t>(sides));
+    EXPECT_EQ(withPrefix(run, "IN HATCH").size(), sides <= 15 ? 1u : 0u) << run.transcript;
+  }
 }
 
 TEST(ViewScript, SelviewPlacesTheSelectionAtRealSizeOrFittedIntoTheWindow) {
@@ -188,7 +233,7 @@ TEST(ViewScript, GenshadeHatchesTheShadowACanopyCastsOnTheWall) {
   // The canopy's front edge falls 50 lower and 50 aside: a parallelogram of 100 by 50.
   const auto hatches = withPrefix(run, "IN HATCH");
   ASSERT_EQ(hatches.size(), 1u) << run.transcript;
-  EXPECT_EQ(hatches[0], "IN HATCH 2DSHADE_H SOLID 4 5000");
+  EXPECT_EQ(hatches[0], "IN HATCH 2DSHADE_H SOLID 4 5000 1 0");
   std::set<std::string> outline;
   for (const std::string& line : withPrefix(run, "IN LINE 2DSHADE_L")) outline.insert(undirected(line));
   const std::set<std::string> parallelogram = {"2DSHADE_L 550 150 650 150", "2DSHADE_L 550 150 600 100",

@@ -2,7 +2,8 @@
 # "INSERT layer block x y" with, after it, "XDATA application code=value ..." for each of the
 # two view applications it carries and "IN <entity>" for each entity of its block; loose
 # entities of model space other than 3D faces as they are. An entity line is
-# "LINE layer colour x1 y1 x2 y2" or "HATCH layer pattern vertices area".
+# "LINE layer colour x1 y1 x2 y2" or "HATCH layer pattern vertices area scale angle" (the
+# pattern's scale and angle in degrees).
 import sys
 
 import ezdxf
@@ -42,7 +43,8 @@ def describe(e):
             points += [v[:2] for v in getattr(path, "vertices", [])]
         if len(points) > 1 and points[0] == points[-1]:
             points = points[:-1]
-        return f"HATCH {e.dxf.layer} {e.dxf.pattern_name} {len(points)} {number(area(points))}"
+        scale, angle = number(e.dxf.get("pattern_scale", 1.0)), number(e.dxf.get("pattern_angle", 0.0))
+        return f"HATCH {e.dxf.layer} {e.dxf.pattern_name} {len(points)} {number(area(points))} {scale} {angle}"
     return kind + " " + e.dxf.layer
 
 

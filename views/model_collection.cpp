@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <string>
+#include <vector>
 
 #include "core/geometry/point_list.h"
 #include "core/geometry/points.h"
@@ -102,6 +103,24 @@ void collectLine(CSezione& view, const AcDbLine& line, const AcGeMatrix3d* trans
   if (cutLineAtSection(view, p, q)) addLineSegment(view, p, q, colour);
 }
 
+// The hatch's pattern lines, raised from its plane, cut as lines; a solid fill, a hatch on a
+// 2D layer and one whose lines the host cannot compute take no part.
+void collectHatch(CSezione& view, const AcDbHatch& hatch, const AcGeMatrix3d* transform) {
+  if (!view.addLines || strcasecmp(hatch.patternName(), "SOLID") == 0 || startsWithNoCase(hatch.layer(), "2D")) return;
+  int colour = kByLayer;
+  if (!layerColour(view, hatch, colour)) return;
+  std::vector<AcGePoint2d> starts, ends;
+  if (hatch.getHatchLinesData(starts, ends) != Acad::eOk) return;
+  const AcGeMatrix3d raise = AcGeMatrix3d::planeToWorld(hatch.normal()) *
+                             AcGeMatrix3d::translation(AcGeVector3d(0.0, 0.0, hatch.elevation()));
+  for (std::size_t i = 0; i < starts.size() && i < ends.size(); ++i) {
+    AcGePoint3d a(starts[i].x, starts[i].y, 0.0), b(ends[i].x, ends[i].y, 0.0);
+    Point3 p = viewPoint(view, a.transformBy(raise), transform);
+    Point3 q = viewPoint(view, b.transformBy(raise), transform);
+    if (cutLineAtSection(view, p, q)) addLineSegment(view, p, q, colour);
+  }
+}
+
 void collectBlockReference(CSezione& view, const AcDbBlockReference& reference,
                            const AcGeMatrix3d* parent) {
   AcDbBlockTableRecord* block = nullptr;
@@ -191,6 +210,8 @@ void collectEntity(CSezione& view, const AcDbEntity& entity, const AcGeMatrix3d*
     collectFace(view, *face, transform);
   } else if (const auto* line = AcDbLine::cast(&entity)) {
     collectLine(view, *line, transform);
+  } else if (const auto* hatch = AcDbHatch::cast(&entity)) {
+    collectHatch(view, *hatch, transform);
   } else if (const auto* reference = AcDbBlockReference::cast(&entity)) {
     if (nested || !isGeneratedView(entity)) collectBlockReference(view, *reference, transform);
   }

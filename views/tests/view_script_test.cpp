@@ -220,6 +220,33 @@ TEST(ViewScript, RegenviewRedrawsAMovedModelAndKeepsTheViewWhenNothingIsLeft) {
   EXPECT_EQ(blockLines(erased), twoFacesSeen(1000, 0));
 }
 
+TEST(ViewScript, PatternLinesOfHatchesOnOtherThan2DLayersTakePartWhenAsked) {
+  struct Case {
+    const char* name;
+    const char* layer;
+    const char* pattern;  // the answers to the pattern prompts
+    const char* addLines;
+    bool drawn;
+  };
+  const Case cases[] = {{"pattern", "3DHATCH", "ANSI31\n10\n0\n", "1", true},
+                        {"lines not asked", "3DHATCH", "ANSI31\n10\n0\n", "0", false},
+                        {"2D layer", "2DHATCH", "ANSI31\n10\n0\n", "1", false},
+                        {"solid", "3DHATCH", "Solid\n", "1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A square 100 by 100 at z 0, seen edge-on from the south: its lines fall on one line.
+    ViewRun run = runViewScript(std::string("TRLVSETVAR\nSETSEZAGGIUNGITRAT\n") + c.addLines + "\n-LAYER\nMake\n" +
+                                c.layer + "\n\n-HATCH\n" + c.pattern + "\n0,0\n100,0\n100,100\n0,100\nClose\n\n" +
+                                "TRLVGENVIEW\n" + kSouthSection + "500,0\n");
+    if (c.drawn) {
+      EXPECT_EQ(blockLines(run), std::set<std::string>{"TRLVSECTION 500 0 600 0"}) << run.transcript;
+    } else {
+      EXPECT_TRUE(withPrefix(run, "INSERT").empty());
+      expectShown(run.transcript, "\nThere are no valid objects in the specified view");
+    }
+  }
+}
+
 TEST(ViewScript, GenshadeHatchesTheShadowACanopyCastsOnTheWall) {
   // A wall 200 by 200 at y 0 facing north, toward the default light (1, 1, 1), and a canopy
   // 100 wide standing 50 out of it at z 150; seen from the north.

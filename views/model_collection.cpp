@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kByLayer = 256;
 constexpr int kDimensionPointGroup = 1011;
+constexpr double kJogEpsilon = 1.1920928955078125e-07;
 
 Point3 toPoint3(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
 
@@ -66,10 +68,9 @@ void registerFaceGroup(CSezione& view, const char* layerName) {
   view.faceGroups.reset(head);
 }
 
-void collectFace(CSezione& view, const AcDbFace& face, const AcGeMatrix3d* transform) {
-  Point3 corners[4];
-  int visibility[4];
-  int inFront = 0;
+// The face's corners in the view with their edge visibility.
+void viewCorners(const CSezione& view, const AcDbFace& face, const AcGeMatrix3d* transform, Point3 corners[4],
+                 int visibility[4]) {
   for (int i = 0; i < 4; ++i) {
     AcGePoint3d p;
     face.getVertexAt(static_cast<std::uint16_t>(i), p);
@@ -77,18 +78,84 @@ void collectFace(CSezione& view, const AcDbFace& face, const AcGeMatrix3d* trans
     bool visible = true;
     face.isEdgeVisibleAt(static_cast<std::uint16_t>(i), visible);
     visibility[i] = visible ? 1 : 0;
-    if (corners[i].z < 0.0) ++inFront;
   }
-  int colour = kByLayer;
-  if (inFront == 4 || !layerColour(view, face, colour)) return;
-  registerFaceGroup(view, face.layer());
+}
+
+int countBelow(const Point3* corners, int n, double depth) {
+  int count = 0;
+  for (int i = 0; i < n; ++i) count += corners[i].z < depth ? 1 : 0;
+  return count;
+}
+
+// The part of the face at or behind the plane z = depth.
+void addBehind(CSezione& view, const Point3 corners[4], const int visibility[4], const AcDbFace& face, int colour,
+               double depth) {
+  const int inFront = countBelow(corners, 4, depth);
+  if (inFront == 4) return;
   if (inFront == 0) {
     addFaces(view, corners, visibility, 1, face.layer(), colour);
+    return;
+  }
+  Point3 out[8];
+  int outVisibility[8];
+  const AcGePlane plane(AcGePoint3d(0.0, 0.0, depth), AcGeVector3d::kZAxis);
+  const int n = clipFaceAtPlane(corners, visibility, out, outVisibility, plane, depth);
+  addFaces(view, out, outVisibility, n, face.layer(), colour);
+}
+
+// An empty slot of splitFaceAtJog's second side.
+bool allZero(const Point3* corners) {
+  for (int i = 0; i < 4; ++i)
+    if (corners[i].x != 0.0 || corners[i].y != 0.0 || corners[i].z != 0.0) return false;
+  return true;
+}
+
+bool onPlusSide(const Point3* corners, int n) {
+  for (int i = 0; i < n; ++i)
+    if (corners[i].x > kJogEpsilon) return true;
+  return false;
+}
+
+// A broken section: the +x side is cut at depth 0, the -x side at the broken depth.
+void addJogged(CSezione& view, const Point3 corners[4], const int visibility[4], const AcDbFace& face, int colour) {
+  if (countBelow(corners, 4, std::max(0.0, view.brokenDepth)) == 0) {
+    addFaces(view, corners, visibility, 1, face.layer(), colour);
+    return;
+  }
+  int left = 0, right = 0;
+  for (int i = 0; i < 4; ++i) {
+    left += corners[i].x < -kJogEpsilon ? 1 : 0;
+    right += corners[i].x > kJogEpsilon ? 1 : 0;
+  }
+  if (left == 0 && right == 0) return;  // the face lies in the break's plane
+  auto addPiece = [&](const Point3* piece, const int* pieceVisibility) {
+    addBehind(view, piece, pieceVisibility, face, colour, onPlusSide(piece, 4) ? 0.0 : view.brokenDepth);
+  };
+  if (left == 0 || right == 0) {
+    addPiece(corners, visibility);
+    return;
+  }
+  Point3 sideA[8], sideB[8];
+  int sideAVisibility[8], sideBVisibility[8];
+  const int n = splitFaceAtJog(corners, visibility, sideA, sideAVisibility, sideB, sideBVisibility, view.jogPlane);
+  for (int t = 0; t < n; ++t) {
+    addPiece(sideA + 4 * t, sideAVisibility + 4 * t);
+    if (!allZero(sideB + 4 * t)) addPiece(sideB + 4 * t, sideBVisibility + 4 * t);
+  }
+}
+
+void collectFace(CSezione& view, const AcDbFace& face, const AcGeMatrix3d* transform) {
+  Point3 corners[4];
+  int visibility[4];
+  viewCorners(view, face, transform, corners, visibility);
+  const double nearDepth = view.brokenSection ? std::min(0.0, view.brokenDepth) : 0.0;
+  int colour = kByLayer;
+  if (countBelow(corners, 4, nearDepth) == 4 || !layerColour(view, face, colour)) return;
+  registerFaceGroup(view, face.layer());
+  if (view.brokenSection) {
+    addJogged(view, corners, visibility, face, colour);
   } else {
-    Point3 out[8];
-    int outVisibility[8];
-    const int n = clipFaceAtPlane(corners, visibility, out, outVisibility, view.sectionPlane, 0.0);
-    addFaces(view, out, outVisibility, n, face.layer(), colour);
+    addBehind(view, corners, visibility, face, colour, 0.0);
   }
   if (userBreak()) view.cancelled = true;
 }
@@ -100,7 +167,7 @@ void collectLine(CSezione& view, const AcDbLine& line, const AcGeMatrix3d* trans
   if (!layerColour(view, line, colour)) return;
   Point3 p = viewPoint(view, line.startPoint(), transform);
   Point3 q = viewPoint(view, line.endPoint(), transform);
-  if (cutLineAtSection(view, p, q)) addLineSegment(view, p, q, colour);
+  addCutLine(view, p, q, colour);
 }
 
 // The hatch's pattern lines, raised from its plane, cut as lines; a solid fill, a hatch on a
@@ -117,7 +184,7 @@ void collectHatch(CSezione& view, const AcDbHatch& hatch, const AcGeMatrix3d* tr
     AcGePoint3d a(starts[i].x, starts[i].y, 0.0), b(ends[i].x, ends[i].y, 0.0);
     Point3 p = viewPoint(view, a.transformBy(raise), transform);
     Point3 q = viewPoint(view, b.transformBy(raise), transform);
-    if (cutLineAtSection(view, p, q)) addLineSegment(view, p, q, colour);
+    addCutLine(view, p, q, colour);
   }
 }
 
@@ -217,14 +284,54 @@ void collectEntity(CSezione& view, const AcDbEntity& entity, const AcGeMatrix3d*
   }
 }
 
-bool cutLineAtSection(const CSezione& view, Point3& p, Point3& q) {
-  if (p.z < 0.0 && q.z < 0.0) return false;
-  if (p.z >= 0.0 && q.z >= 0.0) return true;
-  if (distance3d(p, q) < view.minLength) return false;
-  if (q.z < 0.0) std::swap(p, q);
-  const double t = -p.z / (q.z - p.z);
-  p = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), 0.0};
-  return true;
+namespace {
+
+// The part of p-q at or behind the plane z = depth, added; strict skips only a line with no
+// end strictly behind the plane, otherwise one less than the epsilon behind it goes too.
+void addBehindDepth(CSezione& view, Point3 p, Point3 q, int colour, double depth, bool strict) {
+  const double dp = p.z - depth, dq = q.z - depth;
+  const bool skipped = strict ? (dp <= 0.0 && dq <= 0.0) : (dp < kJogEpsilon && dq < kJogEpsilon);
+  if (skipped) return;
+  if (dp < 0.0 || dq < 0.0) {
+    if (distance3d(p, q) < view.minLength) return;
+    if (dq < 0.0) std::swap(p, q);
+    const double t = (depth - p.z) / (q.z - p.z);
+    p = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), depth};
+  }
+  addLineSegment(view, p, q, colour);
+}
+
+double sideDepth(const CSezione& view, const Point3& p) { return p.x > 0.0 ? 0.0 : view.brokenDepth; }
+
+void addJoggedLine(CSezione& view, const Point3& p, const Point3& q, int colour) {
+  const double r = view.brokenDepth;
+  if (p.z < std::min(0.0, r) && q.z < std::min(0.0, r)) return;
+  if (p.z >= std::max(0.0, r) && q.z >= std::max(0.0, r)) {
+    addLineSegment(view, p, q, colour);
+    return;
+  }
+  if (p.x < kJogEpsilon && q.x < kJogEpsilon) {
+    addBehindDepth(view, p, q, colour, r, false);
+  } else if (p.x > -kJogEpsilon && q.x > -kJogEpsilon) {
+    addBehindDepth(view, p, q, colour, 0.0, false);
+  } else {
+    const double t = -p.x / (q.x - p.x);
+    const Point3 m = {0.0, p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
+    addBehindDepth(view, p, m, colour, sideDepth(view, p), true);
+    addBehindDepth(view, m, q, colour, sideDepth(view, q), true);
+  }
+}
+
+}  // namespace
+
+void addCutLine(CSezione& view, const Point3& p, const Point3& q, int colour) {
+  if (view.brokenSection) {
+    addJoggedLine(view, p, q, colour);
+  } else if (p.z >= 0.0 && q.z >= 0.0) {
+    addLineSegment(view, p, q, colour);
+  } else if (p.z >= 0.0 || q.z >= 0.0) {
+    addBehindDepth(view, p, q, colour, 0.0, true);
+  }
 }
 
 void addLineSegment(CSezione& view, const Point3& p, const Point3& q, int colour) {

@@ -22,8 +22,8 @@ void collectModel(CSezione& view, bool selection);
 void collectEntity(CSezione& view, const AcDbEntity& entity, const AcGeMatrix3d* transform, bool nested);
 // Puts the piece (view coordinates) at the front of the line list and widens the extents.
 void addLineSegment(CSezione& view, const Point3& p, const Point3& q, int colour);
-// The part of the line from p to q (view coordinates) at or behind the section plane; false
-// when nothing of it is left.
-bool cutLineAtSection(const CSezione& view, Point3& p, Point3& q);
+// The part of the line from p to q (view coordinates) at or behind the section plane (in a
+// broken section, each side's plane) goes to the line list.
+void addCutLine(CSezione& view, const Point3& p, const Point3& q, int colour);
 
 }  // namespace trlv

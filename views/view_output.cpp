@@ -137,6 +137,20 @@ void writeShadowOutlines(CSezione& view, const ViewPlacement& placement) {
   }
 }
 
+// A broken section's break: a vertical line through the break point, standing out of the
+// collected extents by the overhang at both ends.
+void writeBreakLine(const CSezione& view, const ViewPlacement& placement) {
+  if (!view.brokenSection || std::fabs(view.breakOverhang) <= kFlat) return;
+  Point3 at;
+  transformPoint(view.axonometricSection ? view.axonometricMatrix : view.viewMatrix, view.brokenPoint, at);
+  PXR_LAYERC catalogue;
+  catalogue.load(kCatalogueFile);
+  std::string layer = "TRLVSECTION_BRK";
+  makeLayer(catalogue, layer);
+  writeLine(layer, kByLayer, placement.place({at.x, view.extents[1] - view.breakOverhang, 0.0}),
+            placement.place({at.x, view.extents[4] + view.breakOverhang, 0.0}));
+}
+
 // The scale of one side: the window's length over the view's, none for a view without it.
 void fitSide(double window, double drawn, double& scale) {
   if (std::fabs(drawn) > kFlat) scale = std::min(scale, window / drawn);
@@ -199,6 +213,7 @@ void writeViewLines(CSezione& view, bool fit) {
     layers.make(view);
     writeShadowOutlines(view, placement);
   }
+  writeBreakLine(view, placement);
 }
 
 }  // namespace trlv

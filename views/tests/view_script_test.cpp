@@ -29,10 +29,13 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
-ViewRun runViewScript(const std::string& script) {
+// Runs the script (on the drawing when one is given), which must end cleanly.
+ViewRun runViewScript(const std::string& script, const std::string& drawing = "") {
   TempFolder folder;
   const std::string saved = folder.file("view.dxf");
-  auto run = trlvhost::test::runShellScript(script, {"--save", saved});
+  std::vector<std::string> args = {"--save", saved};
+  if (!drawing.empty()) args.push_back(drawing);
+  auto run = trlvhost::test::runShellScript(script, args);
   EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
   auto read = trlvhost::test::runEzdxfScript("views/tests/data/view_entities.py", {saved});
   EXPECT_EQ(read.status, 0) << read.output;
@@ -244,6 +247,30 @@ TEST(ViewScript, PatternLinesOfHatchesOnOtherThan2DLayersTakePartWhenAsked) {
       EXPECT_TRUE(withPrefix(run, "INSERT").empty());
       expectShown(run.transcript, "\nThere are no valid objects in the specified view");
     }
+  }
+}
+
+TEST(ViewScript, ABrokenSectionCutsEachSideAtItsDepthAndDrawsTheBreak) {
+  TempFolder folder;
+  const std::string drawing = folder.file("broken.dxf");
+  const auto made = trlvhost::test::runEzdxfScript("views/tests/data/broken_section_drawing.py", {drawing, "-40"});
+  ASSERT_EQ(made.status, 0) << made.output;
+  // The object's break is at x 50: east of it the ramp is cut at y 20 (z 70), west of it 40
+  // nearer, at y -20 (z 30); the view's lowest point is the western cut.
+  const std::set<std::string> cut = {"TRLVSECTION_SEC 500 0 550 0", "TRLVSECTION_SEC 550 40 600 40",
+                                     "TRLVSECTION 500 0 500 120", "TRLVSECTION 600 40 600 120",
+                                     "TRLVSECTION 500 120 600 120"};
+  for (const char* overhang : {"10", "0"}) {
+    SCOPED_TRACE(overhang);
+    ViewRun run = runViewScript(std::string("TRLVSETVAR\nSETSEZSPORGSPEZZATA\n") + overhang + "\nTRLVGENVIEW\n\n50,0\n500,0\n",
+                                drawing);
+    std::set<std::string> expected = cut;
+    if (std::string(overhang) == "10") expected.insert("TRLVSECTION_BRK 550 -10 550 130");
+    EXPECT_EQ(blockLines(run), expected) << run.transcript;
+    const auto data = withPrefix(run, "XDATA TRLVP$_$VISTASEZ-");
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_NE(data[0].find("1070=2 "), std::string::npos) << data[0];
+    EXPECT_NE(data[0].find(" 1040=-40 1010=50,-20,0"), std::string::npos) << data[0];
   }
 }
 

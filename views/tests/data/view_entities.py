@@ -1,7 +1,7 @@
 # Prints the view entities of the drawing's model space as ezdxf reads them, one a line:
 # "INSERT layer block x y" with, after it, "XDATA application code=value ..." for each of the
-# two view applications it carries and "IN <entity>" for each entity of its block; loose
-# entities of model space other than 3D faces as they are. An entity line is
+# two view applications it carries and "IN <entity>" for each entity of its block when that
+# is anonymous (a view's); loose entities of model space other than 3D faces as they are. An entity line is
 # "LINE layer colour x1 y1 x2 y2" or "HATCH layer pattern vertices area scale angle" (the
 # pattern's scale and angle in degrees).
 import sys
@@ -61,5 +61,7 @@ for e in doc.modelspace():
         if e.has_xdata(app):
             tags = " ".join(f"{t.code}={value(t.value)}" for t in e.get_xdata(app))
             print(f"XDATA {app} {tags}")
+    if not e.dxf.name.startswith("*"):
+        continue
     for inner in doc.blocks[e.dxf.name]:
         print("IN " + describe(inner))

@@ -274,6 +274,39 @@ TEST(ViewScript, ABrokenSectionCutsEachSideAtItsDepthAndDrawsTheBreak) {
   }
 }
 
+TEST(ViewScript, AnEarlierViewsDimensionPointsBehindTheSectionAreCarriedUpTo500) {
+  TempFolder folder;
+  const std::string drawing = folder.file("earlier.dxf");
+  const auto made = trlvhost::test::runEzdxfScript("views/tests/data/dimension_points_drawing.py", {drawing});
+  ASSERT_EQ(made.status, 0) << made.output;
+  ViewRun run = runViewScript(std::string("TRLVSELVIEW\n") + kSouthSection + "500,0\n\n" + kSelectFaces, drawing);
+  const auto data = withPrefix(run, "XDATA TRLVP$_$PUNTIQUOTE-");
+  ASSERT_EQ(data.size(), 2u) << run.transcript;  // the earlier view's, then the new one's
+  std::istringstream in(data[1]);
+  std::string word;
+  int points = 0;
+  double eastmost = 0.0;
+  while (in >> word) {
+    if (word.rfind("1011=", 0) != 0) continue;
+    ++points;
+    eastmost = std::max(eastmost, std::stod(word.substr(5)));
+    EXPECT_EQ(word.substr(word.size() - 4), ",0,0") << word;  // on the view's base line
+  }
+  EXPECT_EQ(points, 500);
+  // The view's left edge (the face's, at x 0) is at 500; the point south of the section line
+  // (x 90) is left out.
+  EXPECT_LT(eastmost, 560.0);
+}
+
+TEST(ViewScript, ABreakDuringTheComputationLeavesNothingDrawn) {
+  ViewRun made = runViewScript(std::string(kTwoFaces) + "TRLVGENVIEW\n" + kSouthSection + "500,0\n*break*\n");
+  EXPECT_TRUE(withPrefix(made, "INSERT").empty()) << made.transcript;
+  ViewRun regen = runViewScript(std::string(kTwoFaces) + "TRLVGENVIEW\n" + kSouthSection +
+                                "1000,0\nTRLVREGENVIEW\n1000,0\n\n*break*\n");
+  ASSERT_EQ(withPrefix(regen, "INSERT").size(), 1u) << regen.transcript;
+  EXPECT_EQ(blockLines(regen), twoFacesSeen(1000, 0));
+}
+
 TEST(ViewScript, GenshadeHatchesTheShadowACanopyCastsOnTheWall) {
   // A wall 200 by 200 at y 0 facing north, toward the default light (1, 1, 1), and a canopy
   // 100 wide standing 50 out of it at z 150; seen from the north.

@@ -30,13 +30,9 @@ struct ContourPoint {
 };
 
 PointList polygonOf(const std::deque<ContourPoint>& points) {
-  PointList list;
-  for (auto p = points.rbegin(); p != points.rend(); ++p) {
-    PointNode* node = newPointNode(p->point.x, p->point.y, p->point.z, 0, 0, 0, 0);
-    node->next = list.release();
-    list.reset(node);
-  }
-  return list;
+  std::vector<Point3> corners;
+  for (const ContourPoint& p : points) corners.push_back(p.point);
+  return closedPolygon(corners);
 }
 
 bool insideOrOn(const Point3& p, PointNode* polygon) { return pointInPolygon(p, polygon, kBoundaryOnIsTwo) != 0; }
@@ -134,6 +130,16 @@ ViewSegment* splitAt(ViewSegment& s, const Point3& p) {
 }
 
 }  // namespace
+
+PointList closedPolygon(const std::vector<Point3>& points) {
+  PointList list;
+  for (auto p = points.rbegin(); p != points.rend(); ++p) {
+    PointNode* node = newPointNode(p->x, p->y, p->z, 0, 0, 0, 0);
+    node->next = list.release();
+    list.reset(node);
+  }
+  return list;
+}
 
 std::vector<SectionGroup> sectionGroups(const CSezione& view) {
   std::vector<SectionGroup> groups;

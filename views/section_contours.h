@@ -28,6 +28,8 @@ struct SectionGroup {
   std::vector<SectionEdge> edges;
 };
 
+// The closed polygon through the points, in order.
+PointList closedPolygon(const std::vector<Point3>& points);
 // The section edges of the view's final list by face group, in the order of the group names;
 // a group with no edge is left out.
 std::vector<SectionGroup> sectionGroups(const CSezione& view);

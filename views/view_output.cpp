@@ -17,6 +17,7 @@
 #include "views/shadow_entry.h"
 #include "views/view_segments.h"
 #include "views/view_state.h"
+#include "views/wall_contours.h"
 
 namespace trlv {
 namespace {
@@ -161,6 +162,7 @@ void findSectionContours(CSezione& view) {
   splitSectionEdgesAtJunctions(view);
   std::vector<SectionGroup> groups = sectionGroups(view);
   traceSectionContours(groups, view.minLength, view.sectionContours);
+  traceWallContours(groups, view.wallThickness, view.sectionContours);
 }
 
 }  // namespace

@@ -152,6 +152,32 @@ TEST(ViewScript, TheLinesInsideASectionContourGoUnlessCleaningIsOff) {
   }
 }
 
+TEST(ViewScript, TwoFacingWallCutsWithinTheWallThicknessCloseIntoOneContour) {
+  // A wall 30 thick running north-south between a floor and a ceiling slab, cut across at
+  // y 0: its two cut lines, joined by the slabs' cuts, enclose 30 by 100.
+  const char* wall =
+      "-LAYER\nMake\nTRLV3DWALLS$0\n\n"
+      "3DFACE\n0,-100,0\n0,100,0\n0,100,100\n0,-100,100\n\n"
+      "3DFACE\n30,-100,0\n30,100,0\n30,100,100\n30,-100,100\n\n"
+      "-LAYER\nMake\n3DSLAB\n\n"
+      "3DFACE\n-50,-100,0\n80,-100,0\n80,100,0\n-50,100,0\n\n"
+      "3DFACE\n-50,-100,100\n80,-100,100\n80,100,100\n-50,100,100\n\n";
+  struct Case {
+    const char* thickness;  // DISCMURO
+    std::size_t hatches;
+  };
+  for (const Case& c : {Case{"60", 1}, Case{"20", 0}}) {
+    SCOPED_TRACE(c.thickness);
+    ViewRun run = runViewScript(std::string(wall) + "TRLVSETVAR\nDISCMURO\n" + c.thickness +
+                                "\nTRLVGENVIEW\n-100,0\n200,0\n50,-300\n500,0\n");
+    const auto hatches = withPrefix(run, "IN HATCH");
+    ASSERT_EQ(hatches.size(), c.hatches) << run.transcript;
+    if (c.hatches == 1) {
+      EXPECT_EQ(hatches[0], "IN HATCH TRLVSECTION_H ANSI31 4 3000 1 0");
+    }
+  }
+}
+
 // A tube along y whose section is a regular polygon of n sides, radius 50 about (50, 50).
 std::string tube(int sides) {
   std::ostringstream script;

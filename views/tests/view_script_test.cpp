@@ -333,6 +333,23 @@ TEST(ViewScript, ABreakDuringTheComputationLeavesNothingDrawn) {
   EXPECT_EQ(blockLines(regen), twoFacesSeen(1000, 0));
 }
 
+TEST(ViewScript, NestedBlocksAreDrawnWithBothTransformsAndFrozenLayersLeftOut) {
+  TempFolder folder;
+  const std::string drawing = folder.file("nested.dxf");
+  const auto made = trlvhost::test::runEzdxfScript("views/tests/data/nested_blocks_drawing.py", {drawing});
+  ASSERT_EQ(made.status, 0) << made.output;
+  ViewRun run = runViewScript(std::string("TRLVSETVAR\nSETSEZAGGIUNGITRAT\n1\nTRLVGENVIEW\n") + kSouthSection + "500,0\n",
+                              drawing);
+  // The face lands at x 110 to 210; its line in front of it crosses it at half height.
+  const std::set<std::string> expected = {"TRLVSECTION 500 0 500 100", "TRLVSECTION 500 0 600 0",
+                                          "TRLVSECTION 500 100 600 100", "TRLVSECTION 600 0 600 100",
+                                          "TRLVSECTION 500 50 600 50"};
+  EXPECT_EQ(blockLines(run), expected) << run.transcript;
+  const auto data = withPrefix(run, "XDATA TRLVP$_$VISTASEZ-");
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_NE(data[0].find(" 1010=50,0,10 "), std::string::npos) << data[0];
+}
+
 TEST(ViewScript, GenshadeHatchesTheShadowACanopyCastsOnTheWall) {
   // A wall 200 by 200 at y 0 facing north, toward the default light (1, 1, 1), and a canopy
   // 100 wide standing 50 out of it at z 150; seen from the north.

@@ -353,6 +353,10 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
+    {"TRLVGENVIEW", "First point of the section line, Enter to select an object [View/Axonometric]:"},
+    {"TRLVSELVIEW", "First point of the section line, Enter to select an object [View/Axonometric]:"},
+    {"TRLVGENSHADE", "First point of the section line, Enter to select an object [View/Axonometric]:"},
+    {"TRLVREGENVIEW", "Select views you want to regen:"},
     {"TRLVINB", "Specify the block to insert <IP1>:"},
     {"TRLVCATBLOCK",
      "[dialog 214 \"User block library\"]\n  -1 group \"List of groups\"\n  1107 list (1 rows)\n"

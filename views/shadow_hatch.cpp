@@ -10,6 +10,7 @@
 #include "core/records/setup_record.h"
 #include "dbapi.h"
 #include "core/geometry/named_block.h"
+#include "core/geometry/layer_helpers.h"
 
 namespace trlv {
 namespace {
@@ -68,7 +69,12 @@ void writeShadowHatch(const char* blockName, const PointNode* polygon, const Sha
   loop.push_back(loop.front());
   hatch->appendLoop(AcDbHatch::kExternal, loop, {});
   if (hatch->evaluateHatch() != Acad::eOk) return;  // dropped without a message
-  appendToNamedBlock(std::move(hatch), blockName);
+  if (blockName != nullptr) {
+    appendToNamedBlock(std::move(hatch), blockName);
+    return;
+  }
+  AcDbObjectId id;
+  if (appendToModelSpace(hatch.get(), id) == Acad::eOk) hatch.release();
 }
 
 }  // namespace trlv

@@ -21,9 +21,9 @@ struct ShadowHatchStyle {
 };
 
 // [working drawing] A hatch of the polygon (in plan, fewer than three points make none) on
-// the style's layer, appended to the named block; colour number is the entry's. A gradient
-// blends from SETOMBRE_SECONDOCOL to the colour number (different colours) or the catalogue
-// colour of the layer (8 when it has no row). A pattern found as "<name>.pat" on the support
+// the style's layer, appended to the named block (the model space when null); colour number
+// is the entry's. A gradient blends from SETOMBRE_SECONDOCOL to the colour number (different
+// colours) or the catalogue colour of the layer (8 when it has no row). A pattern found as "<name>.pat" on the support
 // path is custom, any other predefined. A hatch the host cannot evaluate is dropped.
 void writeShadowHatch(const char* blockName, const PointNode* polygon, const ShadowHatchStyle& style,
                       int colourNumber);

@@ -10,6 +10,7 @@
 #include "views/face_layer_map.h"
 #include "views/face_node.h"
 #include "views/hidden_line_index.h"
+#include "views/shadow_entry.h"
 #include "views/view_segments.h"
 
 namespace trlv {
@@ -56,7 +57,7 @@ CSezione::CSezione()
   identityMatrix(viewMatrix);
   identityMatrix(axonometricMatrix);
   identityMatrix(sectionInverse);
-  extents = {kFarExtent, kFarExtent, kFarExtent, -kFarExtent, -kFarExtent, -kFarExtent};
+  resetExtents();
   loadFaceLayerMap(faceLayerMap);
 }
 
@@ -66,6 +67,11 @@ CSezione::~CSezione() {
   for (ViewSegment*& head : segments) freeViewSegments(head);
   freeViewSegments(lines);
   freeViewSegments(finalSegments);
+  freeShadowEntries(shadowEntries);
+}
+
+void CSezione::resetExtents() {
+  extents = {kFarExtent, kFarExtent, kFarExtent, -kFarExtent, -kFarExtent, -kFarExtent};
 }
 
 void CSezione::widenExtents(const Point3& p) {

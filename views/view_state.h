@@ -23,6 +23,7 @@ struct FaceNode;
 struct ViewSegment;
 struct HidingFace;
 struct HiddenLineIndex;
+struct ShadowEntry;
 
 // The ten regions of the view: 0 for what spans cells, 1..9 the cells.
 inline constexpr int kViewRegions = 10;
@@ -76,6 +77,8 @@ class CSezione {
   // Extents of everything collected: x, y, z minimum, then maximum.
   std::array<double, 6> extents;
   void widenExtents(const Point3& p);
+  // Back to nothing collected.
+  void resetExtents();
 
   // Face records and the hidden-line lists.
   FaceNode* faces = nullptr;
@@ -91,6 +94,16 @@ class CSezione {
   // (layer name, group name), the last line of the file first.
   std::vector<std::pair<std::string, std::string>> faceLayerMap;
   StringList faceGroups;
+  int faceGroupCount = 0;
+  // The cast shadows (owned) and the plan angle of the light in the view.
+  ShadowEntry* shadowEntries = nullptr;
+  double lightAngle = 0.0;
+  // The section contours of the output, closed point lists.
+  std::vector<PointList> sectionContours;
+
+  // The placement of the output: the picked bottom-left point and the window corner.
+  Point3 insertionPoint;
+  Point3 windowCorner;
 
   bool cancelled = false;
   bool wroteLine = false;

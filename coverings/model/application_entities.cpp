@@ -6,16 +6,16 @@
 
 namespace trlv {
 
-std::vector<EntityRef> entitiesWithApplication(const char* application, bool insertsOnly) {
+std::vector<HeldEntityName> entitiesWithApplication(const char* application, bool insertsOnly) {
   ResbufPtr filter(insertsOnly ? acutBuildList(RTDXF0, "INSERT", -3, 1001, application, 0)
                                : acutBuildList(-3, 1001, application, 0));
   ads_name set;
-  std::vector<EntityRef> found;
+  std::vector<HeldEntityName> found;
   if (acedSSGet("X", nullptr, nullptr, filter.get(), set) != RTNORM) return found;
   std::int32_t length = 0;
   acedSSLength(set, &length);
   for (std::int32_t i = 0; i < length; ++i) {
-    EntityRef ref;
+    HeldEntityName ref;
     if (acedSSName(set, i, ref.name.data()) == RTNORM) found.push_back(ref);
   }
   acedSSFree(set);

@@ -10,14 +10,14 @@
 namespace trlv {
 
 // An entity name held by value.
-struct EntityRef {
+struct HeldEntityName {
   std::array<std::int64_t, 2> name{};
   const std::int64_t* ads() const { return name.data(); }
 };
 
 // [working drawing] Every entity (only INSERTs when asked) carrying the application's data;
 // empty when there is none.
-std::vector<EntityRef> entitiesWithApplication(const char* application, bool insertsOnly);
+std::vector<HeldEntityName> entitiesWithApplication(const char* application, bool insertsOnly);
 
 // [working drawing] The application's data of the entity, from its 1001 on (the list returned
 // owns it); null when the entity carries none.

@@ -30,7 +30,7 @@ bool anyAbove(const PointNode* polygon, double elevation) {
 // The polygons of the objects' notches (objects and stairs that cut coverings).
 std::vector<PointList> notchPolygons() {
   std::vector<PointList> notches;
-  for (const EntityRef& object : entitiesWithApplication(xdata::kSlabHole, true)) {
+  for (const HeldEntityName& object : entitiesWithApplication(xdata::kSlabHole, true)) {
     const resbuf* app = nullptr;
     ResbufPtr data = applicationData(object.ads(), xdata::kSlabHole, app);
     bool notch = false;
@@ -70,7 +70,7 @@ bool coveringLeftOut(std::optional<int> stored, const Filters& filters) {
 void addCoverings(CoveringPlane*& head, double elevation, bool flatten, const Filters& filters,
                   bool needVertexAbove) {
   const std::vector<PointList> notches = notchPolygons();
-  for (const EntityRef& entity : entitiesWithApplication(xdata::kCovering, true)) {
+  for (const HeldEntityName& entity : entitiesWithApplication(xdata::kCovering, true)) {
     const resbuf* app = nullptr;
     ResbufPtr data = applicationData(entity.ads(), xdata::kCovering, app);
     if (!data || coveringLeftOut(storedCoveringFlags(app), filters)) continue;
@@ -102,7 +102,7 @@ PointNode* vaultOutline(const resbuf* app) {
 }
 
 void addVaults(CoveringPlane*& head, double elevation, bool flatten) {
-  for (const EntityRef& entity : entitiesWithApplication(xdata::kVault, false)) {
+  for (const HeldEntityName& entity : entitiesWithApplication(xdata::kVault, false)) {
     const resbuf* app = nullptr;
     ResbufPtr data = applicationData(entity.ads(), xdata::kVault, app);
     if (data) pushCoveringPlane(head, vaultOutline(app), elevation, flatten, true);
@@ -110,7 +110,7 @@ void addVaults(CoveringPlane*& head, double elevation, bool flatten) {
 }
 
 void addStairs(CoveringPlane*& head, double elevation, bool flatten) {
-  for (const EntityRef& entity : entitiesWithApplication(xdata::kStructurePlanes, true)) {
+  for (const HeldEntityName& entity : entitiesWithApplication(xdata::kStructurePlanes, true)) {
     const resbuf* app = nullptr;
     ResbufPtr data = applicationData(entity.ads(), xdata::kStructurePlanes, app);
     if (!data) continue;

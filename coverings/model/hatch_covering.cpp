@@ -10,7 +10,7 @@ namespace trlv {
 bool leadHatchToCovering(ads_name entity) {
   const resbuf* app = nullptr;
   if (!applicationData(entity, xdata::kParametricHatch, app)) return false;
-  for (const EntityRef& candidate : entitiesWithApplication(xdata::kCovering, true)) {
+  for (const HeldEntityName& candidate : entitiesWithApplication(xdata::kCovering, true)) {
     CFALDA covering;
     double elevation = 0.0;
     if (!covering.readXdata(candidate.ads(), elevation) || covering.hatchKind == 0) continue;

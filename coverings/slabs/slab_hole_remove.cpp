@@ -38,8 +38,8 @@ int holdingContour(const ContourNode* contours, const PointNode* polygon, bool n
 }
 
 // The first covering (Z-profiles and data without flags passed over) holding the polygon.
-bool findHoldingCovering(const PointNode* polygon, bool notch, EntityRef& found, int& contour) {
-  for (const EntityRef& entity : entitiesWithApplication(xdata::kCovering, false)) {
+bool findHoldingCovering(const PointNode* polygon, bool notch, HeldEntityName& found, int& contour) {
+  for (const HeldEntityName& entity : entitiesWithApplication(xdata::kCovering, false)) {
     const resbuf* app = nullptr;
     ResbufPtr data = slabCoveringData(entity.ads(), app);
     if (!data) continue;
@@ -82,7 +82,7 @@ void removeHoleContour(ContourNode* contours, int number) {
 
 int removeSlabHole(PointNode* polygon, ads_name coveringOut, bool notch) {
   if (coveringOut != nullptr) coveringOut[0] = coveringOut[1] = 0;
-  EntityRef found;
+  HeldEntityName found;
   int contour = -1;
   if (!findHoldingCovering(polygon, notch, found, contour)) return 0;
   CFALDA covering;

@@ -60,7 +60,7 @@ int PlanPointGrid::firstOverlapped() const {
   return -1;
 }
 
-PolygonIndex::PolygonIndex(const std::vector<std::vector<Point3>>& polygons, double bandTolerance)
+PlanPolygonIndex::PlanPolygonIndex(const std::vector<std::vector<Point3>>& polygons, double bandTolerance)
     : m_band(bandTolerance) {
   for (const std::vector<Point3>& polygon : polygons)
     for (std::size_t i = 0; i < polygon.size(); ++i) m_edges.push_back({polygon[i], polygon[(i + 1) % polygon.size()]});
@@ -84,12 +84,12 @@ PolygonIndex::PolygonIndex(const std::vector<std::vector<Point3>>& polygons, dou
   }
 }
 
-int PolygonIndex::slabOf(double y) const {
+int PlanPolygonIndex::slabOf(double y) const {
   const double s = std::floor((y - m_bottom) / m_slabHeight);
   return static_cast<int>(std::clamp(s, 0.0, static_cast<double>(m_slabs.size() - 1)));
 }
 
-int PolygonIndex::locate(const Point3& p, int boundaryMode) const {
+int PlanPolygonIndex::locate(const Point3& p, int boundaryMode) const {
   if (m_edges.empty()) return 0;
   const std::vector<int>& slab = m_slabs[static_cast<std::size_t>(slabOf(p.y))];
   if (boundaryMode != kBoundaryRayTest) {

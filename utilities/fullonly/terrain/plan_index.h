@@ -36,11 +36,11 @@ class PlanPointGrid {
 // pointInPolygon of one polygon, or of several disjoint ones read as one (inside any of them),
 // with its boundary band: the edges are kept in horizontal slabs, so that a point is tested
 // against the edges of its own slab only.
-class PolygonIndex {
+class PlanPolygonIndex {
  public:
   // Each polygon closed, its vertices in order; the boundary band is bandTolerance wide by
   // the distance-sum rule of isPointOnSegment2d.
-  PolygonIndex(const std::vector<std::vector<Point3>>& polygons, double bandTolerance);
+  PlanPolygonIndex(const std::vector<std::vector<Point3>>& polygons, double bandTolerance);
   // 1 inside, 0 outside, by the ray test toward -x with edges half-open in y; a point in the
   // band of an edge gives 2 with kBoundaryOnIsTwo and 0 with kBoundaryOnIsOut first.
   int locate(const Point3& p, int boundaryMode) const;

@@ -166,7 +166,7 @@ bool reportSharedVertex(const std::vector<Point3>& points, const std::vector<std
 }
 
 bool holdsAllOthers(const std::vector<Point3>& points, const std::vector<std::vector<int>>& contours, std::size_t candidate) {
-  const PolygonIndex index({planPolygon(points, contours[candidate])}, kBoundaryToleranceFactor * drawingTolerance);
+  const PlanPolygonIndex index({planPolygon(points, contours[candidate])}, kBoundaryToleranceFactor * drawingTolerance);
   for (std::size_t c = 0; c < contours.size(); ++c) {
     if (c == candidate) continue;
     for (int v : contours[c])

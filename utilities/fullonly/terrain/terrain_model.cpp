@@ -50,7 +50,7 @@ void buildSkirt(const TerrainInput& input, double thickness, TerrainModel& model
 }
 
 // The points the mesh is made of: those in the outer contour or on it.
-std::vector<int> keptPoints(const TerrainInput& input, const PolygonIndex& outer) {
+std::vector<int> keptPoints(const TerrainInput& input, const PlanPolygonIndex& outer) {
   std::vector<int> kept;
   for (std::size_t i = 0; i < input.points.size(); ++i)
     if (outer.locate(input.points[i], kBoundaryOnIsTwo) != 0) kept.push_back(static_cast<int>(i));
@@ -69,7 +69,7 @@ std::vector<std::array<int, 2>> meshSegments(const TerrainInput& input) {
 
 Point3 midpoint(const Point3& a, const Point3& b) { return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0}; }
 
-bool keptFace(const TerrainFace& face, const PolygonIndex& outer, const PolygonIndex& holes) {
+bool keptFace(const TerrainFace& face, const PlanPolygonIndex& outer, const PlanPolygonIndex& holes) {
   for (int i = 0; i < 3; ++i) {
     const Point3 m = midpoint(face[i], face[(i + 1) % 3]);
     if (outer.locate(m, kBoundaryOnIsTwo) == 0 || holes.locate(m, kBoundaryOnIsOut) != 0) return false;
@@ -83,10 +83,10 @@ TerrainStatus buildTerrainModel(const TerrainInput& input, double thickness, dou
   model = TerrainModel{};
   const double band = kBoundaryToleranceFactor * tolerance;
   try {
-    const PolygonIndex outer({contourPoints(input, input.contours.front(), true)}, band);
+    const PlanPolygonIndex outer({contourPoints(input, input.contours.front(), true)}, band);
     std::vector<std::vector<Point3>> holePolygons;
     for (std::size_t i = 1; i < input.contours.size(); ++i) holePolygons.push_back(contourPoints(input, input.contours[i], true));
-    const PolygonIndex holes(holePolygons, band);
+    const PlanPolygonIndex holes(holePolygons, band);
 
     // The kept points sorted by x, and where each terrain point went.
     std::vector<int> kept = keptPoints(input, outer);

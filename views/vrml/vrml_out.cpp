@@ -1,6 +1,7 @@
 // The world's header, sky and viewpoints; the faces are in vrml_geometry.cpp.
 #include "views/vrml/vrml_out.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "core/support_save.h"
 #include "docapi.h"
 #include "edapi.h"
+#include "views/vrml/light_object.h"
 #include "views/vrml/photo_camera.h"
 #include "views/vrml/vrml_orientation.h"
 
@@ -36,6 +38,13 @@ struct SkyColour {
   const char* row;
   double rgb[3];
 };
+
+constexpr double kPi = 3.14159265358979323846;
+
+// VRML97 takes spot angles in radians, 0 to a quarter turn; the light objects hold degrees.
+double spotAngle(double degrees) { return std::clamp(degrees * kPi / 180.0, 0.0, kPi / 2.0); }
+
+constexpr const char* kLightNodes[] = {"PointLight {", "SpotLight {", "DirectionalLight {"};
 
 bool missedPick() {
   resbuf value{};
@@ -71,7 +80,10 @@ bool CVrmlOut::writeWorld(const std::string& path) {
   m_text.clear();
   writeHeader();
   writeSky();
-  if (writeVrmlViewpoints()) writeVrmlGeometry();
+  if (writeVrmlViewpoints()) {
+    writeVrmlLights();
+    writeVrmlGeometry();
+  }
   if (writeSupportFile(path, m_text)) return true;
   acutPrintf("\nI cannot create the file %s", path.c_str());
   return false;
@@ -155,6 +167,30 @@ bool CVrmlOut::writeVrmlViewpoints() {
     }
     writeViewpoint(camera.position, camera.target, "Punto di vista" + std::to_string(++written),
                    &camera.fieldOfView);
+  }
+}
+
+void CVrmlOut::writeVrmlLights() {
+  for (const LightObject& light : drawingLights(m_unitFactor)) {
+    if (light.kind < 1 || light.kind > 3) continue;
+    const auto kind = static_cast<LightKind>(light.kind);
+    const Point3& p = light.position;
+    const Point3 d = normalised({light.litPoint.x - p.x, light.litPoint.y - p.y,
+                                 light.litPoint.z - p.z});
+    line("%s", kLightNodes[light.kind - 1]);
+    // VRML97 limits the intensity to 0..1.
+    line("intensity %.4lf", std::clamp(light.intensity * 0.4, 0.0, 1.0));
+    line("ambientIntensity 0.5");
+    line("color %.2f %.2f %.2f", light.colour[0] / 255.0, light.colour[1] / 255.0,
+         light.colour[2] / 255.0);
+    if (kind != LightKind::Parallel) line("location %.2f, %.2f, %.2f", p.x, p.y, p.z);
+    if (kind != LightKind::Point) line("direction %.2f, %.2f, %.2f", d.x, d.y, d.z);
+    if (kind != LightKind::Parallel) line("attenuation 1 0 0");
+    if (kind == LightKind::Spot) {
+      line("cutOffAngle %.4lf", spotAngle(light.radius));
+      line("beamWidth %.4lf", spotAngle(light.falloff));
+    }
+    line("}");
   }
 }
 

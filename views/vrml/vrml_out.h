@@ -39,6 +39,7 @@ class CVrmlOut {
   bool writeVrmlViewpoints();
   void writeViewpoint(const Point3& position, const Point3& target, const std::string& description,
                       const double* fieldOfView);
+  void writeVrmlLights();
   void writeVrmlGeometry();
   void writeVrmlBlockFaces(const AcDbBlockReference& reference, const AcGeMatrix3d& parent);
   void collectEntity(AcDbEntity& entity, const AcGeMatrix3d& transform, bool transformed,

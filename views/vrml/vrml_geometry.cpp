@@ -6,11 +6,11 @@
 
 #include "core/geometry/points.h"
 #include "core/geometry/working_database.h"
-#include "core/layers/floor_layer_names.h"
 #include "dbapi.h"
 #include "dbentities.h"
 #include "dbtables.h"
 #include "views/face_node.h"
+#include "views/render_layers.h"
 #include "views/vrml/vrml_out.h"
 
 namespace trlv {
@@ -30,42 +30,6 @@ void colourParts(const AcCmColor& colour, double rgb[3]) {
   rgb[2] = colour.blue() / 255.0;
 }
 
-std::string layerGroupName(const char* layer) {
-  std::string stripped;
-  std::string base;
-  stripXrefPrefix(layer == nullptr ? "" : layer, stripped);
-  layerBaseName(stripped, base);
-  return base;
-}
-
-// The colour of the first drawing layer of that base name; false when none.
-bool layerColour(const std::string& name, AcCmColor& colour) {
-  AcDbDatabase* db = workingDatabase();
-  AcDbLayerTable* table = nullptr;
-  if (db == nullptr || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return false;
-  bool found = false;
-  for (AcDbObjectId id : table->recordIds()) {
-    AcDbLayerTableRecord* layer = nullptr;
-    if (id.isErased() || acdbOpenObject(layer, id, AcDb::kForRead) != Acad::eOk) continue;
-    std::string base;
-    layerBaseName(layer->name(), base);
-    found = strcasecmp(base.c_str(), name.c_str()) == 0;
-    if (found) colour = layer->color();
-    layer->close();
-    if (found) break;
-  }
-  table->close();
-  return found;
-}
-
-bool layerFrozen(const AcDbEntity& entity) {
-  AcDbLayerTableRecord* layer = nullptr;
-  if (acdbOpenObject(layer, entity.layerId(), AcDb::kForRead) != Acad::eOk) return false;
-  const bool frozen = layer->isFrozen();
-  layer->close();
-  return frozen;
-}
-
 VrmlMaterial vrmlLayerMaterial(const PXR_LAYERVRML& table, const std::string& name) {
   VrmlMaterial material;
   if (const PX_LAYERVRML* row = table.find(name)) {
@@ -77,7 +41,7 @@ VrmlMaterial vrmlLayerMaterial(const PXR_LAYERVRML& table, const std::string& na
     colourParts(specular, material.specular);
   }
   AcCmColor diffuse;
-  if (layerColour(name, diffuse)) colourParts(diffuse, material.diffuse);
+  if (baseLayerColour(name, diffuse)) colourParts(diffuse, material.diffuse);
   return material;
 }
 
@@ -126,7 +90,7 @@ void CVrmlOut::collectEntity(AcDbEntity& entity, const AcGeMatrix3d& transform, 
     face->getVertexAt(i, corners[i]);
     if (transformed) corners[i].transformBy(transform);
   }
-  VrmlLayerGroup& group = vrmlLayerGroup(groups, layerGroupName(entity.layer()));
+  VrmlLayerGroup& group = vrmlLayerGroup(groups, renderLayerName(entity.layer()));
   const int skipped = faceCoincidentEdgeIndex(corners);
   std::vector<int> indices;
   for (int i = 0; i < 4; ++i) {

@@ -10,6 +10,7 @@
 #include "core/support_save.h"
 #include "docapi.h"
 #include "edapi.h"
+#include "views/format_text.h"
 #include "views/vrml/light_object.h"
 #include "views/vrml/photo_camera.h"
 #include "views/vrml/vrml_orientation.h"
@@ -67,12 +68,10 @@ CVrmlOut::CVrmlOut() {
 CVrmlOut::~CVrmlOut() = default;
 
 void CVrmlOut::line(const char* format, ...) {
-  char buffer[512];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
+  appendFormattedV(m_text, format, args);
   va_end(args);
-  m_text += buffer;
   m_text += '\n';
 }
 

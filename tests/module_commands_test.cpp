@@ -237,6 +237,8 @@ constexpr AskingCommand kAskingCommands[] = {
     // user support folder, which "<user support>" stands for.
     {"TRLVTIPOF", "Modify parameter set of an object [<user support>/]: "},
     {"TRLVOBJECTF", "Object definition file [<user support>/]: "},
+    // The world is named after the drawing.
+    {"TRLVWRLOUT", "Filename to extract <Drawing1>: "},
     // A cancelled pick browses for the file, which is cancelled in its turn.
     {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
      "*Cancel*\nObject definition file [<user support>/]: *Cancel*\n"},

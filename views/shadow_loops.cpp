@@ -62,16 +62,6 @@ bool holdsNothing(const Loop& loop) {
 
 }  // namespace
 
-double twiceSignedArea(const Loop& loop) {
-  double sum = 0.0;
-  for (std::size_t k = 0; k < loop.size(); ++k) {
-    const Point3& a = loop[k];
-    const Point3& b = loop[(k + 1) % loop.size()];
-    sum += a.x * b.y - b.x * a.y;
-  }
-  return sum;
-}
-
 bool outlineLoops(const Loop& outline, std::vector<Loop>& loops) {
   std::vector<Loop> split;
   splitAtReturns(outline, split);

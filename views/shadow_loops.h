@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/geometry/plan_area.h"
 #include "core/geometry/point3.h"
 
 namespace trlv {
@@ -16,8 +17,5 @@ using Loop = std::vector<Point3>;
 // outline goes round a hole) or when two edges of a loop meet anywhere but at the vertex they
 // share.
 bool outlineLoops(const Loop& outline, std::vector<Loop>& loops);
-
-// Twice the signed plan area, positive counter-clockwise.
-double twiceSignedArea(const Loop& loop);
 
 }  // namespace trlv

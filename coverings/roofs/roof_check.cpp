@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/geometry/plan_area.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_crossings.h"
 #include "core/geometry/tolerance.h"
@@ -19,16 +20,6 @@ bool planSame(const Point3& a, const Point3& b) { return std::hypot(a.x - b.x, a
 
 double planCross(const Point3& o, const Point3& a, const Point3& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-double signedArea(const Face& f) {
-  double twice = 0.0;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    const Point3& p = f[i];
-    const Point3& q = f[(i + 1) % f.size()];
-    twice += p.x * q.y - q.x * p.y;
-  }
-  return twice / 2.0;
 }
 
 // The plan distance of p from the line a-b, positive on its left.
@@ -175,7 +166,7 @@ RoofFault checkHipRoof(const std::vector<Point3>& eaves, const std::vector<Face>
   for (const Face& f : faces)
     if (f.size() < 3 || !endsOnEave(f, eaves)) return RoofFault::OpenFace;
   for (const Face& f : faces)
-    if (signedArea(f) <= 0.0 || !isSimplePlanPolygon(f)) return RoofFault::FoldedFace;
+    if (twiceSignedArea(f) <= 0.0 || !isSimplePlanPolygon(f)) return RoofFault::FoldedFace;
   if (!onPitchPlanes(faces, slope)) return RoofFault::OffPlane;
   if (!tilesEaves(eaves, faces)) return RoofFault::NotTiled;
   return RoofFault::None;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/records/group_key.h"
 #include "core/records/pov_materials.h"
 #include "db/dwg_stream_filer.h"
 #include "db/resbuf_dxf_filer.h"
@@ -89,6 +90,22 @@ TEST_F(PovMaterialsTest, NewTableStartsFromTheFile) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->materials().rows.size(), 5u);
   table->close();
+}
+
+TEST(GroupKey, SplitsAtTheFirstPercentSign) {
+  struct Case {
+    const char* key;
+    const char* group;
+    const char* subgroup;
+  };
+  const Case cases[] = {{"Walls", "Walls", ""},      {"Walls%Brick", "Walls", "Brick"},
+                        {"A%B%C", "A", "B%C"},        {"", "", ""},
+                        {"%Brick", "", "Brick"},      {"Walls%", "Walls", ""}};
+  for (const Case& c : cases) {
+    const auto [group, subgroup] = splitGroupKey(c.key);
+    EXPECT_EQ(group, c.group) << c.key;
+    EXPECT_EQ(subgroup, c.subgroup) << c.key;
+  }
 }
 
 }  // namespace

@@ -94,14 +94,17 @@ bool pickHole(AJIG_COP& jig, const ContourInputRules& rules, bool object) {
   return true;
 }
 
-// Acts on the state the drag left; false when the loop ends.
-bool act(AJIG_COP& jig, const ContourInputRules& rules) {
+// Acts on the state the drag left; false when the loop ends (refused set when the rule's
+// check ended it).
+bool act(AJIG_COP& jig, const ContourInputRules& rules, bool& refused) {
   switch (jig.state) {
     case AJIG_COP::kHoleVertex:
     case AJIG_COP::kOuterVertex:
     case AJIG_COP::kVertex:
       acceptVertex(jig);
-      return true;
+      refused = rules.refuseVertices != nullptr &&
+                rules.refuseVertices(jig.lastContour()->head);
+      return !refused;
     case AJIG_COP::kInvisible:
       toggleInvisible(jig);
       return true;
@@ -160,12 +163,14 @@ void startWithOuterContour(AJIG_COP& jig, PointNode* polygon) {
 
 ContourInputEnd runContourInput(AJIG_COP& jig, const ContourInputRules& rules) {
   jig.startPreview();
+  bool refused = false;
   do {
     setPrompt(jig, rules.prompts);
     jig.dragState();
-  } while (act(jig, rules));
+  } while (act(jig, rules, refused));
   jig.dropPreview();
   jig.current = nullptr;
+  if (refused) return ContourInputEnd::Refused;
   if (jig.state == AJIG_COP::kCancelled) return ContourInputEnd::Cancelled;
   ContourNode* outer = jig.contours.get();
   if (outer->next == nullptr) return ContourInputEnd::EndedUnstarted;

@@ -28,12 +28,17 @@ struct ContourInputRules {
   bool projectObjectPolygon = false;  // the object's stored polygon follows the hole's plane
   bool endOnPickedHole = false;       // a picked hole ends the input
   bool endOnClosedContour = false;    // Enter after the vertices of a contour ends the input
+  // Asked after each vertex given, with the contour being drawn (its rubber band last): true
+  // ends the input as refused (it prints why), so that a contour the command cannot take
+  // is not drawn on to its end.
+  bool (*refuseVertices)(const PointNode* head) = nullptr;
 };
 
 enum class ContourInputEnd {
   Cancelled,
   Ended,
   EndedUnstarted,  // ended with no contour given: the list holds only the one being drawn
+  Refused,         // the rule's refuseVertices ended it
 };
 
 // [in a command] Runs the loop from the jig's state (5 or 6) with the preview shown, until

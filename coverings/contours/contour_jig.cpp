@@ -77,9 +77,10 @@ void AJIG_COP::startContour(const Point3& at) {
 }
 
 void AJIG_COP::appendRubberBand(const Point3& at) {
-  ContourNode* contour = lastContour();
-  appendPoint(&contour->head, at, kEdgeStraight, 0, contourNumber);
-  current = lastNode(contour->head);
+  // The rubber band is the last node of the contour being drawn; the new one follows it, so
+  // that a vertex costs the same however many came before.
+  current->next = newPointNode(at.x, at.y, at.z, kEdgeStraight, 0, contourNumber, 0);
+  current = current->next;
 }
 
 void AJIG_COP::setZFromPlane(double a, double b, double c, double d) {

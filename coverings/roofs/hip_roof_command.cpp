@@ -25,7 +25,10 @@ constexpr ContourPrompts kVertexPrompts = {
 // The vertices given by points: contour 0 without its rubber band; null on cancel.
 PointNode* contourByPoints(AJIG_COP& jig) {
   startVerticesByPoints(jig);
-  if (runContourInput(jig, ContourInputRules{kVertexPrompts}) == ContourInputEnd::Cancelled) return nullptr;
+  ContourInputRules rules{kVertexPrompts};
+  rules.refuseVertices = tooManyHipRoofVertices;
+  const ContourInputEnd end = runContourInput(jig, rules);
+  if (end == ContourInputEnd::Cancelled || end == ContourInputEnd::Refused) return nullptr;
   PointNode* points = jig.contours->head;
   jig.contours->head = nullptr;
   removePoint(&points, lastNode(points));

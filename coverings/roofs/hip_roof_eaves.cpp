@@ -41,6 +41,8 @@ bool isSimpleContour(const PointNode* head) {
   return isSimplePlanPolygon(points);
 }
 
+void printTooManyPoints(int count) { acutPrintf("\n%d:%s", count, "Too much number of points."); }
+
 HipEaves refused(HipEaves eaves, HipEaveStatus status, const char* message) {
   acutPrintf("%s", message);
   eaves.status = status;
@@ -73,6 +75,18 @@ bool eaveVertex(const Point3& previous, const Point3& vertex, const Point3& next
   return true;
 }
 
+bool tooManyHipRoofVertices(const PointNode* head) {
+  // Clean-up never adds a vertex: while the given ones are few enough, so are the cleaned.
+  if (countNodes(head) - 1 <= kMaxHipRoofPoints) return false;
+  PointNode* given = copyPointList(head);
+  removePoint(&given, lastNode(given));
+  PointList cleaned(cleanContour(given));
+  const int left = countNodes(cleaned.get());
+  if (left <= kMaxHipRoofPoints) return false;
+  printTooManyPoints(left);
+  return true;
+}
+
 HipEaves hipRoofEaves(PointList contour, double elevation, double overhang) {
   for (PointNode* v = contour.get(); v != nullptr; v = v->next) v->point.z = elevation;
   HipEaves eaves;
@@ -84,7 +98,7 @@ HipEaves hipRoofEaves(PointList contour, double elevation, double overhang) {
     if (eaves.count < 3)
       return refused(std::move(eaves), HipEaveStatus::TooFewPoints, "\nThere are not enough points");
     if (eaves.count > kMaxHipRoofPoints) {
-      acutPrintf("\n%d:%s", eaves.count, "Too much number of points.");
+      printTooManyPoints(eaves.count);
       eaves.status = HipEaveStatus::TooManyPoints;
       return eaves;
     }

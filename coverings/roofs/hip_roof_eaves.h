@@ -36,6 +36,11 @@ struct HipEaves {
 // "\nThe roof contour crosses itself." or "\nThe overhang makes the contour cross itself.".
 HipEaves hipRoofEaves(PointList contour, double elevation, double overhang);
 
+// The vertices given (the contour being drawn, its rubber band last), cleaned up as the eaves
+// clean them: true, with the count, a colon and "Too much number of points.", when there are
+// more than the solver takes, so that the input stops at the first vertex too many.
+bool tooManyHipRoofVertices(const PointNode* head);
+
 // The edge V->N and the edge P->V, each moved to its right by the overhang, meet at V's eave
 // vertex; false when the two lines are parallel.
 bool eaveVertex(const Point3& previous, const Point3& vertex, const Point3& next, double overhang,

@@ -149,6 +149,21 @@ TEST_F(RoofScriptTest, AHipRoofThatCannotBeMadeLeavesNothing) {
   expectRefused(cases);
 }
 
+// The input stops at the 24th vertex, before the user draws the rest of a contour the roof
+// cannot take; a vertex straight between its neighbours does not count, as in the eaves.
+TEST_F(RoofScriptTest, HipRoofInputStopsAtTheFirstVertexTooMany) {
+  std::string polygon40;
+  for (int i = 0; i < 40; ++i) {
+    const double a = 2.0 * std::numbers::pi * i / 40.0;
+    polygon40 += std::to_string(1000 * std::cos(a)) + "," + std::to_string(1000 * std::sin(a)) + "\n";
+  }
+  const Run r = run("TRLVHIPROOF\n> click 4\n0,-1000\n" + polygon40);
+  EXPECT_EQ(r.entities, "");
+  EXPECT_TRUE(shown(r, "Specify the vertex number 24 [Undo]:")) << r.transcript;
+  EXPECT_FALSE(shown(r, "Specify the vertex number 25 [Undo]:")) << r.transcript;
+  EXPECT_TRUE(shown(r, "\n24:Too much number of points.")) << r.transcript;
+}
+
 // A closed polyline of the corners, each vertex with its bulge.
 void addPolyline(const std::vector<Point3>& corners, double bulge) {
   ResbufChain pline;

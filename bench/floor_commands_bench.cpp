@@ -1,6 +1,7 @@
 // The commands a user runs again and again, on floors of about 100, 1,000 and 10,000 walls:
-// one TRLVWALLD and one window placed in a wall of the middle room, each undone untimed,
-// once before the timing; and a floor slab's contour input of 1,000 and 4,000 vertices.
+// one TRLVWALLD, one window placed in a wall of the middle room, and WALLBRK of the whole
+// floor with a window in each room's bottom wall, each undone untimed, once before the
+// timing; and a floor slab's contour input of 1,000 and 4,000 vertices.
 // Each floor is a grid of square rooms whose walls (two wall lines each) are copies of the
 // lines one TRLVWALLD made, made in code. The counters give the processor time of one
 // command (the mean of five); the growth per tenfold of walls is printed at the end (near 1
@@ -69,8 +70,46 @@ bool copyWall(const ads_name line, Point p, Point q) {
          copyLine(line, {p.x + dx + side.x, p.y + dy + side.y}, {q.x - dx + side.x, q.y - dy + side.y});
 }
 
-// A new drawing holding the grid; false when a step failed.
-bool makeFloor(int k) {
+void movePoints(resbuf* data, const Point& by) {
+  for (resbuf* r = data; r != nullptr; r = r->rbnext) {
+    if (r->restype != 10 && r->restype != 1011) continue;
+    r->resval.rpoint[0] += by.x;
+    r->resval.rpoint[1] += by.y;
+  }
+}
+
+// The drawing's one opening copied to every offset with its data: its insertion and the tag's
+// 1011 points move with it. Its attributes are not copied.
+bool copyOpening(const std::vector<Point>& offsets) {
+  resbuf* filter = acutBuildList(-3, 1001, "TRLV5$_$TAG3DISTR-", 0);
+  ads_name set, opening;
+  const bool found = acedSSGet("X", nullptr, nullptr, filter, set) == RTNORM;
+  acutRelRb(filter);
+  if (!found) return false;
+  const bool named = acedSSName(set, 0, opening) == RTNORM;
+  acedSSFree(set);
+  resbuf apps{};
+  apps.restype = RTSTR;
+  apps.resval.rstring = const_cast<char*>("*");
+  resbuf* data = named ? acdbEntGetX(opening, &apps) : nullptr;
+  if (data == nullptr) return false;
+  for (resbuf* r = data; r != nullptr; r = r->rbnext) {
+    if (r->restype == 66) r->resval.rint = 0;
+  }
+  bool made = true;
+  for (const Point& d : offsets) {
+    movePoints(data, d);
+    made = made && acdbEntMake(data) == RTNORM;
+    movePoints(data, {-d.x, -d.y});
+  }
+  acutRelRb(data);
+  return made;
+}
+
+// A new drawing holding the grid; with openings, a window in each room's bottom wall (copies
+// of one placed by TRLVOBJECT, so that making the floor costs no placements). False when a
+// step failed.
+bool makeFloor(int k, bool withOpenings) {
   trlvhost::shell::closeDrawings();
   if (!trlvhost::shell::newDrawing()) return false;
   // The template wall, far from the grid, then taken away.
@@ -82,12 +121,20 @@ bool makeFloor(int k) {
       if (!copyWall(last, {i * kRoom, j * kRoom}, {(i + 1) * kRoom, j * kRoom})) return false;
       if (!copyWall(last, {j * kRoom, i * kRoom}, {j * kRoom, (i + 1) * kRoom})) return false;
     }
+  if (withOpenings) {
+    if (!run("TRLVOBJECT\nWINDOW\n-9900,-9985\n-9840,-9985\n\n")) return false;
+    std::vector<Point> offsets;
+    for (int j = 0; j <= k; ++j)
+      for (int i = 0; i < k; ++i) offsets.push_back({i * kRoom + 10000.0, j * kRoom + 10000.0});
+    if (!copyOpening(offsets)) return false;
+  }
   return run("ERASE\n-10050,-10050\n-8950,-9950\n\n");
 }
 
 struct Command {
   const char* name;
   std::string (*script)(int k);
+  bool withOpenings;  // a window in each room's bottom wall
 };
 
 // The processor time of the process: the machine is shared, and the shell is one thread.
@@ -111,7 +158,10 @@ std::string windowScript(int k) {
   return "TRLVOBJECT\nWINDOW\n" + coordinate(x, y) + coordinate(x + 60.0, y);
 }
 
-const Command kCommands[] = {{"TRLVWALLD", wallScript}, {"WINDOW", windowScript}};
+std::string breakScript(int) { return "TRLVWALLBRK\nWhole\n"; }
+
+const Command kCommands[] = {
+    {"TRLVWALLD", wallScript, false}, {"WINDOW", windowScript, false}, {"WALLBRK", breakScript, true}};
 
 // Loads the module before the benchmarks and prints the growth per tenfold after them.
 struct Session {
@@ -142,7 +192,7 @@ void BM_FloorCommand(benchmark::State& state) {
   const Command& command = kCommands[state.range(0)];
   const int walls = static_cast<int>(state.range(1));
   const int k = roomsPerSide(walls);
-  if (!makeFloor(k)) {
+  if (!makeFloor(k, command.withOpenings)) {
     state.SkipWithError("the floor could not be made");
     return;
   }
@@ -171,7 +221,7 @@ void BM_FloorCommand(benchmark::State& state) {
   state.counters["ms/cmd"] = 1000.0 * each;
 }
 BENCHMARK(BM_FloorCommand)
-    ->ArgsProduct({{0, 1}, {100, 1000, 10000}})
+    ->ArgsProduct({{0, 1, 2}, {100, 1000, 10000}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

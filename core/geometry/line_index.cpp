@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -13,10 +14,6 @@
 namespace trlv {
 namespace {
 
-// Waiting lines up to this many, or to this share of the tree, are scanned by each query
-// rather than rebuilding the tree: a command makes and changes a handful.
-constexpr std::size_t kMinWaiting = 64;
-constexpr std::size_t kWaitingShare = 4;  // of the tree: one in four
 // A window's edges hold what lies this near them, relative to its largest coordinate (at
 // least 1), as the host's window selection holds them.
 constexpr double kWindowEdgeRelTol = 1e-9;
@@ -25,13 +22,6 @@ std::string layerKeyOf(const char* layer) {
   std::string key = layer != nullptr ? layer : "";
   for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return key;
-}
-
-PlanBox planBoxOf(const Point3& a, const Point3& b) {
-  PlanBox box;
-  box.add(a);
-  box.add(b);
-  return box;
 }
 
 // The window of a crossing selection, held as the host holds it: its corners in order, and
@@ -107,17 +97,17 @@ class LineIndex : public AcDbDatabaseReactor {
     indexes().erase(db);  // deletes this: nothing may follow
   }
 
+  double longest() const { return m_longest; }
+
   void watch(LineChangeWatch* w) { m_watches.push_back(w); }
   void unwatch(LineChangeWatch* w) { std::erase(m_watches, w); }
 
   // Visits the live lines whose box meets the box, in no particular order.
   template <class Visit>
   void eachInBox(const PlanBox& box, Visit visit) {
-    if (m_waiting.size() > kMinWaiting + m_treeHandles.size() / kWaitingShare) rebuildTree();
-    if (m_tree) m_tree->eachInBox(box, [&](int id) { visit(m_lines.at(m_treeHandles[id]).line); });
-    for (std::uint64_t handle : m_waiting) {
-      const Entry& e = m_lines.at(handle);
-      if (e.live && planBoxOf(e.line.start, e.line.end).meets(box)) visit(e.line);
+    for (Level& level : m_levels) {
+      if (!level.tree) continue;
+      level.tree->eachInBox(box, [&](int id) { visit(m_lines.at(level.handles[id]).line); });
     }
   }
 
@@ -125,8 +115,15 @@ class LineIndex : public AcDbDatabaseReactor {
   struct Entry {
     IndexedLine line;
     bool live = false;
-    int treeId = -1;       // its id in the tree, or -1 when it is not there
-    bool waiting = false;  // in m_waiting
+    int level = -1;   // the level whose tree holds it, or -1 when none does
+    int treeId = -1;  // its id in that tree
+  };
+  // The lines are held in trees of at most 1, 2, 4, ... lines, as the bits of a counter: a
+  // line made or changed goes into the smallest, merged with the ones below it, so that an
+  // edit costs a few tree builds on average and a query a few trees, however large the floor.
+  struct Level {
+    std::unique_ptr<SegmentTree> tree;
+    std::vector<std::uint64_t> handles;  // by tree id; a handle another level now holds is stale
   };
 
   void scanLayouts() {
@@ -134,6 +131,7 @@ class LineIndex : public AcDbDatabaseReactor {
     if (m_db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
     AcDbObjectIdArray blocks = table->recordIds();
     table->close();
+    std::vector<std::uint64_t> scanned;
     for (AcDbObjectId block : blocks) {
       if (!isLayout(block)) continue;
       AcDbBlockTableRecord* record = nullptr;
@@ -143,11 +141,14 @@ class LineIndex : public AcDbDatabaseReactor {
       for (AcDbObjectId id : ids) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
-        store(*entity);
+        if (store(*entity)) scanned.push_back(entity->objectId().handle().value());
         entity->close();
       }
     }
-    rebuildTree();
+    // All in one tree, at the level of their number.
+    const std::size_t level = std::bit_width(scanned.size());
+    m_levels.resize(level + 1);
+    buildLevel(level, std::move(scanned));
   }
 
   bool isLayout(AcDbObjectId block) {
@@ -176,6 +177,8 @@ class LineIndex : public AcDbDatabaseReactor {
     e.line.start = pointOf(line->startPoint());
     e.line.end = pointOf(line->endPoint());
     e.live = !object.isErased();
+    m_longest = std::max(m_longest, std::hypot(e.line.end.x - e.line.start.x, e.line.end.y - e.line.start.y,
+                                               e.line.end.z - e.line.start.z));
     return true;
   }
 
@@ -183,35 +186,50 @@ class LineIndex : public AcDbDatabaseReactor {
     if (!store(*object)) return;
     std::uint64_t handle = object->objectId().handle().value();
     Entry& e = m_lines.at(handle);
-    if (e.treeId >= 0) m_tree->erase(e.treeId);
-    e.treeId = -1;
-    if (!e.waiting) m_waiting.push_back(handle);
-    e.waiting = true;
+    if (e.level >= 0) m_levels[e.level].tree->erase(e.treeId);
+    e.level = -1;
+    insert(handle);
     for (LineChangeWatch* w : m_watches) w->note(e.line.id);
   }
 
-  void rebuildTree() {
+  // The line, and the live lines of every full level below the first empty one, into that one.
+  void insert(std::uint64_t handle) {
+    std::vector<std::uint64_t> carry = {handle};
+    std::size_t level = 0;
+    for (; level < m_levels.size() && m_levels[level].tree; ++level) {
+      for (std::uint64_t held : m_levels[level].handles) {
+        const Entry& e = m_lines.at(held);
+        if (e.level == static_cast<int>(level)) carry.push_back(held);
+      }
+      m_levels[level] = Level();
+    }
+    if (level == m_levels.size()) m_levels.emplace_back();
+    buildLevel(level, std::move(carry));
+  }
+
+  // The live lines of the list (each once) as the tree of the level.
+  void buildLevel(std::size_t level, std::vector<std::uint64_t> handles) {
     std::vector<Segment> segments;
-    m_treeHandles.clear();
-    for (auto& [handle, e] : m_lines) {
-      e.waiting = false;
-      e.treeId = -1;
+    Level& into = m_levels[level];
+    into.handles.clear();
+    for (std::uint64_t handle : handles) {
+      Entry& e = m_lines.at(handle);
+      e.level = -1;
       if (!e.live) continue;
+      e.level = static_cast<int>(level);
       e.treeId = static_cast<int>(segments.size());
       segments.push_back({e.line.start, e.line.end});
-      m_treeHandles.push_back(handle);
+      into.handles.push_back(handle);
     }
-    m_waiting.clear();
-    m_tree = std::make_unique<SegmentTree>(segments, 0.0);
+    into.tree = into.handles.empty() ? nullptr : std::make_unique<SegmentTree>(segments, 0.0);
   }
 
   AcDbDatabase* m_db;
   std::map<std::uint64_t, Entry> m_lines;  // by handle
   std::map<std::uint64_t, bool> m_layouts;  // block record handle: is it a layout
-  std::unique_ptr<SegmentTree> m_tree;
-  std::vector<std::uint64_t> m_treeHandles;  // by tree id
-  std::vector<std::uint64_t> m_waiting;      // lines made or changed since the tree was built
+  std::vector<Level> m_levels;
   std::vector<LineChangeWatch*> m_watches;
+  double m_longest = 0.0;  // of every line stored since the index was made
 };
 
 LineIndex* indexOf(AcDbDatabase* db) {
@@ -267,6 +285,11 @@ std::vector<IndexedLine> linesInBoxOnLayers(const PlanBox& box, const std::vecto
   found.reserve(ranked.size());
   for (auto& [r, line] : ranked) found.push_back(std::move(line));
   return found;
+}
+
+double longestIndexedLine() {
+  LineIndex* index = indexOf(workingDatabase());
+  return index != nullptr ? index->longest() : 0.0;
 }
 
 LineChangeWatch::LineChangeWatch() : m_db(workingDatabase()) {

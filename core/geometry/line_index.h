@@ -2,9 +2,9 @@
 // wall commands' searches near a point look at the lines there instead of the whole floor.
 //
 // The index holds the LINEs of the layouts (model and paper space: what a selection of the
-// whole drawing sees), live or erased, under their handles. Lines made or changed since the
-// box tree was built wait in a short list that each query scans; the tree is rebuilt when
-// that list has grown to a share of the tree, so an edit costs a few steps on average.
+// whole drawing sees), live or erased, under their handles, in a few box trees of growing
+// size: a line made or changed enters the smallest, so that an edit costs a few small tree
+// builds on average and a query a few tree walks, however many lines the drawing holds.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,10 @@ std::vector<IndexedLine> linesCrossingWindow(const Point3& corner1, const Point3
 // (names matched case-insensitively): by the layers' order in the list, then in the order
 // they were made in; a LINE whose layer is listed twice comes once, at the first.
 std::vector<IndexedLine> linesInBoxOnLayers(const PlanBox& box, const std::vector<std::string>& layers);
+
+// [working drawing] No LINE of the drawing is longer (in 3D): the longest the index has held
+// since it was made, erased or changed ones included.
+double longestIndexedLine();
 
 // [working drawing] Collects the LINEs of the working drawing made or changed while it
 // lives (each once, in the order first seen; some may since have been erased).

@@ -1,11 +1,14 @@
 // Selections by type and layer through acedSSGet with filter lists.
 #include "core/geometry/selection_helpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/geometry/line_index.h"
+#include "core/geometry/tolerance.h"
 #include "core/geometry/xdata_names.h"
 #include "core/layers/floor_layer_names.h"
 #include "edapi.h"
@@ -92,6 +95,23 @@ bool selectWallLinesNear(const PlanBox& box, ads_name selection, double elevatio
     if (acdbGetAdsName(entity, line.id) == Acad::eOk) (void)acedSSAdd(entity, selection, selection);
   }
   return true;
+}
+
+bool selectWallLinesAt(const std::vector<Point3>& points, ads_name selection, double elevation) {
+  // A point whose distances to a segment's ends exceed its length by at most the tolerance
+  // lies in an ellipse round it, at most sqrt(tol (L + tol) / 2) from the segment: the box of
+  // the points grown by that, for the longest line there is, meets every line that can hold
+  // one. The relative part covers the rounding of points computed on a line.
+  constexpr double kRoundingShare = 1e-9;
+  const double tol = drawingTolerance;
+  const double reach = tol + std::sqrt(tol * (longestIndexedLine() + tol) / 2.0);
+  PlanBox box;
+  for (const Point3& p : points) {
+    const double margin = reach + kRoundingShare * std::max({1.0, std::fabs(p.x), std::fabs(p.y)});
+    box.add({p.x - margin, p.y - margin, 0.0});
+    box.add({p.x + margin, p.y + margin, 0.0});
+  }
+  return !box.empty && selectWallLinesNear(box, selection, elevation);
 }
 
 void eraseOnLayer(const char* type, const char* layer) {

@@ -36,6 +36,12 @@ std::vector<std::string> floorWallLayers(double elevation);
 // looking at the rest of the floor. False, and no set, when there is none.
 bool selectWallLinesNear(const PlanBox& box, ads_name selection, double elevation);
 
+// [working drawing] The LINEs of selectOnWallLayers("LINE", ...) that may hold a point of the
+// list as isPointOnSegment holds it, or come within drawingTolerance of it (a line farther off
+// cannot), in the same order; found through the line index. False, and no set, when there is
+// none.
+bool selectWallLinesAt(const std::vector<Point3>& points, ads_name selection, double elevation);
+
 // [working drawing] Erases every entity of the type on the layer.
 void eraseOnLayer(const char* type, const char* layer);
 

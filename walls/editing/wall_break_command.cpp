@@ -1,6 +1,7 @@
 // WALLBRK: cuts the walls at a picked opening or pillar, again and again, or at every opening
 // and pillar of the current floor.
 #include <cmath>
+#include <vector>
 
 #include "core/commands/command_handlers.h"
 #include "core/geometry/resbuf_helpers.h"
@@ -36,17 +37,33 @@ bool objectTypeAndPoint(const ads_name object, int& type, double& z) {
   return false;
 }
 
-// The wall entities of the type on the floor; false, with the host's message unless quiet,
-// when there is none.
-bool floorWalls(const char* type, double z, bool quiet, HeldSelection& walls) {
-  walls.hold(selectOnWallLayers(type, walls.fill(), z, !quiet));
-  return !walls.empty();
+// The points the opening's wall lines hold: the jambs' ends, and a corner's two corners.
+std::vector<Point3> jambPoints(const OpeningTag& tag, int type) {
+  if (type == kOpeningCorner) return {tag.P1, tag.P2, tag.P3, tag.P4, tag.P5, tag.P6};
+  return {tag.P1, tag.P2, tag.P3, tag.P4};
+}
+
+// The floor's wall entities that may be cut at the opening: its arcs, or the lines that may
+// hold its jamb points (the cut looks for no other). False when there is none, with the
+// host's message unless quiet when the floor has none of the type.
+bool wallsAtOpening(const OpeningTag& tag, int type, double z, bool quiet, HeldSelection& walls) {
+  if (type == kOpeningCurved) {
+    walls.hold(selectOnWallLayers("ARC", walls.fill(), z, !quiet));
+    return !walls.empty();
+  }
+  walls.hold(selectWallLinesAt(jambPoints(tag, type), walls.fill(), z));
+  if (!walls.empty()) return true;
+  if (!quiet) {
+    HeldSelection floor;  // only for the message when the floor has no wall line at all
+    floor.hold(selectOnWallLayers("LINE", floor.fill(), z, true));
+  }
+  return false;
 }
 
 void breakAtOpening(const ads_name object, int type, double z, bool quiet) {
   OpeningTagPtr tag(readOpeningTag(object));
   HeldSelection walls;
-  if (!tag || !floorWalls(type == kOpeningCurved ? "ARC" : "LINE", z, quiet, walls)) return;
+  if (!tag || !wallsAtOpening(*tag, type, z, quiet, walls)) return;
   ads_name a, b, c, d;
   if (type == kOpeningStraight) {
     findOpeningWallLines(walls.set(), *tag, b, a);

@@ -84,7 +84,7 @@ int findCornerWallLines(const ads_name object, ads_name throughP4, ads_name thro
   OpeningTagPtr tag(readOpeningTag(object));
   if (!tag) return 0;
   HeldSelection lines;
-  lines.hold(selectOnWallLayers("LINE", lines.fill(), tag->elevation, false));
+  lines.hold(selectWallLinesAt({tag->P1, tag->P3, tag->P4, tag->P6}, lines.fill(), tag->elevation));
   if (lines.empty()) return 0;
   findCornerWallLinesInSelection(lines.set(), *tag, throughP4, throughP1, throughP6, throughP3);
   return 1;

@@ -206,8 +206,11 @@ void cutWallsAtPillar(const ads_name pillar) {
   PointList outline(readPillarOutline(pillar));
   double floor = 0.0;
   if (countNodes(outline.get()) < 3 || !entityFloorElevation(pillar, floor, nullptr, false)) return;
+  // Only a line that reaches into the outline or onto it is cut.
+  std::vector<Point3> corners;
+  for (const PointNode* v = outline.get(); v != nullptr; v = v->next) corners.push_back(v->point);
   HeldSelection lines;
-  lines.hold(selectOnWallLayers("LINE", lines.fill(), floor, false));
+  lines.hold(selectWallLinesAt(corners, lines.fill(), floor));
   for (std::int32_t i = 0, n = lines.length(); i < n; ++i) {
     ads_name line;
     Point3 ends[2];

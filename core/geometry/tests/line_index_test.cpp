@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/geometry/line_index.h"
+#include "core/geometry/segments.h"
 #include "core/geometry/selection_helpers.h"
+#include "core/geometry/tolerance.h"
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "core/layers/multi_floor.h"
 
@@ -188,6 +190,51 @@ TEST_F(LineIndexTest, AWatchCollectsTheLinesMadeAndChangedWhileItLives) {
   // Gone with its watch: later lines are no one's.
   ads_name later;
   EXPECT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "0", 10, a, 11, b, 0)), later));
+}
+
+// The wall lines that may hold a point are every line of the floor that holds one as
+// isPointOnSegment holds it, in the floor's order, however loose the tolerance lets a long
+// line hold a point off its middle.
+TEST_F(LineIndexTest, TheLinesAtPointsHoldEveryLineThatHoldsOne) {
+  const double saved = drawingTolerance;
+  drawingTolerance = 0.001;
+  setWallLayers({"2DWALLS", "2DPARTITIONS"});
+  setSetupInt(kMultiFloorOffIndex, 1);
+  for (int i = 0; i < 200; ++i) makeLine(false);
+  // Long lines across the grid: a point holds on them up to sqrt(tol L / 2) off the middle.
+  const double length = 4000.0;
+  for (double y : {5.0, -35.0, 75.0}) {
+    ads_point a = {-length / 2, y, 0.0}, b = {length / 2, y, 0.0};
+    ads_name name;
+    ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, "2DWALLS", 10, a, 11, b, 0)), name));
+  }
+  const double reach = std::sqrt(drawingTolerance * length / 2.0);
+  auto holdsOne = [&](std::uint64_t handle, const std::vector<Point3>& points) {
+    AcDbObjectId id;
+    AcDbLine* line = nullptr;
+    if (db().getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk ||
+        acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk)
+      return false;
+    const Point3 a{line->startPoint().x, line->startPoint().y, line->startPoint().z};
+    const Point3 b{line->endPoint().x, line->endPoint().y, line->endPoint().z};
+    line->close();
+    return std::any_of(points.begin(), points.end(), [&](const Point3& p) { return isPointOnSegment(p, a, b); });
+  };
+  int held = 0;
+  for (double x = -100.0; x <= 100.0; x += 2.5 * kStep)
+    for (double y = -100.0; y <= 100.0; y += 2.5 * kStep)
+      for (double off : {0.0, 0.999 * reach, 1.001 * reach}) {
+        const std::vector<Point3> points = {{x, y + off, 0.0}, {x + kStep, y - off, 0.0}, {0.0, 5.0 + off, 0.0}};
+        ads_name set;
+        Handles whole = selectOnWallLayers("LINE", set, 0.0, false) ? linesOfSet(set) : Handles{};
+        std::erase_if(whole, [&](std::uint64_t h) { return !holdsOne(h, points); });
+        Handles near = selectWallLinesAt(points, set, 0.0) ? linesOfSet(set) : Handles{};
+        std::erase_if(near, [&](std::uint64_t h) { return !holdsOne(h, points); });
+        EXPECT_EQ(whole, near) << "at " << x << "," << y << " off " << off;
+        held += static_cast<int>(whole.size());
+      }
+  drawingTolerance = saved;
+  EXPECT_GT(held, 0) << "no point was held by a line";
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST_F(OptionsSheetScript, FloorsCreatedAndDeletedAtOnce) {
   ASSERT_NE(first, std::string::npos) << out;
   EXPECT_EQ(out.find("The current floor cannot be removed", first + 1), std::string::npos);
   for (const PX_PIANO& floor : floors()) {
-    if (floor.elevation == 450) EXPECT_DOUBLE_EQ(floor.height, 275.0);
+    if (floor.elevation == 450) {
+      EXPECT_DOUBLE_EQ(floor.height, 275.0);
+    }
   }
 }
 
@@ -107,7 +109,9 @@ TEST_F(OptionsSheetScript, OkKeepsAHeightTheListShowsRounded) {
   expectShown(out, "| 0 | 276 |");
   ASSERT_FALSE(floors().empty());
   for (const PX_PIANO& floor : floors()) {
-    if (floor.elevation == 0) EXPECT_DOUBLE_EQ(floor.height, 275.5) << out;
+    if (floor.elevation == 0) {
+      EXPECT_DOUBLE_EQ(floor.height, 275.5) << out;
+    }
   }
   EXPECT_EQ(floors().size(), 4u) << "no second record of a floor";
 }

@@ -442,6 +442,35 @@ FILES["resources/bitmaps/260.bmp"] = (*PROFILE_PICTURE_SIZE, railing_settings)
 FILES["support/trlvObjBmp/IDB_parapettoHlp.bmp"] = (*PROFILE_PICTURE_SIZE, parapet_help)
 
 
+# The floor list's images, 16 pixels each on magenta (transparent): floor off, floor on,
+# then the border markings both, bottom, top and none.
+FLOOR_IMAGE = 16
+MAGENTA = (255, 0, 255)
+
+
+def floor_images(x, y):
+    image, u = divmod(x, FLOOR_IMAGE)
+    inside = 3 <= u <= 12 and 3 <= y <= 12
+    if image == 0:
+        return (128, 128, 128) if inside and (u in (3, 12) or y in (3, 12)) else MAGENTA
+    if image == 1:
+        return (240, 200, 0) if inside else MAGENTA
+    top, bottom = y in (2, 3), y in (12, 13)
+    marked = {2: top or bottom, 3: bottom, 4: top, 5: False}[image]
+    if 2 <= u <= 13 and marked:
+        return (0, 0, 0)
+    return (160, 160, 160) if 2 <= u <= 13 and 4 <= y <= 11 else MAGENTA
+
+
+FILES["resources/bitmaps/138.bmp"] = (6 * FLOOR_IMAGE, FLOOR_IMAGE, floor_images)
+# The staircase's 2D representations: cut at the plane, whole, and whole with the part
+# above the cut.
+STAIR_CHOICE_SIZE = (60, 36)
+FILES["resources/bitmaps/230.bmp"] = (*STAIR_CHOICE_SIZE, line_drawing(*STAIR_CHOICE_SIZE, treads_in_plan(0.0, 0.5, 0.55)))
+FILES["resources/bitmaps/229.bmp"] = (*STAIR_CHOICE_SIZE, line_drawing(*STAIR_CHOICE_SIZE, treads_in_plan(0.0, 1.0, None)))
+FILES["resources/bitmaps/231.bmp"] = (*STAIR_CHOICE_SIZE, line_drawing(*STAIR_CHOICE_SIZE, treads_in_plan(0.0, 1.0, 0.55)))
+
+
 def write_files(files):
     for name, (width, height, pixel) in files.items():
         path = ROOT / name

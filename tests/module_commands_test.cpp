@@ -19,6 +19,40 @@ namespace {
 
 // The commands that are built and ask first, with what they ask; the script cancels them (a
 // dialog with its Cancel button).
+// The options sheet as it opens on a new drawing, on its floors page.
+constexpr const char* kOptionsSheetOpened =
+    "[property sheet \"Tralvo - Options\": 0 \"Floors and Views generation\" | 1 \"Openings and walls 2D/3D\" | 2 \"Dimensions\" | 3 \"Parametric and stairs layer\" | 4 \"Quantities survey system\"]\n"
+    "[page 147 \"Floors and Views generation\"]\n"
+    "  1030 listview (1 rows) | Floor Elev. | Floor height | State | Floor marking |\n"
+    "    * 0 | 0 | 1 | OFF | 0 | paints: fill (0,20)-(255,36) #0078D7; text (2,20)-(65,36) \"0\" #FFFFFF; text (65,20)-(135,36) \"1\" #FFFFFF\n"
+    "  1043 button \"&Current\"\n"
+    "  1041 button \"&Delete\"\n"
+    "  1042 button \"&New\"\n"
+    "  1044 button \"Co&py\"\n"
+    "  1045 button \"&Move\"\n"
+    "  107 button \"&Layer visibility\"\n"
+    "  -1 group \"Settings of selected floor\"\n"
+    "  -1 text \"&Floor height:\"\n"
+    "  1001 edit \"1\"\n"
+    "  1000 check [ ] \"Floor is visible\"\n"
+    "  1381 radio (o) \"Both\"\n"
+    "  1382 radio ( ) \"Bottom\"\n"
+    "  1383 radio ( ) \"Top\"\n"
+    "  1384 radio ( ) \"None\"\n"
+    "  1032 check [ ] \"Calculate &intersections between surfaces\"\n"
+    "  1033 check [ ] \"Use layer c&olor\"\n"
+    "  1034 check [x] \"Create one single &block\"\n"
+    "  1035 check [x] \"Recognition of cut &volumes\"\n"
+    "  1036 check [x] \"Hatch &cut volumes\"\n"
+    "  1037 check [x] \"&Add existing hatches to the view\"\n"
+    "  -1 text \"&Hatch scale:\"\n"
+    "  1344 edit \"1\"\n"
+    "  1341 button \"&Pattern ...\"\n"
+    "  1342 edit \"ANSI31\"\n"
+    "  1374 picture bitmap IDB_ANSI31\n"
+    "  -1 text \"&Outgoing of axis line:\"\n"
+    "  1002 edit \"50\"\n";
+
 struct AskingCommand {
   const char* global;
   const char* firstPrompt;
@@ -379,6 +413,9 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1115 button \"&Add/modify block\"\n  6 button \"&Inser\" (disabled)\n"
      "  1118 button \"&Multiple\" (disabled)\n  2 button \"&Close\"\n  580 picture bitmap trvcatsel.bmp\n",
      "> cancel\n", "> cancel\n[dialog 214 ended: Cancel]\n"},
+    {"TRLVOPTIONS", kOptionsSheetOpened, "> cancel\n", "> cancel\n[property sheet ended: Cancel]\n"},
+    {"TRLVFLOOROPTIONS", kOptionsSheetOpened, "> cancel\n", "> cancel\n[property sheet ended: Cancel]\n"},
+    {"TRLVHELP", "\nHelp: <installed support>/tralvo.chm/index.html\n", "", ""},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {
@@ -422,7 +459,11 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
     trlvhost::test::TempFolder config;
     const auto run = trlvhost::test::runShellScript(script, {"--module", module.name, "--config", config.path()});
     EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
-    EXPECT_EQ(afterNotice(run.out), trlvhost::test::replaceAll(expected, "<user support>", config.path() + "/support"));
+    const std::string places = trlvhost::test::replaceAll(expected, "<user support>", config.path() + "/support");
+    // The floor's state on the options sheet follows the layers the commands before it made.
+    std::string shown = trlvhost::test::replaceAll(afterNotice(run.out), "| 0 | 1 | ON | 0 |", "| 0 | 1 | OFF | 0 |");
+    shown = trlvhost::test::replaceAll(shown, "1000 check [x] \"Floor is visible\"", "1000 check [ ] \"Floor is visible\"");
+    EXPECT_EQ(shown, trlvhost::test::replaceAll(places, "<installed support>", TRLV_SUPPORT_DIR));
   }
 }
 

@@ -1,6 +1,5 @@
-// The commands of both editions whose features are not built yet, and c:ddlcolor until the
-// layer catalogue dialog is: each says so when it runs. A subsystem that builds a command
-// takes its line out of here.
+// The commands of both editions whose features are not built yet: each says so when it
+// runs. A subsystem that builds a command takes its line out of here.
 #include "core/commands/command_handlers.h"
 #include "core/commands/not_available.h"
 
@@ -30,21 +29,16 @@ TRLV_PENDING_COMMAND(DPROOM, "TRLVDPROOM")
 TRLV_PENDING_COMMAND(DELEV, "TRLVDELEV")
 TRLV_PENDING_COMMAND(DV, "TRLVDV")
 TRLV_PENDING_COMMAND(DBROKEN, "TRLVDBROKEN")
-TRLV_PENDING_COMMAND(TRVOPTIONS, "TRLVOPTIONS")
 TRLV_PENDING_COMMAND(OPENSET, "TRLVOPENSET")
 TRLV_PENDING_COMMAND(SCALEF, "TRLVSCALEF")
-TRLV_PENDING_COMMAND(TRVHELP, "TRLVHELP")
 TRLV_PENDING_COMMAND(XLW3D, "TRLVXLW3D")
 TRLV_PENDING_COMMAND(MESH2D, "TRLVMESH2D")
 TRLV_PENDING_COMMAND(PERSP, "TRLVPERSP")
-TRLV_PENDING_COMMAND(FLOOROPTIONS, "TRLVFLOOROPTIONS")
 TRLV_PENDING_COMMAND(POVRAYD, "TRLVPOVRAYD")
 TRLV_PENDING_COMMAND(POVRAYF, "TRLVPOVRAYF")
 TRLV_PENDING_COMMAND(POVMAT, "TRLVPOVMAT")
 TRLV_PENDING_COMMAND(WRLMAT, "TRLVWRLMAT")
 TRLV_PENDING_COMMAND(POVOPTIONS, "TRLVPOVOPTIONS")
 TRLV_PENDING_COMMAND(WALLML, "TRLVWALLML")
-
-void lispLayerCatalogue() { reportNotAvailable("The layer catalogue dialog"); }
 
 }  // namespace trlv

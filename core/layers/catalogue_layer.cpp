@@ -55,13 +55,6 @@ std::optional<AcDbObjectId> findLinetype(AcDbDatabase* db, const std::string& na
   return id;
 }
 
-// The linetype's id, loaded from the host's linetype file when the drawing lacks it.
-std::optional<AcDbObjectId> loadedLinetype(AcDbDatabase* db, const std::string& name) {
-  if (std::optional<AcDbObjectId> id = findLinetype(db, name)) return id;
-  if (db->loadLineTypeFile(name.c_str(), kLinetypeFile) != Acad::eOk) return std::nullopt;
-  return findLinetype(db, name);
-}
-
 // [layer open for write] The record's colour, lineweight and off state. A colour that is no
 // layer colour and a lineweight the host does not have leave the layer's own.
 void applyProperties(AcDbLayerTableRecord* layer, const LayerRecord& record) {
@@ -135,6 +128,12 @@ bool setUpLayer(AcDbDatabase* db, const LayerRecord& record) {
 }
 
 }  // namespace
+
+std::optional<AcDbObjectId> loadedLinetype(AcDbDatabase* db, const std::string& name) {
+  if (std::optional<AcDbObjectId> id = findLinetype(db, name)) return id;
+  if (db->loadLineTypeFile(name.c_str(), kLinetypeFile) != Acad::eOk) return std::nullopt;
+  return findLinetype(db, name);
+}
 
 bool makeCatalogueLayer(std::string& key, const PXR_LAYERC& catalogue, bool floorLayer,
                         double elevation, bool viewMode, LayerRecord* record) {

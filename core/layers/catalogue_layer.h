@@ -7,10 +7,12 @@
 // representation: a 3D layer in 2D mode, a 2D layer in 3D mode.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/layers/layer_catalogue.h"
+#include "dbapi.h"
 
 namespace trlv {
 
@@ -43,5 +45,9 @@ bool makeCatalogueLayer(std::string& key, const PXR_LAYERC& catalogue, bool floo
 // or one whose linetype cannot be loaded, is skipped and keeps its properties. Regenerates
 // quietly when at least one layer was set.
 void setupLayers(const LayerRecordList& records);
+
+// The drawing's linetype of that name, loaded from acadiso.lin when the drawing lacks it;
+// nullopt when it cannot be loaded.
+std::optional<AcDbObjectId> loadedLinetype(AcDbDatabase* db, const std::string& name);
 
 }  // namespace trlv

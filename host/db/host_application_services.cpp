@@ -15,11 +15,14 @@ TRLV_HOST_CLASS(AcDbHostApplicationServices, AcRxObject, "", nullptr)
 
 namespace {
 
-// A file, or the folder that stands for a resource library ("trlvObjBmp.dll").
+// A file, or the folder that stands for a resource library ("trlvObjBmp.dll") or for a
+// compiled help file ("tralvo.chm", which the help viewer opens as a folder of pages).
 bool isFound(const std::string& path, const char* fileName) {
   std::error_code ec;
   if (fs::is_regular_file(path, ec)) return true;
-  return trlvhost::hasExtension(fileName, ".dll") && fs::is_directory(path, ec);
+  const bool folderStandsForFile =
+      trlvhost::hasExtension(fileName, ".dll") || trlvhost::hasExtension(fileName, ".chm");
+  return folderStandsForFile && fs::is_directory(path, ec);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ inline constexpr UINT kWallExistsString = 1036;      // "The wall %s already exi
 inline constexpr UINT kScaleExistsString = 1037;     // "The scale %d already exists"
 inline constexpr UINT kCannotWriteString = 1038;     // the file of a type could not be written
 inline constexpr UINT kBadFileNameString = 1039;     // a file name that is not a plain name
-inline constexpr UINT kFileNameTakenString = 1041;   // a file name another type has
+inline constexpr UINT kFileNameTakenString = 1049;   // a file name another type has
 
 // [main thread] A message box of the string resource followed by a blank and the name.
 void showNamedMessage(UINT id, const std::string& name);

@@ -67,6 +67,11 @@ TEST_F(DrawingUtilities, FindFileOnTheSupportPathIgnoringCase) {
   char tiny[4];
   EXPECT_EQ(acedFindFile("LAYERPOV.DEF", tiny, sizeof tiny), RTERROR);
   EXPECT_EQ(acedFindFile("NO_SUCH_FILE.LST", path), RTERROR);
+  // The shipped help is a folder of pages that stands for the compiled help file.
+  ASSERT_EQ(acedFindFile("Tralvo.chm", path), RTNORM);
+  EXPECT_NE(std::strstr(path, "tralvo.chm"), nullptr);
+  // A folder of another name is no file.
+  EXPECT_EQ(acedFindFile("CAT", path), RTERROR);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The labelled regions of a drawn elevation: each frame component label of the drawing whose
+// region traces gives one component.
+#include "adsapi.h"
+#include "core/geometry/resbuf_helpers.h"
+#include "core/geometry/xdata_names.h"
+#include "objects/fullonly/frame_label.h"
+#include "objects/fullonly/opening_definition.h"
+
+namespace trlv {
+namespace {
+
+// The insertion point of the label, z set to 0; false when it cannot be read.
+bool labelPoint(const ads_name label, Point3& at) {
+  ResbufPtr data(acdbEntGet(label));
+  resbuf* point = data ? findGroup(data.get(), 10) : nullptr;
+  if (point == nullptr) return false;
+  at = {point->resval.rpoint[0], point->resval.rpoint[1], 0.0};
+  return true;
+}
+
+void addComponent(CINFISSI& definition, const ads_name label) {
+  const std::optional<LabelData> data = readLabelData(label);
+  Point3 at;
+  if (!data || !labelPoint(label, at)) return;
+  PointList polygon(TraceRegionBoundary(definition, at, false));
+  if (!polygon) return;
+  FrameComponent component;
+  component.polygon = std::move(polygon);
+  component.layer = data->layer;
+  component.thickness = data->thickness;
+  component.distance = data->distance;
+  definition.components.push_front(std::move(component));
+}
+
+}  // namespace
+
+void collectComponents(CINFISSI& definition) {
+  xdata::registerApplication(xdata::kFrameComponentLabel);
+  ResbufPtr filter(acutBuildList(-4, "<and", RTDXF0, "INSERT", -3, 1001, xdata::kFrameComponentLabel,
+                                 -4, "and>", 0));
+  ads_name set;
+  if (acedSSGet("X", nullptr, nullptr, filter.get(), set) != RTNORM) return;
+  ads_name label;
+  for (int i = 0; acedSSName(set, i, label) == RTNORM; ++i) addComponent(definition, label);
+  acedSSFree(set);
+}
+
+}  // namespace trlv

@@ -213,6 +213,11 @@ void appendFormat(std::string& file, const char* format, ...) {
   va_end(args);
 }
 
+void writeDefinitionFile(CINFISSI& definition) {
+  appendFormat(definition.file, "DRAW\n%s\n", definition.kindOfOpening.c_str());
+  writeDefinition(definition);
+}
+
 void writeDefinition(CINFISSI& definition) {
   startAfterLowestEdge(definition.insideHole);
   if (definition.outsideHole) startAfterLowestEdge(definition.outsideHole);

@@ -13,6 +13,10 @@ namespace trlv {
 // Appends the formatted text (printf rules, C locale) to the file text.
 void appendFormat(std::string& file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Writes the whole file: "DRAW", the kind of opening as the DRAW section's layer-code line,
+// and the body (writeDefinition).
+void writeDefinitionFile(CINFISSI& definition);
+
 // Writes the body of the file after its first two lines. The inside outline must be there,
 // counter-clockwise, of three points at least; so must the outside one when given.
 void writeDefinition(CINFISSI& definition);

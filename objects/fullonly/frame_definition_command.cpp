@@ -135,8 +135,7 @@ void cmd_FRAMEDEF() {
   collectComponents(definition);
   std::string path;
   if (!userLibPath(definition.fileName, kDefinitionExtension, path)) path = definition.fileName + kDefinitionExtension;
-  appendFormat(definition.file, "DRAW\n%s\n", definition.kindOfOpening.c_str());
-  writeDefinition(definition);
+  writeDefinitionFile(definition);
   if (!writeSupportFile(path, definition.file)) {
     acutPrintf(kCannotOpen, path.c_str());
     return;

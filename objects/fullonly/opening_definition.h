@@ -88,8 +88,8 @@ void addSegment(CINFISSI& definition, const Point3& a, const Point3& b);
 void cleanSegments(std::vector<FrameSegment>& segments);
 
 // The closed polygon of segments around the point, or null: the point within
-// drawingTolerance of its nearest segment, or inside no closed region (the open walk is drawn
-// in colour 1). With show the closed polygon is drawn in colour 3. The segments are
+// drawingTolerance of its nearest segment, inside no closed region (also when the walk goes
+// round a figure from outside it), or in an open one (the open walk is drawn in colour 1). With show the closed polygon is drawn in colour 3. The segments are
 // reoriented as the walk goes. The caller owns the polygon.
 PointNode* TraceRegionBoundary(CINFISSI& definition, const Point3& point, bool show);
 

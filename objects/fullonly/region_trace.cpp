@@ -6,6 +6,7 @@
 
 #include "adsgeom.h"
 #include "core/geometry/angles.h"
+#include "core/geometry/point_in_polygon.h"
 #include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
 #include "objects/fullonly/opening_definition.h"
@@ -98,6 +99,9 @@ PointNode* TraceRegionBoundary(CINFISSI& definition, const Point3& point, bool s
       drawPolygon(polygon.get(), kOpenRegionColour);
       return nullptr;
     }
+    // From outside a figure the perpendicular can reach an end of its outline, and the walk
+    // goes round the figure: that outline is no region of the point.
+    if (pointInPolygon(point, polygon.get(), kBoundaryRayTest) != 1) return nullptr;
     if (show) drawPolygon(polygon.get(), kClosedRegionColour);
     return polygon.release();
   }

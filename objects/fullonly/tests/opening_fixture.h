@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/geometry/point_in_polygon.h"
+#include "core/geometry/resbuf_chain.h"
 #include "core/geometry/tests/module_drawing_fixture.h"
 #include "core/geometry/tolerance.h"
 #include "core/records/scale_table.h"
@@ -42,6 +43,8 @@ class OpeningTest : public ModuleDrawingTest {
     TRLV_FSCALA::rxRemove();
   }
 
+
+ public:
   void line(const Point3& a, const Point3& b, const char* layer = "0") {
     ads_name name;
     ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "LINE", 8, layer, 10, &a.x, 11, &b.x, 0)), name));
@@ -52,6 +55,25 @@ class OpeningTest : public ModuleDrawingTest {
   }
   void rectangle(double x0, double y0, double x1, double y1, const char* layer = "0") {
     outline({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, layer);
+  }
+  // A light polyline of straight segments through the points; names it.
+  void polyline(const std::vector<Point3>& points, bool closed, ads_name name) {
+    ResbufChain list;
+    list.text(RTDXF0, "LWPOLYLINE").text(8, "0");
+    list.integer(70, closed ? 1 : 0);
+    for (const Point3& p : points) list.point(10, p);
+    ASSERT_TRUE(makeEntity(list.release(), name));
+  }
+  void circle(const Point3& centre, double radius) {
+    ads_name name;
+    ASSERT_TRUE(makeEntity(ResbufPtr(acutBuildList(RTDXF0, "CIRCLE", 8, "0", 10, &centre.x, 40, radius, 0)), name));
+  }
+  // Erases every entity of the drawing, for the next case of a table.
+  void eraseAll() {
+    ads_name set, entity;
+    if (acedSSGet("X", nullptr, nullptr, nullptr, set) != RTNORM) return;
+    for (int i = 0; acedSSName(set, i, entity) == RTNORM; ++i) ASSERT_EQ(acdbEntDel(entity), RTNORM);
+    acedSSFree(set);
   }
 
  private:

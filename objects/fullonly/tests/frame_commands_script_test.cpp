@@ -176,6 +176,31 @@ TEST_F(FrameCommandsScript, DefinitionOfOpeningsRefusesWhatItCannotSave) {
   EXPECT_FALSE(fs::exists(config.path() + "/support/MINE.txt"));
 }
 
+// "Frame component" keeps what it was given in the drawing variables, and the next label starts
+// from them; a typed layer name is kept to its first 259 characters, a layer not listed shown
+// typed in the box.
+TEST_F(FrameCommandsScript, FrameComponentKeepsItsChoicesForTheNextLabel) {
+  const std::string typed(300, 'L');
+  const std::string kept(259, 'L');
+  const ScriptRun r = run(std::string(kElevation) + "TRLVFRAMEL\n> set 1258 " + typed +
+                          "\n> set 1030 7.25\n> set 1249 1.5\n> uncheck 1250\n> uncheck 1348\n> ok\n"
+                          "60,50\n60,60\n\n"
+                          "(trlvgetvar \"SETINFI_LAYLET\")\n(trlvgetvar \"SETINFI_SPESS\")\n"
+                          "(trlvgetvar \"SETINFI_DISTF\")\n(trlvgetvar \"SETINFI_VISDIS\")\n"
+                          "(trlvgetvar \"SETINFI_AREAPOLIG\")\nTRLVFRAMEL\n> cancel\n");
+  ASSERT_EQ(r.exitStatus, trlvhost::kExitOk) << r.transcript;
+  expectContains(r.transcript, "(trlvgetvar \"SETINFI_LAYLET\")\n\"" + kept + "\"\n");
+  expectContains(r.transcript,
+                 "(trlvgetvar \"SETINFI_SPESS\")\n7.25\nCommand: (trlvgetvar \"SETINFI_DISTF\")\n1.5\n"
+                 "Command: (trlvgetvar \"SETINFI_VISDIS\")\n0\nCommand: (trlvgetvar \"SETINFI_AREAPOLIG\")\n0\n");
+  expectContains(r.transcript, "  1258 combo \"" + kept + "\" (7 rows)\n      0 \"3DDOORS\"\n");
+  expectContains(r.transcript, "  1030 edit \"7.25\"\n  -1 text \"Distance:\"\n  1249 edit \"1.5\"\n"
+                               "  1250 check [ ] \"Display thickness and distance\"\n"
+                               "  1348 check [ ] \"Display the component area\"\n");
+  const auto labels = trlvhost::test::runEzdxf(kLabelReader, {saved});
+  expectContains(labels.output, "1000:" + kept + " 1040:7.25 1040:1.5 1070:0 1010:60,60,0 texts " + kept + "\n");
+}
+
 struct RefusalCase {
   const char* name;
   std::string script;

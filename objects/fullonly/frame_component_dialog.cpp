@@ -1,6 +1,7 @@
 // The frame component dialog.
 #include "objects/fullonly/frame_component_dialog.h"
 
+#include "core/controls/dialog_items.h"
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
 #include "objects/fullonly/opening_definition.h"
@@ -9,8 +10,6 @@ namespace trlv {
 namespace {
 
 constexpr int kDecimals = 10;
-constexpr const char* kComponentLayers[] = {"3DWINDOWS", "3DWINDOWS_G", "3DDOORS", "3DDOORS_G",
-                                            "3DOPENINGS", "3DOPENINGS_G", kEmptyComponentLayer};
 
 }  // namespace
 
@@ -25,13 +24,9 @@ CDIAG_INFISSI::CDIAG_INFISSI(CINFISSIETI& label, CWnd* parent)
 
 BOOL CDIAG_INFISSI::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const char* layer : kComponentLayers) m_layers.AddString(layer);
-  const int listed = m_layers.FindStringExact(-1, m_layer.c_str());
-  if (listed >= 0) {
-    m_layers.SetCurSel(listed);
-  } else {
-    m_layers.SetWindowText(m_layer.c_str());
-  }
+  fillComboShowing(m_layers, {"3DWINDOWS", "3DWINDOWS_G", "3DDOORS", "3DDOORS_G", "3DOPENINGS", "3DOPENINGS_G",
+                              kEmptyComponentLayer},
+                   m_layer);
   m_thicknessEdit.setDecimals(kDecimals);
   m_distanceEdit.setDecimals(kDecimals);
   return TRUE;

@@ -1,7 +1,6 @@
 // The labelled regions of a drawn elevation: each frame component label of the drawing whose
 // region traces gives one component.
 #include "adsapi.h"
-#include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
 #include "objects/fullonly/frame_label.h"
 #include "objects/fullonly/opening_definition.h"
@@ -9,19 +8,11 @@
 namespace trlv {
 namespace {
 
-// The insertion point of the label, z set to 0; false when it cannot be read.
-bool labelPoint(const ads_name label, Point3& at) {
-  ResbufPtr data(acdbEntGet(label));
-  resbuf* point = data ? findGroup(data.get(), 10) : nullptr;
-  if (point == nullptr) return false;
-  at = {point->resval.rpoint[0], point->resval.rpoint[1], 0.0};
-  return true;
-}
-
 void addComponent(CINFISSI& definition, const ads_name label) {
   const std::optional<LabelData> data = readLabelData(label);
   Point3 at;
-  if (!data || !labelPoint(label, at)) return;
+  if (!data || !readInsertionPoint(label, at)) return;
+  at.z = 0.0;
   PointList polygon(TraceRegionBoundary(definition, at, false));
   if (!polygon) return;
   FrameComponent component;

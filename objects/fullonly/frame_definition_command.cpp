@@ -134,8 +134,12 @@ void cmd_FRAMEDEF() {
   collectSegments(definition);
   collectComponents(definition);
   std::string path;
-  if (!userLibPath(definition.fileName, kDefinitionExtension, path)) path = definition.fileName + kDefinitionExtension;
+  if (!userLibPath(definition.fileName, kDefinitionExtension, path)) {
+    acutPrintf(kCannotOpen, (std::string(kUserLibFolderName) + "\\" + definition.fileName + kDefinitionExtension).c_str());
+    return;
+  }
   writeDefinitionFile(definition);
+  // The whole text is written at once, so that a failed write leaves the old file whole.
   if (!writeSupportFile(path, definition.file)) {
     acutPrintf(kCannotOpen, path.c_str());
     return;

@@ -139,6 +139,14 @@ std::optional<LabelData> readLabelData(const ads_name entity) {
   return label;
 }
 
+bool readInsertionPoint(const ads_name label, Point3& at) {
+  ResbufPtr data(acdbEntGet(label));
+  const resbuf* point = data ? findGroup(data.get(), 10) : nullptr;
+  if (point == nullptr) return false;
+  at = {point->resval.rpoint[0], point->resval.rpoint[1], point->resval.rpoint[2]};
+  return true;
+}
+
 bool writeLabel(const CINFISSIETI& label) {
   xdata::registerApplication(xdata::kFrameComponentLabel);
   if (!beginAnonymousBlock(kLabelBlockFlags)) return false;

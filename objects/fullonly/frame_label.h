@@ -40,6 +40,9 @@ struct LabelData {
 // entity without them, which is no label.
 std::optional<LabelData> readLabelData(const ads_name entity);
 
+// [working drawing] The label's insertion point (group 10); false when it cannot be read.
+bool readInsertionPoint(const ads_name label, Point3& at);
+
 // [working drawing] Makes the label's block and its INSERT at the insertion point with the
 // label data; false when the host refused a part (then no INSERT is made). The caller erases
 // a label it replaces.

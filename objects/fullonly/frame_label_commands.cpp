@@ -52,14 +52,6 @@ bool pickLabel(ads_name entity, LabelData& data) {
   }
 }
 
-Point3 insertionPointOf(const ads_name entity) {
-  ResbufPtr list(acdbEntGet(entity));
-  for (const resbuf* node = list.get(); node != nullptr; node = node->rbnext) {
-    if (node->restype == 10) return {node->resval.rpoint[0], node->resval.rpoint[1], node->resval.rpoint[2]};
-  }
-  return {};
-}
-
 }  // namespace
 
 void cmd_FRAMEL() {
@@ -82,7 +74,7 @@ void cmd_EFRAMEL() {
   LabelData data;
   if (!pickLabel(entity, data)) return;
   CINFISSIETI label;
-  label.insertionPoint = insertionPointOf(entity);
+  if (!readInsertionPoint(entity, label.insertionPoint)) return;
   label.layer = data.layer;
   label.thickness = data.thickness;
   label.distance = data.distance;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "adsapi.h"
+#include "core/controls/dialog_items.h"
 #include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
 #include "core/support_save.h"
@@ -14,7 +15,6 @@
 namespace trlv {
 namespace {
 
-constexpr const char* kKinds[] = {"OPENINGS", "WINDOWS", "DOORS"};
 constexpr const char* kInvalidKind = "The kind of opening have invalid value";
 constexpr const char* kExtensionGiven = "Don't append the file extension (.TXT) to the name";
 constexpr const char* kNameLeavesFolder =
@@ -37,13 +37,7 @@ CDIAG_DEFINFISSI::CDIAG_DEFINFISSI(CWnd* parent)
 
 BOOL CDIAG_DEFINFISSI::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const char* kind : kKinds) m_kinds.AddString(kind);
-  const int listed = m_kinds.FindStringExact(-1, m_kind.c_str());
-  if (listed >= 0) {
-    m_kinds.SetCurSel(listed);
-  } else {
-    m_kinds.SetWindowText(m_kind.c_str());
-  }
+  fillComboShowing(m_kinds, {"OPENINGS", "WINDOWS", "DOORS"}, m_kind);
   return TRUE;
 }
 

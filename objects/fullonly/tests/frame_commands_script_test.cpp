@@ -201,6 +201,43 @@ TEST_F(FrameCommandsScript, FrameComponentKeepsItsChoicesForTheNextLabel) {
   expectContains(labels.output, "1000:" + kept + " 1040:7.25 1040:1.5 1070:0 1010:60,60,0 texts " + kept + "\n");
 }
 
+struct OutlineCase {
+  const char* name;
+  std::string drawing;  // after the elevation
+  std::string picks;    // the answers to the two hole prompts
+  std::vector<std::string> parts;
+  std::vector<std::string> absent;
+  int fewestCutPoints;  // of CUT3DI
+};
+
+// The inside outline from a picked polyline or circle; the outside one the same unless a
+// second entity is picked, and then no reveal joins the two faces.
+TEST_F(FrameCommandsScript, TheHoleOutlinesComeFromThePickedEntities) {
+  const OutlineCase cases[] = {
+      // The chords of the plot scale's longest chord stay inside the circle of radius 50.
+      {"a circle inside, the same outside", "CIRCLE\n300,100\n50\n", "350,100\n\n",
+       {"#38 = 99.", "PFACE\n3DOPENINGS_W\n", " = 350.000000\n"}, {}, 16},
+      {"a polyline inside, a larger one outside", "PLINE\n-5,-5\n125,-5\n125,215\n-5,215\nC\n",
+       "120,50\n125,50\n",
+       {"#38 = 130.000000\n#36 = -5.000000\n#37 = 220.000000\n", "CUT3DE\n4\n+($1500 $3000 $2500)\n",
+        "#1500 = 125.000000\n"},
+       {"3DOPENINGS_W"}, 4},
+  };
+  for (const OutlineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const auto result = trlvhost::test::runShellScript(
+        std::string(kElevation) + c.drawing + "TRLVFRAMEDEF\n> set 1001 HOLE\n> ok\n" + c.picks, {"--config", folder.path()});
+    ASSERT_EQ(result.exitStatus, trlvhost::kExitOk) << result.out;
+    const std::string text = trlvhost::test::readFile(folder.path() + "/support/USERLIB/HOLE.txt");
+    for (const std::string& part : c.parts) expectContains(text, part);
+    for (const std::string& part : c.absent) EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+    const std::size_t cut = text.find("CUT3DI\n");
+    ASSERT_NE(cut, std::string::npos) << text;
+    EXPECT_GE(std::stoi(text.substr(cut + 7)), c.fewestCutPoints);
+  }
+}
+
 struct RefusalCase {
   const char* name;
   std::string script;

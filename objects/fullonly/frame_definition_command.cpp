@@ -6,11 +6,9 @@
 #include "adsapi.h"
 #include "core/fullonly/full_command_handlers.h"
 #include "core/geometry/angles.h"
-#include "core/geometry/arc_points.h"
 #include "core/geometry/entity_access.h"
 #include "core/geometry/polygon_orientation.h"
 #include "core/geometry/polyline_curves.h"
-#include "core/records/scale_table.h"
 #include "core/support_save.h"
 #include "edapi.h"
 #include "objects/fullonly/definition_writer.h"
@@ -38,8 +36,7 @@ PointList outlineOf(const ads_name entity, const ads_point picked, const std::st
   if (type == "CIRCLE") {
     ArcData circle;
     if (!getCircle(entity, circle)) return nullptr;
-    return PointList(arcToPoints(getScaleValue(0), circle.centre, circle.radius, 0.0, 2.0 * piValue,
-                                 nullptr, true, nullptr));
+    return PointList(arcChordPoints(circle.centre, circle.radius, 0.0, 2.0 * piValue));
   }
   ads_point near = {picked[0], picked[1], picked[2]};
   (void)acedOsnap(picked, "_NEAR", near);  // without a snap the pick point serves

@@ -37,7 +37,7 @@ void addPoints(CINFISSI& definition, const PointNode* points, bool closing) {
 }
 
 void addArc(CINFISSI& definition, const Point3& centre, double radius, double start, double end) {
-  PointList chords(arcToPoints(getScaleValue(0), centre, radius, start, end, nullptr, true, nullptr));
+  PointList chords(arcChordPoints(centre, radius, start, end));
   addPoints(definition, chords.get(), false);
 }
 
@@ -140,6 +140,10 @@ void removeLooseEnds(std::vector<FrameSegment>& segments) {
 }
 
 }  // namespace
+
+PointNode* arcChordPoints(const Point3& centre, double radius, double startAngle, double endAngle) {
+  return arcToPoints(getScaleValue(0), centre, radius, startAngle, endAngle, nullptr, true, nullptr);
+}
 
 void addSegment(CINFISSI& definition, const Point3& a, const Point3& b) {
   for (const FrameSegment& s : definition.segments) {

@@ -76,6 +76,11 @@ inline constexpr int kLighting = 234;          // SETINFI_APILL
 inline constexpr int kShowArea = 289;          // SETINFI_AREAPOLIG
 }  // namespace openingvar
 
+// [working drawing] The points of the arc from the start angle, chords no longer than value 0
+// of the current plot scale record (the whole circle from 0 to 2 pi); null when it cannot be
+// approximated. The caller owns the list.
+PointNode* arcChordPoints(const Point3& centre, double radius, double startAngle, double endAngle);
+
 // [working drawing] Fills the segments from the whole drawing: the chords of circles and arcs,
 // lines, the edges of light polylines (closing edge included), each entity on the layer
 // "ONLYHOLE" left out; then split at crossings, without duplicates and without loose ends.

@@ -110,8 +110,14 @@ PICTURES = {
 }
 
 
+def user_opening():
+    """The preview a user-defined opening starts with: a frame and its glass in elevation."""
+    return rect(0.3, 0.1, 0.7, 0.9) + rect(0.36, 0.18, 0.64, 0.82) + [((0.5, 0.18), (0.5, 0.82))]
+
+
 def files():
-    out = {}
+    out = {"support/USERLIB/DEFAULTUSERLIB.bmp": (CELL_SIZE[0], CELL_SIZE[1],
+                                                  line_drawing(CELL_SIZE[0], CELL_SIZE[1], user_opening()))}
     for name, segs in PICTURES.items():
         for prefix, (width, height) in (("IDB__", CELL_SIZE), ("IDB_", DIALOG_SIZE)):
             out[f"support/trlvObjBmp/{prefix}{name}.bmp"] = (width, height, line_drawing(width, height, segs))

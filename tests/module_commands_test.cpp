@@ -292,6 +292,27 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 135 ended: Cancel]\n"},
     {"TRLV2DSTAIR", "Stair 2D representation[Overlapped/SEction/SImple]<SImple>:"},
+    {"TRLVFRAMEL",
+     "[dialog 267 \"Frame component\"]\n  -1 text \"Layer:\"\n  1258 combo \"3DWINDOWS\" (7 rows)\n"
+     "      0 \"3DDOORS\"\n      1 \"3DDOORS_G\"\n      2 \"3DOPENINGS\"\n      3 \"3DOPENINGS_G\"\n"
+     "    * 4 \"3DWINDOWS\"\n      5 \"3DWINDOWS_G\"\n      6 \"EMPTY\"\n"
+     "  -1 text \"Select EMPTY to make a hole\"\n  -1 group \"Position inside the wall\"\n"
+     "  -1 text \"Thickness:\"\n  1030 edit \"6\"\n  -1 text \"Distance:\"\n  1249 edit \"10\"\n"
+     "  1250 check [x] \"Display thickness and distance\"\n"
+     "  1348 check [x] \"Display the component area\"\n  1 button \"OK\" (default)\n"
+     "  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 267 ended: Cancel]\n"},
+    {"TRLVEFRAMEL", "Select a label of frame definition:"},
+    {"TRLVFRAMEDEF",
+     "[dialog 269 \"Definition of openings\"]\n  -1 text \"Kind of opening:\"\n"
+     "  1255 combo \"OPENINGS\" (3 rows)\n      0 \"DOORS\"\n    * 1 \"OPENINGS\"\n      2 \"WINDOWS\"\n"
+     "  -1 text \"File name:\"\n  1001 edit \"NAME\"\n"
+     "  1251 check [x] \"Create 2D plan representation\"\n"
+     "  1256 check [x] \"Doorstone on the bottom side\"\n"
+     "  1257 check [ ] \"Distances are relative to inside\"\n"
+     "  1258 check [x] \"Opening with lighting characteristics\"\n  1 button \"Save\" (default)\n"
+     "  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 269 ended: Cancel]\n"},
     {"TRLVREINDEXLABEL", "Number or letter with which to start insertion of the progressive labels:"},
     {"TRLVPARAMAPPLY", "Select the parametric object from which copy the parameter values:"},
     {"TRLVLIGHTDEDUCTION", "Select windows to which you want change the lighting deduction amount:"},

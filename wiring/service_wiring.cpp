@@ -2,6 +2,7 @@
 #include "wiring/service_wiring.h"
 
 #include "wiring/covering_services.h"
+#include "wiring/view_services.h"
 #include "wiring/wall_services.h"
 
 namespace trlv {
@@ -9,6 +10,7 @@ namespace trlv {
 void installSubsystemServices() {
   installWallServices();
   installCoveringServices();
+  installViewServices();
 }
 
 }  // namespace trlv

@@ -4,8 +4,8 @@
 
 namespace trlv {
 
-// Fills the tables of the object engine and of the stairs with the walls' and the coverings'
-// services.
+// Fills the tables of the object engine and of the stairs with the walls', the coverings' and
+// the views' services.
 void installSubsystemServices();
 
 }  // namespace trlv

@@ -7,4 +7,14 @@ void enableDlgItem(CWnd& dialog, int id, bool on) {
   if (CWnd* control = dialog.GetDlgItem(id)) control->EnableWindow(on ? TRUE : FALSE);
 }
 
+void fillComboShowing(CComboBox& combo, std::initializer_list<const char*> items, const std::string& text) {
+  for (const char* item : items) combo.AddString(item);
+  const int listed = combo.FindStringExact(-1, text.c_str());
+  if (listed >= 0) {
+    combo.SetCurSel(listed);
+  } else {
+    combo.SetWindowText(text.c_str());
+  }
+}
+
 }  // namespace trlv

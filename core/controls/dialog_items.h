@@ -1,11 +1,18 @@
 // Small services on the controls of a dialog, found by their ids.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "uiapi.h"
 
 namespace trlv {
 
 // Enables or disables the dialog's control of that id; a template without it is passed over.
 void enableDlgItem(CWnd& dialog, int id, bool on);
+
+// Fills an editable combo box with the items and shows the text: its row selected when it is
+// listed (exactly, without regard to case), typed in the edit part otherwise.
+void fillComboShowing(CComboBox& combo, std::initializer_list<const char*> items, const std::string& text);
 
 }  // namespace trlv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/placement/host_fitting_services.h"
+#include "objects/plan_polygon_services.h"
 #include "stairs/stair_services.h"
 #include "testing/editor_input.h"
 #include "walls/tests/floor_walls_fixture.h"
@@ -18,6 +19,7 @@ class ServiceWiring : public FloorWallsTest {
     FloorWallsTest::SetUp();
     hostFittingServices() = HostFittingServices{};
     stairServices() = StairServices{};
+    planPolygonServices() = PlanPolygonServices{};
     installSubsystemServices();
   }
 };
@@ -52,6 +54,26 @@ TEST_F(ServiceWiring, TheEnginesPickerPicksARealWallLine) {
             1);
   EXPECT_EQ(picked[0], line[0]);
   EXPECT_DOUBLE_EQ(at.x, 50.0);
+}
+
+// The openings' plan tests are the views' own: a polygon inside another, contact allowed, and
+// points within the given tolerance in plan.
+TEST_F(ServiceWiring, TheOpeningsComparePolygonsWithTheViewsTests) {
+  const PlanPolygonServices& polygons = planPolygonServices();
+  ASSERT_TRUE(polygons.samePointXY);
+  ASSERT_TRUE(polygons.isPolygonInside);
+  EXPECT_TRUE(polygons.samePointXY({0, 0, 0}, {0.1, -0.1, 5}, 0.1));
+  EXPECT_FALSE(polygons.samePointXY({0, 0, 0}, {0.2, 0, 0}, 0.1));
+  auto square = [](double x0, double y0, double x1, double y1) {
+    PointNode* head = nullptr;
+    for (const Point3& p : {Point3{x0, y0, 0}, Point3{x1, y0, 0}, Point3{x1, y1, 0}, Point3{x0, y1, 0}})
+      appendPoint(&head, p, 0, 0, 0);
+    return PointList(head);
+  };
+  PointList outer = square(0, 0, 10, 10), inner = square(0, 2, 5, 8), beside = square(10, 0, 20, 10);
+  EXPECT_EQ(polygons.isPolygonInside(inner.get(), outer.get()), 1);
+  EXPECT_EQ(polygons.isPolygonInside(outer.get(), inner.get()), 0);
+  EXPECT_EQ(polygons.isPolygonInside(beside.get(), outer.get()), 0);
 }
 
 }  // namespace

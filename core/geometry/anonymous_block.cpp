@@ -1,5 +1,5 @@
 // Anonymous block definitions made through the entity API.
-#include "stairs/anonymous_block.h"
+#include "core/geometry/anonymous_block.h"
 
 #include "adsapi.h"
 #include "core/geometry/point3.h"

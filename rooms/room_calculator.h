@@ -30,6 +30,8 @@ class CCALCVANI {
   virtual ~CCALCVANI();
   CCALCVANI(const CCALCVANI&) = delete;
   CCALCVANI& operator=(const CCALCVANI&) = delete;
+  CCALCVANI(CCALCVANI&&) = default;
+  CCALCVANI& operator=(CCALCVANI&&) = default;
 
   // [in a command] The definition named like the model, read whole from UA_DEF.DLC; false,
   // with the message, when the file is missing, does not define the model or is malformed

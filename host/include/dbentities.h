@@ -304,6 +304,9 @@ class AcDbCurve : public AcDbEntity {
   virtual Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const;
   virtual Acad::ErrorStatus getDistAtParam(double param, double& dist) const;
   virtual Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const;
+  // The area the curve encloses in its own plane, an open curve taken as closed by a line
+  // from its end to its start; eNotApplicable for the curves this host does not measure.
+  virtual Acad::ErrorStatus getArea(double& area) const;
 
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
   bool worldDraw(AcGiWorldDraw* mode) override;
@@ -472,6 +475,8 @@ class AcDbPolyline : public AcDbCurve {
   AcGeVector3d normal() const { return m_data.normal; }
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
   bool isOnlyLines() const;
+  // Arc segments counted exactly (chord area plus circular segment); never negative.
+  Acad::ErrorStatus getArea(double& area) const override;
 
   // Segment index runs from vertex index to the next; at the last index of a closed polyline
   // it is the closing segment. kPoint at the last vertex of an open polyline (and at a

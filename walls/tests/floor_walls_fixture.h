@@ -92,6 +92,8 @@ struct TagSpec {
   std::vector<Points> outlines;  // stored order: cutB, cutA, cutD, cutC
   double value11015 = 1.5;
   double value11016 = 2.5;
+  int count = 2;              // parameter 191
+  double elementArea = 0.75;  // parameter 190
 };
 
 class FloorWallsTest : public ModuleDrawingTest {
@@ -137,7 +139,7 @@ class FloorWallsTest : public ModuleDrawingTest {
   static ResbufPtr tagXData(const TagSpec& t) {
     Groups g;
     g.text(1001, xdata::kParameters).text(1000, "window").integer(1070, t.kind);
-    g.text(1001, xdata::kCutProfiles).integer(1070, t.kind).integer(1070, 2).real(1040, 0.75);
+    g.text(1001, xdata::kCutProfiles).integer(1070, t.kind).integer(1070, t.count).real(1040, t.elementArea);
     g.real(1040, t.value11015).real(1040, 0.5).integer(1070, 0).real(1040, t.wallThickness);
     if (t.withEighth) g.real(1040, t.value11016);
     g.points(t.corners).braced(t.jambA).braced(t.jambB);

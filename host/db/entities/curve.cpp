@@ -61,6 +61,11 @@ Acad::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d& point, double& di
   return es == Acad::eOk ? getDistAtParam(param, dist) : es;
 }
 
+Acad::ErrorStatus AcDbCurve::getArea(double& area) const {
+  area = 0.0;
+  return Acad::eNotApplicable;
+}
+
 Acad::ErrorStatus AcDbCurve::getGeomExtents(AcDbExtents& extents) const {
   trlvhost::CurvePath path;
   Acad::ErrorStatus es = getCurvePath(path);

@@ -168,6 +168,32 @@ bool AcDbPolyline::isOnlyLines() const {
   return true;
 }
 
+namespace {
+// The signed area (counter-clockwise positive) between a bulged segment's chord and its arc.
+double circularSegmentArea(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) {
+  const double chord = std::hypot(b.x - a.x, b.y - a.y);
+  if (bulge == 0.0 || chord == 0.0) return 0.0;  // exact: a straight or coincident segment
+  const double included = 4.0 * std::atan(bulge);
+  const double radius = chord / (2.0 * std::sin(included / 2.0));
+  return radius * radius / 2.0 * (included - std::sin(included));
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
+  double twice = 0.0;
+  double segments = 0.0;
+  const std::size_t n = m_data.vertices.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const LwVertex& a = m_data.vertices[i];
+    const LwVertex& b = m_data.vertices[(i + 1) % n];
+    twice += a.point.x * b.point.y - b.point.x * a.point.y;
+    // The closing segment of an open polyline is taken straight.
+    if (isClosed() || i + 1 < n) segments += circularSegmentArea(a.point, b.point, a.bulge);
+  }
+  area = std::fabs(twice / 2.0 + segments);
+  return Acad::eOk;
+}
+
 AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
   unsigned int n = numVerts();
   if (index >= n) return kEmpty;

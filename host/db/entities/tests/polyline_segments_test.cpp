@@ -100,5 +100,41 @@ TEST(PolylineSegments, ArcsRunCounterClockwiseAboutTheirNormal) {
   }
 }
 
+// The enclosed area: arcs exact whichever way the polyline runs, an open polyline closed by
+// a straight line, the area never negative.
+TEST(PolylineSegments, AreaCountsArcSegmentsExactly) {
+  const double pi = std::acos(-1.0);
+  struct Case {
+    const char* name;
+    std::initializer_list<Vertex> vertices;
+    bool closed;
+    double area;
+  };
+  const Case cases[] = {
+      {"square counter-clockwise", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true, 100.0},
+      {"square clockwise", {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}, true, 100.0},
+      {"open square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, 100.0},
+      {"half disc outward, counter-clockwise",
+       {{0, 0, 0}, {10, 0, 0}, {10, 4, 1}, {0, 4, 0}}, true, 40.0 + 12.5 * pi},
+      {"half disc outward, clockwise",
+       {{0, 0, 0}, {0, 4, -1}, {10, 4, 0}, {10, 0, 0}}, true, 40.0 + 12.5 * pi},
+      {"half disc inward", {{0, 0, 0}, {10, 0, 0}, {10, 4, -1}, {0, 4, 0}}, true, 40.0 - 12.5 * pi},
+      {"quarter bulge", {{0, 0, 0}, {10, 0, std::tan(pi / 8)}, {10, 10, 0}}, true,
+       50.0 + (pi / 2 - 1.0) * 25.0},
+      {"circle of two half circles", {{0, 0, 1}, {10, 0, 1}}, true, 25.0 * pi},
+      {"open: the last bulge closes nothing", {{0, 0, 0}, {10, 0, 1}}, false, 0.0},
+      {"closed: the last bulge makes a half disc", {{0, 0, 0}, {10, 0, 1}}, true, 12.5 * pi},
+      {"one vertex", {{3, 4, 1}}, true, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double area = -1.0;
+    ASSERT_EQ(polyline(c.vertices, c.closed)->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, c.area, kTol);
+  }
+  double area = -1.0;
+  EXPECT_EQ(AcDbLine({0, 0, 0}, {10, 0, 0}).getArea(area), Acad::eNotApplicable);
+}
+
 }  // namespace
 }  // namespace enttest

@@ -300,6 +300,33 @@ TEST(ViewScript, ABrokenSectionCutsEachSideAtItsDepthAndDrawsTheBreak) {
   }
 }
 
+// The shipped section object placed by TRLVOBJECT with its default depth (100) cuts as the
+// drawing's object of that depth does.
+TEST(ViewScript, TheShippedBrokenSectionObjectCutsAsItsParametersSay) {
+  TempFolder folder;
+  const std::string withObject = folder.file("object.dxf"), bare = folder.file("bare.dxf");
+  for (const auto& [drawing, extra] : {std::pair{withObject, ""}, std::pair{bare, "none"}}) {
+    std::vector<std::string> args = {drawing, "100"};
+    if (*extra != '\0') args.push_back(extra);
+    const auto made = trlvhost::test::runEzdxfScript("views/tests/data/broken_section_drawing.py", args);
+    ASSERT_EQ(made.status, 0) << made.output;
+  }
+  const char* const kView = "TRLVGENVIEW\n\n50,0\n500,0\n";
+  const ViewRun reference = runViewScript(kView, withObject);
+  const ViewRun placed = runViewScript(std::string("TRLVOBJECT\nTMS_SEZ2\n50,0\n\n") + kView, bare);
+  // The view's lines; the placed object's own block and its fixed point draw besides.
+  auto viewLines = [](const ViewRun& run) {
+    std::set<std::string> lines = blockLines(run);
+    std::erase_if(lines, [](const std::string& line) { return line.rfind("TRLVSECTION", 0) != 0; });
+    return lines;
+  };
+  EXPECT_FALSE(viewLines(reference).empty()) << reference.transcript;
+  EXPECT_EQ(viewLines(placed), viewLines(reference)) << placed.transcript;
+  const auto data = withPrefix(placed, "XDATA TRLVP$_$VISTASEZ-");
+  ASSERT_EQ(data.size(), 1u) << placed.transcript;
+  EXPECT_NE(data[0].find("1070=2 "), std::string::npos) << data[0];
+}
+
 TEST(ViewScript, AnEarlierViewsDimensionPointsBehindTheSectionAreCarriedUpTo500) {
   TempFolder folder;
   const std::string drawing = folder.file("earlier.dxf");

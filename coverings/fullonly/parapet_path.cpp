@@ -70,7 +70,7 @@ void orientFirst(PathEntity& e, const Point3& picked) {
 // The free lines and arcs of the drawing but the picked one, in the drawing's order.
 std::vector<PathEntity> freeCandidates(const ads_name picked) {
   std::vector<PathEntity> found;
-  ResbufPtr filter(acutBuildList(0, "LINE,ARC", 0));
+  ResbufPtr filter(acutBuildList(RTDXF0, "LINE,ARC", 0));
   ads_name all;
   if (acedSSGet("X", nullptr, nullptr, filter.get(), all) != RTNORM) return found;
   (void)acedSSDel(picked, all);  // a set without the picked entity is the same answer

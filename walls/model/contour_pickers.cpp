@@ -79,7 +79,7 @@ PointNode* chainFromFirst(CurveList curves, int segments, bool acceptOpen) {
 }
 
 CurveList linesAndArcs(const ads_name picked) {
-  ResbufPtr filter(acutBuildList(0, "LINE,ARC", 0));
+  ResbufPtr filter(acutBuildList(RTDXF0, "LINE,ARC", 0));
   ads_name all;
   if (acedSSGet("X", nullptr, nullptr, filter.get(), all) != RTNORM) return nullptr;
   CurveList curves(curvesFromSelection(picked, all));

@@ -524,6 +524,19 @@ for number, style in zip((124, 125, 126, 312), (1, 2, 3, 4)):
     FILES[f"resources/bitmaps/{number}.bmp"] = (*SYMBOL_PICTURE_SIZE, line_drawing(*SYMBOL_PICTURE_SIZE, dimension_symbol(style)))
 
 
+def framed(pixel, size):
+    """A library picture as selected: the picture in a red frame."""
+    width, height = size
+    return lambda x, y: (220, 0, 0) if min(x, y, width - 1 - x, height - 1 - y) < 2 else pixel(x, y)
+
+
+LIBRARY_PICTURE_SIZE = (64, 40)
+for style in (1, 2, 3, 4):
+    drawing = line_drawing(*LIBRARY_PICTURE_SIZE, dimension_symbol(style))
+    FILES[f"support/trlvObjBmp/IDB_key_qd{style}.bmp"] = (*LIBRARY_PICTURE_SIZE, drawing)
+    FILES[f"support/trlvObjBmp/IDB__key_qd{style}.bmp"] = (*LIBRARY_PICTURE_SIZE, framed(drawing, LIBRARY_PICTURE_SIZE))
+
+
 def write_files(files):
     for name, (width, height, pixel) in files.items():
         path = ROOT / name

@@ -405,7 +405,19 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1008 radio ( ) \"Only w&alls\"\n  1009 radio (o) \"&Midline\"\n"
      "  1010 radio ( ) \"&Shoulder\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 155 ended: Cancel]\n"},
+    {"TRLVDROOM",
+     "[dialog 127 \"Room label dimensions\"]\n  -1 text \"&Distance from walls:\"\n"
+     "  1003 edit \"30\"\n  -1 text \"&Number of decimals\"\n  1004 edit \"2\"\n"
+     "  -1 group \"Openings\"\n  1005 radio (o) \"&Take into account openings\"\n"
+     "  1006 radio ( ) \"&Whole walls\"\n  1451 check [ ] \"&Ignore functional lines\"\n"
+     "  -1 group \"Label style\"\n  1010 picture bitmap 124\n  1011 picture bitmap 125\n"
+     "  1012 picture bitmap 126\n  1013 picture bitmap 312\n  1007 radio ( ) \"\"\n"
+     "  1008 radio (o) \"\"\n  1009 radio ( ) \"\"\n  1014 radio ( ) \"\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 127 ended: Cancel]\n"},
     {"TRLVDV", "Dimension line angle, Enter if you want select a reference line or [layer and style Options]:"},
+    {"TRLVDBROKEN", "Select a line of a multiline sequence to dimension:"},
+    {"TRLVDELEV", "Specify reference point or Enter to use the previous one:"},
     {"TRLVINS", "Specify the symbol to insert <IP1>:"},
     {"TRLVHIPROOF",
      "[dialog 109 \"Hip roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"

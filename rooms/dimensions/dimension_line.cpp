@@ -16,6 +16,9 @@
 #include "rooms/dimensions/dimension_variables.h"
 
 namespace trlv {
+
+const char* const kNotConsistentMessage = "\nPoints and dimension line angle are not consistent";
+
 namespace {
 
 constexpr const char* kAnglePromptWithOptions =
@@ -23,7 +26,6 @@ constexpr const char* kAnglePromptWithOptions =
 constexpr const char* kAnglePrompt = "\nDimension line angle or Enter if you want select a reference line:";
 constexpr const char* kParallelLinePrompt = "\nSelect a line parallel to the dimension line:";
 constexpr const char* kNotALine = "\nThe selected entity is not a line";
-constexpr const char* kNotConsistent = "\nPoints and dimension line angle are not consistent";
 constexpr const char* kKeywords[] = {"_HOR", "_VER", "_ALI"};
 constexpr int kTypeGroup = 0;
 
@@ -86,7 +88,7 @@ void drawDimensionLine(PointList points, DimensionLine line) {
   PointList sources(projectPointsOnDimensionLine(&head, line.unitFactor, line.ends, line.angle, direction));
   points.reset(head);
   if (countNodes(points.get()) < 2) {
-    acutPrintf(kNotConsistent);
+    acutPrintf(kNotConsistentMessage);
     return;
   }
   for (PointNode* p = points.get(); p != nullptr; p = p->next) {

@@ -8,6 +8,9 @@
 
 namespace trlv {
 
+// "\nPoints and dimension line angle are not consistent": fewer than two points to dimension.
+extern const char* const kNotConsistentMessage;
+
 // [in a command] Asks the angle of the dimension line; Enter asks for a LINE parallel to it
 // instead. withOptions offers the keyword "Options", which opens the vertex dimension
 // options and asks again. False when the user gave up (cancel, or Enter at the line pick).

@@ -20,6 +20,7 @@
 #include "edapi.h"
 #include "utilities/common/picks.h"
 #include "walls/editing/wall_line_edits.h"
+#include "rooms/dimensions/dimension_line.h"
 #include "rooms/dimensions/dimension_variables.h"
 #include "walls/openings/opening_tags.h"
 
@@ -135,6 +136,7 @@ PointNode* CollectFenceIntersections(int intersectionOption, double elevation, d
     if (acedSSName(lines, i, line) == RTNORM) points = addLineCrossings(points, line, fence.get(), angle, elevation);
   }
   acedSSFree(lines);
+  if (points == nullptr) acutPrintf(kNotConsistentMessage);  // a fence beside every line
   return points;
 }
 

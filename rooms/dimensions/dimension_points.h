@@ -23,7 +23,8 @@ PointNode* AddFaceDimensionPoints(PointNode* list, const WallFace* face, int ope
 // elevation) with the lines of the drawing (intersectionOption not 0) or the wall lines of the
 // floor (0) that are visible and run at more than 45 degrees to the angle. Null when no
 // sequence was drawn, when it has a single point ("\nI cannot draw dimensions. There are not
-// enough points") or when there is no line (the selection's message).
+// enough points"), when there is no line (the selection's message) and when it crosses none
+// (the message of too few points to dimension).
 PointNode* CollectFenceIntersections(int intersectionOption, double elevation, double angle);
 
 // [in a command] The points of the facade from the first to the last wall line the user picks,

@@ -156,7 +156,7 @@ void LabelRoomSide(const WallFace& face, double inwardAngle, const SymbolSetting
 void deleteSelectedSymbols() {
   acutPrintf(kDeletePrompt);
   const ScopedIntSysVar pickAdd("PICKADD", 1);
-  ResbufPtr symbols(acutBuildList(0, "INSERT", -3, 1001, xdata::kRoomDimension, 0));
+  ResbufPtr symbols(acutBuildList(RTDXF0, "INSERT", -3, 1001, xdata::kRoomDimension, 0));
   ads_name selection;
   if (acedSSGet(nullptr, nullptr, nullptr, symbols.get(), selection) != RTNORM) return;
   std::int32_t length = 0;

@@ -73,7 +73,7 @@ void eraseRoomSymbols(const std::vector<Point3>& contour, double floorElevation)
     polygon = vertex;
   }
   ResbufPtr vertices(polygon);
-  ResbufPtr filter(acutBuildList(0, "INSERT", -3, 1001, xdata::kRoomDimension, 0));
+  ResbufPtr filter(acutBuildList(RTDXF0, "INSERT", -3, 1001, xdata::kRoomDimension, 0));
   ads_name found;
   if (acedSSGet("CP", vertices.get(), nullptr, filter.get(), found) != RTNORM) return;
   std::int32_t length = 0;
@@ -191,7 +191,7 @@ CurveList chainFrom(const ads_name picked, const std::string& type, const Point3
       return nullptr;
     }
   } else {
-    ResbufPtr filter(acutBuildList(0, "LINE,ARC", 0));
+    ResbufPtr filter(acutBuildList(RTDXF0, "LINE,ARC", 0));
     ads_name all;
     if (acedSSGet("X", nullptr, nullptr, filter.get(), all) != RTNORM) return nullptr;
     curves.reset(curvesFromSelection(picked, all));

@@ -24,7 +24,7 @@ inline constexpr const char* kSouthWindow = "TRLVOBJECT\nWINDOW\n400,15\n100\n\n
 // Rows: "DIM layer kind angle x1,y1 x2,y2" (kind "rotated" with its angle in degrees, or
 // "aligned"; the points the dimension measures, one decimal), "SYMBOL layer x,y rotation
 // length decimals definition floor" for the INSERTs with "TRLV6$_$QUOTEINT-", "INSERT name
-// layer x,y tag=value..." for the other named INSERTs, "CLAYER name".
+// layer x,y tag=value..." for the other named INSERTs, "LINE layer x1,y1 x2,y2", "CLAYER name".
 inline constexpr const char* kReadDimensions = R"(
 import sys
 doc = ezdxf.readfile(sys.argv[1])
@@ -34,6 +34,8 @@ for e in doc.modelspace():
     if e.dxftype() == "DIMENSION":
         kind = "rotated %.1f" % (e.dxf.angle % 360) if e.dimtype & 7 == 0 else "aligned"
         print("DIM", e.dxf.layer, kind, pt(e.dxf.defpoint2), pt(e.dxf.defpoint3))
+    elif e.dxftype() == "LINE":
+        print("LINE", e.dxf.layer, pt(e.dxf.start), pt(e.dxf.end))
     elif e.dxftype() == "INSERT" and e.has_xdata("TRLV6$_$QUOTEINT-"):
         data = [v for _, v in e.get_xdata("TRLV6$_$QUOTEINT-")]
         print("SYMBOL", e.dxf.layer, pt(e.dxf.insert), "%.1f" % (e.dxf.rotation % 360), "%.1f" % data[2], data[3],

@@ -172,10 +172,11 @@ void cmd_DROOM() {
   model.splitFacesAtJunctions();
   if (setupInt(dimvar::kIgnoreFunctional) == 0) model.addFunctionalLines();
   ads_point at;
-  while (acedGetPoint(nullptr, kRoomPointPrompt, at) == RTNORM) {
+  int status = RTNORM;
+  while ((status = acedGetPoint(nullptr, kRoomPointPrompt, at)) == RTNORM) {
     if (!labelRoomAt(model, {at[0], at[1], at[2]}, settings)) return;
   }
-  deleteSelectedSymbols();
+  if (status == RTNONE) deleteSelectedSymbols();  // a cancel ends the command
 }
 
 namespace {

@@ -33,9 +33,11 @@ TEST(VertexDimensions, TheAngleGivesTheKeywordAndAVertexPickedTwiceIsDimensioned
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const DimensionRun run = runDimensionScript(std::string("TRLVDV\n") + c.angle + "\n" + c.points + "\nY\n");
+    const DimensionRun run = runDimensionScript(std::string("SETVAR\nOSMODE\n5\nTRLVDV\n") + c.angle + "\n" +
+                                                c.points + "\nY\nSETVAR\nOSMODE\n\n");
     EXPECT_EQ(run.of("DIM"), c.dimensions) << transcriptOf(run);
     EXPECT_EQ(run.of("CLAYER"), Rows{"CLAYER 0"}) << "the current layer is back";
+    EXPECT_TRUE(run.shows("Enter new value for OSMODE <5>")) << "the object snap is back";
   }
 }
 

@@ -98,13 +98,18 @@ TEST(ChainSymbols, AnArcOfAPolylineIsRefusedAndItsLinesAreDimensioned) {
 
 TEST(ElevationMarks, MarksShowTheHeightAboveTheReferenceAndACancelledValueKeepsThePair) {
   const DimensionRun run = runDimensionScript(
+      "SETVAR\nATTDIA\n1\nSETVAR\nATTREQ\n0\nSETVAR\nOSMODE\n5\n"
       "TRLVDELEV\n0,100\n0\n0,350\n\n"
       "TRLVDELEV\n0,200\n*cancel*\n"
-      "TRLVDELEV\n\n50,350\n\n");
+      "TRLVDELEV\n\n50,350\n\n"
+      "SETVAR\nATTDIA\n\nSETVAR\nATTREQ\n\nSETVAR\nOSMODE\n\nSETVAR\nCMDECHO\n\n");
   EXPECT_EQ(run.of("INSERT"), (Rows{"INSERT TRLV--AQ 2DELEV_DIM 0.0,350.0 HEIGHT=250",
                                     "INSERT TRLV--AQ 2DELEV_DIM 50.0,350.0 HEIGHT=250"}))
       << transcriptOf(run);
   EXPECT_EQ(run.of("CLAYER"), Rows{"CLAYER 0"});
+  for (const char* restored : {"ATTDIA <1>", "ATTREQ <0>", "OSMODE <5>", "CMDECHO <1>"}) {
+    EXPECT_TRUE(run.shows(std::string("Enter new value for ") + restored)) << restored << "\n" << transcriptOf(run);
+  }
 }
 
 }  // namespace

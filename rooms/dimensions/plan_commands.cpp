@@ -6,10 +6,10 @@
 #include "core/commands/command_handlers.h"
 #include "core/geometry/angles.h"
 #include "core/geometry/host_points.h"
-#include "core/geometry/resource_strings.h"
 #include "core/geometry/sysvar_helpers.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
+#include "rooms/dimensions/dialogs/ask_settings.h"
 #include "rooms/dimensions/dialogs/plan_dimensions_dialog.h"
 #include "rooms/dimensions/dialogs/room_dimensions_dialog.h"
 #include "rooms/dimensions/dimension_line.h"
@@ -29,16 +29,6 @@ constexpr int kVertexSnap = 33;           // end points and intersections
 constexpr int kTemporaryColour = 1;
 // Below the single-precision epsilon a sine or cosine is taken for zero.
 constexpr double kAxisEpsilon = std::numeric_limits<float>::epsilon();
-
-// The settings dialog under the module's resources; false when it was cancelled.
-template <typename Dialog>
-bool askSettings(Dialog& dialog) {
-  dialog.load();
-  ModuleResourceScope resources;
-  if (dialog.DoModal() != IDOK) return false;
-  dialog.store();
-  return true;
-}
 
 // The angle of the option, the aligned one asked; false when the user gave up.
 bool lineAngle(int orientation, double& angle) {
@@ -78,7 +68,7 @@ DimensionLine planLine(const Point3& point, double angle, const char* keyword, d
 
 void cmd_DPLAN() {
   CDlgQe dialog;
-  if (!askSettings(dialog)) return;
+  if (!askDimensionSettings(dialog)) return;
   double elevation = setupReal(dimvar::kFloorElevation);
   const int orientation = setupInt(dimvar::kPlanAngle);
   double angle = 0.0;
@@ -97,7 +87,7 @@ void cmd_DPLAN() {
 
 void cmd_DPROOM() {
   CDlgQPunto dialog;
-  if (!askSettings(dialog)) return;
+  if (!askDimensionSettings(dialog)) return;
   const double elevation = setupReal(dimvar::kFloorElevation);
   const int orientation = setupInt(dimvar::kRoomAngle);
   double angle = 0.0;

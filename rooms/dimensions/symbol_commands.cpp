@@ -12,11 +12,11 @@
 #include "core/geometry/host_points.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polyline_curves.h"
-#include "core/geometry/resource_strings.h"
 #include "core/geometry/xdata_names.h"
 #include "core/records/setup_record.h"
 #include "edapi.h"
 #include "objects/records/xdata_reader.h"
+#include "rooms/dimensions/dialogs/ask_settings.h"
 #include "rooms/dimensions/dialogs/label_dimensions_dialog.h"
 #include "rooms/dimensions/dimension_points.h"
 #include "rooms/dimensions/dimension_variables.h"
@@ -41,15 +41,6 @@ bool symbolDefinitionFound(const std::string& name) {
   if (acedFindFile((name + ".txt").c_str(), path, sizeof path) == RTNORM) return true;
   acutPrintf("\n%s: %s", name.c_str(), kFileNotFound);
   return false;
-}
-
-bool askLabelSettings() {
-  CDlgQi dialog;
-  dialog.load();
-  ModuleResourceScope resources;
-  if (dialog.DoModal() != IDOK) return false;
-  dialog.store();
-  return true;
 }
 
 // The floor elevation a symbol's data names; false without it.
@@ -163,7 +154,8 @@ SymbolSettings symbolSettings(bool wholeWalls, double floorElevation) {
 }  // namespace
 
 void cmd_DROOM() {
-  if (!askLabelSettings()) return;
+  CDlgQi dialog;
+  if (!askDimensionSettings(dialog)) return;
   CFACCIATE model;
   const SymbolSettings settings = symbolSettings(setupInt(dimvar::kSymbolWholeWalls) != 0, model.elevation);
   if (!symbolDefinitionFound(settings.definitionName)) return;

@@ -98,6 +98,7 @@ void cmd_DPROOM() {
   model.splitFacesAtJunctions();
   Point3 point;
   while (askLinePoint(point, true)) {
+    point.z = elevation;  // the line runs on the floor, where its faces lie
     DimensionLine line;
     line.unitFactor = setupReal(dimvar::kUnitFactor);
     lineThrough(point, angle, line.unitFactor * kRoomReach, line.ends);

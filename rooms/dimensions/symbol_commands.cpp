@@ -166,7 +166,8 @@ void cmd_DROOM() {
   ads_point at;
   int status = RTNORM;
   while ((status = acedGetPoint(nullptr, kRoomPointPrompt, at)) == RTNORM) {
-    if (!labelRoomAt(model, {at[0], at[1], at[2]}, settings)) return;
+    // The point is taken on the floor: the faces lie at its elevation.
+    if (!labelRoomAt(model, {at[0], at[1], model.elevation}, settings)) return;
   }
   if (status == RTNONE) deleteSelectedSymbols();  // a cancel ends the command
 }

@@ -136,5 +136,14 @@ TEST(RoomDimensions, EachLineThroughTheRoomDimensionsItAndALineBesideItSaysSo) {
   EXPECT_TRUE(run.shows("\nThere are not facades that intersects with the dimension direction")) << transcriptOf(run);
 }
 
+TEST(RoomDimensions, ALineOnAnUpperFloorRunsOnThatFloor) {
+  // The point typed in plan is taken at the floor's elevation, where its faces lie.
+  const DimensionRun run = runDimensionScript("TRLVSETVAR\nSQPAV\n300\n" + std::string(kRoomWalls) +
+                                              "TRLVDPROOM\n> click 1003\n> ok\n400,300\nN\n\n");
+  const Rows dims = run.of("DIM");
+  ASSERT_EQ(dims.size(), 1u) << transcriptOf(run);
+  EXPECT_EQ(dims[0].rfind("DIM TRLV2DDIM_R$300 rotated 90.0 ", 0), 0u) << dims[0];
+}
+
 }  // namespace
 }  // namespace trlv::test

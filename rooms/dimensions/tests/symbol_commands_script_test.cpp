@@ -62,6 +62,17 @@ TEST(RoomSymbols, ARoomPickedAgainHasItsSymbolsReplaced) {
   EXPECT_EQ(normalised(run.of("SYMBOL")), normalised(kRoomSymbols)) << transcriptOf(run);
 }
 
+TEST(RoomSymbols, TheSameRoomOnAnotherFloorKeepsTheFirstFloorsSymbols) {
+  const DimensionRun run = runDimensionScript(std::string(kRoomWalls) + kSouthWindow + roomSymbols() +
+                                              "TRLVSETVAR\nSQPAV\n300\n" + kRoomWalls + roomSymbols());
+  const Rows symbols = run.of("SYMBOL");
+  ASSERT_EQ(symbols.size(), 9u) << transcriptOf(run);
+  EXPECT_EQ(normalised(Rows(symbols.begin(), symbols.begin() + 5)), normalised(kRoomSymbols));
+  for (std::size_t i = 5; i < symbols.size(); ++i) {
+    EXPECT_NE(symbols[i].find(" key_qd2 300.0"), std::string::npos) << symbols[i];
+  }
+}
+
 TEST(RoomSymbols, TheDeleteStepErasesTheSymbolsOfTheSelectionOnly) {
   // A pick on the long south symbol and one on the outer wall line below it.
   const DimensionRun before = runDimensionScript(std::string(kRoomWalls) + kSouthWindow + roomSymbols());

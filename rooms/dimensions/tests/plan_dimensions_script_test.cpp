@@ -50,6 +50,19 @@ TEST(VertexDimensions, AnOddAngleIsAligned) {
   for (const std::string& row : dims) EXPECT_NE(row.find(" aligned "), std::string::npos) << row;
 }
 
+TEST(VertexDimensions, EnterTakesTheAngleOfAPickedLine) {
+  // The circle is refused; the line at 45 degrees gives the angle, and an aligned chain.
+  const DimensionRun run = runDimensionScript(
+      "LINE\n0,0\n100,100\n\nCIRCLE\n500,500\n10\n"
+      "TRLVDV\n\n510,500\n50,50\n-100,100\n200,0\n300,100\n\nN\n"
+      "TRLVDV\n\n\n");
+  EXPECT_TRUE(run.shows("\nSelect a line parallel to the dimension line:")) << transcriptOf(run);
+  EXPECT_TRUE(run.shows("\nThe selected entity is not a line")) << transcriptOf(run);
+  const Rows dims = run.of("DIM");
+  ASSERT_EQ(dims.size(), 1u) << transcriptOf(run);
+  EXPECT_NE(dims[0].find(" aligned "), std::string::npos) << dims[0];
+}
+
 TEST(VertexDimensions, OptionsOpensTheVertexOptionsAndFewerThanTwoPointsDrawNothing) {
   const DimensionRun run = runDimensionScript(
       "TRLVDV\nOptions\n> set 1143 MYDIMS\n> ok\n0\n0,-100\n0,0\n\n"

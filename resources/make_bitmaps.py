@@ -471,6 +471,72 @@ FILES["resources/bitmaps/229.bmp"] = (*STAIR_CHOICE_SIZE, line_drawing(*STAIR_CH
 FILES["resources/bitmaps/231.bmp"] = (*STAIR_CHOICE_SIZE, line_drawing(*STAIR_CHOICE_SIZE, treads_in_plan(0.0, 1.0, 0.55)))
 
 
+# Dimensioning pictures: line drawings of a wall with a window and the dimension line the
+# option gives, and the four styles of the room dimension symbols.
+def dimension_angle(kind):
+    """A wall outline and its dimension line: horizontal below it, vertical beside it or
+    aligned with a slanting wall."""
+    if kind == "aligned":
+        wall = [((0.1, 0.35), (0.75, 0.9)), ((0.2, 0.2), (0.85, 0.75))]
+        return wall + [((0.3, 0.1), (0.95, 0.65)), ((0.3, 0.1), (0.2, 0.2)), ((0.95, 0.65), (0.85, 0.75))]
+    wall = [((0.15, 0.6), (0.85, 0.6)), ((0.15, 0.75), (0.85, 0.75)), ((0.15, 0.6), (0.15, 0.75)),
+            ((0.85, 0.6), (0.85, 0.75))]
+    if kind == "vertical":
+        return wall + [((0.95, 0.6), (0.95, 0.75)), ((0.9, 0.6), (0.98, 0.6)), ((0.9, 0.75), (0.98, 0.75))]
+    return wall + [((0.15, 0.25), (0.85, 0.25)), ((0.15, 0.2), (0.15, 0.6)), ((0.85, 0.2), (0.85, 0.6))]
+
+
+def dimension_openings(ticks):
+    """A wall with a window and the dimension line under it, ticked where the option puts
+    points: the wall ends only, the window's middle too, or its two jambs too."""
+    segs = [((0.1, 0.6), (0.4, 0.6)), ((0.6, 0.6), (0.9, 0.6)), ((0.1, 0.75), (0.4, 0.75)),
+            ((0.6, 0.75), (0.9, 0.75)), ((0.4, 0.6), (0.4, 0.75)), ((0.6, 0.6), (0.6, 0.75)),
+            ((0.4, 0.675), (0.6, 0.675)), ((0.1, 0.3), (0.9, 0.3))]
+    return segs + [((x, 0.22), (x, 0.38)) for x in (0.1, 0.9) + ticks]
+
+
+def dimension_symbol(style):
+    """A room dimension symbol: the measured length between two marks (ticks, arrows, dots
+    or a frame) with the length written over it as a row of digit blocks."""
+    segs = [((0.1, 0.4), (0.9, 0.4))] + [((0.3 + 0.1 * k, 0.55), (0.36 + 0.1 * k, 0.55)) for k in range(4)]
+    segs += [((0.3 + 0.1 * k, 0.65), (0.36 + 0.1 * k, 0.65)) for k in range(4)]
+    if style == 1:
+        return segs + [((0.05, 0.3), (0.15, 0.5)), ((0.85, 0.3), (0.95, 0.5))]
+    if style == 2:
+        return segs + [((0.1, 0.4), (0.18, 0.45)), ((0.1, 0.4), (0.18, 0.35)), ((0.9, 0.4), (0.82, 0.45)),
+                       ((0.9, 0.4), (0.82, 0.35))]
+    if style == 3:
+        return segs + [((x + dx, 0.37), (x + dx, 0.43)) for x in (0.1, 0.9) for dx in (-0.02, 0.0, 0.02)]
+    return segs + [((0.25, 0.5), (0.75, 0.5)), ((0.25, 0.72), (0.75, 0.72)), ((0.25, 0.5), (0.25, 0.72)),
+                   ((0.75, 0.5), (0.75, 0.72))]
+
+
+DIMENSION_PICTURE_SIZE = (60, 45)
+for first in (113, 130):
+    numbers = (first, first + 2, first + 3) if first == 113 else (first, first + 1, first + 2)
+    for number, kind in zip(numbers, ("horizontal", "vertical", "aligned")):
+        FILES[f"resources/bitmaps/{number}.bmp"] = (*DIMENSION_PICTURE_SIZE, line_drawing(*DIMENSION_PICTURE_SIZE, dimension_angle(kind)))
+    openings = (118, 119, 120) if first == 113 else (133, 134, 135)
+    for number, ticks in zip(openings, ((), (0.5,), (0.4, 0.6))):
+        FILES[f"resources/bitmaps/{number}.bmp"] = (*DIMENSION_PICTURE_SIZE, line_drawing(*DIMENSION_PICTURE_SIZE, dimension_openings(ticks)))
+SYMBOL_PICTURE_SIZE = (90, 75)
+for number, style in zip((124, 125, 126, 312), (1, 2, 3, 4)):
+    FILES[f"resources/bitmaps/{number}.bmp"] = (*SYMBOL_PICTURE_SIZE, line_drawing(*SYMBOL_PICTURE_SIZE, dimension_symbol(style)))
+
+
+def framed(pixel, size):
+    """A library picture as selected: the picture in a red frame."""
+    width, height = size
+    return lambda x, y: (220, 0, 0) if min(x, y, width - 1 - x, height - 1 - y) < 2 else pixel(x, y)
+
+
+LIBRARY_PICTURE_SIZE = (64, 40)
+for style in (1, 2, 3, 4):
+    drawing = line_drawing(*LIBRARY_PICTURE_SIZE, dimension_symbol(style))
+    FILES[f"support/trlvObjBmp/IDB_key_qd{style}.bmp"] = (*LIBRARY_PICTURE_SIZE, drawing)
+    FILES[f"support/trlvObjBmp/IDB__key_qd{style}.bmp"] = (*LIBRARY_PICTURE_SIZE, framed(drawing, LIBRARY_PICTURE_SIZE))
+
+
 def write_files(files):
     for name, (width, height, pixel) in files.items():
         path = ROOT / name

@@ -380,6 +380,44 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1053 button \"&Modify\"\n  1052 button \"&Remove\"\n  1 button \"OK\" (default)\n"
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 143 ended: Cancel]\n"},
+    {"TRLVDPLAN",
+     "[dialog 110 \"Plan dimensions\"]\n  -1 text \"Layer for plan dimensions:\"\n"
+     "  1143 edit \"2DDIM_P\"\n  -1 text \"Style for plan dimensions:\"\n"
+     "  1457 combo \"Standard\" (1 rows)\n    * 0 \"Standard\"\n"
+     "  -1 group \"Dimension line angle\"\n  1013 picture bitmap 113\n"
+     "  1014 picture bitmap 115\n  1015 picture bitmap 116\n  1002 radio ( ) \"&Horizontal\"\n"
+     "  1003 radio (o) \"&Vertical\"\n  1004 radio ( ) \"A&ligned\"\n  -1 group \"Openings\"\n"
+     "  1016 picture bitmap 118\n  1017 picture bitmap 119\n  1018 picture bitmap 120\n"
+     "  1008 radio (o) \"Only &walls\"\n  1009 radio ( ) \"&Midline\"\n"
+     "  1010 radio ( ) \"&Shoulder\"\n  -1 group \"Intersection\"\n"
+     "  1011 radio ( ) \"Only wa&ll lines\"\n"
+     "  1012 radio (o) \"&All lines, except those on frozen layers\"\n"
+     "  3 button \"&Intersection\" (default)\n  4 button \"&Faces\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 110 ended: Cancel]\n"},
+    {"TRLVDPROOM",
+     "[dialog 155 \"Room dimensions\"]\n  -1 text \"Layer for room dimensions:\"\n"
+     "  1143 edit \"2DDIM_R\"\n  -1 text \"Style for room dimensions:\"\n"
+     "  1457 combo \"Standard\" (1 rows)\n    * 0 \"Standard\"\n"
+     "  -1 group \"Dimension line angle\"\n  1019 picture bitmap 130\n"
+     "  1020 picture bitmap 131\n  1021 picture bitmap 132\n  1002 radio ( ) \"&Horizontal\"\n"
+     "  1003 radio (o) \"&Vertical\"\n  1004 radio ( ) \"A&ligned\"\n  -1 group \"Openings\"\n"
+     "  1022 picture bitmap 133\n  1023 picture bitmap 134\n  1024 picture bitmap 135\n"
+     "  1008 radio ( ) \"Only w&alls\"\n  1009 radio (o) \"&Midline\"\n"
+     "  1010 radio ( ) \"&Shoulder\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 155 ended: Cancel]\n"},
+    {"TRLVDROOM",
+     "[dialog 127 \"Room label dimensions\"]\n  -1 text \"&Distance from walls:\"\n"
+     "  1003 edit \"30\"\n  -1 text \"&Number of decimals\"\n  1004 edit \"2\"\n"
+     "  -1 group \"Openings\"\n  1005 radio (o) \"&Take into account openings\"\n"
+     "  1006 radio ( ) \"&Whole walls\"\n  1451 check [ ] \"&Ignore functional lines\"\n"
+     "  -1 group \"Label style\"\n  1010 picture bitmap 124\n  1011 picture bitmap 125\n"
+     "  1012 picture bitmap 126\n  1013 picture bitmap 312\n  1007 radio ( ) \"\"\n"
+     "  1008 radio (o) \"\"\n  1009 radio ( ) \"\"\n  1014 radio ( ) \"\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 127 ended: Cancel]\n"},
+    {"TRLVDV", "Dimension line angle, Enter if you want select a reference line or [layer and style Options]:"},
+    {"TRLVDBROKEN", "Select a line of a multiline sequence to dimension:"},
+    {"TRLVDELEV", "Specify reference point or Enter to use the previous one:"},
     {"TRLVINS", "Specify the symbol to insert <IP1>:"},
     {"TRLVHIPROOF",
      "[dialog 109 \"Hip roof\"]\n  -1 text \"&Slope:\"\n  104 edit \"30\"\n"

@@ -13,12 +13,12 @@
 #include "edapi.h"
 #include "objects/commands/object_routines.h"
 #include "objects/definitions/definition_sections.h"
-#include "objects/draw/text_styles.h"
 #include "objects/object_values.h"
 #include "objects/parameters/system_parameters.h"
 #include "objects/placement/host_fitting_values.h"
 #include "objects/placement/placement_driver.h"
 #include "objects/records/xdata_reader.h"
+#include "rooms/generated_insert.h"
 #include "rooms/schedules/record_include.h"
 
 namespace trlv {
@@ -28,7 +28,6 @@ constexpr int kOpeningItems = 23;
 constexpr int kFirstTableText = 79;
 constexpr int kFirstTableReal = 85;
 constexpr int kLastItemParameter = 88;
-constexpr int kConstantAttribute = 2;
 constexpr const char* kTablePrompt = "\nSpecify the insertion point of the openings table:";
 
 void setConstant(ObjectContext& context, int number, char type, double value,
@@ -176,29 +175,7 @@ void CABACHI::eraseLabels() const {
 }
 
 void CABACHI::writeInsert(const ObjectContext& generated, resbuf* xdata) const {
-  const Point3& at = generated.insertionPoint;
-  const double* scale = generated.scale.data();
-  ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, generated.blockName.c_str(), 8,
-                                 layerName.c_str(), 10, &at.x, 50, 0.0, 41, scale[0], 42,
-                                 scale[1], 43, scale[2], 66,
-                                 generated.attributes.empty() ? 0 : 1, -3, 0));
-  resbuf* last = insert.get();
-  while (last->rbnext != nullptr) last = last->rbnext;
-  last->rbnext = xdata;
-  if (acdbEntMake(insert.get()) != RTNORM || generated.attributes.empty()) return;
-  for (const AttributeDefinition& a : generated.attributes) {
-    if ((a.flags & kConstantAttribute) != 0) continue;
-    const Point3 point{at.x + a.point.x, at.y + a.point.y, at.z};
-    const char* style = a.style.c_str();
-    ResbufPtr attribute(acutBuildList(
-        RTDXF0, "ATTRIB", 2, a.tag.c_str(), 1, a.defaultValue.c_str(), 8, a.layer.c_str(), 40,
-        a.height, 10, &point.x, 11, &point.x, 50, a.rotation, 41, getTextStyleWidth(style), 51,
-        getTextStyleOblique(style), 7, style, 70, a.flags, 72, a.justification % 100, 74,
-        a.justification / 100, 0));
-    (void)acdbEntMake(attribute.get());
-  }
-  ResbufPtr end(acutBuildList(RTDXF0, "SEQEND", 0));
-  (void)acdbEntMake(end.get());
+  (void)writeGeneratedInsert(generated, layerName, 0.0, xdata);  // a refused row is left out
 }
 
 ObjectContextPtr CABACHI::generateRow(const std::string& name, ScheduleValues kind,

@@ -16,12 +16,6 @@ PointNode* prepend(const Point3& p, PointNode* rest) {
   return head;
 }
 
-PointNode* concatenate(PointNode* head, PointNode* rest) {
-  if (head == nullptr) return rest;
-  lastNode(head)->next = rest;
-  return head;
-}
-
 // Turns n to start at the point when it ends there; true when it then starts there.
 bool turnToStartAt(StateSegment& n, const Point3& point) {
   if (same(n.end, point)) swapPoint(n.start, n.end);
@@ -58,7 +52,7 @@ PointNode* crossOpening(int depth, StateSegment* segments, StateOpening* tags, S
   PointNode* rest = chainOutlineThroughOpenings(depth + 1, segments, tags, beyond, first);
   if (rest == nullptr) return nullptr;
   beyond->mark = kSegmentInOutline;
-  return concatenate(copyPointsOrdered(tag.*crossing.outline, crossing.reversed), rest);
+  return joinPoints(copyPointsOrdered(tag.*crossing.outline, crossing.reversed), rest);
 }
 
 }  // namespace
@@ -96,6 +90,12 @@ PointNode* chainOutlineThroughOpenings(int depth, StateSegment* segments, StateO
       if (same(from->end, tag->*crossing.reached))
         return crossOpening(depth, segments, tags, from, first, *tag, crossing);
   return nullptr;
+}
+
+PointNode* joinPoints(PointNode* head, PointNode* rest) {
+  if (head == nullptr) return rest;
+  lastNode(head)->next = rest;
+  return head;
 }
 
 PointNode* copyPointsOrdered(const PointNode* list, bool reversed) {

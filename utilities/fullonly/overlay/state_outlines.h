@@ -27,6 +27,10 @@ PointNode* chainClosedOutline(int depth, StateSegment* segments, StateSegment* f
 PointNode* chainOutlineThroughOpenings(int depth, StateSegment* segments, StateOpening* tags,
                                        StateSegment* from, StateSegment* first);
 
+// rest appended after the last node of head (which takes it over); the head, or rest when
+// head is empty.
+PointNode* joinPoints(PointNode* head, PointNode* rest);
+
 // New nodes with the same points (other fields 0), in the same or the reverse order.
 PointNode* copyPointsOrdered(const PointNode* list, bool reversed);
 

@@ -113,56 +113,62 @@ void makeLine(const std::string& layer, const Point3& from, const Point3& to) {
   (void)acdbEntMake(line.get());  // a refused segment leaves the others
 }
 
-// One grid line of count nodes from start, step apart along the axis (0 x, 1 y), running the
-// overhang past its end nodes.
-void drawGridLine(const std::string& layer, Point3 start, int axis, int count, double step, double overhang) {
-  for (int k = 0; k + 1 < count; ++k) {
-    Point3 from = start, to = start;
-    double* f = axis == 0 ? &from.x : &from.y;
-    double* t = axis == 0 ? &to.x : &to.y;
-    *f += k * step - (k == 0 ? overhang : 0.0);
-    *t += (k + 1) * step + (k + 2 == count ? overhang : 0.0);
-    makeLine(layer, from, to);
-  }
-}
+// One family of parallel grid lines: the columns (lines along y) or the rows (along x).
+struct LineFamily {
+  int axis;           // the axis the lines run along: 0 x, 1 y
+  int lines;          // how many lines, spacing apart across
+  double spacing;
+  int nodes;          // the nodes of each line, step apart along it
+  double step;
+  std::string prefix;  // the labels of the lines
+  int firstTag;
+  bool tagsAtStart;    // at the ends before the first node
+  bool tagsAtEnd;      // at the ends beyond the last node
+  MeshTagSide startSide;
+  MeshTagSide endSide;
+};
 
 struct Grid {
   GridSettings s;
   Point3 origin;
   std::string layer;
   double elevation = 0.0;
+
+  // The point at the distances along the family's lines and across them from the origin.
+  Point3 at(const LineFamily& f, double along, double across) const {
+    return f.axis == 0 ? Point3{origin.x + along, origin.y + across, elevation}
+                       : Point3{origin.x + across, origin.y + along, elevation};
+  }
 };
 
-void drawColumns(const Grid& g) {
-  const GridSettings& s = g.s;
-  const MeshTagLook look{s.style, s.textHeight, labelWidth(s.columnPrefix, s)};
-  TagLabels labels(s.columnPrefix, s.firstColumnTag);
-  for (int c = 0; c < s.columns; ++c) {
-    const double x = g.origin.x + c * s.columnSpacing;
-    drawGridLine(g.layer, {x, g.origin.y, g.elevation}, 1, s.rows, s.rowSpacing, s.overhang);
-    const std::string label = labels.next();
-    if (s.bottom) makeMeshTag({x, g.origin.y - s.overhang, g.elevation}, MeshTagSide::Bottom, label, look, g.elevation);
-    if (s.top) {
-      const double y = g.origin.y + (s.rows - 1) * s.rowSpacing + s.overhang;
-      makeMeshTag({x, y, g.elevation}, MeshTagSide::Top, label, look, g.elevation);
+// Each line in segments node to node, the first starting and the last ending the overhang
+// beyond the end nodes, then its tags.
+void drawFamily(const Grid& g, const LineFamily& f) {
+  const double overhang = g.s.overhang;
+  const double last = (f.nodes - 1) * f.step;
+  const MeshTagLook look{g.s.style, g.s.textHeight, labelWidth(f.prefix, g.s)};
+  TagLabels labels(f.prefix, f.firstTag);
+  for (int i = 0; i < f.lines; ++i) {
+    const double across = i * f.spacing;
+    for (int k = 0; k + 1 < f.nodes; ++k) {
+      const double from = k * f.step - (k == 0 ? overhang : 0.0);
+      const double to = (k + 1) * f.step + (k + 2 == f.nodes ? overhang : 0.0);
+      makeLine(g.layer, g.at(f, from, across), g.at(f, to, across));
     }
+    const std::string label = labels.next();
+    if (f.tagsAtStart) makeMeshTag(g.at(f, -overhang, across), f.startSide, label, look, g.elevation);
+    if (f.tagsAtEnd) makeMeshTag(g.at(f, last + overhang, across), f.endSide, label, look, g.elevation);
   }
 }
 
-void drawRows(const Grid& g) {
-  const GridSettings& s = g.s;
-  const MeshTagLook look{s.style, s.textHeight, labelWidth(s.rowPrefix, s)};
-  TagLabels labels(s.rowPrefix, s.firstRowTag);
-  for (int r = 0; r < s.rows; ++r) {
-    const double y = g.origin.y + r * s.rowSpacing;
-    drawGridLine(g.layer, {g.origin.x, y, g.elevation}, 0, s.columns, s.columnSpacing, s.overhang);
-    const std::string label = labels.next();
-    if (s.left) makeMeshTag({g.origin.x - s.overhang, y, g.elevation}, MeshTagSide::Left, label, look, g.elevation);
-    if (s.right) {
-      const double x = g.origin.x + (s.columns - 1) * s.columnSpacing + s.overhang;
-      makeMeshTag({x, y, g.elevation}, MeshTagSide::Right, label, look, g.elevation);
-    }
-  }
+LineFamily columnsOf(const GridSettings& s) {
+  return {1, s.columns, s.columnSpacing, s.rows, s.rowSpacing, s.columnPrefix, s.firstColumnTag,
+          s.bottom, s.top, MeshTagSide::Bottom, MeshTagSide::Top};
+}
+
+LineFamily rowsOf(const GridSettings& s) {
+  return {0, s.rows, s.rowSpacing, s.columns, s.columnSpacing, s.rowPrefix, s.firstRowTag,
+          s.left, s.right, MeshTagSide::Left, MeshTagSide::Right};
 }
 
 }  // namespace
@@ -178,8 +184,8 @@ void cmd_MESH2D() {
       origin);
   if (status != RTNORM && status != RTNONE) return;
   g.origin = {status == RTNORM ? origin[0] : 0.0, status == RTNORM ? origin[1] : 0.0, g.elevation};
-  drawColumns(g);
-  drawRows(g);
+  drawFamily(g, columnsOf(g.s));
+  drawFamily(g, rowsOf(g.s));
 }
 
 }  // namespace trlv

@@ -45,6 +45,20 @@ void alignWith(const StateSegment& a, StateSegment& b) {
 // What a comparison leaves of the pair: which of the two goes on.
 enum class PairOutcome { Unchanged, BothTaken, ProjectTaken, CurrentTaken };
 
+// Takes the inner segment, lying on the outer one, out of it: the outer keeps the part
+// beyond the inner's end, and the part before its start goes to the end of the outer's list
+// when both remain.
+void cutOut(StateSegment& outer, const StateSegment& inner, StateSegment** outerList) {
+  if (!same(inner.start, outer.start) && !same(inner.end, outer.end)) {
+    appendStateSegment(outerList, newStateSegment(outer.start, inner.start));
+    reshape(outer, inner.end, outer.end);
+  } else if (same(inner.start, outer.start)) {
+    reshape(outer, inner.end, outer.end);
+  } else {
+    reshape(outer, outer.start, inner.start);
+  }
+}
+
 // The first case that applies to an overlapping, aligned pair; pieces shared go to common,
 // pieces split off go to the end of their list.
 PairOutcome splitPair(StateSegment& a, StateSegment& b, StateSegment** common, StateSegment** current,
@@ -56,25 +70,11 @@ PairOutcome splitPair(StateSegment& a, StateSegment& b, StateSegment** common, S
     return PairOutcome::BothTaken;
   }
   if (onSegment(b.start, a) && onSegment(b.end, a)) {
-    if (!same(b.start, a.start) && !same(b.end, a.end)) {
-      appendStateSegment(current, newStateSegment(a.start, b.start));
-      reshape(a, b.end, a.end);
-    } else if (same(b.start, a.start)) {
-      reshape(a, b.end, a.end);
-    } else {
-      reshape(a, a.start, b.start);
-    }
+    cutOut(a, b, current);
     return PairOutcome::ProjectTaken;
   }
   if (onSegment(a.start, b) && onSegment(a.end, b)) {
-    if (!same(a.start, b.start) && !same(a.end, b.end)) {
-      appendStateSegment(project, newStateSegment(b.start, a.start));
-      reshape(b, a.end, b.end);
-    } else if (same(a.start, b.start)) {
-      reshape(b, a.end, b.end);
-    } else {
-      reshape(b, b.start, a.start);
-    }
+    cutOut(b, a, project);
     return PairOutcome::CurrentTaken;
   }
   const StateSegment oldA = a;

@@ -35,7 +35,8 @@ ObjectContextPtr generateTag(const Point3& point, MeshTagSide side, const std::s
   const double floorBefore = setupReal(meshvar::kFloorElevation);
   setSetupReal(meshvar::kFloorElevation, floorElevation);
   // A block-only object: the engine makes the block and leaves the reference to the caller.
-  (void)insertParametricObject(*context, nullptr, nullptr, true);
+  // The definition's declarations keep the values given here.
+  (void)insertParametricObject(*context, nullptr, nullptr, false);
   setSetupReal(meshvar::kFloorElevation, floorBefore);
   if (context->blockName.empty()) return freeObjectContext(std::move(context));
   return context;

@@ -112,6 +112,14 @@ TEST_F(OverlayViewsTest, InALayoutViewportTheViewFreezesAndThawsThereOnly) {
   }
 }
 
+TEST_F(OverlayViewsTest, ALastLineWithoutItsLineEndKeepsItsLastCharacter) {
+  m_support.write("VLSSOVRA.LST", "VSA\r\n2DOSHATCH_CS\r\n2DOSLINE_C*");
+  run("Rebuild");
+  EXPECT_TRUE(layerOff("2DOSHATCH_CS"));  // a CR LF line end is no part of the pattern
+  EXPECT_TRUE(layerOff("2DOSLINE_CS"));
+  EXPECT_FALSE(layerOff("2DOSLINE_PS"));
+}
+
 TEST_F(OverlayViewsTest, NothingChangesWhereTheViewCannotBeShown) {
   struct Case {
     const char* name;

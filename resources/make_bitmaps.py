@@ -536,6 +536,28 @@ for style in (1, 2, 3, 4):
     FILES[f"support/trlvObjBmp/IDB_key_qd{style}.bmp"] = (*LIBRARY_PICTURE_SIZE, drawing)
     FILES[f"support/trlvObjBmp/IDB__key_qd{style}.bmp"] = (*LIBRARY_PICTURE_SIZE, framed(drawing, LIBRARY_PICTURE_SIZE))
 
+GRID_PICTURE_SIZE = (60, 60)
+
+
+def grid_tags(along_x):
+    """The grid tags of the mesh dialog: grid lines in grey, a tag circle in blue at the end of
+    each line, at the bottom (along_x) or at the left."""
+    def pixel(x, y):
+        for k in range(3):
+            centre = (16 + k * 16, 52) if along_x else (8, 8 + k * 16)
+            if abs(math.hypot(x - centre[0], y - centre[1]) - 5) < 0.8:
+                return (40, 60, 200)
+        if along_x and (x - 16) % 16 == 0 and 16 <= x <= 48 and 4 <= y <= 46:
+            return (128, 128, 128)
+        if not along_x and (y - 8) % 16 == 0 and 8 <= y <= 40 and 14 <= x <= 56:
+            return (128, 128, 128)
+        return (255, 255, 255)
+    return pixel
+
+
+FILES["resources/bitmaps/286.bmp"] = (*GRID_PICTURE_SIZE, grid_tags(True))
+FILES["resources/bitmaps/330.bmp"] = (*GRID_PICTURE_SIZE, grid_tags(False))
+
 
 def write_files(files):
     for name, (width, height, pixel) in files.items():

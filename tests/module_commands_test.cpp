@@ -475,6 +475,31 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVOPTIONS", kOptionsSheetOpened, "> cancel\n", "> cancel\n[property sheet ended: Cancel]\n"},
     {"TRLVFLOOROPTIONS", kOptionsSheetOpened, "> cancel\n", "> cancel\n[property sheet ended: Cancel]\n"},
     {"TRLVHELP", "\nHelp: <installed support>/tralvo.chm/index.html\n", "", ""},
+    {"TRLVOBJECTCL", "Select an object on layer you want change the name:"},
+    {"TRLVOVERLSTATE", "Select entities that represent the current state:\nSelect objects: "},
+    {"TRLVOSTATEV", "Model you want visualize or Enter for both [Wrecking/Rebuild]:"},
+    {"TRLVOSTATEOP",
+     "[dialog 317 \"Overlapping states\"]\n  -1 group \"Hatch\"\n  1373 check [ ] \"Create hatch entities\"\n"
+     "  6 button \"Pattern ...\" (disabled)\n  102 edit \"ANSI31\" (disabled)\n  1374 picture bitmap IDB_ANSI31\n"
+     "  -1 text \"&Scale:\"\n  1026 edit \"5\" (disabled)\n  -1 text \"&Max thickness for walls:\"\n"
+     "  1363 edit \"60\"\n  1364 check [ ] \"Keep 2D openings settings\"\n  1365 check [ ] \"Don't create openings detail\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 317 ended: Cancel]\n"},
+    {"TRLVMESH2D",
+     "[dialog 270 \"Mesh drawing\"]\n  -1 text \"Columns number:\"\n  1262 edit \"8\"\n"
+     "  -1 text \"Horizontal distance:\"\n  1261 edit \"200\"\n  -1 text \"Rows number:\"\n"
+     "  1260 edit \"8\"\n  -1 text \"Vertical distance:\"\n  1259 edit \"200\"\n"
+     "  -1 text \"Floor Elevation:\"\n  1263 edit \"0\"\n  1296 button \"Mesh c&olor...\"\n"
+     "  1295 picture bitmap none\n  -1 group \"Mesh tags settings\"\n  -1 text \"Text style:\"\n"
+     "  1264 edit \"Standard\"\n  -1 text \"Text height:\"\n  1265 edit \"5\"\n"
+     "  -1 text \"Horizontal prefix:\"\n  1266 edit \"\"\n  -1 text \"Vertical prefix:\"\n"
+     "  1267 edit \"\"\n  -1 group \"Start values\"\n  -1 text \"Horizontal:\"\n"
+     "  1269 edit \"A\"\n  -1 text \"Verical:\"\n  1268 edit \"1\"\n"
+     "  -1 group \"Horizontal labels Position\"\n  -1 picture bitmap 286\n  1312 check [x] \"Bottom\"\n"
+     "  1313 check [ ] \"Top\"\n  -1 group \"Vertical labels Position\"\n  -1 picture bitmap 330\n"
+     "  1310 check [x] \"Left\"\n  1311 check [ ] \"Right\"\n  1 button \"OK\" (default)\n"
+     "  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 270 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

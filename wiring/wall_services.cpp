@@ -7,6 +7,7 @@
 #include "core/floors/floor_table.h"
 #include "objects/placement/host_fitting_services.h"
 #include "stairs/stair_services.h"
+#include "utilities/overlay/overlay_services.h"
 #include "walls/model/face_walks.h"
 #include "walls/model/floor_walls_model.h"
 #include "walls/openings/opening_tags.h"
@@ -77,6 +78,16 @@ void installOpeningServices(HostFittingServices& fitting) {
   fitting.healWallsAroundPillar = healWallsAroundPillar;
 }
 
+// The jamb outlines of an opening of a straight wall, copied out of its tag.
+bool readStraightOpening(const ads_name entity, Point3& insertion, PointNode*& jamb1, PointNode*& jamb2) {
+  OpeningTagPtr tag(readOpeningTag(entity));
+  if (!tag || tag->kind != kOpeningStraight) return false;
+  insertion = tag->insertion;
+  jamb1 = copyPointList(tag->jambA);
+  jamb2 = copyPointList(tag->jambB);
+  return true;
+}
+
 }  // namespace
 
 void installWallServices() {
@@ -100,6 +111,7 @@ void installWallServices() {
   fitting.regenWallMeshAtOpening = [](const void* tag) { regenWallMeshAtOpening(&tagOf(tag)); };
   installOpeningServices(fitting);
   stairServices().drawContour = drawContour;
+  overlayServices().readStraightOpening = readStraightOpening;
 }
 
 }  // namespace trlv

@@ -93,16 +93,6 @@ void readFlagsAndRotation(ObjectContext& context, const Point3& flags) {
   setSystemValue(30, context.rotation, context.parameters);
 }
 
-void readOpeningValues(ObjectContext& context, const ads_name object, const Point3& dimensions) {
-  int code = 0;
-  std::string category;
-  readOpeningCode(object, code, category);
-  const bool door = hasParameter(context, 11008);
-  setPlainConstant(context, door ? 11025 : 25, dimensions.y);
-  setPlainConstant(context, door ? 11027 : 27, dimensions.x);
-  setPlainConstant(context, openingNumberParameter(category), code);
-}
-
 void readValuesOfType(ObjectContext& context, const ads_name object, const Point3& dimensions) {
   switch (context.objectType) {
     case kStraightWallOpening:
@@ -185,6 +175,16 @@ void rebuildBlock(ObjectContext& context, resbuf* data, const PXR_LAYERC& catalo
 }
 
 }  // namespace
+
+void readOpeningValues(ObjectContext& context, const ads_name object, const Point3& dimensions) {
+  int code = 0;
+  std::string category;
+  readOpeningCode(object, code, category);
+  const bool door = hasParameter(context, 11008);
+  setPlainConstant(context, door ? 11025 : 25, dimensions.y);
+  setPlainConstant(context, door ? 11027 : 27, dimensions.x);
+  setPlainConstant(context, openingNumberParameter(category), code);
+}
 
 void regenerateParametricObject(const ads_name object, const PXR_LAYERC& catalogue,
                                 const double* newDimensions, DimensionsMode mode,

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "adsapi.h"
+#include "core/geometry/point3.h"
 #include "core/layers/layer_catalogue.h"
+#include "objects/object_context.h"
 
 namespace trlv {
 
@@ -24,5 +26,10 @@ struct SectionStateValues {
 void regenerateParametricObject(const ads_name object, const PXR_LAYERC& catalogue,
                                 const double* newDimensions, DimensionsMode mode,
                                 const char* categoryFilter, const SectionStateValues* states);
+
+// [working drawing] An opening's stored dimensions (x the width, y the height) as the
+// parameters of a window (27, 25) or of a door (11027, 11025, when it has 11008), and its
+// number read from the object as 11100 (a window) or 11101.
+void readOpeningValues(ObjectContext& context, const ads_name object, const Point3& dimensions);
 
 }  // namespace trlv

@@ -6,10 +6,6 @@
 #include "edapi.h"
 
 namespace trlv {
-namespace {
-constexpr int kMissedPick = 7;  // ERRNO after a pick that found nothing
-}  // namespace
-
 PickOutcome pickEntity(const char* prompt, PickMode mode, PickedEntity& picked, bool retryErrors) {
   for (;;) {
     const int status = mode == PickMode::Nested
@@ -17,7 +13,7 @@ PickOutcome pickEntity(const char* prompt, PickMode mode, PickedEntity& picked, 
                            : acedEntSel(prompt, picked.name, picked.point);
     if (status == RTNORM) return PickOutcome::Picked;
     if (status == RTCAN) return PickOutcome::Cancelled;
-    if (status == RTERROR && (retryErrors || swapIntSysVar("ERRNO", -1) == kMissedPick)) continue;
+    if (status == RTERROR && (retryErrors || swapIntSysVar("ERRNO", -1) == kMissedPickErrno)) continue;
     return PickOutcome::Enter;
   }
 }

@@ -8,6 +8,8 @@
 
 namespace trlv {
 
+inline constexpr int kMissedPickErrno = 7;  // ERRNO after a pick that found nothing
+
 struct PickedEntity {
   ads_name name = {0, 0};
   ads_point point = {0, 0, 0};

@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_bitmaps import ROOT, line_drawing, write_files  # noqa: E402
+from make_bitmaps import FILES as DIALOG_FILES, ROOT, line_drawing, write_files  # noqa: E402
 
 CELL_SIZE = (230, 140)
 DIALOG_SIZE = (160, 120)
@@ -130,7 +130,10 @@ def files():
 
 
 if __name__ == "__main__":
-    missing = sorted(p.stem for p in (ROOT / "support").glob("*.txt") if p.stem not in PICTURES)
+    # The dimension symbols' pictures are drawn with their dialog's, in make_bitmaps.py.
+    elsewhere = {Path(name).stem.removeprefix("IDB_") for name in DIALOG_FILES}
+    missing = sorted(p.stem for p in (ROOT / "support").glob("*.txt")
+                     if p.stem not in PICTURES and p.stem not in elsewhere)
     if missing:
         sys.exit("no picture for " + ", ".join(missing))
     write_files(files())

@@ -1,0 +1,42 @@
+// The generation of a room label, table header, row or total: a context for the block's
+// definition in the room label mode, the room calculator's parameters in it, then the object
+// engine's insertion routine, which reads the definition and places the block (type 21: the
+// block is generated and left for the caller to insert).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/geometry/point3.h"
+#include "objects/object_context.h"
+
+namespace trlv {
+
+// The parameters the room calculator passes to each generated object.
+using RoomParameters = std::function<void(ObjectContext&)>;
+
+struct RoomObjectRequest {
+  std::string definition;
+  double elevation = 0.0;
+  // The placement prompt; empty: the object goes at insertionPoint with rotation unasked.
+  std::string prompt;
+  Point3 insertionPoint;
+  double rotation = 0.0;
+  bool roomPointGiven = false;  // the placement starts from the room point
+  Point3 roomPoint;
+  bool skipParameterInput = true;
+  bool useDefaults = true;
+};
+
+// [in a command] The context after the generation: its blockName is empty when no block was
+// generated (a definition missing or faulty, a placement cancelled). after, when given, runs
+// on the parameters once the calculator's are in.
+ObjectContextPtr generateRoomObject(const RoomObjectRequest& request,
+                                    const RoomParameters& parameters,
+                                    const RoomParameters& after = {});
+
+// Sets a constant parameter (kind 0, not important) of type 'R' or 'S'.
+void setRoomParameter(ObjectContext& context, int number, double value);
+void setRoomParameter(ObjectContext& context, int number, const std::string& text);
+
+}  // namespace trlv

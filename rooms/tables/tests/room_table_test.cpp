@@ -1,0 +1,191 @@
+// A room table of the shipped model TMS_TAB1 generated in a drawing: the header refused when
+// its parameter 40 is 0, rows taken by table name and number (never one just made when a
+// number is given), and the total over the table's labels, restored when it cannot be made.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/geometry/tests/module_drawing_fixture.h"
+#include "core/geometry/xdata_names.h"
+#include "objects/records/xdata_reader.h"
+#include "platform/support_path.h"
+#include "rooms/labels/room_label_data.h"
+#include "rooms/tables/room_table.h"
+#include "rooms/schedules/opening_schedule.h"
+#include "rooms/tables/room_table_data.h"
+
+namespace trlv {
+namespace {
+
+class RoomTableTest : public test::ModuleDrawingTest {
+ protected:
+  void SetUp() override {
+    ModuleDrawingTest::SetUp();
+    trlvhost::addSupportFolder(support.path());
+    table.model = "TMS_TAB1";
+    table.table = "A";
+    table.point = {100, 200, 0};
+    blocks = {"ROOM_TABLE", "ROOM_RECORD", "ROOM_TOTAL", 0.0};
+  }
+  void TearDown() override {
+    trlvhost::clearAddedSupportFolders();
+    ModuleDrawingTest::TearDown();
+  }
+  // What the room calculator passes: the table's values and a room of that number.
+  RoomParameters room(int number) {
+    return [this, number](ObjectContext& c) {
+      setRoomParameter(c, 40, table.value40);
+      setRoomParameter(c, 55, table.point.x);
+      setRoomParameter(c, 56, table.point.y);
+      setRoomParameter(c, 47, 0.01);
+      for (int n = 60; n <= 84; ++n) setRoomParameter(c, n, 0.0);
+      setRoomParameter(c, 75, std::string("Kitchen"));
+      setRoomParameter(c, 78, number);
+      setRoomParameter(c, 79, table.table);
+    };
+  }
+  // A label of the model and table whose values are 60 = area, 72 = text or real 2.
+  void addLabel(const std::string& model, const std::string& tableName, double area,
+                bool textIn72 = false) {
+    std::vector<LabelValue> values;
+    for (int n = 60; n <= 84; ++n) {
+      LabelValue v;
+      v.number = n;
+      v.isText = n == 79 || (n == 72 && textIn72);
+      v.text = n == 79 ? tableName : "text";
+      v.real = n == 60 ? area : n == 72 ? 2.0 : 0.0;
+      values.push_back(v);
+    }
+    const double origin[3] = {0, 0, 0};
+    ResbufPtr block(acutBuildList(RTDXF0, "BLOCK", 2, "L", 70, 0, 10, origin, 0));
+    ResbufPtr end(acutBuildList(RTDXF0, "ENDBLK", 0));
+    acdbEntMake(block.get());
+    acdbEntMake(end.get());
+    ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, "L", 10, origin, -3, 0));
+    resbuf* last = insert.get();
+    while (last->rbnext != nullptr) last = last->rbnext;
+    last->rbnext = buildRoomLabelXdata(model, values, 0.0, true, {}, {}, nullptr).release();
+    ads_name made;
+    ASSERT_TRUE(makeEntity(insert, made));
+  }
+  // "table:number" of each row standing in the drawing.
+  std::string rows() {
+    std::string text;
+    ResbufPtr filter(acutBuildList(-3, 1001, xdata::kRoomTableRow, 0));
+    ads_name set;
+    if (acedSSGet("X", nullptr, nullptr, filter.get(), set) != RTNORM) return text;
+    for (const EntityRef& e : takeSelection(set)) {
+      XdataReader reader(e.name, xdata::kRoomTableRow);
+      std::string name;
+      int number = 0;
+      reader.text(name);
+      reader.integer(number);
+      text += (text.empty() ? "" : " ") + name + ":" + std::to_string(number);
+    }
+    return text;
+  }
+  // The value of the attribute of that tag on the last total, or "-" without a total.
+  std::string totalAttribute(const char* tag) {
+    ads_name total;
+    if (!findTableTotal(table.model, table.table, total)) return "-";
+    ads_name next{total[0], total[1]};
+    while (acdbEntNext(next, next) == RTNORM) {
+      ResbufPtr data(acdbEntGet(next));
+      const resbuf* type = data.get();
+      while (type != nullptr && type->restype != 0) type = type->rbnext;
+      if (type == nullptr || std::string(type->resval.rstring) != "ATTRIB") break;
+      std::string own, value;
+      for (const resbuf* g = data.get(); g != nullptr; g = g->rbnext) {
+        if (g->restype == 2) own = g->resval.rstring;
+        if (g->restype == 1) value = g->resval.rstring;
+      }
+      if (own == tag) return value;
+    }
+    return "?";
+  }
+
+  trlvhost::test::TempFolder support;
+  RoomTableState table;
+  RoomTableBlocks blocks;
+};
+
+TEST_F(RoomTableTest, AHeaderIsInsertedOnTheRoomDataLayerWithItsData) {
+  ASSERT_TRUE(insertTableHeader(table, blocks, true, true, room(0)));
+  EXPECT_EQ(table.value40, 10);
+  RoomTableState found;
+  found.model = "tms_tab1";
+  found.table = "a";
+  ASSERT_TRUE(findTableHeader(found));
+  EXPECT_EQ(found.value40, 10);
+  EXPECT_EQ(found.point.x, 100.0);  // exact: the point it was placed at
+  const std::optional<RoomTableHeader> header = findTableHeaderOf("TMS_TAB1", "A");
+  ASSERT_TRUE(header.has_value());
+  EXPECT_EQ(header->layer, kRoomDataLayer);
+  found.table = "B";
+  EXPECT_FALSE(findTableHeader(found));
+}
+
+TEST_F(RoomTableTest, AHeaderWhoseParameter40IsZeroIsRefused) {
+  support.write("ZERO_TABLE.txt", "VAR\n$3 = 21\n$40 =\"Rows:\"0I0\nEND_VAR\nDRAW\n2DROOMDATA\n"
+                                  "LINE\n2DROOMDATA\n(0 0 0) (10 0 0)\nEND\n");
+  blocks.header = "ZERO_TABLE";
+  EXPECT_FALSE(insertTableHeader(table, blocks, true, true, room(0)));
+  EXPECT_FALSE(findTableHeaderOf("TMS_TAB1", "A").has_value());
+}
+
+TEST_F(RoomTableTest, RowsAreTakenByTableAndNumberNeverOneJustMadeForANumber) {
+  table.value40 = 10;
+  RoomTableState other = table;
+  other.table = "B";
+  ASSERT_TRUE(makeTableRow(other, blocks, 11, room(11)));  // another table's row 11
+  RoomTableState old;
+  old = table;
+  ASSERT_TRUE(makeTableRow(old, blocks, 11, room(11)));  // made in an earlier command
+  ASSERT_TRUE(makeTableRow(table, blocks, 11, room(11)));  // made now
+  EXPECT_EQ(rows(), "B:11 A:11 A:11");
+  ads_name taken;
+  // A given number takes the older row of the table, not the one this state made.
+  ASSERT_TRUE(takeTableRow(table, taken, nullptr, 11, -1));
+  EXPECT_EQ(rows(), "B:11 A:11");
+  EXPECT_FALSE(takeTableRow(table, taken, nullptr, 11, -1));
+  // Without a number the room's own row is taken, whoever made it.
+  const std::string b = "b";
+  ASSERT_TRUE(takeTableRow(table, taken, &b, -1, 11));
+  EXPECT_EQ(rows(), "A:11");
+  acdbEntDel(taken);  // restored
+  EXPECT_EQ(rows(), "B:11 A:11");
+}
+
+TEST_F(RoomTableTest, TheTotalSumsTheRealsOfTheTablesLabels) {
+  table.value40 = 10;
+  addLabel("TMS_TAB1", "A", 10000.0);
+  addLabel("tms_tab1", "a", 30000.0, true);  // its 72 is a text and counts 0
+  addLabel("TMS_ETI1", "A", 1e6);           // another model
+  addLabel("TMS_TAB1", "B", 1e6);           // another table
+  std::array<double, kLabelVariableCount> sums{};
+  ASSERT_TRUE(sumTableLabels("TMS_TAB1", "A", sums));
+  EXPECT_EQ(sums[0], 40000.0);  // exact: sums of whole numbers
+  EXPECT_EQ(sums[72 - 60], 2.0);
+
+  makeTableTotal(table, blocks, true, room(0));
+  EXPECT_EQ(totalAttribute("AREA"), "-") << "only when present, and none was";
+  makeTableTotal(table, blocks, false, room(0));
+  EXPECT_EQ(totalAttribute("AREA"), "4.00");
+  addLabel("TMS_TAB1", "A", 20000.0);
+  makeTableTotal(table, blocks, true, room(0));
+  EXPECT_EQ(totalAttribute("AREA"), "6.00");
+  EXPECT_EQ(entitiesWithXdata(xdata::kRoomTableTotal).size(), 1u);
+}
+
+TEST_F(RoomTableTest, AnOldTotalIsRestoredWhenNoBlockIsMade) {
+  table.value40 = 10;
+  addLabel("TMS_TAB1", "A", 10000.0);
+  makeTableTotal(table, blocks, false, room(0));
+  blocks.total = "NO_SUCH_TOTAL";
+  makeTableTotal(table, blocks, false, room(0));
+  EXPECT_EQ(totalAttribute("AREA"), "1.00");
+}
+
+}  // namespace
+}  // namespace trlv

@@ -30,16 +30,18 @@ void setRoomParameter(ObjectContext& context, int number, const std::string& tex
   setConstant(context, number, 'S', 0.0, text);
 }
 
-ObjectContextPtr generateRoomObject(const RoomObjectRequest& request,
-                                    const RoomParameters& parameters, const RoomParameters& after) {
-  ObjectContextPtr context = createObjectContext(request.definition);
+bool generateRoomObject(const RoomObjectRequest& request, ObjectContextPtr& held,
+                        const RoomParameters& parameters, const ExtraParameters& after) {
+  held = freeObjectContext(std::move(held));
+  held = createObjectContext(request.definition);
+  ObjectContext* context = held.get();
   context->mode = kRoomLabelMode;
   context->elevationGiven = true;
   context->elevation = request.elevation;
   // Nothing is asked before the placement: the parameters come from the calculator.
   context->offerModifyReplace = request.skipParameterInput;
   loadSystemParameters(*context);
-  if (parameters) parameters(*context);
+  if (parameters) parameters();
   if (after) after(*context);
   context->auxText = request.prompt;
   context->insertionPoint = request.insertionPoint;
@@ -48,7 +50,7 @@ ObjectContextPtr generateRoomObject(const RoomObjectRequest& request,
   context->hasBasePoint = request.roomPointGiven;
   context->basePoint = request.roomPoint;
   insertParametricObject(*context, nullptr, nullptr, request.useDefaults);
-  return context;
+  return !context->blockName.empty();
 }
 
 }  // namespace trlv

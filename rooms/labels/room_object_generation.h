@@ -12,8 +12,10 @@
 
 namespace trlv {
 
-// The parameters the room calculator passes to each generated object.
-using RoomParameters = std::function<void(ObjectContext&)>;
+// The parameters the room calculator writes into the context it holds.
+using RoomParameters = std::function<void()>;
+// Values set on the context after the calculator's.
+using ExtraParameters = std::function<void(ObjectContext&)>;
 
 struct RoomObjectRequest {
   std::string definition;
@@ -28,12 +30,12 @@ struct RoomObjectRequest {
   bool useDefaults = true;
 };
 
-// [in a command] The context after the generation: its blockName is empty when no block was
-// generated (a definition missing or faulty, a placement cancelled). after, when given, runs
-// on the parameters once the calculator's are in.
-ObjectContextPtr generateRoomObject(const RoomObjectRequest& request,
-                                    const RoomParameters& parameters,
-                                    const RoomParameters& after = {});
+// [in a command] A new context for the request in held (the calculator's: parameters write
+// into it), generated: true when a block was generated; false when none was (a definition
+// missing or faulty, a placement cancelled). after, when given, runs on the parameters once
+// the calculator's are in. The caller frees the context.
+bool generateRoomObject(const RoomObjectRequest& request, ObjectContextPtr& held,
+                        const RoomParameters& parameters, const ExtraParameters& after = {});
 
 // Sets a constant parameter (kind 0, not important) of type 'R' or 'S'.
 void setRoomParameter(ObjectContext& context, int number, double value);

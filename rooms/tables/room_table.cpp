@@ -52,12 +52,13 @@ bool findTableHeader(RoomTableState& table) {
 }
 
 bool insertTableHeader(RoomTableState& table, const RoomTableBlocks& blocks,
-                       bool noParameterInput, bool useDefaults, const RoomParameters& parameters) {
+                       bool noParameterInput, bool useDefaults, const ExtraParameters& parameters) {
   RoomObjectRequest request = atTable(table, blocks.header, blocks.elevation);
   request.prompt = table.prompt;
   request.skipParameterInput = noParameterInput;
   request.useDefaults = useDefaults;
-  ObjectContextPtr header = generateRoomObject(request, parameters);
+  ObjectContextPtr header;
+  generateRoomObject(request, header, [&] { parameters(*header); });
   const ParameterRecord* value = findParameter(kHeaderValue, header->parameters);
   const int value40 = value != nullptr ? static_cast<int>(value->value) : 0;
   bool made = false;
@@ -87,9 +88,10 @@ bool takeTableRow(const RoomTableState& table, ads_name row, const std::string* 
 }
 
 bool makeTableRow(RoomTableState& table, const RoomTableBlocks& blocks, int roomNumber,
-                  const RoomParameters& parameters) {
+                  const ExtraParameters& parameters) {
   xdata::registerApplication(xdata::kRoomTableRow);
-  ObjectContextPtr row = generateRoomObject(atTable(table, blocks.row, blocks.elevation), parameters);
+  ObjectContextPtr row;
+  generateRoomObject(atTable(table, blocks.row, blocks.elevation), row, [&] { parameters(*row); });
   bool made = false;
   if (row->blockName.empty()) {
     acutPrintf("\nError generating the room tab record");
@@ -125,7 +127,7 @@ bool sumTableLabels(const std::string& model, const std::string& table,
 }
 
 void makeTableTotal(RoomTableState& table, const RoomTableBlocks& blocks, bool onlyWhenPresent,
-                    const RoomParameters& parameters) {
+                    const ExtraParameters& parameters) {
   ads_name old;
   const bool hadTotal = findTableTotal(table.model, table.table, old);
   if (hadTotal) acdbEntDel(old);
@@ -138,8 +140,10 @@ void makeTableTotal(RoomTableState& table, const RoomTableBlocks& blocks, bool o
     restore();
     return;
   }
-  ObjectContextPtr total = generateRoomObject(
-      atTable(table, blocks.total, blocks.elevation), parameters, [&sums](ObjectContext& c) {
+  ObjectContextPtr total;
+  generateRoomObject(
+      atTable(table, blocks.total, blocks.elevation), total, [&] { parameters(*total); },
+      [&sums](ObjectContext& c) {
         for (int i = 0; i < kTotalSums; ++i) setRoomParameter(c, kFirstTotalSum + i, sums[i]);
       });
   if (total->blockName.empty()) {

@@ -40,7 +40,7 @@ bool findTableHeader(RoomTableState& table);
 // [in a command] A header generated and inserted; false when no block was generated or its
 // parameter 40 is 0 (nothing inserted). The table's point and rotation become the header's.
 bool insertTableHeader(RoomTableState& table, const RoomTableBlocks& blocks,
-                       bool noParameterInput, bool useDefaults, const RoomParameters& parameters);
+                       bool noParameterInput, bool useDefaults, const ExtraParameters& parameters);
 
 // [working drawing] Erases the row of the table name (the table's when null) and number and
 // names it in row. rowNumber < 0: the first row of the room's number; otherwise the first of
@@ -52,13 +52,13 @@ bool takeTableRow(const RoomTableState& table, ads_name row, const std::string* 
 // [in a command] The row of the room generated at the table's point and inserted; false,
 // with the message, when no block was generated.
 bool makeTableRow(RoomTableState& table, const RoomTableBlocks& blocks, int roomNumber,
-                  const RoomParameters& parameters);
+                  const ExtraParameters& parameters);
 
 // [in a command] The total of the table made again: the old one erased, the sums over the
 // table's labels generated; the old one restored when there are no labels or no block. With
 // onlyWhenPresent nothing is made when there was no total.
 void makeTableTotal(RoomTableState& table, const RoomTableBlocks& blocks, bool onlyWhenPresent,
-                    const RoomParameters& parameters);
+                    const ExtraParameters& parameters);
 
 // [working drawing] Per label variable 60 to 84, the sum over the labels of the model and
 // table name of the values that are reals (texts count 0); false when the drawing has no

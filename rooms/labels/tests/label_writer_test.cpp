@@ -42,7 +42,7 @@ TEST(RoomPointInBlock, MovedTurnedBackAndUnscaled) {
 class LabelWriterTest : public test::ModuleDrawingTest {
  protected:
   // The calculator's parameters: 60 to 84 but the one left out (0: none).
-  static RoomParameters values(int leftOut) {
+  static ExtraParameters values(int leftOut) {
     return [leftOut](ObjectContext& c) {
       setRoomParameter(c, 47, 0.01);
       for (int n = 60; n <= 84; ++n) {
@@ -60,7 +60,9 @@ class LabelWriterTest : public test::ModuleDrawingTest {
     request.elevation = 300.0;
     request.insertionPoint = {100, 200, 0};
     request.rotation = std::numbers::pi / 2;
-    return generateRoomObject(request, values(leftOut));
+    ObjectContextPtr held;
+    generateRoomObject(request, held, [&] { values(leftOut)(*held); });
+    return held;
   }
   LabelWriting writing() {
     LabelWriting w;

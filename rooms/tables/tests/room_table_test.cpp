@@ -33,7 +33,7 @@ class RoomTableTest : public test::ModuleDrawingTest {
     ModuleDrawingTest::TearDown();
   }
   // What the room calculator passes: the table's values and a room of that number.
-  RoomParameters room(int number) {
+  ExtraParameters room(int number) {
     return [this, number](ObjectContext& c) {
       setRoomParameter(c, 40, table.value40);
       setRoomParameter(c, 55, table.point.x);

@@ -7,9 +7,9 @@
 namespace trlv {
 
 RoomPick pickRoomEntity(const char* prompt, const char* keywords, ads_name picked,
-                        std::string& keyword) {
+                        std::string& keyword, int flags) {
   for (;;) {
-    if (keywords != nullptr) acedInitGet(0, keywords);
+    if (keywords != nullptr || flags != 0) acedInitGet(flags, keywords);
     ads_point at;
     const int status = acedEntSel(prompt, picked, at);
     if (status == RTNORM) return RoomPick::Picked;

@@ -1,10 +1,13 @@
-// The header, rows and total of a room table.
+// The header, rows and total of a room table, made by the room calculator. Objects are
+// replaced, never edited: the old one is erased and a new one inserted; an erased one is
+// restored by erasing it again in the same command.
 #include "rooms/tables/room_table.h"
 
 #include "core/geometry/xdata_names.h"
 #include "core/text_helpers.h"
 #include "edapi.h"
 #include "rooms/generated_insert.h"
+#include "rooms/room_calculator.h"
 #include "rooms/room_model_file.h"
 #include "rooms/schedules/opening_schedule.h"
 #include "rooms/tables/room_table_data.h"
@@ -16,17 +19,6 @@ constexpr int kHeaderValue = 40;
 constexpr int kFirstTotalSum = 60;
 constexpr int kTotalSums = 15;  // 60 to 74
 
-// The table's objects: on the plain room data layer, at the table's point and rotation.
-RoomObjectRequest atTable(const RoomTableState& table, const std::string& definition,
-                          double elevation) {
-  RoomObjectRequest request;
-  request.definition = definition;
-  request.elevation = elevation;
-  request.insertionPoint = table.point;
-  request.rotation = table.rotation;
-  return request;
-}
-
 bool insertOnTableLayer(const ObjectContext& generated, ResbufPtr xdata) {
   InsertPlacement placement;
   placement.layer = kRoomDataLayer;
@@ -35,51 +27,53 @@ bool insertOnTableLayer(const ObjectContext& generated, ResbufPtr xdata) {
   return insertGeneratedBlock(generated, placement, std::move(xdata));
 }
 
-void copyName(const ads_name from, ads_name to) {
-  to[0] = from[0];
-  to[1] = from[1];
-}
-
 }  // namespace
 
-bool findTableHeader(RoomTableState& table) {
-  const std::optional<RoomTableHeader> header = findTableHeaderOf(table.model, table.table);
+// The table's objects: at the table's point and rotation, on the calculator's floor.
+RoomObjectRequest CCALCVANI::atTable(const std::string& definitionName) const {
+  RoomObjectRequest request;
+  request.definition = definitionName;
+  request.elevation = floorElevation;
+  request.insertionPoint = tablePoint;
+  request.rotation = tableRotation;
+  return request;
+}
+
+bool CCALCVANI::findTableHeader() {
+  const std::optional<RoomTableHeader> header = findTableHeaderOf(modelName, tableName);
   if (!header) return false;
-  table.point = header->point;
-  table.rotation = header->rotation;
-  table.value40 = header->value40;
+  tablePoint = header->point;
+  tableRotation = header->rotation;
+  headerParameter40 = header->value40;
   return true;
 }
 
-bool insertTableHeader(RoomTableState& table, const RoomTableBlocks& blocks,
-                       bool noParameterInput, bool useDefaults, const ExtraParameters& parameters) {
-  RoomObjectRequest request = atTable(table, blocks.header, blocks.elevation);
-  request.prompt = table.prompt;
+bool CCALCVANI::insertTableHeader(bool noParameterInput, bool useDefaults) {
+  RoomObjectRequest request = atTable(blocks.header);
+  request.prompt = tablePrompt;
   request.skipParameterInput = noParameterInput;
   request.useDefaults = useDefaults;
-  ObjectContextPtr header;
-  generateRoomObject(request, header, [&] { parameters(*header); });
-  const ParameterRecord* value = findParameter(kHeaderValue, header->parameters);
+  bool made = generate(request);
+  const ParameterRecord* value = findParameter(kHeaderValue, context->parameters);
   const int value40 = value != nullptr ? static_cast<int>(value->value) : 0;
-  bool made = false;
-  if (!header->blockName.empty() && value40 != 0) {
+  made = made && value40 != 0;
+  if (made) {
     xdata::registerApplication(xdata::kRoomTableHeader);
-    made = insertOnTableLayer(*header, buildTableHeaderXdata(table.model, table.table, value40));
+    made = insertOnTableLayer(*context, buildTableHeaderXdata(modelName, tableName, value40));
   }
   if (made) {
-    table.value40 = value40;
-    table.point = header->insertionPoint;
-    table.rotation = header->rotation;
+    headerParameter40 = value40;
+    tablePoint = context->insertionPoint;
+    tableRotation = context->rotation;
   }
-  freeObjectContext(std::move(header));
+  context = freeObjectContext(std::move(context));
   return made;
 }
 
-bool takeTableRow(const RoomTableState& table, ads_name row, const std::string* tableName,
-                  int rowNumber, int roomNumber) {
-  const std::string& name = tableName != nullptr ? *tableName : table.table;
-  const bool anyRow = rowNumber < 0;
-  if (!findTableRow(name, anyRow ? roomNumber : rowNumber, anyRow ? EntityList{} : table.rowsMade,
+bool CCALCVANI::takeTableRow(ads_name row, const std::string* table, int rowNumber) {
+  const std::string& name = table != nullptr ? *table : tableName;
+  const bool ownRow = rowNumber < 0;
+  if (!findTableRow(name, ownRow ? roomNumber : rowNumber, ownRow ? EntityList{} : rowsMade,
                     row)) {
     return false;
   }
@@ -87,24 +81,22 @@ bool takeTableRow(const RoomTableState& table, ads_name row, const std::string* 
   return true;
 }
 
-bool makeTableRow(RoomTableState& table, const RoomTableBlocks& blocks, int roomNumber,
-                  const ExtraParameters& parameters) {
+bool CCALCVANI::makeTableRow() {
   xdata::registerApplication(xdata::kRoomTableRow);
-  ObjectContextPtr row;
-  generateRoomObject(atTable(table, blocks.row, blocks.elevation), row, [&] { parameters(*row); });
-  bool made = false;
-  if (row->blockName.empty()) {
+  bool made = generate(atTable(blocks.row));
+  if (!made) {
     acutPrintf("\nError generating the room tab record");
   } else {
-    made = insertOnTableLayer(*row, buildTableRowXdata(table.table, roomNumber));
+    made = insertOnTableLayer(*context, buildTableRowXdata(tableName, roomNumber));
   }
   ads_name last;
   if (made && acdbEntLast(last) == RTNORM) {
     EntityRef ref;
-    copyName(last, ref.name);
-    table.rowsMade.insert(table.rowsMade.begin(), ref);
+    ref.name[0] = last[0];
+    ref.name[1] = last[1];
+    rowsMade.insert(rowsMade.begin(), ref);
   }
-  freeObjectContext(std::move(row));
+  context = freeObjectContext(std::move(context));
   return made;
 }
 
@@ -126,33 +118,27 @@ bool sumTableLabels(const std::string& model, const std::string& table,
   return !labels.empty();
 }
 
-void makeTableTotal(RoomTableState& table, const RoomTableBlocks& blocks, bool onlyWhenPresent,
-                    const ExtraParameters& parameters) {
+void CCALCVANI::makeTableTotal(bool onlyWhenPresent) {
   ads_name old;
-  const bool hadTotal = findTableTotal(table.model, table.table, old);
+  const bool hadTotal = findTableTotal(modelName, tableName, old);
   if (hadTotal) acdbEntDel(old);
   if (onlyWhenPresent && !hadTotal) return;
-  auto restore = [&] {
-    if (hadTotal) acdbEntDel(old);  // erasing it again brings it back
-  };
   std::array<double, kLabelVariableCount> sums{};
-  if (!sumTableLabels(table.model, table.table, sums)) {
-    restore();
-    return;
-  }
-  ObjectContextPtr total;
-  generateRoomObject(
-      atTable(table, blocks.total, blocks.elevation), total, [&] { parameters(*total); },
-      [&sums](ObjectContext& c) {
-        for (int i = 0; i < kTotalSums; ++i) setRoomParameter(c, kFirstTotalSum + i, sums[i]);
-      });
-  if (total->blockName.empty()) {
-    restore();
-  } else {
+  bool made = sumTableLabels(modelName, tableName, sums) &&
+              generate(atTable(blocks.total), [&sums](ObjectContext& c) {
+                for (int i = 0; i < kTotalSums; ++i) setRoomParameter(c, kFirstTotalSum + i, sums[i]);
+              });
+  if (made) {
     xdata::registerApplication(xdata::kRoomTableTotal);
-    if (!insertOnTableLayer(*total, buildTableTotalXdata(table.model, table.table))) restore();
+    made = insertOnTableLayer(*context, buildTableTotalXdata(modelName, tableName));
   }
-  freeObjectContext(std::move(total));
+  // Erasing the old total again brings it back.
+  if (!made && hadTotal) acdbEntDel(old);
+  context = freeObjectContext(std::move(context));
+}
+
+bool CCALCVANI::generate(const RoomObjectRequest& request, const ExtraParameters& after) {
+  return generateRoomObject(request, context, [this] { setLabelParameters(); }, after);
 }
 
 }  // namespace trlv

@@ -11,6 +11,7 @@
 #include "objects/records/xdata_reader.h"
 #include "platform/support_path.h"
 #include "rooms/labels/room_label_data.h"
+#include "rooms/room_calculator.h"
 #include "rooms/tables/room_table.h"
 #include "rooms/schedules/opening_schedule.h"
 #include "rooms/tables/room_table_data.h"
@@ -23,27 +24,17 @@ class RoomTableTest : public test::ModuleDrawingTest {
   void SetUp() override {
     ModuleDrawingTest::SetUp();
     trlvhost::addSupportFolder(support.path());
-    table.model = "TMS_TAB1";
-    table.table = "A";
-    table.point = {100, 200, 0};
-    blocks = {"ROOM_TABLE", "ROOM_RECORD", "ROOM_TOTAL", 0.0};
+  }
+  // A calculator of the shipped model with a room table, placed at (100, 200).
+  static void prepare(CCALCVANI& c, const std::string& table = "A") {
+    c.modelName = "TMS_TAB1";
+    c.tableName = table;
+    c.tablePoint = {100, 200, 0};
+    ASSERT_TRUE(c.readModelFile() && c.loadLabelDefinition());
   }
   void TearDown() override {
     trlvhost::clearAddedSupportFolders();
     ModuleDrawingTest::TearDown();
-  }
-  // What the room calculator passes: the table's values and a room of that number.
-  ExtraParameters room(int number) {
-    return [this, number](ObjectContext& c) {
-      setRoomParameter(c, 40, table.value40);
-      setRoomParameter(c, 55, table.point.x);
-      setRoomParameter(c, 56, table.point.y);
-      setRoomParameter(c, 47, 0.01);
-      for (int n = 60; n <= 84; ++n) setRoomParameter(c, n, 0.0);
-      setRoomParameter(c, 75, std::string("Kitchen"));
-      setRoomParameter(c, 78, number);
-      setRoomParameter(c, 79, table.table);
-    };
   }
   // A label of the model and table whose values are 60 = area, 72 = text or real 2.
   void addLabel(const std::string& model, const std::string& tableName, double area,
@@ -88,7 +79,7 @@ class RoomTableTest : public test::ModuleDrawingTest {
   // The value of the attribute of that tag on the last total, or "-" without a total.
   std::string totalAttribute(const char* tag) {
     ads_name total;
-    if (!findTableTotal(table.model, table.table, total)) return "-";
+    if (!findTableTotal("TMS_TAB1", "A", total)) return "-";
     ads_name next{total[0], total[1]};
     while (acdbEntNext(next, next) == RTNORM) {
       ResbufPtr data(acdbEntGet(next));
@@ -106,59 +97,60 @@ class RoomTableTest : public test::ModuleDrawingTest {
   }
 
   trlvhost::test::TempFolder support;
-  RoomTableState table;
-  RoomTableBlocks blocks;
 };
 
 TEST_F(RoomTableTest, AHeaderIsInsertedOnTheRoomDataLayerWithItsData) {
-  ASSERT_TRUE(insertTableHeader(table, blocks, true, true, room(0)));
-  EXPECT_EQ(table.value40, 10);
-  RoomTableState found;
-  found.model = "tms_tab1";
-  found.table = "a";
-  ASSERT_TRUE(findTableHeader(found));
-  EXPECT_EQ(found.value40, 10);
-  EXPECT_EQ(found.point.x, 100.0);  // exact: the point it was placed at
+  CCALCVANI c;
+  prepare(c);
+  ASSERT_TRUE(c.insertTableHeader(true, true)) << transcriptText();
+  EXPECT_EQ(c.headerParameter40, 10);
+  CCALCVANI found;
+  found.modelName = "tms_tab1";
+  found.tableName = "a";
+  ASSERT_TRUE(found.findTableHeader());
+  EXPECT_EQ(found.headerParameter40, 10);
+  EXPECT_EQ(found.tablePoint.x, 100.0);  // exact: the point it was placed at
   const std::optional<RoomTableHeader> header = findTableHeaderOf("TMS_TAB1", "A");
   ASSERT_TRUE(header.has_value());
   EXPECT_EQ(header->layer, kRoomDataLayer);
-  found.table = "B";
-  EXPECT_FALSE(findTableHeader(found));
+  found.tableName = "B";
+  EXPECT_FALSE(found.findTableHeader());
 }
 
 TEST_F(RoomTableTest, AHeaderWhoseParameter40IsZeroIsRefused) {
   support.write("ZERO_TABLE.txt", "VAR\n$3 = 21\n$40 =\"Rows:\"0I0\nEND_VAR\nDRAW\n2DROOMDATA\n"
                                   "LINE\n2DROOMDATA\n(0 0 0) (10 0 0)\nEND\n");
-  blocks.header = "ZERO_TABLE";
-  EXPECT_FALSE(insertTableHeader(table, blocks, true, true, room(0)));
+  CCALCVANI c;
+  prepare(c);
+  c.blocks.header = "ZERO_TABLE";
+  EXPECT_FALSE(c.insertTableHeader(true, true));
   EXPECT_FALSE(findTableHeaderOf("TMS_TAB1", "A").has_value());
 }
 
 TEST_F(RoomTableTest, RowsAreTakenByTableAndNumberNeverOneJustMadeForANumber) {
-  table.value40 = 10;
-  RoomTableState other = table;
-  other.table = "B";
-  ASSERT_TRUE(makeTableRow(other, blocks, 11, room(11)));  // another table's row 11
-  RoomTableState old;
-  old = table;
-  ASSERT_TRUE(makeTableRow(old, blocks, 11, room(11)));  // made in an earlier command
-  ASSERT_TRUE(makeTableRow(table, blocks, 11, room(11)));  // made now
+  CCALCVANI other, old, c;
+  prepare(other, "B");
+  prepare(old);
+  prepare(c);
+  other.roomNumber = old.roomNumber = c.roomNumber = 11;
+  ASSERT_TRUE(other.makeTableRow());  // another table's row 11
+  ASSERT_TRUE(old.makeTableRow());    // made in an earlier command
+  ASSERT_TRUE(c.makeTableRow());      // made now
   EXPECT_EQ(rows(), "B:11 A:11 A:11");
   ads_name taken;
-  // A given number takes the older row of the table, not the one this state made.
-  ASSERT_TRUE(takeTableRow(table, taken, nullptr, 11, -1));
+  // A given number takes the older row of the table, not the one this calculator made.
+  ASSERT_TRUE(c.takeTableRow(taken, nullptr, 11));
   EXPECT_EQ(rows(), "B:11 A:11");
-  EXPECT_FALSE(takeTableRow(table, taken, nullptr, 11, -1));
+  EXPECT_FALSE(c.takeTableRow(taken, nullptr, 11));
   // Without a number the room's own row is taken, whoever made it.
   const std::string b = "b";
-  ASSERT_TRUE(takeTableRow(table, taken, &b, -1, 11));
+  ASSERT_TRUE(c.takeTableRow(taken, &b, -1));
   EXPECT_EQ(rows(), "A:11");
   acdbEntDel(taken);  // restored
   EXPECT_EQ(rows(), "B:11 A:11");
 }
 
 TEST_F(RoomTableTest, TheTotalSumsTheRealsOfTheTablesLabels) {
-  table.value40 = 10;
   addLabel("TMS_TAB1", "A", 10000.0);
   addLabel("tms_tab1", "a", 30000.0, true);  // its 72 is a text and counts 0
   addLabel("TMS_ETI1", "A", 1e6);           // another model
@@ -168,22 +160,26 @@ TEST_F(RoomTableTest, TheTotalSumsTheRealsOfTheTablesLabels) {
   EXPECT_EQ(sums[0], 40000.0);  // exact: sums of whole numbers
   EXPECT_EQ(sums[72 - 60], 2.0);
 
-  makeTableTotal(table, blocks, true, room(0));
+  CCALCVANI c;
+  prepare(c);
+  c.headerParameter40 = 10;
+  c.makeTableTotal(true);
   EXPECT_EQ(totalAttribute("AREA"), "-") << "only when present, and none was";
-  makeTableTotal(table, blocks, false, room(0));
+  c.makeTableTotal(false);
   EXPECT_EQ(totalAttribute("AREA"), "4.00");
   addLabel("TMS_TAB1", "A", 20000.0);
-  makeTableTotal(table, blocks, true, room(0));
+  c.makeTableTotal(true);
   EXPECT_EQ(totalAttribute("AREA"), "6.00");
   EXPECT_EQ(entitiesWithXdata(xdata::kRoomTableTotal).size(), 1u);
 }
 
 TEST_F(RoomTableTest, AnOldTotalIsRestoredWhenNoBlockIsMade) {
-  table.value40 = 10;
   addLabel("TMS_TAB1", "A", 10000.0);
-  makeTableTotal(table, blocks, false, room(0));
-  blocks.total = "NO_SUCH_TOTAL";
-  makeTableTotal(table, blocks, false, room(0));
+  CCALCVANI c;
+  prepare(c);
+  c.makeTableTotal(false);
+  c.blocks.total = "NO_SUCH_TOTAL";
+  c.makeTableTotal(false);
   EXPECT_EQ(totalAttribute("AREA"), "1.00");
 }
 

@@ -31,7 +31,7 @@ struct RoomRun {
 class RoomScriptTest : public ::testing::Test {
  protected:
   // Runs the floor and the script; reader, when given, is a Python program run with ezdxf on
-  // the saved drawing.
+  // the saved drawing; objects() lists the room objects of the saved drawing instead.
   RoomRun run(const std::string& script, const std::string& reader = {}) {
     const std::string saved = out.file("plan.dxf");
     auto result = trlvhost::test::runShellScript(
@@ -41,13 +41,45 @@ class RoomScriptTest : public ::testing::Test {
     if (!reader.empty()) r.drawing = trlvhost::test::runEzdxf(reader, {saved}).output;
     return r;
   }
+  // The floor and the script, with the room objects of the saved drawing one per line.
+  RoomRun objects(const std::string& script) {
+    RoomRun r = run(script);
+    r.drawing = trlvhost::test::runEzdxfScript("rooms/labels/tests/room_objects.py",
+                                               {out.file("plan.dxf")})
+                    .output;
+    return r;
+  }
 
   trlvhost::test::TempFolder support;
   trlvhost::test::TempFolder out;
 };
 
+// A room labelled at the point with the room dialog's height 270, use "Kitchen", the number
+// (empty: the proposed one) and, for TMS_TAB1, the table name; tablePoint places a new
+// header (empty: the header exists). The label goes at the room point.
+inline std::string spaceUnit(const std::string& at, const std::string& number = "",
+                             const std::string& table = "A", const std::string& tablePoint = "") {
+  std::string s = "TRLVSPACEUNIT\n> set 153 270\n> select 1063 3\n";
+  if (!number.empty()) s += "> set 154 " + number + "\n";
+  if (!table.empty()) s += "> set 155 " + table + "\n";
+  s += "> ok\n";
+  if (!tablePoint.empty()) s += "> ok\n" + tablePoint + "\n\n";
+  return s + at + "\n\n";
+}
+
+// The room model of the next labels.
+inline std::string roomModel(const std::string& model) {
+  return "TRLVSETVAR\nNOMEFILEUA\n" + model + "\n";
+}
+
 inline void expectContains(const std::string& text, const std::string& part) {
   EXPECT_NE(text.find(part), std::string::npos) << part << "\n--- in:\n" << text;
+}
+
+inline int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
 }  // namespace trlv::test

@@ -18,11 +18,11 @@ TEST_F(RoomScriptTest, LabelsOfTheTableModelWithTheirHeaderAndRows) {
   // proposed 3 and was given 12, and 13 is proposed next.
   EXPECT_EQ(r.drawing,
             "HEADER 2DROOMDATA 100,-300 r=0 s=1 | TMS_TAB1 A 10\n"
-            "LABEL TRLV2DROOMDATA$0 250,300 r=0 s=1 | TMS_TAB1 60=262175 63=2095 64=0 "
+            "LABEL TRLV2DROOMDATA$0 250,300 r=0 s=1 | TMS_TAB1 60=262175 63=2095 64=0 66=0 "
             "68=70787250 75=Kitchen 78=1 79=A 85=0 h=1 room=250,300 at=250,300\n"
-            "LABEL TRLV2DROOMDATA$0 600,300 r=0 s=1 | TMS_TAB1 60=158175 63=1695 64=0 "
+            "LABEL TRLV2DROOMDATA$0 600,300 r=0 s=1 | TMS_TAB1 60=158175 63=1695 64=0 66=0 "
             "68=42707250 75=Kitchen 78=2 79=A 85=0 h=1 room=600,300 at=600,300\n"
-            "LABEL TRLV2DROOMDATA$0 700,300 r=0 s=1 | TMS_TAB1 60=158175 63=1695 64=0 "
+            "LABEL TRLV2DROOMDATA$0 700,300 r=0 s=1 | TMS_TAB1 60=158175 63=1695 64=0 66=0 "
             "68=42707250 75=Kitchen 78=12 79=A 85=0 h=1 room=700,300 at=700,300\n"
             "ROW 2DROOMDATA 100,-300 r=0 s=1 | A 1 NUMBER=1 USE=Kitchen AREA=26.22 VOLUME=70.79\n"
             "ROW 2DROOMDATA 100,-300 r=0 s=1 | A 12 NUMBER=12 USE=Kitchen AREA=15.82 VOLUME=42.71\n"
@@ -34,7 +34,7 @@ TEST_F(RoomScriptTest, LabelsOfTheTableModelWithTheirHeaderAndRows) {
 TEST_F(RoomScriptTest, AModelWithoutTableAsksForNone) {
   const RoomRun r = objects(roomModel("TMS_ETI1") + spaceUnit("250,300", "", ""));
   EXPECT_EQ(r.drawing,
-            "LABEL TRLV2DROOMDATA$0 250,300 r=0 s=1 | TMS_ETI1 60=272175 63=2095 64=0 "
+            "LABEL TRLV2DROOMDATA$0 250,300 r=0 s=1 | TMS_ETI1 60=272175 63=2095 64=0 66=0 "
             "68=73487250 75=Kitchen 78=1 79= 85=0 h=1 room=250,300 at=250,300\n");
   EXPECT_EQ(count(r.transcript, "rooms tab"), 0);
 }
@@ -44,9 +44,9 @@ TEST_F(RoomScriptTest, WithoutCalculationLabelsFollowOneAnotherUntilCancelled) {
                             "> set 153 270\n> ok\n600,300\n\n> cancel\n");
   EXPECT_EQ(r.drawing,
             "HEADER 2DROOMDATA 100,-300 r=0 s=1 | TMS_TAB1 A 10\n"
-            "LABEL TRLV2DROOMDATA$0 250,300 r=0 s=1 | TMS_TAB1 60=0 63=0 64=0 68=0 75=Kitchen "
+            "LABEL TRLV2DROOMDATA$0 250,300 r=0 s=1 | TMS_TAB1 60=0 63=0 64=0 66=0 68=0 75=Kitchen "
             "78=1 79=A 85=0 h=1 room=250,300 at=250,300\n"
-            "LABEL TRLV2DROOMDATA$0 600,300 r=0 s=1 | TMS_TAB1 60=0 63=0 64=0 68=0 75=Kitchen "
+            "LABEL TRLV2DROOMDATA$0 600,300 r=0 s=1 | TMS_TAB1 60=0 63=0 64=0 66=0 68=0 75=Kitchen "
             "78=2 79=A 85=0 h=1 room=600,300 at=600,300\n");
 }
 

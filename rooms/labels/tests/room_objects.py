@@ -26,7 +26,7 @@ def label_values(tags):
     flag = [t.value for t in tags if t.code == 1070]
     shown = []
     for n, v in zip(list(range(60, 85)) + [85], values):
-        if n in (60, 63, 64, 68, 75, 78, 79, 85):
+        if n in (60, 63, 64, 66, 68, 75, 78, 79, 85):
             shown.append("%d=%s" % (n, number(v) if isinstance(v, float) else v))
     text = "%s %s h=%s" % (tags[0].value, " ".join(shown), flag[0] if flag else "-")
     if len(points) == 2:

@@ -203,8 +203,9 @@ class CCALCVANI {
   void takeStoredField(const LabelValue& value, const StoredLabelWalk& walk);
   // The model of the stored label read: its model file and definition.
   bool readLabelModel(const RoomLabelData& label);
-  // The old label's layer, rotation and scales into the calculator.
-  void takeLabelPlacement(const ads_name label, double& rotation);
+  // Where the stored label stands (its insertion point, rotation and room point, on the
+  // calculator's floor), its layer and scales taken into the calculator.
+  RoomObjectRequest oldLabelPlace(const ads_name label, const RoomLabelData& stored);
   RoomObjectRequest atTable(const std::string& definitionName) const;
   // The label's polyline link into the calculator; false when it has none.
   bool readPolylineLink(const ads_name label);

@@ -11,10 +11,7 @@ bool CCALCVANI::editLabel(const ads_name label) {
     acutPrintf("\nThe selected object is not a room label");
     return true;
   }
-  RoomObjectRequest request;
-  takeLabelPlacement(label, request.rotation);
   if (!readLabelModel(*stored)) return false;
-  request.definition = blocks.label;
   // The stored measures stay the label's until it is measured again.
   takeStoredValues(*stored, StoredLabelWalk{});
   if (!stored->pointsRead) {
@@ -23,11 +20,7 @@ bool CCALCVANI::editLabel(const ads_name label) {
   }
   if (!editRoomDefinition()) return false;
   takeEnteredValues();
-  request.elevation = floorElevation;
-  request.insertionPoint = stored->insertionPoint;
-  request.roomPointGiven = true;
-  request.roomPoint = stored->roomPoint;
-  request.roomPoint.z = floorElevation;
+  const RoomObjectRequest request = oldLabelPlace(label, *stored);
   acdbEntDel(label);
   if (generateLabel(request)) return true;
   acdbEntDel(label);  // erasing it again brings it back

@@ -25,14 +25,21 @@ bool CCALCVANI::writeLabel() {
   return writeRoomLabel(*context, writing);
 }
 
-void CCALCVANI::takeLabelPlacement(const ads_name label, double& rotation) {
-  rotation = 0.0;
+RoomObjectRequest CCALCVANI::oldLabelPlace(const ads_name label, const RoomLabelData& stored) {
+  RoomObjectRequest request;
+  request.definition = blocks.label;
+  request.elevation = floorElevation;
+  request.insertionPoint = stored.insertionPoint;
+  request.roomPointGiven = true;
+  request.roomPoint = stored.roomPoint;
+  request.roomPoint.z = floorElevation;
   ResbufPtr data = readAllData(label);
   for (const resbuf* g = data.get(); g != nullptr && g->restype != -3; g = g->rbnext) {
     if (g->restype == 8) roomDataLayer = g->resval.rstring;
-    if (g->restype == 50) rotation = g->resval.rreal;
+    if (g->restype == 50) request.rotation = g->resval.rreal;
     if (g->restype >= 41 && g->restype <= 43) labelScale[g->restype - 41] = g->resval.rreal;
   }
+  return request;
 }
 
 bool CCALCVANI::generateLabel(const RoomObjectRequest& request, bool highlightFixed) {
@@ -57,13 +64,7 @@ bool CCALCVANI::rebuildLabel(const ads_name label, const std::string* newTableNa
   walk.oldTableName = oldTableName;
   walk.newRoomNumber = newRoomNumber;
   if (!takeStoredValues(*stored, walk)) return false;
-  RoomObjectRequest request;
-  request.definition = blocks.label;
-  request.elevation = floorElevation;
-  request.insertionPoint = stored->insertionPoint;
-  request.roomPointGiven = true;
-  request.roomPoint = stored->roomPoint;
-  takeLabelPlacement(label, request.rotation);
+  const RoomObjectRequest request = oldLabelPlace(label, *stored);
   // A model without table blocks has no row to take.
   ads_name row;
   const bool tookRow = !blocks.row.empty() && takeTableRow(row, oldTableName, rowNumber);

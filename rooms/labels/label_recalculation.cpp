@@ -33,10 +33,9 @@ struct TakenLabel {
 
 enum class NewRoomPoint { Kept, Picked, Cancelled };
 
-
 // The room point the user gives: a point, Enter for the old one, or a polyline and a point in
 // it. The polyline is measured here (a failure cancels).
-NewRoomPoint askNewRoomPoint(CCALCVANI& calculator, Point3& roomPoint) {
+NewRoomPoint askPointOrPolyline(CCALCVANI& calculator, Point3& roomPoint) {
   acedInitGet(0, "Polyline");
   ads_point p;
   const int status = acedGetPoint(
@@ -58,6 +57,13 @@ NewRoomPoint askNewRoomPoint(CCALCVANI& calculator, Point3& roomPoint) {
   calculator.polylineMode = true;
   roomPoint = {p[0], p[1], p[2]};
   return NewRoomPoint::Picked;
+}
+
+NewRoomPoint askNewRoomPoint(CCALCVANI& calculator, Point3& roomPoint) {
+  const NewRoomPoint asked = askPointOrPolyline(calculator, roomPoint);
+  // On the label's floor, whatever the elevation the point was given at.
+  roomPoint.z = calculator.floorElevation;
+  return asked;
 }
 
 }  // namespace
@@ -98,13 +104,7 @@ void CCALCVANI::recalculateLabel(const ads_name label, bool interactive, CFACCIA
     acutPrintf("\nI cannot read correctly the extension data of the room label");
     return;
   }
-  RoomObjectRequest request;
-  request.definition = blocks.label;
-  request.elevation = floorElevation;
-  request.insertionPoint = stored->insertionPoint;
-  request.roomPointGiven = true;
-  request.roomPoint = stored->roomPoint;
-  takeLabelPlacement(label, request.rotation);
+  RoomObjectRequest request = oldLabelPlace(label, *stored);
   TakenLabel taken;
   taken.label[0] = label[0];
   taken.label[1] = label[1];

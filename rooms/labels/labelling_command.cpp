@@ -82,7 +82,8 @@ bool askRoomPoint(CCALCVANI& c, Point3& point) {
   } else if (status != RTNORM) {
     return false;
   }
-  point = {p[0], p[1], p[2]};
+  // On the room's floor, whatever the elevation the point was given at.
+  point = {p[0], p[1], c.floorElevation};
   return true;
 }
 
@@ -122,7 +123,6 @@ bool labelOneRoom(CCALCVANI& c, bool noCalculation) {
   request.prompt = kPlacePrompt;
   request.roomPointGiven = true;
   request.roomPoint = point;
-  request.roomPoint.z = c.floorElevation;
   if (!c.generateLabel(request)) {
     eraseContourPolyline(c);
     return false;

@@ -47,7 +47,8 @@ void cmd_INFOUNIT() {
   if (acedGetPoint(nullptr, "\nPick internal point of a room:", p) != RTNORM) return;
   std::unique_ptr<CFACCIATE> model = buildRoomFloorModel(c.floorElevation);
   const std::vector<ResbufPtr> kept = keepOpeningData(*model);
-  const bool measured = c.computeRoom({p[0], p[1], p[2]}, *model);
+  // On the floor, whatever the elevation the point was given at.
+  const bool measured = c.computeRoom({p[0], p[1], c.floorElevation}, *model);
   restoreOpeningData(kept);
   if (!measured) return;
   cInfoVani dialog;

@@ -1,7 +1,9 @@
 // The generation of a room label, table header, row or total: a context for the block's
-// definition in the room label mode, the room calculator's parameters in it, then the object
-// engine's insertion routine, which reads the definition and places the block (type 21: the
-// block is generated and left for the caller to insert).
+// definition in the room label mode with the room calculator's parameters, placed by the
+// object engine (type 21: the block is generated and left for the caller to insert). A
+// definition that asks nothing gets the calculator's parameters after its VAR section, so
+// that its own values only stand in when it is drawn alone; one that asks its parameters
+// (a new table header) gets them before, and its own declarations are asked.
 #pragma once
 
 #include <functional>

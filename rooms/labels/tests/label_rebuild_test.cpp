@@ -71,6 +71,7 @@ class LabelRebuildTest : public test::ModuleDrawingTest {
     c.modelName = model;
     c.tableName = table;
     c.tablePoint = {0, -500, 0};
+    c.headerParameter40 = 10;  // a header made again without asking keeps its rows
     ASSERT_TRUE(c.readModelFile() && c.loadLabelDefinition());
     ASSERT_TRUE(c.insertTableHeader(true, true)) << transcriptText();
     for (int n : rows) {

@@ -102,13 +102,13 @@ class RoomTableTest : public test::ModuleDrawingTest {
 TEST_F(RoomTableTest, AHeaderIsInsertedOnTheRoomDataLayerWithItsData) {
   CCALCVANI c;
   prepare(c);
+  c.headerParameter40 = 12;  // a header made again without asking keeps its rows
   ASSERT_TRUE(c.insertTableHeader(true, true)) << transcriptText();
-  EXPECT_EQ(c.headerParameter40, 10);
   CCALCVANI found;
   found.modelName = "tms_tab1";
   found.tableName = "a";
   ASSERT_TRUE(found.findTableHeader());
-  EXPECT_EQ(found.headerParameter40, 10);
+  EXPECT_EQ(found.headerParameter40, 12);
   EXPECT_EQ(found.tablePoint.x, 100.0);  // exact: the point it was placed at
   const std::optional<RoomTableHeader> header = findTableHeaderOf("TMS_TAB1", "A");
   ASSERT_TRUE(header.has_value());

@@ -14,8 +14,9 @@ struct ScaleRow {
 };
 
 // Areas (2), lengths (1) and the volume (3); every variable not listed is a pure number or a
-// text.
-constexpr ScaleRow kScales[] = {{60, 2}, {61, 2}, {62, 2}, {64, 2}, {69, 2},
+// text. The ventilation area (65) is an area like the others: left as it is, it would be the
+// one value of a record in drawing units.
+constexpr ScaleRow kScales[] = {{60, 2}, {61, 2}, {62, 2}, {64, 2}, {65, 2}, {69, 2},
                                 {63, 1}, {67, 1}, {70, 1}, {68, 3}};
 
 // The field's text, or false when the field does not read or the label lacks the value.

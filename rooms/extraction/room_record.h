@@ -20,8 +20,8 @@ inline constexpr const char* kRoomExtractionTemplate = "tralvo.DEX";
 inline constexpr std::size_t kRoomTemplateChars = 257;
 inline constexpr int kModelNameVariable = 85;
 
-// The value of the variable in metric units: areas by u², lengths by u, the volume by u³,
-// anything else as it is (u: drawing units to metres).
+// The value of the variable in metric units: areas (60-62, 64, 65, 69) by u², lengths (63,
+// 67, 70) by u, the volume (68) by u³, anything else as it is (u: drawing units to metres).
 double scaleLabelValue(int variable, double value, double u);
 
 // The template filled from the label: texts as stored (85 the model name), reals with the

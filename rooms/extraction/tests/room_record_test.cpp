@@ -61,7 +61,7 @@ TEST(RoomRecord, ScalingFollowsTheKindOfTheVariable) {
     int variable;
     double scaled;
   } cases[] = {{60, 1.0}, {61, 1.0}, {62, 1.0}, {64, 1.0}, {69, 1.0}, {63, 10.0},
-               {67, 10.0}, {70, 10.0}, {68, 0.1}, {65, 100.0}, {66, 100.0}, {78, 100.0}};
+               {67, 10.0}, {70, 10.0}, {68, 0.1}, {65, 1.0}, {66, 100.0}, {78, 100.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     EXPECT_NEAR(scaleLabelValue(c.variable, 100.0, 0.1), c.scaled, kRounding);

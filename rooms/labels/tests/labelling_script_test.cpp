@@ -50,5 +50,17 @@ TEST_F(RoomScriptTest, WithoutCalculationLabelsFollowOneAnotherUntilCancelled) {
             "78=2 79=A 85=0 h=1 room=600,300 at=600,300\n");
 }
 
+TEST_F(RoomScriptTest, LabelsAreExtractedByTheShippedTemplate) {
+  const std::string file = out.file("rooms.csv");
+  const RoomRun r = run(spaceUnit("250,300", "", "A", "100,-300") + spaceUnit("600,300") +
+                        "TRLVEXTRACTR\n" + file + "\n");
+  // Table, number, use, areas, perimeter, height and volume in metres, each line after a line
+  // feed and ending with the template's own.
+  EXPECT_EQ(trlvhost::test::readFile(file),
+            "\nA;1;Kitchen;27.22;0.00;20.95;0.00;0.00;2.70;73.487\n"
+            "\nA;2;Kitchen;15.82;0.00;16.95;1.43;0.71;2.70;42.707\n");
+  expectContains(r.transcript, "\nNumber of extracted records:2");
+}
+
 }  // namespace
 }  // namespace trlv::test

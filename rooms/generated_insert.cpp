@@ -24,14 +24,21 @@ void writeAttribute(const AttributeDefinition& a, const Point3& at, double rotat
 }  // namespace
 
 bool writeGeneratedInsert(const ObjectContext& generated, const std::string& layer, double rotation, resbuf* xdata) {
+  return insertGeneratedBlock(generated, {layer, rotation, generated.scale}, ResbufPtr(xdata));
+}
+
+bool insertGeneratedBlock(const ObjectContext& generated, const InsertPlacement& placement,
+                          ResbufPtr xdata) {
   const Point3& at = generated.insertionPoint;
-  const double* scale = generated.scale.data();
-  ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, generated.blockName.c_str(), 8, layer.c_str(), 10, &at.x, 50,
-                                 rotation, 41, scale[0], 42, scale[1], 43, scale[2], 66,
+  const double rotation = placement.rotation;
+  const double* scale = placement.scale.data();
+  ResbufPtr insert(acutBuildList(RTDXF0, "INSERT", 2, generated.blockName.c_str(), 8,
+                                 placement.layer.c_str(), 10, &at.x, 50, rotation, 41, scale[0],
+                                 42, scale[1], 43, scale[2], 66,
                                  generated.attributes.empty() ? 0 : 1, -3, 0));
   resbuf* last = insert.get();
   while (last->rbnext != nullptr) last = last->rbnext;
-  last->rbnext = xdata;
+  last->rbnext = xdata.release();
   if (acdbEntMake(insert.get()) != RTNORM) return false;
   if (generated.attributes.empty()) return true;
   for (const AttributeDefinition& a : generated.attributes) {

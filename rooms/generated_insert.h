@@ -2,6 +2,7 @@
 // reference with its attributes, as the schedules and the dimension symbols do.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "adsapi.h"
@@ -15,5 +16,18 @@ namespace trlv {
 // insertion point, its rotation plus the reference's) and a SEQEND. False when the host
 // refused the INSERT; an attribute it refuses is left out.
 bool writeGeneratedInsert(const ObjectContext& generated, const std::string& layer, double rotation, resbuf* xdata);
+
+// Where and how a room label or table object goes: a label keeps the scales of the label it
+// replaces, times the context's.
+struct InsertPlacement {
+  std::string layer;
+  double rotation = 0.0;  // radians
+  std::array<double, 3> scale{1.0, 1.0, 1.0};
+};
+
+// [working drawing] As writeGeneratedInsert, with the placement's scales in place of the
+// context's.
+bool insertGeneratedBlock(const ObjectContext& generated, const InsertPlacement& placement,
+                          ResbufPtr xdata);
 
 }  // namespace trlv

@@ -20,6 +20,11 @@
 #include "rooms/room_model_file.h"
 #include "walls/model/floor_walls_model.h"
 
+// The room labels and room tables the calculator makes.
+#include "rooms/labels/label_values.h"
+#include "rooms/labels/room_label_data.h"
+#include "rooms/labels/room_object_generation.h"
+
 namespace trlv {
 
 class CCALCVANI {
@@ -139,9 +144,74 @@ class CCALCVANI {
   // The engine context of the generation under way.
   ObjectContextPtr context;
 
+  // ---- Room labels and room tables (rooms/labels/, rooms/tables/) ----
+  // [in a command] The label of the block generated in the held context (mode 4), its
+  // insertion point and the room point (the context's base point) at the context's elevation:
+  // true when it was inserted; false, with nothing inserted, when a value 60 to 84 is missing
+  // or the leader could not be added.
+  bool writeLabel();
+  // [in a command] The label made again from its stored values, without measuring, and its
+  // row when the model has table blocks. newTableName (null keeps the table) renames only a
+  // label of oldTableName; newRoomNumber < 0 keeps the number; rowNumber < 0 takes the row of
+  // the label's own number. The caller sets the floor elevation. False, with the label and
+  // its row as they were, when the label is of another table, its model cannot be read, its
+  // header is gone or its block cannot be generated.
+  bool rebuildLabel(const ads_name label, const std::string* newTableName,
+                    const std::string* oldTableName, int newRoomNumber, int rowNumber,
+                    bool highlightFixed);
+  // [in a command] The label's room measured again on the model of its floor (built by the
+  // caller) and the label and its row replaced; interactive asks the room dialog and the new
+  // room point. Any failure leaves the label and its row as they were.
+  void recalculateLabel(const ads_name label, bool interactive, CFACCIATE& model);
+  // [working drawing] Whether a header of the model and table name exists; its point,
+  // rotation and parameter 40 become the calculator's.
+  bool findTableHeader();
+  // [in a command] A header of the model generated (placed by the user at the table prompt,
+  // else at the table point) and inserted; false when no block was generated or its parameter
+  // 40 is 0.
+  bool insertTableHeader(bool noParameterInput, bool useDefaults);
+  // [working drawing] Erases the row of the table name (the calculator's when null) and number
+  // (the room's when rowNumber < 0; otherwise never one this calculator made) and names it.
+  bool takeTableRow(ads_name row, const std::string* table, int rowNumber);
+  // [in a command] The room's row at the table point; false, with the message, when no block
+  // was generated.
+  bool makeTableRow();
+  // [in a command] The table's total made again over its labels (only when there was one,
+  // with onlyWhenPresent); the old one stays when no new one can be made.
+  void makeTableTotal(bool onlyWhenPresent);
+  // [in a command] The label's fields edited in the room dialog and the label made again in
+  // place, with its stored measures and polyline link; its row is not touched. The caller
+  // sets the floor elevation. False when the command ends (the dialog cancelled, the model
+  // unreadable, the label not made again: then it stays as it was).
+  bool editLabel(const ads_name label);
+  // [in a command] A label generated for the request (the room point given) and written,
+  // parameter 46 set to 1 when highlightFixed and a value is fixed; false when no block was
+  // generated or the label could not be written.
+  bool generateLabel(const RoomObjectRequest& request, bool highlightFixed = false);
+
  private:
   void setNetArea(double area);
   void sumOpenings(const FaceRef* trail, double minimumArea, double notDeducted);
+
+  // ---- Room labels and room tables: their helpers ----
+  // The held context made for the request and generated with the calculator's parameters and
+  // then after's: true when a block was generated.
+  bool generate(const RoomObjectRequest& request, const ExtraParameters& after = {});
+  // The stored label's values into the calculator and its definition (see label_values.cpp).
+  bool takeStoredValues(const RoomLabelData& label, const StoredLabelWalk& walk);
+  void takeStoredMeasure(const LabelValue& value, const StoredLabelWalk& walk);
+  void takeStoredField(const LabelValue& value, const StoredLabelWalk& walk);
+  // The model of the stored label read: its model file and definition.
+  bool readLabelModel(const RoomLabelData& label);
+  // Where the stored label stands (its insertion point, rotation and room point, on the
+  // calculator's floor), its layer and scales taken into the calculator.
+  RoomObjectRequest oldLabelPlace(const ads_name label, const RoomLabelData& stored);
+  RoomObjectRequest atTable(const std::string& definitionName) const;
+  // The label's polyline link into the calculator; false when it has none.
+  bool readPolylineLink(const ads_name label);
+  // The room measured again from the polyline or the room point.
+  bool measureAgain(const Point3& roomPoint, CFACCIATE& model, const ads_name label);
+  bool hasTableBlocks() const { return !blocks.header.empty() && !blocks.row.empty(); }
 };
 
 // [working drawing] The area to deduct from the room polygon on the floor: the polylines

@@ -500,6 +500,28 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1310 check [x] \"Left\"\n  1311 check [ ] \"Right\"\n  1 button \"OK\" (default)\n"
      "  2 button \"Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 270 ended: Cancel]\n"},
+    {"TRLVVFLOOR", "Select the external perimeter of the floor or of the room:"},
+    {"TRLVEXTRACTR", "Filename to extract <Drawing1>: "},
+    {"TRLVSPACEUNIT",
+     "[dialog 139 \"Room label with room table\"]\n  1060 text \"Height\"\n  1061 text \"Use\"\n"
+     "  1062 text \"Number\"\n  1064 text \"Table name\"\n  153 edit \"1\"\n  154 edit \"1\"\n"
+     "  155 edit \"\"\n  1063 combo \"\" (8 rows)\n      0 \"Bathroom\"\n      1 \"Bedroom\"\n"
+     "      2 \"Corridor\"\n      3 \"Kitchen\"\n      4 \"Living room\"\n      5 \"Storeroom\"\n"
+     "      6 \"Study\"\n      7 \"Utility room\"\n  1151 check [ ] \"Non-living space area\"\n"
+     "  1206 check [ ] \"Draw leader\"\n  1371 button \"Fixed surfaces details\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 139 ended: Cancel]\n"},
+    {"TRLVSUNITR", "Select a room label or [Whole current floor/all Floors]:"},
+    {"TRLVEDITTAB", "Select the rooms tab to modify:"},
+    {"TRLVTOTAB", "Select the room tab you want calculate the total:"},
+    {"TRLVMODTAG", "Select a room label or Enter to exit:"},
+    {"TRLVINFOUNIT", "Pick internal point of a room:"},
+    {"TRLVCNAMETAB", "Select the room tab to which you want change the name:"},
+    {"TRLVSHOWTAGFIX", "Enter to highlight room labels with fixed areas or [Highlight/Normal]:"},
+    {"TRLVREINDEXROOM", "Specify the initial room number for progressive renumbering:"},
+    {"TRLVPOLYDEDUCT",
+     "Select a closed polyline to which you want add deductibility[Remove deductibility]/Enter "
+     "to finish:"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

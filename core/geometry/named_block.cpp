@@ -5,16 +5,18 @@
 
 namespace trlv {
 
-void appendToNamedBlock(std::unique_ptr<AcDbEntity> entity, const char* blockName) {
+bool appendToNamedBlock(std::unique_ptr<AcDbEntity> entity, const char* blockName) {
   AcDbDatabase* db = workingDatabase();
   AcDbBlockTable* table = nullptr;
-  if (db == nullptr || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
+  if (db == nullptr || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
   AcDbBlockTableRecord* block = nullptr;
   Acad::ErrorStatus es = table->getAt(blockName, block, AcDb::kForWrite);
   table->close();
-  if (es != Acad::eOk) return;
-  if (block->appendAcDbEntity(entity.get()) == Acad::eOk) entity.release()->close();
+  if (es != Acad::eOk) return false;
+  const bool appended = block->appendAcDbEntity(entity.get()) == Acad::eOk;
+  if (appended) entity.release()->close();
   block->close();
+  return appended;
 }
 
 }  // namespace trlv

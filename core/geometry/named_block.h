@@ -8,7 +8,8 @@
 namespace trlv {
 
 // [working drawing] Appends the entity to the block of the name and closes it; the entity is
-// dropped (deleted) when there is no such block or the block refuses it.
-void appendToNamedBlock(std::unique_ptr<AcDbEntity> entity, const char* blockName);
+// dropped (deleted), and the result false, when there is no such block, it cannot be opened
+// for writing or it refuses the entity.
+bool appendToNamedBlock(std::unique_ptr<AcDbEntity> entity, const char* blockName);
 
 }  // namespace trlv

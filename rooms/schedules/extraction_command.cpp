@@ -19,6 +19,7 @@
 #include "objects/parameters/stored_parameters.h"
 #include "objects/parameters/system_parameters.h"
 #include "objects/placement/host_fitting_values.h"
+#include "rooms/extraction/output_file.h"
 #include "rooms/schedules/extraction_line.h"
 #include "rooms/schedules/opening_schedule.h"
 
@@ -26,7 +27,6 @@ namespace trlv {
 namespace {
 
 constexpr int kPlotScaleIndex = 95;  // SFATSCALA
-constexpr int kNewFileFlags = 3;
 
 // The template's first line without its line end; nullopt after the message.
 std::optional<std::string> readTemplate() {
@@ -45,25 +45,6 @@ std::optional<std::string> readTemplate() {
   if (line.size() > kExtractionTemplateChars) line.resize(kExtractionTemplateChars);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
-}
-
-// The file the user names in the dialog; nullopt when the dialog was not answered.
-std::optional<std::string> askOutputFile() {
-  resbuf drawing{};
-  std::string name;
-  if (acedGetVar("DWGNAME", &drawing) == RTNORM && drawing.restype == RTSTR) {
-    name = drawing.resval.rstring;
-    std::free(drawing.resval.rstring);
-  }
-  resbuf result{};
-  if (acedGetFileD("Filename to extract", extractionFileName(name).c_str(), "csv", kNewFileFlags,
-                   &result) != RTNORM ||
-      result.restype != RTSTR) {
-    return std::nullopt;
-  }
-  std::string chosen = result.resval.rstring;
-  std::free(result.resval.rstring);
-  return chosen;
 }
 
 // The floor of the picked object, or the current one on Enter; nullopt on cancel or a
@@ -142,7 +123,7 @@ void cmd_XABC() {
   const std::optional<std::string> pattern = readTemplate();
   if (!pattern) return;
   x.pattern = *pattern;
-  const std::optional<std::string> path = askOutputFile();
+  const std::optional<std::string> path = askExtractionOutputFile();
   if (!path) return;
   x.schedule.modelName = setupText(kOpeningModelIndex);
   const std::optional<double> floor = askFloor();

@@ -1,0 +1,2 @@
+eti=ROOM_LABEL
+end

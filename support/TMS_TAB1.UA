@@ -1,0 +1,5 @@
+eti=ROOM_LABEL
+tab=ROOM_TABLE
+rec=ROOM_RECORD
+tot=ROOM_TOTAL
+end

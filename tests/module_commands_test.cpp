@@ -415,6 +415,12 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
+    {"TRLVHATCH3D",
+     "[dialog 170 \"3D Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANSI31\"\n"
+     "  1374 picture bitmap IDB_ANSI31\n  -1 text \"&Scale:\"\n  1026 edit \"4\"\n"
+     "  -1 text \"&Rotation angle:\"\n  101 edit \"0\"\n  -1 text \"&Layer:\"\n  107 edit \"HATCH3D\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 170 ended: Cancel]\n"},
     {"TRLVGENVIEW", "First point of the section line, Enter to select an object [View/Axonometric]:"},
     {"TRLVSELVIEW", "First point of the section line, Enter to select an object [View/Axonometric]:"},
     {"TRLVGENSHADE", "First point of the section line, Enter to select an object [View/Axonometric]:"},

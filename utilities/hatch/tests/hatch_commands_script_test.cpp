@@ -1,0 +1,70 @@
+// The hatch commands through the shell: the transcript and the saved drawing's hatches as
+// ezdxf reads them (data/hatches.py).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "utilities/tests/utilities_script_fixture.h"
+
+namespace trlv::test {
+namespace {
+
+class HatchCommandsTest : public UtilitiesScriptTest {
+ protected:
+  // The transcript and the hatches of the drawing saved at the end of the script.
+  ScriptRun runHatches(const std::string& script) {
+    const std::string saved = folder.file("saved.dxf");
+    auto result = trlvhost::test::runShellScript(
+        script, {"--support", folder.path(), "--config", folder.file("config"), "--save", saved});
+    EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
+    return {result.out, trlvhost::test::runEzdxfScript("utilities/hatch/tests/data/hatches.py", {saved}).output};
+  }
+};
+
+struct Case {
+  const char* name;
+  std::string script;
+  std::vector<std::string> shown;    // in the transcript
+  std::vector<std::string> present;  // lines of the hatches read
+  std::vector<std::string> absent;
+};
+
+void expectCase(const Case& c, const ScriptRun& r) {
+  for (const std::string& text : c.shown) EXPECT_NE(r.transcript.find(text), std::string::npos) << text << "\n" << r.transcript;
+  for (const std::string& text : c.present) EXPECT_NE(r.inserts.find(text), std::string::npos) << text << "\n" << r.inserts;
+  for (const std::string& text : c.absent) EXPECT_EQ(r.inserts.find(text), std::string::npos) << text << "\n" << r.inserts;
+  EXPECT_EQ(r.transcript.find("not available yet"), std::string::npos);
+}
+
+TEST_F(HatchCommandsTest, Hatch3DMakesAFreeHatchInThePlaneOfItsBoundary) {
+  const std::vector<Case> cases = {
+      {"two points are not enough", "TRLVHATCH3D\n0,0\n10,0\n\n", {"\nThere are not enough points"}, {}, {"HATCH"}},
+      {"three aligned first points", "TRLVHATCH3D\n0,0\n10,0\n20,0\n20,10\n\n", {"\nThe first three points must not be aligned"}, {},
+       {"HATCH"}},
+      {"Enter at the first point makes nothing", "TRLVHATCH3D\n\n", {}, {}, {"HATCH"}},
+      {"a flat square with the defaults, an island of two points dropped and one of four kept",
+       "TRLVHATCH3D\n0,0\n100,0\n100,100\n0,100\n\n20,20\n30,20\n\n20,20\n40,20\n40,40\n20,40\n\n\n",
+       {"3D Hatch", "Select the external perimeter of the area to hatch:", "Specify the first point of the hatch boundary:",
+        "[Undo]Point number 2:", "\nThere are not enough points", "Specify the first point of the hatch island:"},
+       {"HATCH model layer=HATCH3D pattern=ANSI31 scale=4 angle=0 normal=(0,0,1) elevation=0 xdata= paths=2 "
+        "[(0,0,0) (100,0,0) (100,100,0) (0,100,0) (0,0,0)] [(20,20,0) (40,20,0) (40,40,0) (20,40,0) (20,20,0)]"},
+       {"TRLV5$_$TRATTEGGI-"}},
+      {"a vertical boundary: the normal lies in plan",
+       "TRLVHATCH3D\n0,0,0\n100,0,0\n100,0,50\n0,0,50\n\n\n", {},
+       {"normal=(0,-1,0)", "xdata= paths=1 [(0,0,0) (100,0,0) (100,0,50) (0,0,50) (0,0,0)]"}, {"TRLV5$_$TRATTEGGI-"}},
+      {"a sloped boundary given clockwise: the normal points up",
+       "TRLVHATCH3D\n0,0,0\n0,100,100\n100,100,100\n100,0,0\n\n\n", {}, {"normal=(0,-0.7071,0.7071)", "paths=1 "}, {}},
+      {"the dialog's values are kept for the next time",
+       "TRLVHATCH3D\n> set 1026 8\n> set 107 MYHATCH\n> ok\n0,0\n100,0\n100,100\n\n\nTRLVHATCH3D\n> ok\n0,200\n100,200\n100,300\n\n\n",
+       {}, {"HATCH model layer=MYHATCH pattern=ANSI31 scale=8 angle=0 normal=(0,0,1) elevation=0 xdata= paths=1 [(0,200,0)"}, {}},
+      {"Cancel in the dialog", "TRLVHATCH3D\n> cancel\n", {"[dialog 170 ended: Cancel]"}, {}, {"HATCH"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectCase(c, runHatches(c.script));
+  }
+}
+
+}  // namespace
+}  // namespace trlv::test

@@ -415,6 +415,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
+    {"TRLVVISEDGE", "Select the edge you want make invisible:"},
     {"TRLVHATCH3D",
      "[dialog 170 \"3D Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANSI31\"\n"
      "  1374 picture bitmap IDB_ANSI31\n  -1 text \"&Scale:\"\n  1026 edit \"4\"\n"

@@ -10,18 +10,6 @@
 namespace trlv::test {
 namespace {
 
-class HatchCommandsTest : public UtilitiesScriptTest {
- protected:
-  // The transcript and the hatches of the drawing saved at the end of the script.
-  ScriptRun runHatches(const std::string& script) {
-    const std::string saved = folder.file("saved.dxf");
-    auto result = trlvhost::test::runShellScript(
-        script, {"--support", folder.path(), "--config", folder.file("config"), "--save", saved});
-    EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
-    return {result.out, trlvhost::test::runEzdxfScript("utilities/hatch/tests/data/hatches.py", {saved}).output};
-  }
-};
-
 struct Case {
   const char* name;
   std::string script;
@@ -30,14 +18,7 @@ struct Case {
   std::vector<std::string> absent;
 };
 
-void expectCase(const Case& c, const ScriptRun& r) {
-  for (const std::string& text : c.shown) EXPECT_NE(r.transcript.find(text), std::string::npos) << text << "\n" << r.transcript;
-  for (const std::string& text : c.present) EXPECT_NE(r.inserts.find(text), std::string::npos) << text << "\n" << r.inserts;
-  for (const std::string& text : c.absent) EXPECT_EQ(r.inserts.find(text), std::string::npos) << text << "\n" << r.inserts;
-  EXPECT_EQ(r.transcript.find("not available yet"), std::string::npos);
-}
-
-TEST_F(HatchCommandsTest, Hatch3DMakesAFreeHatchInThePlaneOfItsBoundary) {
+TEST_F(UtilitiesScriptTest, Hatch3DMakesAFreeHatchInThePlaneOfItsBoundary) {
   const std::vector<Case> cases = {
       {"two points are not enough", "TRLVHATCH3D\n0,0\n10,0\n\n", {"\nThere are not enough points"}, {}, {"HATCH"}},
       {"three aligned first points", "TRLVHATCH3D\n0,0\n10,0\n20,0\n20,10\n\n", {"\nThe first three points must not be aligned"}, {},
@@ -62,7 +43,9 @@ TEST_F(HatchCommandsTest, Hatch3DMakesAFreeHatchInThePlaneOfItsBoundary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    expectCase(c, runHatches(c.script));
+    const ScriptRun r = runState(c.script, trlvhost::kExitOk, "utilities/hatch/tests/data/hatches.py");
+    expectTexts(r.transcript, c.shown, {"not available yet"});
+    expectTexts(r.inserts, c.present, c.absent);
   }
 }
 

@@ -83,10 +83,8 @@ TEST_F(UtilitiesScriptTest, LineToolsReshapeWallLinesAsTheirCasesSay) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     const ScriptRun r = runState(c.script);
-    for (const std::string& text : c.shown) expectShown(r.transcript, text);
-    for (const std::string& text : c.present) EXPECT_NE(r.inserts.find(text), std::string::npos) << text << "\n" << r.inserts;
-    for (const std::string& text : c.absent) EXPECT_EQ(r.inserts.find(text), std::string::npos) << text << "\n" << r.inserts;
-    EXPECT_EQ(r.transcript.find("not available yet"), std::string::npos);
+    expectTexts(r.transcript, c.shown, {"not available yet"});
+    expectTexts(r.inserts, c.present, c.absent);
   }
 }
 

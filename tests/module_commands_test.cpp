@@ -416,6 +416,12 @@ constexpr AskingCommand kAskingCommands[] = {
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVVISEDGE", "Select the edge you want make invisible:"},
+    {"TRLVHFLOOR",
+     "[dialog 170 \"Floor Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANGLE\"\n"
+     "  1374 picture bitmap IDB_ANGLE\n  -1 text \"&Scale:\"\n  1026 edit \"4\"\n"
+     "  -1 text \"&Rotation angle:\"\n  101 edit \"0\"\n  -1 text \"&Layer:\"\n  107 edit \"HATCHFLOOR\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 170 ended: Cancel]\n"},
     {"TRLVHATCH3D",
      "[dialog 170 \"3D Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANSI31\"\n"
      "  1374 picture bitmap IDB_ANSI31\n  -1 text \"&Scale:\"\n  1026 edit \"4\"\n"

@@ -3,6 +3,7 @@
 
 #include "wiring/covering_services.h"
 #include "wiring/view_services.h"
+#include "wiring/facade_services.h"
 #include "wiring/wall_services.h"
 
 namespace trlv {
@@ -11,6 +12,7 @@ void installSubsystemServices() {
   installWallServices();
   installCoveringServices();
   installViewServices();
+  installFacadeServices();
 }
 
 }  // namespace trlv

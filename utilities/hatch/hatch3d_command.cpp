@@ -3,7 +3,6 @@
 #include "core/commands/command_handlers.h"
 #include "core/geometry/collinear.h"
 #include "core/geometry/polygon_input.h"
-#include "core/geometry/resource_strings.h"
 #include "core/geometry/tolerance.h"
 #include "edapi.h"
 #include "utilities/common/point_sequence.h"
@@ -58,13 +57,7 @@ ContourList digitiseBoundary() {
 }  // namespace
 
 void cmd_HATCH3D() {
-  {
-    ModuleResourceScope resources;
-    CDlgTratt dialog;
-    dialog.loadSettings3D();
-    if (dialog.DoModal() != IDOK) return;
-    dialog.saveSettings3D();
-  }
+  if (!editHatchSettings(false)) return;
   ContourList loops = digitiseBoundary();
   if (!loops || !digitiseIslands(loops.get())) return;
   acedRedraw(nullptr, 1);

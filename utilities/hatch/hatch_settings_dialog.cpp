@@ -1,6 +1,7 @@
 // The settings dialog of the 3D and floor hatches and the variables behind it.
 #include "utilities/hatch/hatch_settings_dialog.h"
 
+#include "core/geometry/resource_strings.h"
 #include "core/records/setup_record.h"
 
 namespace trlv {
@@ -55,6 +56,15 @@ void CDlgTratt::DoDataExchange(CDataExchange* dx) {
 BOOL CDlgTratt::OnInitDialog() {
   SetWindowText(m_caption.c_str());
   return CPatternDialog::OnInitDialog();
+}
+
+bool editHatchSettings(bool floor) {
+  ModuleResourceScope resources;
+  CDlgTratt dialog;
+  floor ? dialog.loadSettingsFloor() : dialog.loadSettings3D();
+  if (dialog.DoModal() != IDOK) return false;
+  floor ? dialog.saveSettingsFloor() : dialog.saveSettings3D();
+  return true;
 }
 
 }  // namespace trlv

@@ -53,6 +53,10 @@ struct HatchSettings {
   double angle = 0.0;
 };
 
+// [in a command] Opens the dialog with the module's resources on the settings of the 3D hatch,
+// or with floor of the floor hatch, and stores them on OK; false when it was cancelled.
+bool editHatchSettings(bool floor);
+
 // [working drawing] The four variables of the 3D hatch, and of the floor hatch.
 HatchSettings hatch3DSettings();
 HatchSettings floorHatchSettings();

@@ -69,14 +69,15 @@ class UtilitiesScriptTest : public trlvhost::test::HostFixture {
     return {result.out, trlvhost::test::runEzdxfScript("utilities/tests/data/inserts.py", {saved}).output};
   }
 
-  // Runs the script with the test's folder, saves the drawing and answers the transcript and
-  // what the reader (an ezdxf program) prints of the saved drawing: by default its layers and
-  // entities (see data/drawing_state.py).
+  // Runs the script with the test's folder (on the drawing when one is named), saves the
+  // drawing and answers the transcript and what the reader (an ezdxf program) prints of the
+  // saved drawing: by default its layers and entities (see data/drawing_state.py).
   ScriptRun runState(const std::string& script, int exitStatus = trlvhost::kExitOk,
-                     const char* reader = "utilities/tests/data/drawing_state.py") {
+                     const char* reader = "utilities/tests/data/drawing_state.py", const std::string& drawing = "") {
     const std::string saved = folder.file("saved.dxf");
-    auto result = trlvhost::test::runShellScript(
-        script, {"--support", folder.path(), "--config", folder.file("config"), "--save", saved});
+    std::vector<std::string> args = {"--support", folder.path(), "--config", folder.file("config"), "--save", saved};
+    if (!drawing.empty()) args.push_back(drawing);
+    auto result = trlvhost::test::runShellScript(script, args);
     EXPECT_EQ(result.exitStatus, exitStatus) << result.err << result.out;
     return {result.out, trlvhost::test::runEzdxfScript(reader, {saved}).output};
   }

@@ -49,5 +49,30 @@ TEST_F(UtilitiesScriptTest, Hatch3DMakesAFreeHatchInThePlaneOfItsBoundary) {
   }
 }
 
+TEST_F(UtilitiesScriptTest, HfloorHatchesTheRoomsPickedWithTheIslandsInsideThem) {
+  const std::string drawing = folder.file("room.dxf");
+  ASSERT_EQ(trlvhost::test::runEzdxfScript("utilities/hatch/tests/data/room_drawing.py", {drawing}).output, "");
+  // The room's outline starts where its trace began: its corners are checked, not their order.
+  const std::string room = "paths=3 [(";
+  const std::vector<Case> cases = {
+      {"the islands inside, also one touching the outline, are holes; one reaching outside and one of another floor are not",
+       "TRLVHFLOOR\n200,50\n\n",
+       {"Floor Hatch", "Pick internal point of a room or Enter to exit:"},
+       {"HATCH model layer=TRLVHATCHFLOOR$0 pattern=ANGLE scale=4 angle=0 normal=(0,0,1) elevation=0 xdata= " + room,
+        "(400,300,0) (0,300,0)", "0)] [(100,100,0) (150,100,0) (150,150,0) (100,150,0) (100,100,0)] [(0,200,0) (50,200,0) (50,250,0) (0,250,0) (0,200,0)]"},
+       {"(450,100,0)", "(250,200,0)", "TRLV5$_$TRATTEGGI-"}},
+      {"a point outside every room, then the same room twice", "TRLVHFLOOR\n1000,1000\n200,50\n300,250\n\n",
+       {"\nThe specified point is not inside a room"}, {room, "0)]\nHATCH model layer=TRLVHATCHFLOOR$0 pattern=ANGLE scale=4 angle=0 normal=(0,0,1) elevation=0 xdata= " + room}, {}},
+      {"its own settings, not those of the 3D hatch", "TRLVHATCH3D\n> set 1026 9\n> cancel\nTRLVHFLOOR\n> set 102 ANSI31\n> ok\n200,50\n\n",
+       {"[dialog 170 \"Floor Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANGLE\""}, {"pattern=ANSI31 scale=4 "}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = runState(c.script, trlvhost::kExitOk, "utilities/hatch/tests/data/hatches.py", drawing);
+    expectTexts(r.transcript, c.shown, {"not available yet"});
+    expectTexts(r.inserts, c.present, c.absent);
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

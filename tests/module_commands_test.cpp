@@ -416,6 +416,14 @@ constexpr AskingCommand kAskingCommands[] = {
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVVISEDGE", "Select the edge you want make invisible:"},
+    {"TRLVXLW3D",
+     "[dialog 345 \"Wall layer\"]\n  -1 text \"Select a layer. \\nList of the allowed wall layers\"\n"
+     "  1452 list (1 rows)\n      0 \"3DWALLS\"\n",
+     "> cancel\n", "> cancel\n[dialog 345 ended: Cancel]\n"},
+    {"TRLVWALLML",
+     "[dialog 345 \"Wall layer\"]\n  -1 text \"Select a layer. \\nList of the allowed wall layers\"\n"
+     "  1452 list (1 rows)\n    * 0 \"2DWALLS\"\n",
+     "> cancel\n", "> cancel\n[dialog 345 ended: Cancel]\n"},
     {"TRLVHFLOOR",
      "[dialog 170 \"Floor Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANGLE\"\n"
      "  1374 picture bitmap IDB_ANGLE\n  -1 text \"&Scale:\"\n  1026 edit \"4\"\n"

@@ -4,6 +4,8 @@
 
 #include "core/floors/floor_table.h"
 #include "utilities/faces/floor_walls_services.h"
+#include "core/geometry/resource_strings.h"
+#include "walls/drawing/wall_layer_chooser.h"
 #include "walls/model/face_walks.h"
 #include "walls/model/floor_walls_model.h"
 #include "walls/wall_picker.h"
@@ -67,6 +69,15 @@ bool facadeFaces(const ads_name entity, double elevation, bool wholePerimeter, s
   return true;
 }
 
+bool chooseWallLayer(bool list2D, std::string& chosen) {
+  ModuleResourceScope resources;
+  CDlgSelezLayer dialog;
+  dialog.setList2D(list2D);
+  if (dialog.DoModal() != IDOK) return false;
+  chosen = dialog.chosenLayer();
+  return !chosen.empty();
+}
+
 }  // namespace
 
 void installFacadeServices() {
@@ -79,6 +90,7 @@ void installFacadeServices() {
   };
   services.currentFloorRooms = []() -> std::unique_ptr<FloorRooms> { return std::make_unique<ModelRooms>(); };
   services.facadeFaces = facadeFaces;
+  services.chooseWallLayer = chooseWallLayer;
   services.drawContour = drawContour;
 }
 

@@ -66,6 +66,9 @@ struct FloorWallsServices {
   // from it. False when the entity is on no face.
   std::function<bool(const ads_name entity, double elevation, bool wholePerimeter, std::vector<FacadeFace>& faces)>
       facadeFaces;
+  // [in a command] The wall layer picker with the module's resources: the wall layers' own
+  // names (list2D) or their 3D names. False unless a layer was chosen with OK.
+  std::function<bool(bool list2D, std::string& chosen)> chooseWallLayer;
   // [in a command] Shows the points with temporary vectors: mode >= 1 red and open, with the
   // message of an open contour when asked.
   std::function<void(const PointNode* points, int mode, bool message)> drawContour;

@@ -2,6 +2,8 @@
 // ezdxf reads them (data/faces.py).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,54 @@ TEST_F(UtilitiesScriptTest, VisedgeSwitchesTheEdgeWhoseMidpointWasPicked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ScriptRun r = runState(c.script, trlvhost::kExitOk, "utilities/faces/tests/data/faces.py");
+    expectTexts(r.transcript, c.shown, {"not available yet"});
+    expectTexts(r.inserts, c.present, {});
+  }
+}
+
+// A wall type like the shipped plastered brick wall whose lines go on the given wall layer:
+// loading the wall types makes that layer one of the drawing's wall layers.
+void writeWallType(trlvhost::test::TempFolder& folder, const std::string& name, const std::string& layer) {
+  std::ifstream shipped(TRLV_TEST_DATA_DIR "/../../../../support/masonry_plastered.mxt");
+  ASSERT_TRUE(shipped) << "the shipped wall type";
+  std::string text, line;
+  for (int row = 1; std::getline(shipped, line); ++row) text += (row == 1 ? name : row == 2 ? name : row == 5 ? layer : line) + "\n";
+  folder.write(name + ".mxt", text);
+}
+
+// A room of four wall lines on the floor at 0; 3D faces on an old layer standing on its
+// bottom and left sides, one on the bottom side on the floor at 300, and one off the walls.
+const std::string kFacades =
+    "-LAYER\nMake\nTRLV2DWALLS$0\n\nLINE\n0,0\n400,0\n400,300\n0,300\nC\n"
+    "-LAYER\nMake\nTRLVOLD$0\n\n3DFACE\n0,0,0\n400,0,0\n400,0,270\n0,0,270\n\n"
+    "3DFACE\n0,0,0\n0,300,0\n0,300,270\n0,0,270\n\n3DFACE\n100,100,0\n200,100,0\n200,100,270\n100,100,270\n\n"
+    "-LAYER\nMake\nTRLVOLD$300\n\n3DFACE\n0,0,300\n400,0,300\n400,0,570\n0,0,570\n\n-LAYER\nSet\n0\n\n";
+
+TEST_F(UtilitiesScriptTest, FacadeLayersMoveTheFacesOfOneWallFaceOrOfThePerimeter) {
+  writeWallType(folder, "keep_wall", "TRLVKEEP");
+  writeWallType(folder, "other_wall", "2DOTHER");
+  const std::string bottom = "(0,0,0) (400,0,0) (400,0,270) (0,0,270)";
+  const std::string left = "(0,0,0) (0,300,0) (0,300,270) (0,0,270)";
+  const std::vector<Case> cases = {
+      {"XLW3D: the faces on one wall face",
+       kFacades + "TRLVXLW3D\n> select 1452 3DWALLS\n200,0\n*cancel*\n", {"Select a line or arc of a facade or [Outside]:"},
+       {"3DFACE layer=TRLV3DWALLS$0 colour=256 linetype=BYLAYER " + bottom, "3DFACE layer=TRLVOLD$0 colour=256 linetype=BYLAYER " + left,
+        "3DFACE layer=TRLVOLD$300 colour=256 linetype=BYLAYER (0,0,300)", "3DFACE layer=TRLVOLD$0 colour=256 linetype=BYLAYER (100,100,0)"}},
+      {"XLW3D: Outside moves the faces of the whole perimeter, not those of another floor or off the walls",
+       kFacades + "TRLVXLW3D\n> select 1452 3DWALLS\nOutside\n0,150\n*cancel*\n", {"Select a line or arc of the external perimeter:"},
+       {"3DFACE layer=TRLV3DWALLS$0 colour=256 linetype=BYLAYER " + bottom, "3DFACE layer=TRLV3DWALLS$0 colour=256 linetype=BYLAYER " + left,
+        "3DFACE layer=TRLVOLD$300 colour=256 linetype=BYLAYER (0,0,300)", "3DFACE layer=TRLVOLD$0 colour=256 linetype=BYLAYER (100,100,0)"}},
+      {"XLW3D: a pick off the walls asks again", kFacades + "TRLVXLW3D\n> select 1452 3DWALLS\n150,100\n*cancel*\n",
+       {"\nThe selected entity is neither a line neither an arc representing a wall"}, {"3DFACE layer=TRLVOLD$0 colour=256 linetype=BYLAYER " + bottom}},
+      {"WALLML: a catalogue key gets the floor's layer name", kFacades + "TRLVWALLML\n> select 1452 2DOTHER\n200,0\n*cancel*\n", {},
+       {"LINE layer=TRLV2DOTHER$0 colour=256 linetype=BYLAYER (0,0,0)-(400,0,0)", "LINE layer=TRLV2DWALLS$0 colour=256 linetype=BYLAYER (0,300,0)-(0,0,0)"}},
+      {"WALLML: a name beginning TRLV is used unchanged, on the whole perimeter",
+       kFacades + "TRLVWALLML\n> select 1452 TRLVKEEP\nOutside\n200,0\n*cancel*\n", {},
+       {"LINE layer=TRLVKEEP colour=256 linetype=BYLAYER (0,0,0)-(400,0,0)", "LINE layer=TRLVKEEP colour=256 linetype=BYLAYER (0,300,0)-(0,0,0)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = runState(c.script);
     expectTexts(r.transcript, c.shown, {"not available yet"});
     expectTexts(r.inserts, c.present, {});
   }

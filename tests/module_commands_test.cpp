@@ -416,6 +416,12 @@ constexpr AskingCommand kAskingCommands[] = {
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVVISEDGE", "Select the edge you want make invisible:"},
+    {"TRLVHWALL",
+     "[dialog 171 \"Wall hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"TRVSTONE\"\n"
+     "  1374 picture bitmap IDB___NONDISPO\n  -1 text \"&Rotation angle:\"\n  101 edit \"0\"\n"
+     "  -1 text \"&Bottom elevation:\"\n  103 edit \"80\"\n  -1 text \"&Top elevation:\"\n  104 edit \"270\"\n"
+     "  1236 check [ ] \"Variable &height\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 171 ended: Cancel]\n"},
     {"TRLVXLW3D",
      "[dialog 345 \"Wall layer\"]\n  -1 text \"Select a layer. \\nList of the allowed wall layers\"\n"
      "  1452 list (1 rows)\n      0 \"3DWALLS\"\n",

@@ -4,6 +4,7 @@
 #include "wiring/covering_services.h"
 #include "wiring/view_services.h"
 #include "wiring/facade_services.h"
+#include "wiring/wall_hatch_services.h"
 #include "wiring/wall_services.h"
 
 namespace trlv {
@@ -13,6 +14,7 @@ void installSubsystemServices() {
   installCoveringServices();
   installViewServices();
   installFacadeServices();
+  installWallHatchServices();
 }
 
 }  // namespace trlv

@@ -1,8 +1,8 @@
-// The services of the walls subsystem that the floor hatch and the facade layer commands
-// call: the wall picker, the room outlines and the wall faces of a floor, and the display of
-// a traced contour. Each member stays empty until the walls install it when the module
-// loads; a caller that finds one empty says so ("\n<name> is not available yet.") and takes
-// its failure path.
+// The services of the walls and coverings subsystems that the floor and wall hatches and the
+// facade layer commands call: the wall picker, the room outlines and the wall faces of a
+// floor, the covering planes over it, and the display of a traced contour. Each member stays
+// empty until its subsystem installs it when the module loads; a caller that finds one empty
+// says so ("\n<name> is not available yet.") and takes its failure path.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,8 @@
 #include "adsapi.h"
 #include "core/geometry/point3.h"
 #include "core/geometry/point_list.h"
+#include "utilities/hatch/covering_walk.h"
+#include "utilities/hatch/straight_wall_face.h"
 
 namespace trlv {
 
@@ -66,6 +68,12 @@ struct FloorWallsServices {
   // from it. False when the entity is on no face.
   std::function<bool(const ads_name entity, double elevation, bool wholePerimeter, std::vector<FacadeFace>& faces)>
       facadeFaces;
+  // [working drawing] The face of the floor at the elevation that holds the wall entity, the
+  // model built with pillars; null when the entity is on no face.
+  std::function<std::unique_ptr<HatchedWallFace>(const ads_name entity, double elevation)> hatchedWallFace;
+  // [working drawing] The covering planes above the elevation that bound the walls; null when
+  // there is none.
+  std::function<std::unique_ptr<CoveringWalk>(double elevation)> coveringsAbove;
   // [in a command] The wall layer picker with the module's resources: the wall layers' own
   // names (list2D) or their 3D names. False unless a layer was chosen with OK.
   std::function<bool(bool list2D, std::string& chosen)> chooseWallLayer;

@@ -74,5 +74,52 @@ TEST_F(UtilitiesScriptTest, HfloorHatchesTheRoomsPickedWithTheIslandsInsideThem)
   }
 }
 
+// The floor at 300: a straight wall 30 thick from (0,0) to (600,0) with a window and a door,
+// a curved wall (half a circle about (200,-500)) after a straight piece, a free line 3 beside
+// the straight wall's outer face and one far from every wall.
+const std::string kWalls =
+    "TRLVSETVAR\nSQPAV\n300\nTRLVSETVAR\nMDPLINESTART\n30\nTRLVSETVAR\nMDPLINEEND\n30\n"
+    "TRLVWALLD\n0,0\n600,0\n\nTRLVOBJECT\nWINDOW\n200,15\n100\n\nTRLVOBJECT\nDOOR\n400,15\n150\n\n"
+    "TRLVWALLD\n0,-500\n100,-500\nArc\n200\n100\n0\n\nLINE\n0,-18\n600,-18\n\nLINE\n0,-300\n600,-300\n\n";
+
+// A roof slab over the straight wall rising along x: 450 over x 0, 650 over x 400.
+const std::string kRoof =
+    "TRLVR3D\n> uncheck 1027\n> ok\n-50,-50,425\n450,-50,675\n450,50,675\n-50,50,425\n\n\n\n*cancel*\n";
+
+const std::string kWallHatch = "TRLVHWALL\n> set 102 ANSI31\n> set 103 0\n> set 104 270\n";
+
+TEST_F(UtilitiesScriptTest, HwallHatchesWallFacesBetweenTheirBottomAndTopLessTheirOpenings) {
+  const std::string block = "layer=3DWALLS_H pattern=ANSI31 scale=2 angle=0 ";
+  const std::vector<Case> cases = {
+      {"a straight face from 300 to 570, picked beside the wall: the window a hole, the door a notch at the base",
+       kWalls + kWallHatch + "> ok\n50,-18\n\n",
+       {"[dialog 171 \"Wall hatch\"]"},
+       {block + "normal=(0,-1,0) elevation=15 xdata= paths=2 [(450,-15,300) (600,-15,300) (600,-15,570) (0,-15,570) (0,-15,300) "
+                "(370,-15,300) (370,-15,510) (450,-15,510) (450,-15,300)] [(220,-15,530) (100,-15,530) (100,-15,390) (220,-15,390) (220,-15,530)]",
+        "LINES *U3 layer=3DWALLS_H_c count=9", "INSERT *U3 layer=TRLV3DWALLS_H$300 xdata=TRLV5$_$TRATTEGGI-"},
+       {}},
+      {"a curved face: facets over the same heights, lines only along base and top",
+       kWalls + kWallHatch + "> ok\n200,-615\n\n", {},
+       {"(85.9825,-515,300) (88.6356,-528.688,300) (88.6356,-528.688,570) (85.9825,-515,570) (85.9825,-515,300)]",
+        "(314.982,-502.055,300) (315,-500,300) (315,-500,570) (314.982,-502.055,570) (314.982,-502.055,300)]",
+        "LINES *U4 layer=3DWALLS_H_c count=2"},
+       {"count=1\n", "count=3", "count=4"}},
+      {"variable height without coverings", kWalls + kWallHatch + "> check 1236\n> ok\n50,-18\n\n",
+       {"\nIn the drawing there are not valid covering slabs\nSelect a line or arc of the wall face to hatch:"}, {}, {"HATCH"}},
+      {"variable height under a sloped roof: the top follows it, stops at 570 and cuts into the window",
+       kWalls + kRoof + kWallHatch + "> check 1236\n> ok\n50,-18\n\n", {},
+       {"(0,-15,450) (0,-15,300) (370,-15,300)", "(600,-15,300) (600,-15,570) (450,-15,570) (240,-15,570) (160,-15,530)"},
+       {",580)", ",600)", ",650)"}},
+      {"a pick on no wall", kWalls + kWallHatch + "> ok\n300,-300\n\n", {"\nThe selected object is not a line or arc representing a wall"}, {},
+       {"HATCH"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = runState(c.script, trlvhost::kExitOk, "utilities/hatch/tests/data/hatches.py");
+    expectTexts(r.transcript, c.shown, {"not available yet"});
+    expectTexts(r.inserts, c.present, c.absent);
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

@@ -1,7 +1,8 @@
 """Prints the hatches of a drawing's model space and of its blocks as ezdxf reads them, one a
 line: where it is (model or the block's name), layer, pattern, scale and angle, the normal,
 the elevation, the applications of its extended data, then each boundary path's vertices in
-world coordinates (rounded to 4 decimals). Block references follow: name, layer, applications."""
+world coordinates (rounded to 4 decimals), and the count of each block's lines with the layer of
+its first. Block references follow: name, layer, applications."""
 import sys
 
 import ezdxf
@@ -45,6 +46,9 @@ for block in doc.blocks:
         continue
     for e in block.query("HATCH"):
         print(describe(block.name, e))
+    lines = block.query("LINE")
+    if len(lines):
+        print(f"LINES {block.name} layer={lines[0].dxf.layer} count={len(lines)}")
 for e in doc.modelspace().query("INSERT"):
     apps = ",".join(sorted(e.xdata.data.keys())) if e.xdata else ""
     print(f"INSERT {e.dxf.name} layer={e.dxf.layer} xdata={apps}")

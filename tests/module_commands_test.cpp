@@ -416,6 +416,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
     {"TRLVVISEDGE", "Select the edge you want make invisible:"},
+    {"TRLVPERSP", "Select the photo camera:"},
     {"TRLVHWALL",
      "[dialog 171 \"Wall hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"TRVSTONE\"\n"
      "  1374 picture bitmap IDB___NONDISPO\n  -1 text \"&Rotation angle:\"\n  101 edit \"0\"\n"

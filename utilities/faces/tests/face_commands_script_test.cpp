@@ -108,5 +108,35 @@ TEST_F(UtilitiesScriptTest, FacadeLayersMoveTheFacesOfOneWallFaceOrOfThePerimete
   }
 }
 
+TEST_F(UtilitiesScriptTest, PerspTurnsTheLayoutViewportIntoTheViewOfAPhotoCamera) {
+  const std::string drawing = folder.file("cameras.dxf");
+  // At (100,100,150) facing north: tilted up 90, level with an opening of 60, an opening of 0.
+  const auto made = trlvhost::test::runEzdxfScript("utilities/faces/tests/data/camera_drawing.py",
+                                                   {drawing, "100,100,150,0,160,60,90", "300,100,150,0,160,60,0",
+                                                    "500,100,150,0,160,0,0"});
+  ASSERT_EQ(made.output, "");
+  const std::string layout = "SETVAR\nTILEMODE\n0\nMVIEW\n0,0\n300,200\nMSPACE\n";
+  const std::vector<Case> cases = {
+      {"a tilt of 90 degrees puts the target straight above the eye", layout + "TRLVPERSP\n100,100\n", {"Select the photo camera:"},
+       {"VIEWPORT perspective=1 target=(100,100,10160) direction=(0,0,-10010) centre=(0,0,0) lens=31.1769 height=3852.85",
+        "PERSP_SEC on=0"}},
+      {"level: the target 10000 ahead along the rotation turned by a quarter turn", layout + "TRLVPERSP\n300,100\n", {},
+       {"VIEWPORT perspective=1 target=(300,10100,160) direction=(0,-10000,-10) centre=(0,0,0) lens=31.1769 height=3849", "PERSP_SEC on=0"}},
+      {"an opening of 0", layout + "TRLVPERSP\n500,100\n", {"\nInvalid opening angle for the photo camera"},
+       {"VIEWPORT perspective=0", "PERSP_SEC on=1"}},
+      {"a line is no camera", layout + "TRLVPERSP\n50,-500\n", {"\nSelected object is not a photo camera"}, {"VIEWPORT perspective=0"}},
+      {"Enter takes the last entity: the viewport just made", layout + "TRLVPERSP\n\n", {"\nSelected object is not a photo camera"},
+       {"VIEWPORT perspective=0"}},
+      {"paper space", layout + "PSPACE\nTRLVPERSP\n", {"\nThis command cannot be used in paper space"}, {"VIEWPORT perspective=0", "PERSP_SEC on=0"}},
+      {"the model tab", "TRLVPERSP\n100,100\n", {"\nThis command cannot be used in model space"}, {"PERSP_SEC on=1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptRun r = runState(c.script, trlvhost::kExitOk, "utilities/faces/tests/data/viewports.py", drawing);
+    expectTexts(r.transcript, c.shown, {"not available yet"});
+    expectTexts(r.inserts, c.present, {});
+  }
+}
+
 }  // namespace
 }  // namespace trlv::test

@@ -2,8 +2,8 @@
 #include "wiring/service_wiring.h"
 
 #include "wiring/covering_services.h"
-#include "wiring/view_services.h"
 #include "wiring/facade_services.h"
+#include "wiring/view_services.h"
 #include "wiring/wall_hatch_services.h"
 #include "wiring/wall_services.h"
 

@@ -84,6 +84,11 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVDTMCONT", "Specify first point:"},
     {"TRLVDTMDISC", "Specify first point:"},
     {"TRLVDTMPLANE", "", "", ""},
+    {"TRLVNEWLEN", "Select the line near the unchanging endpoint:"},
+    {"TRLVTRLINE", "Select the line near the unchanging endpoint:"},
+    {"TRLVTRPOINT", "Specify the first endpoint of the unchanging segment:"},
+    {"TRLVPARALINE", "Select the unchanging reference line:"},
+    {"TRLVORTHOLINE", "Select the unchanging reference line:"},
     {"TRLVVXD", "View [2D/3D/Both]:"},
     {"TRLVFLOORV", "Floor slabs [On oFf]<oFf>:"},
     {"TRLVROOFV", "Roof slabs [On oFf]<oFf>:"},
@@ -448,6 +453,34 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 151 ended: Cancel]\n"},
     {"TRLVHROOF", "Select slab or profile you want apply the hatch model:"},
+    {"TRLVVISEDGE", "Select the edge you want make invisible:"},
+    {"TRLVPERSP", "Select the photo camera:"},
+    {"TRLVHWALL",
+     "[dialog 171 \"Wall hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"TRVSTONE\"\n"
+     "  1374 picture bitmap IDB___NONDISPO\n  -1 text \"&Rotation angle:\"\n  101 edit \"0\"\n"
+     "  -1 text \"&Bottom elevation:\"\n  103 edit \"80\"\n  -1 text \"&Top elevation:\"\n  104 edit \"270\"\n"
+     "  1236 check [ ] \"Variable &height\"\n  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 171 ended: Cancel]\n"},
+    {"TRLVXLW3D",
+     "[dialog 345 \"Wall layer\"]\n  -1 text \"Select a layer. \\nList of the allowed wall layers\"\n"
+     "  1452 list (1 rows)\n      0 \"3DWALLS\"\n",
+     "> cancel\n", "> cancel\n[dialog 345 ended: Cancel]\n"},
+    {"TRLVWALLML",
+     "[dialog 345 \"Wall layer\"]\n  -1 text \"Select a layer. \\nList of the allowed wall layers\"\n"
+     "  1452 list (1 rows)\n    * 0 \"2DWALLS\"\n",
+     "> cancel\n", "> cancel\n[dialog 345 ended: Cancel]\n"},
+    {"TRLVHFLOOR",
+     "[dialog 170 \"Floor Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANGLE\"\n"
+     "  1374 picture bitmap IDB_ANGLE\n  -1 text \"&Scale:\"\n  1026 edit \"4\"\n"
+     "  -1 text \"&Rotation angle:\"\n  101 edit \"0\"\n  -1 text \"&Layer:\"\n  107 edit \"HATCHFLOOR\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 170 ended: Cancel]\n"},
+    {"TRLVHATCH3D",
+     "[dialog 170 \"3D Hatch\"]\n  6 button \"Pattern ...\"\n  102 edit \"ANSI31\"\n"
+     "  1374 picture bitmap IDB_ANSI31\n  -1 text \"&Scale:\"\n  1026 edit \"4\"\n"
+     "  -1 text \"&Rotation angle:\"\n  101 edit \"0\"\n  -1 text \"&Layer:\"\n  107 edit \"HATCH3D\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 170 ended: Cancel]\n"},
     {"TRLVGENVIEW", "First point of the section line, Enter to select an object [View/Axonometric]:"},
     {"TRLVSELVIEW", "First point of the section line, Enter to select an object [View/Axonometric]:"},
     {"TRLVGENSHADE", "First point of the section line, Enter to select an object [View/Axonometric]:"},

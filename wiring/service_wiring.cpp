@@ -2,7 +2,9 @@
 #include "wiring/service_wiring.h"
 
 #include "wiring/covering_services.h"
+#include "wiring/facade_services.h"
 #include "wiring/view_services.h"
+#include "wiring/wall_hatch_services.h"
 #include "wiring/wall_services.h"
 
 namespace trlv {
@@ -11,6 +13,8 @@ void installSubsystemServices() {
   installWallServices();
   installCoveringServices();
   installViewServices();
+  installFacadeServices();
+  installWallHatchServices();
 }
 
 }  // namespace trlv

@@ -2,6 +2,7 @@
 #include "cmds/view_state.h"
 
 #include "cmds/cmd_common.h"
+#include "cmds/draw_space.h"
 #include "cmds/symbol_records.h"
 #include "docapi.h"
 #include "ed/editor_vars.h"
@@ -114,3 +115,9 @@ bool writeCurrentView(AcDbDatabase* db, const ViewState& v) {
 }
 
 }  // namespace trlvhost
+
+AcDbObjectId acedGetCurViewportObjectId() {
+  AcDbDatabase* db = trlvhost::commandDatabase();
+  if (db == nullptr || trlvhost::editorInt("TILEMODE") != 0) return {};
+  return trlvhost::viewportNumbered(db, trlvhost::editorInt("CVPORT"));
+}

@@ -1248,6 +1248,10 @@ class AcDbViewport : public AcDbEntity {
   bool isOn() const { return m_data.status != 0; }
   Acad::ErrorStatus setOn();
   Acad::ErrorStatus setOff();
+  // The perspective mode, bit 1 of the status flags (group 90) as the DXF files it.
+  bool isPerspectiveOn() const { return (m_data.statusFlags & kPerspectiveFlag) != 0; }
+  Acad::ErrorStatus setPerspectiveOn();
+  Acad::ErrorStatus setPerspectiveOff();
 
   // [open for write] Freezes or thaws the layers in this viewport only; a layer listed twice
   // is kept once, an id that is null is refused (eNullObjectId).
@@ -1265,5 +1269,6 @@ class AcDbViewport : public AcDbEntity {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  static constexpr std::int32_t kPerspectiveFlag = 1;
   trlvhost::ViewportData m_data;
 };

@@ -80,6 +80,10 @@ int acedNEntSelP(const char* str, ads_name entres, ads_point ptres, int pickflag
 // snapped point; RTERROR when nothing snaps.
 int acedOsnap(const ads_point pt, const char* mode, ads_point result);
 
+// [doc open] The layout viewport the user works in (CVPORT, in paper space while TILEMODE is
+// 0); the null id in model space or when there is none.
+AcDbObjectId acedGetCurViewportObjectId();
+
 // ---- What the editor shows ----
 // printf to the command line. A leading "\n" does not make an empty line at a line start.
 int acutPrintf(const char* format, ...);

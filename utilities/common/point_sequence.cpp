@@ -7,11 +7,12 @@
 
 namespace trlv {
 
-int inputPointSequence(const char* firstPrompt, PointList& points) {
+int inputPointSequence(const char* firstPrompt, PointList& points, bool removeDuplicates) {
   std::string keyword;
   PointNode* input = nullptr;
   bool closed = false;
-  const int count = inputPolygonPoints("Undo", firstPrompt, "[Undo]Point number", keyword, input, closed, true, false);
+  const int count = inputPolygonPoints("Undo", firstPrompt, "[Undo]Point number", keyword, input, closed, true,
+                                        removeDuplicates);
   points.reset(input);
   return count;
 }

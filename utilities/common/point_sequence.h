@@ -7,7 +7,7 @@
 namespace trlv {
 
 // [in a command] The number of points digitised after the first prompt (0 for Enter at once,
-// negative on cancel); points receives them.
-int inputPointSequence(const char* firstPrompt, PointList& points);
+// negative on cancel); points receives them, consecutive coincident ones removed when asked.
+int inputPointSequence(const char* firstPrompt, PointList& points, bool removeDuplicates = false);
 
 }  // namespace trlv

@@ -69,18 +69,28 @@ class UtilitiesScriptTest : public trlvhost::test::HostFixture {
     return {result.out, trlvhost::test::runEzdxfScript("utilities/tests/data/inserts.py", {saved}).output};
   }
 
-  // Runs the script with the test's folder, saves the drawing and answers the transcript and
-  // the saved drawing's layers and entities (see data/drawing_state.py).
-  ScriptRun runState(const std::string& script, int exitStatus = trlvhost::kExitOk) {
+  // Runs the script with the test's folder (on the drawing when one is named), saves the
+  // drawing and answers the transcript and what the reader (an ezdxf program) prints of the
+  // saved drawing: by default its layers and entities (see data/drawing_state.py).
+  ScriptRun runState(const std::string& script, int exitStatus = trlvhost::kExitOk,
+                     const char* reader = "utilities/tests/data/drawing_state.py", const std::string& drawing = "") {
     const std::string saved = folder.file("saved.dxf");
-    auto result = trlvhost::test::runShellScript(
-        script, {"--support", folder.path(), "--config", folder.file("config"), "--save", saved});
+    std::vector<std::string> args = {"--support", folder.path(), "--config", folder.file("config"), "--save", saved};
+    if (!drawing.empty()) args.push_back(drawing);
+    auto result = trlvhost::test::runShellScript(script, args);
     EXPECT_EQ(result.exitStatus, exitStatus) << result.err << result.out;
-    return {result.out, trlvhost::test::runEzdxfScript("utilities/tests/data/drawing_state.py", {saved}).output};
+    return {result.out, trlvhost::test::runEzdxfScript(reader, {saved}).output};
   }
 
   static void expectShown(const std::string& out, const std::string& text) {
     EXPECT_NE(out.find(text), std::string::npos) << text << "\n--- transcript:\n" << out;
+  }
+
+  // Every text of present is in the output, none of absent.
+  static void expectTexts(const std::string& out, const std::vector<std::string>& present,
+                          const std::vector<std::string>& absent) {
+    for (const std::string& text : present) expectShown(out, text);
+    for (const std::string& text : absent) EXPECT_EQ(out.find(text), std::string::npos) << text << "\n---\n" << out;
   }
 
   trlvhost::test::TempFolder folder;

@@ -5,6 +5,7 @@
 #include "cmds/display_modes.h"
 #include "cmds/view_state.h"
 #include "ed/editor_vars.h"
+#include "edapi.h"
 #include "testing/cmds_draw_fixture.h"
 
 namespace {
@@ -90,6 +91,24 @@ TEST_F(ViewDisplay, MviewAndSpaces) {
   EXPECT_EQ(trlvhost::editorInt("CVPORT"), 1);
   run({"PSPACE"});
   EXPECT_TRUE(hasText("** Already in paper space **"));
+}
+
+TEST_F(ViewDisplay, TheCurrentViewportAndItsPerspectiveMode) {
+  EXPECT_TRUE(acedGetCurViewportObjectId().isNull()) << "the model tab has no layout viewport";
+  const AcDbObjectId vp = layoutWithViewport();
+  EXPECT_EQ(acedGetCurViewportObjectId(), vp);
+  AcDbViewport* viewport = nullptr;
+  ASSERT_EQ(acdbOpenObject(viewport, vp, AcDb::kForWrite), Acad::eOk);
+  EXPECT_FALSE(viewport->isPerspectiveOn());
+  EXPECT_EQ(viewport->setPerspectiveOn(), Acad::eOk);
+  EXPECT_TRUE(viewport->isPerspectiveOn());
+  viewport->close();
+  run({"PSPACE"});
+  EXPECT_TRUE(acedGetCurViewportObjectId().isNull()) << "paper space itself is no layout viewport of the user's";
+  ASSERT_EQ(acdbOpenObject(viewport, vp, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(viewport->setPerspectiveOff(), Acad::eOk);
+  EXPECT_FALSE(viewport->isPerspectiveOn());
+  viewport->close();
 }
 
 TEST_F(ViewDisplay, VplayerFreezesInTheViewportOnly) {

@@ -102,6 +102,12 @@ Acad::ErrorStatus AcDbViewport::setOn() {
 Acad::ErrorStatus AcDbViewport::setOff() {
   return trlvhost::setField(this, m_data.status, static_cast<std::int16_t>(0));
 }
+Acad::ErrorStatus AcDbViewport::setPerspectiveOn() {
+  return trlvhost::setField(this, m_data.statusFlags, m_data.statusFlags | kPerspectiveFlag);
+}
+Acad::ErrorStatus AcDbViewport::setPerspectiveOff() {
+  return trlvhost::setField(this, m_data.statusFlags, m_data.statusFlags & ~kPerspectiveFlag);
+}
 
 Acad::ErrorStatus AcDbViewport::freezeLayersInViewport(const AcDbObjectIdArray& layers) {
   for (const AcDbObjectId& layer : layers)

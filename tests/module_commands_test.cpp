@@ -273,6 +273,8 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVOBJECTF", "Object definition file [<user support>/]: "},
     // The world is named after the drawing.
     {"TRLVWRLOUT", "Filename to extract <Drawing1>: "},
+    {"TRLVPOVRAYD", "Select the photo camera or Enter to render the current view:"},
+    {"TRLVPOVRAYF", "Select the photo camera or Enter to render the current view:"},
     // A cancelled pick browses for the file, which is cancelled in its turn.
     {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
      "*Cancel*\nObject definition file [<user support>/]: *Cancel*\n"},

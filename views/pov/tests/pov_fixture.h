@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "core/records/pov_materials.h"
 #include "testing/host_fixture.h"
 #include "testing/registry_values.h"
+#include "povray_run.h"
 
 namespace trlv::test {
 
@@ -84,27 +84,9 @@ class PovSceneTest : public ModuleDrawingTest {
     object("LIGHT_CEILING", 49, at, rotation, pairs, kind);
   }
 
-  // What povray said rendering the scene into a small PNG; "exit N" added when it failed.
+  // What povray complained of rendering the scene into a small PNG (povray_run.h).
   std::string povrayComplaints(const std::string& scene, const std::string& image) const {
-    const std::string log = m_folder.file("povray.log");
-    const std::string command = "cd '" + m_folder.path() + "' && povray -D +W40 +H30 +L'" + includeFolder() +
-                                "' +I'" + scene + "' +O'" + image + "' > '" + log + "' 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string output = trlvhost::test::readFile(log);
-    // "Possible Parse Error" is povray's warning about a scene without #version; errors
-    // stand at the start of their line.
-    std::string complaints;
-    std::size_t start = 0;
-    while (start < output.size()) {
-      const std::size_t end = output.find('\n', start);
-      const std::string line = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      for (const char* mark : {"Parse Error", "Fatal", "Render error", "Error"}) {
-        if (line.rfind(mark, 0) == 0) complaints += line + "\n";
-      }
-      start = end == std::string::npos ? output.size() : end + 1;
-    }
-    if (status != 0) complaints += "exit " + std::to_string(status) + "\n" + output;
-    return complaints;
+    return test::povrayComplaints(m_folder.path(), scene, image, includeFolder());
   }
 
   trlvhost::test::TempFolder m_folder;

@@ -1,12 +1,14 @@
 // The scene around the faces: includes, radiosity, camera, lights, ambient light and sky, of
 // a small drawing against its golden scene and rendered by Debian's povray, then each setting
 // that changes it, case by case.
+#include <algorithm>
 #include <fstream>
 
 #include "docapi.h"
 #include "core/records/setup_record.h"
 #include "core/registry_values.h"
 #include "pov_fixture.h"
+#include "views/pov/material_tables.h"
 #include "views/pov/pov_scene.h"
 
 namespace trlv::test {
@@ -282,6 +284,46 @@ TEST_F(PovScene, CancelAtTheCameraPromptWritesNothing) {
   input << "*cancel*";
   EXPECT_EQ(scene(), "(cancelled)");
   EXPECT_FALSE(std::filesystem::exists(m_folder.file("scene.pov")));
+}
+
+// Each texture of the shipped layer table is one of the shipped texture list, of its kind (a
+// pigment for mode 0, a texture for modes 1 and 2), and a face of each row of both renders.
+TEST_F(PovScene, EveryShippedRowRenders) {
+  PXR_LAYERPOV layers;
+  PXR_TEXTUREPOV textures;
+  ASSERT_TRUE(layers.load());
+  ASSERT_TRUE(textures.load());
+  std::vector<PX_LAYERPOV> rows;
+  for (const PX_LAYERPOV& row : layers.rows) {
+    if (row.layer.rfind("**", 0) == 0) continue;
+    SCOPED_TRACE(row.layer);
+    const auto texture = std::find_if(textures.rows.begin(), textures.rows.end(),
+                                      [&row](const PX_TEXTUREPOV& t) { return t.name == row.texture; });
+    ASSERT_NE(texture, textures.rows.end());
+    EXPECT_EQ(texture->mode == 0, row.mode == 0) << row.texture;
+    rows.push_back(row);
+  }
+  for (const PX_TEXTUREPOV& texture : textures.rows) {
+    if (texture.name.rfind("**", 0) != 0) rows.push_back({"", "T_" + texture.name, texture.name, texture.scale, texture.mode});
+  }
+  setMaterials(rows);
+  double x = 0.0;
+  for (const PX_LAYERPOV& row : rows) {
+    addLayer(row.layer.c_str());
+    // A wall and a floor of each, so that mode 2 turns the texture both ways.
+    const ads_point wall[4] = {{x, 0, 0}, {x + 80, 0, 0}, {x + 80, 0, 80}, {x, 0, 80}};
+    const ads_point floor[4] = {{x, 0, 0}, {x + 80, 0, 0}, {x + 80, 80, 0}, {x, 80, 0}};
+    face(row.layer.c_str(), wall);
+    face(row.layer.c_str(), floor);
+    x += 100.0;
+  }
+  setSetupInt(kGroundPlaneEntry, 1);
+  input << "";
+  const std::string text = scene();
+  ASSERT_NE(text, "");
+  EXPECT_NE(text.find("texture { VdkRoofTiles\tscale"), std::string::npos);
+  EXPECT_NE(text.find("plane { z, 0.00\npigment { VdkLawn }\n}\n"), std::string::npos) << "the shipped ground";
+  EXPECT_EQ(povrayComplaints(m_folder.file("scene.pov"), m_folder.file("scene.png")), "");
 }
 
 }  // namespace

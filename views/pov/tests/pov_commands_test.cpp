@@ -47,8 +47,9 @@ trlvhost::test::ShellResult run(const TempFolder& folder, const std::string& scr
                                 const std::vector<std::string>& args) {
   std::vector<std::string> all{"--config", folder.file("config"), "--script", folder.write("run.scr", script)};
   all.insert(all.end(), args.begin(), args.end());
-  return trlvhost::test::runShell({all, "", {"HOME=" + folder.path(), "PATH=" + path,
-                                             "TRLV_ARGS_OUT=" + folder.file("args.txt")}});
+  // Without a user-dirs file the documents folder is HOME's Documents.
+  return trlvhost::test::runShell({all, "", {"HOME=" + folder.path(), "XDG_CONFIG_HOME=" + folder.file("xdg"),
+                                             "PATH=" + path, "TRLV_ARGS_OUT=" + folder.file("args.txt")}});
 }
 
 // Waits (bounded) for what another process does; false when it did not happen in time.

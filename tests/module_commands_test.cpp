@@ -4,6 +4,8 @@
 // them back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "docapi.h"
@@ -278,6 +280,58 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVOBJECTF", "Object definition file [<user support>/]: "},
     // The world is named after the drawing.
     {"TRLVWRLOUT", "Filename to extract <Drawing1>: "},
+    {"TRLVPOVRAYD", "Select the photo camera or Enter to render the current view:"},
+    {"TRLVPOVRAYF", "Select the photo camera or Enter to render the current view:"},
+    // The render options show the include folder that the first scene would prepare.
+    {"TRLVPOVOPTIONS",
+     "[dialog 333 \"POV-RAY Render options\"]\n"
+     "  -1 text \"Pov-Ray support files directory:\"\n"
+     "  1432 edit \"<documents>/POV-Ray/v3.6/include/\"\n"
+     "  1447 button \"Browse...\"\n"
+     "  -1 group \"Ambient light\"\n"
+     "  1433 button \"Select color...\"\n"
+     "  1434 picture bitmap none\n"
+     "  -1 text \"Intensity:\"\n"
+     "  1436 slider 6 in 0..20\n"
+     "  1445 text \"1.00\"\n"
+     "  -1 group \"Environmental impact\"\n"
+     "  1395 check [ ] \"Add a picture\"\n"
+     "  1396 edit \"\" (disabled)\n"
+     "  1397 button \"Browse...\" (disabled)\n"
+     "  -1 text \"Distance from camera point:\"\n"
+     "  1398 edit \"3000\" (disabled)\n"
+     "  -1 group \"Background color or sky sphere\"\n"
+     "  1437 button \"Background color...\"\n"
+     "  1439 picture bitmap none\n"
+     "  1438 check [ ] \"Sky sphere\"\n"
+     "  1440 button \"Zenith color...\" (disabled)\n"
+     "  1442 picture bitmap none\n"
+     "  1441 button \"Horizon color...\" (disabled)\n"
+     "  1443 picture bitmap none\n"
+     "  -1 group \"Infinite horizontal plane\"\n"
+     "  1446 check [ ] \"Insert the plane\"\n"
+     "  -1 text \"Elevation:\"\n"
+     "  1444 edit \"0\"\n"
+     "  -1 text \"Appearance depends from material attached to layer POVRAYPLANE\"\n"
+     "  -1 group \"Radiosity\"\n"
+     "  -1 text \"Brightness:\"\n"
+     "  1448 slider 0 in 0..10\n"
+     "  1451 text \"0.0\"\n"
+     "  -1 text \"Set 0 to disable radiosity\"\n"
+     "  -1 text \"Quality:\"\n"
+     "  1458 combo \"Medium\" (5 rows)\n"
+     "      0 \"Low\"\n"
+     "      1 \"Draft\"\n"
+     "    * 2 \"Medium\"\n"
+     "      3 \"Presentation\"\n"
+     "      4 \"Maximun\"\n"
+     "  -1 text \"Gray threshold:\"\n"
+     "  1450 slider 0 in 0..10\n"
+     "  1452 text \"0.0\"\n"
+     "  1399 check [ ] \"Without conventional lighting\"\n"
+     "  1 button \"OK\" (default)\n"
+     "  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 333 ended: Cancel]\n"},
     // A cancelled pick browses for the file, which is cancelled in its turn.
     {"TRLVSUBSTF", "Select a new object, Enter to browse:", "*cancel*\n*cancel*\n",
      "*Cancel*\nObject definition file [<user support>/]: *Cancel*\n"},
@@ -596,9 +650,16 @@ TEST(ModuleCommands, EveryNameOfTheTableStartsItsCommand) {
       }
     }
     trlvhost::test::TempFolder config;
-    const auto run = trlvhost::test::runShellScript(script, {"--module", module.name, "--config", config.path()});
+    // The documents folder, which the render options show, is the test's.
+    std::filesystem::create_directories(config.file("xdg"));
+    config.write("xdg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + config.path() + "/Documents\"\n");
+    const auto run = trlvhost::test::runShell(
+        {{"--module", module.name, "--config", config.path(), "--script", config.write("commands.scr", script)},
+         "",
+         {"XDG_CONFIG_HOME=" + config.file("xdg")}});
     EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err;
-    const std::string places = trlvhost::test::replaceAll(expected, "<user support>", config.path() + "/support");
+    std::string places = trlvhost::test::replaceAll(expected, "<user support>", config.path() + "/support");
+    places = trlvhost::test::replaceAll(places, "<documents>", config.path() + "/Documents");
     // The floor's state on the options sheet follows the layers the commands before it made.
     std::string shown = trlvhost::test::replaceAll(afterNotice(run.out), "| 0 | 1 | ON | 0 |", "| 0 | 1 | OFF | 0 |");
     shown = trlvhost::test::replaceAll(shown, "1000 check [x] \"Floor is visible\"", "1000 check [ ] \"Floor is visible\"");

@@ -10,4 +10,11 @@ void appendFormattedV(std::string& text, const char* format, va_list args) {
   text += buffer;
 }
 
+void appendFormatted(std::string& text, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  appendFormattedV(text, format, args);
+  va_end(args);
+}
+
 }  // namespace trlv

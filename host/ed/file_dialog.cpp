@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kPathBuffer = 4096;
 constexpr int kOnSupportPathBare = 8;  // a file found on the search path comes back bare
 constexpr int kDefaultIsFolder = 16;   // the default is the folder the dialog opens in
+constexpr int kChooseFolder = 4096;    // the answer is a folder
 constexpr const char* kTypeItAnswer = "*type*";
 
 bool hasExtension(const std::string& name) {
@@ -58,7 +59,15 @@ int acedGetFileD(const char* title, const char* defawlt, const char* ext, int fl
     name = fallback;
   }
   if (name.empty()) return RTERROR;
-  if (ext != nullptr && *ext != '\0' && !hasExtension(name)) name += std::string(".") + ext;
+  if ((flags & kChooseFolder) != 0) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(name, ec)) {
+      acutPrintf("\n%s is not a folder.", name.c_str());
+      return RTERROR;
+    }
+  } else if (ext != nullptr && *ext != '\0' && !hasExtension(name)) {
+    name += std::string(".") + ext;
+  }
   if ((flags & kOnSupportPathBare) != 0) name = bareWhenOnSearchPath(name);
   result->restype = RTSTR;
   result->resval.rstring = acutNewString(name.c_str());

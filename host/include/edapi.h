@@ -119,7 +119,8 @@ int acedTextBox(const resbuf* args, ads_point pt1, ads_point pt2);
 // The file dialog: the next answer names the file (Enter takes the default). flags 1: a new
 // file; 8: a file that the support path finds by its bare name comes back without its folder;
 // 16: the default is the folder the dialog opens in (a relative answer is taken there, Enter
-// chooses nothing). ext is added when the name has none. The answer "*type*" chooses to type
+// chooses nothing); 4096: a folder is chosen (the folder browser of the platform): the
+// answer must name an existing folder, RTERROR otherwise. ext is added when the name has none. The answer "*type*" chooses to type
 // the name at the command line instead: RTNORM with an RTSHORT 1 in result. RTNORM with an
 // RTSTR in result (the caller owns the string: free it with the list); RTCAN; RTERROR.
 int acedGetFileD(const char* title, const char* defawlt, const char* ext, int flags,

@@ -109,6 +109,18 @@ class CColorDialog {
 // the chosen one out (1-255; 0 BYBLOCK and 256 BYLAYER only with allowMetaColor). false when
 // cancelled (color unchanged).
 bool acedSetColorDialog(int& color, bool allowMetaColor, int currentLayerColor);
+
+class AcCmColor;
+
+// The tabs of the true-colour dialog.
+constexpr int kACITab = 1;
+constexpr int kTrueColorTab = 2;
+constexpr int kColorBookTab = 4;
+// [main thread] The host's colour dialog of true colours (its value field takes R,G,B, as the
+// colour box): color is the initial colour in and the chosen one out. false when cancelled
+// (color unchanged). Only the true-colour tab is shown here, whatever tabs asks.
+bool acedSetColorDialogTrueColor(AcCmColor& color, bool allowMetaColor, const AcCmColor& currentLayerColor,
+                                 int tabs = kACITab | kTrueColorTab | kColorBookTab);
 // The RGB value (as RGB() packs it) that the host shows for a colour index: 1-9 the named
 // colours, 10-249 24 hues in 15 degree steps of five shades each, full and half saturated,
 // 250-255 the greys. Black for an index outside 1-255 (BYBLOCK, BYLAYER).

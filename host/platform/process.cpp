@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/host_path.h"
+#include "platform/renderer_command.h"
 
 namespace trlvhost {
 
@@ -89,8 +90,9 @@ bool resolveProgram(const std::string& program, std::string* path, ProcessStart*
 
 }  // namespace
 
-ProcessStart startProcess(const ProcessRequest& request) {
+ProcessStart startProcess(const ProcessRequest& asked) {
   reapOrphans(0);
+  const ProcessRequest request = isRendererExecutable(asked.program) ? rendererRequest(asked) : asked;
   if (recording().on) {
     recording().starts.push_back(request);
     ProcessStart start;

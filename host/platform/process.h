@@ -1,6 +1,7 @@
 // Starting programs: an argument vector handed to the program itself (fork and execv),
 // never to a shell; the program searched on PATH; the renderer's Windows names mapped to
-// the installed `povray`. Tests can record starts instead of running them.
+// the installed `povray`, their options translated (renderer_command.h). Tests can record
+// starts instead of running them (as translated).
 #pragma once
 
 #include <sys/types.h>

@@ -90,6 +90,9 @@ ShellResult runShell(const ShellCall& call) {
   if (std::none_of(environment.begin(), environment.end(),
                    [&](const std::string& e) { return e.starts_with(kConfigHome); })) {
     environment.push_back(std::string(kConfigHome) + streams.path() + "/config");
+    // Nor the user's documents folder, where the render exports keep their include files.
+    std::filesystem::create_directories(streams.path() + "/config");
+    streams.write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + streams.path() + "/Documents\"\n");
   }
   ShellResult result;
   result.exitStatus = spawnAndWait(argv, mergedEnvironment(environment), in, out, err);

@@ -28,7 +28,7 @@ struct ShellCall {
 
 // Runs the built shell (TRLV_SHELL) and waits for it. XDG_CONFIG_HOME is a fresh folder of
 // the run's unless the call sets it, so that a run without --config has a configuration
-// folder of its own.
+// folder of its own; its user-dirs.dirs gives the run a documents folder of its own too.
 ShellResult runShell(const ShellCall& call);
 // Writes script to a temporary file and runs the shell with args and "--script <file>".
 ShellResult runShellScript(std::string_view script, std::vector<std::string> args = {});

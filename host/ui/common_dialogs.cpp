@@ -11,6 +11,8 @@
 #include "ui/dialog_driver.h"
 #include "ui/dialog_runner.h"
 #include "ui/snapshot.h"
+#include "dbapi.h"
+#include "cmcolor.h"
 #include "uiapi.h"
 
 namespace trlvhost {
@@ -208,5 +210,21 @@ bool acedSetColorDialog(int& color, bool allowMetaColor, int /*currentLayerColor
   trlvhost::ValueBoxRunner box("aci", "colour index dialog", initial, check);
   if (box.run() != IDOK) return false;
   color = chosen;
+  return true;
+}
+
+bool acedSetColorDialogTrueColor(AcCmColor& color, bool /*allowMetaColor*/, const AcCmColor& /*currentLayerColor*/,
+                                 int /*tabs*/) {
+  COLORREF chosen = RGB(color.red(), color.green(), color.blue());
+  auto check = [&chosen](const std::string& typed, std::string* why) {
+    auto value = trlvhost::parseRgb(typed);
+    if (!value) return *why = "expected R,G,B with each part 0-255", false;
+    chosen = *value;
+    return true;
+  };
+  trlvhost::ValueBoxRunner box("color", "true colour dialog", trlvhost::rgbText(chosen), check);
+  if (box.run() != IDOK) return false;
+  color.setRGB(static_cast<std::uint8_t>(GetRValue(chosen)), static_cast<std::uint8_t>(GetGValue(chosen)),
+               static_cast<std::uint8_t>(GetBValue(chosen)));
   return true;
 }

@@ -16,6 +16,7 @@
 #include "dbtables.h"
 #include "views/face_node.h"
 #include "views/format_text.h"
+#include "views/pov/material_tables.h"
 #include "views/render_layers.h"
 
 namespace trlv {
@@ -159,7 +160,7 @@ void PovGeometryWriter::writeBlockFaces(const AcDbBlockReference& reference,
 
 void PovGeometryWriter::write() {
   if (TRLV_MATPOV* materials = openPovMaterials()) {
-    m_table = materials->materials();
+    copyLayerTable(m_table, materials->materials());
     materials->close();
   }
   if (m_settings.groundPlane) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/geometry/tolerance.h"
 #include "views/vrml/object_parameters.h"
 
 namespace trlv {
@@ -32,11 +33,18 @@ bool readPhotoCamera(const ads_name entity, double unitFactor, PhotoCamera& came
   const double heading = parameters.rotation + kPi / 2.0;
   const double tilt = radians(parameterOr(parameters, kTilt, 0.0));
   const double reach = unitFactor * 100.0;
+  const double level = reach * std::cos(tilt);
   camera.position = {parameters.insertion.x, parameters.insertion.y, height};
-  camera.target = {camera.position.x + reach * std::cos(tilt) * std::cos(heading),
-                   camera.position.y + reach * std::cos(tilt) * std::sin(heading),
-                   height + reach * std::sin(tilt)};
-  camera.fieldOfView = radians(parameterOr(parameters, kOpeningAngle, 0.0));
+  camera.target = camera.position;
+  if (level >= drawingTolerance) {
+    camera.target.x += level * std::cos(heading);
+    camera.target.y += level * std::sin(heading);
+  }
+  camera.target.z = height + reach * std::sin(tilt);
+  camera.openingAngle = parameterOr(parameters, kOpeningAngle, 0.0);
+  camera.fieldOfView = radians(camera.openingAngle);
+  camera.tilt = tilt;
+  camera.rotation = parameters.rotation;
   return true;
 }
 

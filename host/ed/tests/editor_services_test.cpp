@@ -173,6 +173,29 @@ TEST(FileDialog, FlagsGiveBareNamesOnTheSupportPathAFolderDefaultAndTypingTheNam
             std::string::npos);
 }
 
+TEST(FileDialog, InFolderModeTheAnswerIsAnExistingFolder) {
+  EditorInput input;
+  const std::string folder = TRLV_SUPPORT_DIR;
+  input << folder << folder + "/LAYERPOV.DEF" << folder + "/none";
+  struct Case {
+    const char* name;
+    const char* chosen;  // null: refused
+  } cases[] = {{"a folder, no extension added", TRLV_SUPPORT_DIR}, {"a file", nullptr}, {"a missing folder", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resbuf result{};
+    const int status = acedGetFileD("POV-Ray support files directory", "", "", 4096, &result);
+    if (c.chosen == nullptr) {
+      EXPECT_EQ(status, RTERROR);
+      continue;
+    }
+    ASSERT_EQ(status, RTNORM);
+    EXPECT_STREQ(result.resval.rstring, c.chosen);
+    std::free(result.resval.rstring);
+  }
+  EXPECT_NE(transcriptText().find(folder + "/none is not a folder."), std::string::npos);
+}
+
 // A jig that drags a line from the origin to the cursor.
 class LineJig : public AcEdJig {
  public:

@@ -8,6 +8,7 @@
 #include "platform/host_path.h"
 #include "platform/process.h"
 #include "platform_test_env.h"
+#include "testing/registry_values.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlvhost {
@@ -106,12 +107,15 @@ TEST_F(ProcessTest, RendererNamesStartThePovrayOnPath) {
   std::filesystem::path args = tempFolder() / "args.txt";
   ScopedEnv path("PATH", (home / "bin").string() + ":/usr/bin:/bin");
   ScopedEnv out("TRLV_ARGS_OUT", args.string());
+  test::setDocumentsFolder((tempFolder() / "docs").string());
   std::string line = " +I\"/proj/my house/House$.pov\" +O\"/proj/my house/House$.bmp\" +D -V";
   PROCESS_INFORMATION info{};
   ASSERT_TRUE(CreateProcess("C:\\Program Files\\POV-Ray\\bin\\pvengine64.exe", line.data(), nullptr, nullptr, FALSE,
                             HIGH_PRIORITY_CLASS, nullptr, nullptr, nullptr, &info));
   EXPECT_EQ(waitAndClose(info), 0u);
-  EXPECT_EQ(readFile(args), "[+I/proj/my house/House$.pov]\n[+O/proj/my house/House$.bmp]\n[+D]\n[-V]\n");
+  // The options as Debian's povray takes them (renderer_command_test.cpp has each case).
+  EXPECT_EQ(readFile(args), "[+I/proj/my house/House$.pov]\n[+O/proj/my house/House$.bmp]\n[-D]\n[-V]\n[+FB]\n[+L" +
+                                (tempFolder() / "docs").string() + "/POV-Ray/v3.6/include]\n");
 
   ScopedEnv none("PATH", (tempFolder() / "empty").string());
   EXPECT_FALSE(CreateProcess("pvengine-sse2.exe", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info));

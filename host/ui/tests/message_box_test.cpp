@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include "dbapi.h"
+#include "cmcolor.h"
 #include "testing/ui_dialog_script.h"
 
 namespace trlvhost {
@@ -89,6 +91,20 @@ TEST_F(MessageBoxTest, ColourDialogs) {
   script.cancel();
   EXPECT_FALSE(acedSetColorDialog(index, true, 7));
   EXPECT_EQ(index, 256);
+}
+
+TEST_F(MessageBoxTest, TrueColourDialogTakesRedGreenBlue) {
+  AcCmColor colour;
+  colour.setRGB(1, 2, 3);
+  script.inBox("color").set(IDC_COMMON_DIALOG_VALUE, "300,0,0").ok().set(IDC_COMMON_DIALOG_VALUE, "10,20,30").ok();
+  ASSERT_TRUE(acedSetColorDialogTrueColor(colour, false, colour, kTrueColorTab)) << "300 is refused";
+  EXPECT_EQ(colour.red(), 10);
+  EXPECT_EQ(colour.green(), 20);
+  EXPECT_EQ(colour.blue(), 30);
+  EXPECT_NE(transcriptText().find("true colour dialog"), std::string::npos) << transcriptText();
+  script.cancel();
+  EXPECT_FALSE(acedSetColorDialogTrueColor(colour, false, colour));
+  EXPECT_EQ(colour.blue(), 30);
 }
 
 }  // namespace

@@ -6,32 +6,21 @@
 #include <filesystem>
 #include <string>
 
-#include "core/geometry/tests/module_drawing_fixture.h"
-#include "core/geometry/tolerance.h"
-#include "core/records/pov_materials.h"
-#include "testing/host_fixture.h"
+#include "pov_fixture.h"
 #include "views/pov/pov_geometry.h"
 
 namespace trlv::test {
 namespace {
 
-using trlvhost::test::TempFolder;
-
-class PovGeometryTest : public ModuleDrawingTest {
+class PovGeometryTest : public PovSceneTest {
  protected:
   void SetUp() override {
-    ModuleDrawingTest::SetUp();
-    TRLV_MATPOV::rxInit();
-    m_savedTolerance = drawingTolerance;
-    drawingTolerance = 0.001;
+    PovSceneTest::SetUp();
     // The drawing's material table, as the materials dialog leaves it.
-    TRLV_MATPOV* materials = openPovMaterials();
-    ASSERT_NE(materials, nullptr);
-    materials->materials().rows = {{"Test", "PIGMENTED", "Yellow", 1.0, 0},
-                                   {"Test", "SCALED", "T_Stone1", 2.0, 1},
-                                   {"Test", "TURNED", "T_Wood1", 1.0, 2},
-                                   {"Test", "HIDDEN", "T_Wood2", 1.0, 3}};
-    materials->close();
+    setMaterials({{"Test", "PIGMENTED", "Yellow", 1.0, 0},
+                  {"Test", "SCALED", "T_Stone1", 2.0, 1},
+                  {"Test", "TURNED", "T_Wood1", 1.0, 2},
+                  {"Test", "HIDDEN", "T_Wood2", 1.0, 3}});
     addLayer("TRLVSCALED$300");
     addLayer("PIGMENTED");
     addLayer("TURNED");
@@ -39,29 +28,12 @@ class PovGeometryTest : public ModuleDrawingTest {
     addLayer("BLUE", 5);
     addLayer("GREY", 8);
   }
-  void TearDown() override {
-    drawingTolerance = m_savedTolerance;
-    ModuleDrawingTest::TearDown();
-    TRLV_MATPOV::rxRemove();
-  }
-
-  void face(const char* layer, const ads_point c[4]) {
-    ads_name made;
-    ASSERT_TRUE(makeEntity(
-        ResbufPtr(acutBuildList(RTDXF0, "3DFACE", 8, layer, 10, c[0], 11, c[1], 12, c[2], 13, c[3], 0)),
-        made));
-  }
 
   std::string geometry() {
     std::string scene;
     writePovGeometry({100.0, false, 0.0}, scene);
     return scene;
   }
-
-  TempFolder m_folder;
-
- private:
-  double m_savedTolerance = 0.0;
 };
 
 constexpr ads_point kTriangle[4] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 10, 0}};

@@ -1,0 +1,13 @@
+// Locating the installed POV-Ray engine.
+#pragma once
+
+#include <string>
+
+namespace trlv {
+
+// [main thread] The engine: the value Home of the renderer's per-user key
+// "Software\POV-Ray\CurrentVersion\Windows" + "bin\pvengine-sse2.exe", else + "bin\pvengine64.exe";
+// false after the message "POV Ray is not installed or you have had some installation problems".
+bool FindPovRayEngine(std::string& engine);
+
+}  // namespace trlv

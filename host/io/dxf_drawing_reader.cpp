@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "db/foreign_record.h"
 #include "db/header_vars.h"
@@ -140,6 +142,7 @@ class DxfDrawingReader {
   IoResult readBlocks(DxfRecordStream& records);
   IoResult readEntities(DxfRecordStream& records);
   IoResult readObjects(DxfRecordStream& records);
+  AcRxClass* classOf(const DxfRecord& record, const char* kind);
   IoResult readObject(const DxfRecord& record, const char* kind, ReadObject& read);
   IoResult readEntityInto(const DxfRecord& record, AcDbObjectId blockId);
   IoResult attachFollower(const DxfRecord& record, ReadObject& read);
@@ -154,6 +157,8 @@ class DxfDrawingReader {
   SkipLog& m_skipped;
   std::function<void(const char*)> m_readUpTo;
   const char* m_toldUpTo = nullptr;
+  // The classes found by record type, flags (70) of an entity, and whether an entity.
+  std::map<std::tuple<std::string, int, bool>, AcRxClass*> m_classes;
   // The bodies of the HEADER sections, held until the tables they name are read.
   std::vector<std::vector<DxfGroup>> m_headers;
   FileExtents m_extents;
@@ -307,11 +312,19 @@ void DxfDrawingReader::keepVersion(std::span<const DxfGroup> value) {
 }
 
 // The class of a record: entities by name and flags (POLYLINE, VERTEX and DIMENSION name
-// several classes), other objects by name. Null when the host has none.
-AcRxClass* classOf(const DxfRecord& record, const char* kind) {
-  if (std::string_view(kind) != "entity") return findClassByDxfName(record.type.c_str());
-  const DxfGroup* flags = record.find(70);
-  return entityClassForDxf(record.type.c_str(), flags ? static_cast<int>(flags->integer) : 0);
+// several classes), other objects by name. Null when the host has none. The classes do not
+// change during a read, so each name is looked up once.
+AcRxClass* DxfDrawingReader::classOf(const DxfRecord& record, const char* kind) {
+  bool entity = std::string_view(kind) == "entity";
+  const DxfGroup* flags = entity ? record.find(70) : nullptr;
+  int flags70 = flags ? static_cast<int>(flags->integer) : 0;
+  auto key = std::make_tuple(record.type, flags70, entity);
+  auto found = m_classes.find(key);
+  if (found != m_classes.end()) return found->second;
+  AcRxClass* cls = entity ? entityClassForDxf(record.type.c_str(), flags70)
+                          : findClassByDxfName(record.type.c_str());
+  m_classes.emplace(std::move(key), cls);
+  return cls;
 }
 
 // Reads one record into a new object of its DXF type, added to the database under the

@@ -57,35 +57,33 @@ bool fitsInteger(int type, std::int64_t value) {
   return value >= kLongMin && value <= kLongMax;
 }
 
-// Checks the value line against the group's kind and stores it.
-IoResult takeValue(DxfGroup& group, std::string_view value, int line) {
+// Checks the value line against the group's kind and stores it; without text, only the
+// numbers are stored.
+IoResult takeValue(DxfGroup& group, std::string_view value, int line, bool text) {
   switch (group.type) {
     case RTREAL:
     case RT3DPOINT: {
       std::optional<double> real = parseReal(value);
       if (!real) return badValue(group, value, line);
       group.real = *real;
-      group.text = std::string(trimBlanks(value));
-      return IoResult::success();
+      break;
     }
     case RTSHORT:
     case RTLONG: {
       std::optional<std::int64_t> integer = parseInteger(value);
       if (!integer || !fitsInteger(group.type, *integer)) return badValue(group, value, line);
       group.integer = *integer;
-      group.text = std::string(trimBlanks(value));
-      return IoResult::success();
+      break;
     }
-    case RTENAME: {
-      std::string_view handle = trimBlanks(value);
-      if (!isHex(handle)) return badValue(group, value, line);
-      group.text = std::string(handle);
-      return IoResult::success();
-    }
+    case RTENAME:
+      if (!isHex(trimBlanks(value))) return badValue(group, value, line);
+      break;
     default:
-      group.text = unescapeFromDxf(value);
+      if (text) group.text = unescapeFromDxf(value);
       return IoResult::success();
   }
+  if (text) group.text = std::string(trimBlanks(value));
+  return IoResult::success();
 }
 
 }  // namespace
@@ -101,7 +99,11 @@ bool DxfGroupCursor::nextLine(std::string_view& line) {
   return true;
 }
 
-IoResult DxfGroupCursor::next(DxfGroup& group, bool& atEnd) {
+IoResult DxfGroupCursor::next(DxfGroup& group, bool& atEnd) { return read(group, atEnd, true); }
+
+IoResult DxfGroupCursor::check(DxfGroup& group, bool& atEnd) { return read(group, atEnd, false); }
+
+IoResult DxfGroupCursor::read(DxfGroup& group, bool& atEnd, bool allText) {
   atEnd = m_endLine > 0;
   if (atEnd) return IoResult::success();
   if (m_pos == 0 && m_text.substr(0, kBinaryDxfSentinel.size()) == kBinaryDxfSentinel) {
@@ -110,25 +112,26 @@ IoResult DxfGroupCursor::next(DxfGroup& group, bool& atEnd) {
   std::string_view codeLine;
   std::string_view value;
   if (!nextLine(codeLine)) return truncated();
-  DxfGroup read;
-  read.line = m_line;
+  DxfGroup found;
+  found.line = m_line;
   std::optional<std::int64_t> code = parseInteger(codeLine);
   bool inRange = code && *code >= 0 && *code <= std::numeric_limits<int>::max();
-  read.code = inRange ? static_cast<int>(*code) : -1;
-  read.type = inRange ? dxfFileGroupType(read.code) : RTNONE;
-  if (read.type == RTNONE) {
+  found.code = inRange ? static_cast<int>(*code) : -1;
+  found.type = inRange ? dxfFileGroupType(found.code) : RTNONE;
+  if (found.type == RTNONE) {
     return IoResult::failure(Acad::eInvalidDxfCode, "bad group code " + quoted(codeLine) +
-                                                        " at line " + std::to_string(read.line));
+                                                        " at line " + std::to_string(found.line));
   }
   if (!nextLine(value)) return truncated();
-  IoResult taken = takeValue(read, value, m_line);
+  bool marks = found.code == 0 || found.code == 2 || found.code == 5 || found.code == 105;
+  IoResult taken = takeValue(found, value, m_line, allText || marks);
   if (!taken.ok()) return taken;
-  if (read.is(0, "EOF")) {
-    m_endLine = read.line;
+  if (found.is(0, "EOF")) {
+    m_endLine = found.line;
     atEnd = true;
     return IoResult::success();
   }
-  group = std::move(read);
+  group = std::move(found);
   return IoResult::success();
 }
 

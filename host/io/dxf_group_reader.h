@@ -43,12 +43,16 @@ class DxfGroupCursor {
   IoResult next(DxfGroup& group, bool& atEnd);
   // The next group of text already checked; false at its end.
   bool next(DxfGroup& group);
+  // Checks the next group as next does, but gives the text of the groups that mark sections,
+  // records and handles (0, 2, 5, 105) only: the others' values are checked and dropped.
+  IoResult check(DxfGroup& group, bool& atEnd);
   // Where in the text the next group starts.
   const char* place() const { return m_text.data() + m_pos; }
   // The line of the end marker, once reached.
   int endLine() const { return m_endLine; }
 
  private:
+  IoResult read(DxfGroup& group, bool& atEnd, bool allText);
   bool nextLine(std::string_view& line);
   IoResult truncated() const;
 

@@ -101,7 +101,7 @@ IoResult scanSections(std::string_view text, DxfSectionScan& scan) {
   DxfGroup group;
   bool atEnd = false;
   for (;;) {
-    IoResult result = cursor.next(group, atEnd);
+    IoResult result = cursor.check(group, atEnd);
     if (!result.ok()) return result;
     if (atEnd) return order.end(cursor.endLine());
     order.take(group, cursor);

@@ -1,5 +1,7 @@
 // The names pooled for entities: one string per text, never freed, so that a holder's pointer
 // stays valid.
+#include <array>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -12,10 +14,17 @@ namespace {
 const std::string* sharedText(const char* text) {
   static std::mutex guard;
   static std::unordered_set<std::string> names;
-  std::string key(text != nullptr ? text : "");
+  // The names asked for last: every entity starts with the same two, and those of a file
+  // come layer after layer.
+  static std::array<const std::string*, 4> recent{};
+  static std::size_t next = 0;
+  if (text == nullptr) text = "";
   std::lock_guard<std::mutex> lock(guard);
-  auto found = names.find(key);
-  if (found == names.end()) found = names.insert(std::move(key)).first;
+  for (const std::string* name : recent) {
+    if (name != nullptr && std::strcmp(name->c_str(), text) == 0) return name;
+  }
+  auto found = names.insert(std::string(text)).first;
+  recent[next++ % recent.size()] = &*found;
   return &*found;
 }
 

@@ -1,16 +1,24 @@
 // Saving and opening a drawing of lines, arcs and texts (a third each) in the two file formats,
 // DXF and the host's binary drawing, as the entity count grows from 10,000 to 1,000,000.
-// Counters: the file's size and the peak of resident memory above what the process held
-// before the step (the kernel's high-water mark, reset for each run).
+// Counters: the file's size, the peak of resident memory above what the process held before
+// the step (the kernel's high-water mark, reset for each run) and that peak per entity. The
+// opening of a DXF file is timed against a parse-only DXF library that keeps nothing
+// ("vs_dxflib", its time over the library's), the binary drawing against the DXF ("vs_dxf").
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "dbapi.h"
 #include "transcript.h"
@@ -108,32 +116,75 @@ void BM_SaveDrawing(benchmark::State& state, Format format) {
   state.counters["entities"] = count;
 }
 
-void BM_OpenDrawing(benchmark::State& state, Format format) {
+// The mean seconds of the open runs by reader and count, for the ratios between readers.
+double& meanSeconds(const std::string& reader, int count) {
+  static std::map<std::pair<std::string, int>, double> seconds;
+  return seconds[{reader, count}];
+}
+
+// Sets "vs_<reference>", the run's mean seconds over the reference's at the same count, when
+// the reference ran before it.
+void compareWith(benchmark::State& state, const std::string& reference, int count, double mean) {
+  double referenceMean = meanSeconds(reference, count);
+  if (referenceMean > 0.0) state.counters["vs_" + reference] = mean / referenceMean;
+}
+
+// Runs read (a fresh reader per run, made by start outside the timing) and reports the mean
+// time, the peak and the peak per entity under reader's name.
+template <class Start, class Read>
+void measureOpen(benchmark::State& state, const std::string& reader, const std::string& path,
+                 Start start, Read read) {
   const int count = static_cast<int>(state.range(0));
-  std::string path = sampleFile(count, format);
   double peak = 0.0;
+  double seconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto db = std::make_unique<AcDbDatabase>(false);
+    auto fresh = start();
     double before = startPeak();
+    auto began = std::chrono::steady_clock::now();
     state.ResumeTiming();
-    if (db->readDwgFile(path.c_str()) != Acad::eOk) return reportFailure(state);
+    bool ok = read(*fresh);
     state.PauseTiming();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     peak = std::max(peak, statusBytes("VmHWM") - before);
-    db.reset();
+    fresh.reset();
     state.ResumeTiming();
+    if (!ok) return reportFailure(state);
   }
+  double mean = seconds / static_cast<double>(state.iterations());
+  meanSeconds(reader, count) = mean;
   state.counters["file_MB"] = std::filesystem::file_size(path) / 1e6;
   state.counters["peak_MB"] = peak / 1e6;
+  state.counters["bytes_per_entity"] = peak / count;
   state.counters["entities"] = count;
+  if (reader == "dxf") compareWith(state, "dxflib", count, mean);
+  if (reader == "binary") compareWith(state, "dxf", count, mean);
+}
+
+void BM_OpenDrawing(benchmark::State& state, Format format) {
+  std::string path = sampleFile(static_cast<int>(state.range(0)), format);
+  measureOpen(
+      state, format == Format::Dxf ? "dxf" : "binary", path,
+      [] { return std::make_unique<AcDbDatabase>(false); },
+      [&](AcDbDatabase& db) { return db.readDwgFile(path.c_str()) == Acad::eOk; });
+}
+
+// The DXF file parsed by the library into an adapter that keeps nothing.
+void BM_ParseDxfWithDxflib(benchmark::State& state) {
+  std::string path = sampleFile(static_cast<int>(state.range(0)), Format::Dxf);
+  measureOpen(
+      state, "dxflib", path, [] { return std::make_unique<DL_CreationAdapter>(); },
+      [&](DL_CreationAdapter& adapter) { return DL_Dxf().in(path, &adapter); });
 }
 
 void counts(benchmark::internal::Benchmark* bench) {
-  bench->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
+  // 270,000 entities make a DXF file of about 36 MB, a large building or site plan.
+  bench->Arg(10000)->Arg(100000)->Arg(270000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(BM_SaveDrawing, dxf, Format::Dxf)->Apply(counts);
 BENCHMARK_CAPTURE(BM_SaveDrawing, binary, Format::Binary)->Apply(counts);
+BENCHMARK(BM_ParseDxfWithDxflib)->Apply(counts);
 BENCHMARK_CAPTURE(BM_OpenDrawing, dxf, Format::Dxf)->Apply(counts);
 BENCHMARK_CAPTURE(BM_OpenDrawing, binary, Format::Binary)->Apply(counts);
 

@@ -14,20 +14,18 @@ AcDbDatabase::Store::~Store() = default;
 trlvhost::ObjectSlot* AcDbDatabase::Store::slotFor(const AcDbHandle& handle) {
   RecentSlot& recent = recentSlots[handle.value() % recentSlots.size()];
   if (recent.handle == handle.value() && recent.handle != 0) return recent.slot;
-  // A file names its handles mostly in rising order: a new last handle needs no search.
-  auto at = !slots.empty() && slots.rbegin()->first < handle.value() ? slots.end()
-                                                                     : slots.lower_bound(handle.value());
-  if (at == slots.end() || at->first != handle.value()) {
-    at = slots.emplace_hint(at, handle.value(), slotArena.make(this, handle));
+  trlvhost::ObjectSlot* slot = slots.find(handle.value());
+  if (slot == nullptr) {
+    slot = slotArena.make(this, handle);
+    slots.insert(handle.value(), slot);
   }
   handseed = std::max(handseed, handle.value() + 1);
-  recent = {handle.value(), at->second};
-  return at->second;
+  recent = {handle.value(), slot};
+  return slot;
 }
 
 trlvhost::ObjectSlot* AcDbDatabase::Store::find(const AcDbHandle& handle) const {
-  auto it = slots.find(handle.value());
-  return it == slots.end() ? nullptr : it->second;
+  return slots.find(handle.value());
 }
 
 namespace {
@@ -45,11 +43,16 @@ void settle(trlvhost::ObjectSlot& slot, AcDbObject* obj) {
 }
 
 Acad::ErrorStatus anyOpen(const AcDbDatabase::Store& store) {
-  for (const auto& [handle, slot] : store.slots) {
-    if (slot->open.writer) return Acad::eWasOpenForWrite;
-    if (slot->open.isOpen()) return Acad::eWasOpenForRead;
-  }
-  return Acad::eOk;
+  Acad::ErrorStatus es = Acad::eOk;
+  store.slots.forEach([&](const trlvhost::ObjectSlot* slot) {
+    if (es != Acad::eOk) return;  // the first open object answers
+    if (slot->open.writer) {
+      es = Acad::eWasOpenForWrite;
+    } else if (slot->open.isOpen()) {
+      es = Acad::eWasOpenForRead;
+    }
+  });
+  return es;
 }
 
 }  // namespace
@@ -103,9 +106,9 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
 
 AcDbObjectIdArray AcDbDatabase::allObjectIds() const {
   AcDbObjectIdArray ids;
-  for (const auto& [handle, slot] : m_store->slots) {
+  m_store->slots.forEach([&](trlvhost::ObjectSlot* slot) {
     if (slot->object) ids.push_back(AcDbObjectId(slot));
-  }
+  });
   return ids;
 }
 

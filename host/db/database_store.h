@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <memory_resource>
 
+#include "db/handle_index.h"
 #include "db/header_vars.h"
 #include "db/main_entity_order.h"
 #include "db/object_slot.h"
@@ -31,10 +31,8 @@ struct AcDbDatabase::Store {
   explicit Store(AcDbDatabase* owner) : database(owner) {}
   ~Store();
   AcDbDatabase* database;
-  // The slots by handle. Slots are never removed, so the map's nodes come from memory that is
-  // only given back with the store, a large piece at a time; the slots from their arena.
-  std::pmr::monotonic_buffer_resource slotIndexMemory;
-  std::pmr::map<std::uint64_t, trlvhost::ObjectSlot*> slots{&slotIndexMemory};
+  // The slots by handle; the slots themselves come from their arena.
+  trlvhost::HandleIndex slots;
   // The slots last asked for by handle, one per low bits of the handle: a file names the same
   // few (an owner, a layer) in every object, and a slot, never removed, stays where it is.
   struct RecentSlot {

@@ -9,7 +9,17 @@
 
 TRLV_HOST_CLASS(AcDbObject, AcRxObject, "", nullptr)
 
-AcDbObject::AcDbObject() : m_xdata(std::make_unique<trlvhost::XDataStore>()) {}
+AcDbObject::AcDbObject() = default;
+
+trlvhost::XDataStore& AcDbObject::xdataStore() {
+  if (!m_xdata) m_xdata = std::make_unique<trlvhost::XDataStore>();
+  return *m_xdata;
+}
+
+const std::vector<trlvhost::XDataApp>& AcDbObject::xdataApps() const {
+  static const std::vector<trlvhost::XDataApp> none;
+  return m_xdata ? m_xdata->apps : none;
+}
 
 AcDbObject::~AcDbObject() = default;
 

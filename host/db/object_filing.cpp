@@ -167,18 +167,18 @@ Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   if (restoresOwner(filer->filerType())) m_extensionDictionary = dictionaryLinkOf(all.get());
   m_keptGroups = keptGroupsOf(all.get());
-  m_xdata->apps.clear();
+  if (m_xdata) m_xdata->apps.clear();
   for (const resbuf* rb = all.get(); rb != nullptr; rb = rb->rbnext) {
     if (rb->restype != 1001 || rb->resval.rstring == nullptr) continue;
     bool empty = rb->rbnext == nullptr || rb->rbnext->restype == 1001;
-    trlvhost::storeXData(*m_xdata, rb, empty);
+    trlvhost::storeXData(xdataStore(), rb, empty);
   }
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::dxfOut(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = dxfOutFields(filer);
-  for (const trlvhost::XDataApp& app : m_xdata->apps) {
+  for (const trlvhost::XDataApp& app : xdataApps()) {
     for (const resbuf* rb = app.data.get(); rb != nullptr && es == Acad::eOk; rb = rb->rbnext) {
       es = filer->writeItem(*rb);
     }
@@ -206,5 +206,5 @@ Acad::ErrorStatus AcDbObject::dxfIn(AcDbDxfFiler* filer) {
   }
   if (es != Acad::eEndOfFile) return es;
   if (!groups) return Acad::eOk;
-  return trlvhost::setXDataOf(*this, *m_xdata, groups.get(), !restoresOwner(filer->filerType()));
+  return trlvhost::setXDataOf(*this, xdataStore(), groups.get(), !restoresOwner(filer->filerType()));
 }

@@ -100,7 +100,7 @@ resbuf* AcDbObject::xData(const char* regappName) const {
   bool all = regappName == nullptr || std::string_view(regappName) == "*";
   resbuf* head = nullptr;
   resbuf** tail = &head;
-  for (const trlvhost::XDataApp& app : m_xdata->apps) {
+  for (const trlvhost::XDataApp& app : xdataApps()) {
     if (!all && !matchesApp(app, regappName)) continue;
     *tail = trlvhost::copyList(app.data.get());
     while (*tail != nullptr) tail = &(*tail)->rbnext;
@@ -110,5 +110,5 @@ resbuf* AcDbObject::xData(const char* regappName) const {
 
 Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
   assertWriteEnabled();
-  return trlvhost::setXDataOf(*this, *m_xdata, xdata, true);
+  return trlvhost::setXDataOf(*this, xdataStore(), xdata, true);
 }

@@ -93,6 +93,19 @@ class AcGiWorldDraw;
 namespace trlvhost {
 class ObjectSlot;
 struct XDataStore;
+struct XDataApp;
+
+// A name held once for every holder of the same text (the layer and linetype names of
+// entities, which share a few names), kept while the program runs.
+class PooledName {
+ public:
+  explicit PooledName(const char* text);
+  PooledName& operator=(const char* text);
+  const char* c_str() const { return m_text->c_str(); }
+
+ private:
+  const std::string* m_text;
+};
 }
 
 // A drawing-wide handle: unique within a database, never reused, written as hex text.
@@ -329,6 +342,10 @@ class AcDbObject : public AcRxObject {
   void setHostKeptGroups(ResbufPtr groups) { m_keptGroups = std::move(groups); }
 
  private:
+  // Made when the object first takes extended data; most objects never do.
+  trlvhost::XDataStore& xdataStore();
+  const std::vector<trlvhost::XDataApp>& xdataApps() const;
+
   trlvhost::ObjectSlot* m_slot = nullptr;
   AcDbObjectId m_owner;
   AcDbObjectId m_extensionDictionary;
@@ -446,9 +463,9 @@ class AcDbEntity : public AcDbObject {
 
  private:
   // By name until the entity is in a database; the id keeps a renamed record.
-  std::string m_layer = "0";
+  trlvhost::PooledName m_layer{"0"};
   AcDbObjectId m_layerId;
-  std::string m_linetype = "BYLAYER";
+  trlvhost::PooledName m_linetype{"BYLAYER"};
   AcDbObjectId m_linetypeId;
   std::uint16_t m_color = AcDb::kColorByLayer;
   std::optional<std::uint32_t> m_trueColor;  // red, green, blue (red highest)

@@ -103,6 +103,11 @@ IoResult readWholeFile(const std::string& path, std::string& bytes) {
     return systemFailure(status, "cannot open", path);
   }
   std::string content;
+  // Read at its size from the start, so that a large drawing is not copied as the text grows.
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+    content.reserve(static_cast<std::size_t>(status.st_size));
+  }
   char buffer[1 << 16];
   ssize_t got = 0;
   while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {

@@ -7,6 +7,7 @@
 #include "io/binary_drawing.h"
 #include "io/dxf_drawing_reader.h"
 #include "io/dxf_drawing_writer.h"
+#include "io/mapped_file.h"
 #include "platform/host_path.h"
 #include "transcript.h"
 
@@ -35,14 +36,15 @@ IoResult readDrawingFile(AcDbDatabase& target, const std::string& path,
                          std::optional<DrawingFormat> format) {
   if (!format) format = drawingFormatOf(path);
   if (!format) return unknownFormat(path);
-  std::string bytes;
-  IoResult result = readWholeFile(path, bytes);
+  MappedFile file;
+  IoResult result = file.open(path);
   if (!result.ok()) return result;
   AcDbDatabase fresh(false);
   deferExtents(fresh);
   SkipLog skipped;
-  result = *format == DrawingFormat::Dxf ? readDxfDrawing(bytes, fresh, skipped)
-                                         : readBinaryDrawing(bytes, fresh, skipped);
+  auto readUpTo = [&file](const char* place) { file.releaseBefore(place); };
+  result = *format == DrawingFormat::Dxf ? readDxfDrawing(file.bytes(), fresh, skipped, readUpTo)
+                                         : readBinaryDrawing(file.bytes(), fresh, skipped);
   if (result.ok()) {
     settleExtents(fresh);
     Acad::ErrorStatus es = target.swapContent(fresh);

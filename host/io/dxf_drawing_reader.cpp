@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "db/foreign_record.h"
 #include "db/header_vars.h"
@@ -93,13 +95,17 @@ int droppedForeignGroups(const AcDbObject* obj) {
 
 class DxfDrawingReader {
  public:
-  DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped) : m_db(db), m_skipped(skipped) {}
+  DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped, std::function<void(const char*)> readUpTo)
+      : m_db(db), m_skipped(skipped), m_readUpTo(std::move(readUpTo)) {}
 
-  IoResult read(const DxfGroups& groups) {
-    std::vector<DxfSection> sections;
-    IoResult result = splitSections(groups, sections);
-    reserveFileHandles(sections);
-    for (const DxfSection& section : sections) {
+  IoResult read(std::string_view text) {
+    DxfSectionScan scan;
+    IoResult result = scanSections(text, scan);
+    // The sections are read again from their start: none of the text is needed until then.
+    if (m_readUpTo) m_readUpTo(text.data() + text.size());
+    m_toldUpTo = text.data();
+    if (result.ok()) reserveFileHandles(scan.highestHandle);
+    for (const DxfSectionPlace& section : scan.sections) {
       if (result.ok()) result = readSection(section);
     }
     if (result.ok()) result = completeDrawing(m_db);
@@ -120,32 +126,41 @@ class DxfDrawingReader {
     }
   };
 
-  IoResult readSection(const DxfSection& section);
-  IoResult readHeader(const DxfSection& section);
-  IoResult readClasses(const DxfSection& section);
+  // Says how far the read has come, about once a megabyte.
+  void tellReadUpTo(const char* place);
+  // The next record of records, saying how far the read has come.
+  bool nextRecord(DxfRecordStream& records, DxfRecord& record);
+  IoResult readSection(const DxfSectionPlace& section);
+  IoResult readClasses(const DxfSectionPlace& section);
   IoResult keepForeignData();
   HostForeignDrawingData& foreignData();
   IoResult applyHeader();
   // The release the drawing is written at again (versionToWrite).
   void keepVersion(std::span<const DxfGroup> value);
-  IoResult readTables(const std::vector<DxfRecord>& records);
+  IoResult readTables(DxfRecordStream& records);
   IoResult readRecordInto(const DxfRecord& record, AcDbObjectId tableId);
-  IoResult readBlocks(const std::vector<DxfRecord>& records);
-  IoResult readEntities(const std::vector<DxfRecord>& records);
-  IoResult readObjects(const std::vector<DxfRecord>& records);
+  IoResult readBlocks(DxfRecordStream& records);
+  IoResult readEntities(DxfRecordStream& records);
+  IoResult readObjects(DxfRecordStream& records);
+  AcRxClass* classOf(const DxfRecord& record, const char* kind);
   IoResult readObject(const DxfRecord& record, const char* kind, ReadObject& read);
   IoResult readEntityInto(const DxfRecord& record, AcDbObjectId blockId);
   IoResult attachFollower(const DxfRecord& record, ReadObject& read);
   IoResult appendToForeign(const DxfRecord& record);
   IoResult beginBlock(const DxfRecord& record, AcDbObjectId& blockId);
-  void reserveFileHandles(const std::vector<DxfSection>& sections);
+  void reserveFileHandles(std::uint64_t highest);
   AcDbObjectId tableFor(const SymbolTableKind& kind, const DxfRecord* tableRecord,
                         IoResult& result);
   AcDbObjectId spaceOf(const DxfRecord& record);
 
   AcDbDatabase& m_db;
   SkipLog& m_skipped;
-  std::vector<const DxfSection*> m_headers;
+  std::function<void(const char*)> m_readUpTo;
+  const char* m_toldUpTo = nullptr;
+  // The classes found by record type, flags (70) of an entity, and whether an entity.
+  std::map<std::tuple<std::string, int, bool>, AcRxClass*> m_classes;
+  // The bodies of the HEADER sections, held until the tables they name are read.
+  std::vector<std::vector<DxfGroup>> m_headers;
   FileExtents m_extents;
   // The entity that takes the VERTEX, ATTRIB and SEQEND records that follow it; a foreign
   // one (a polygon mesh) holds them among its groups.
@@ -173,13 +188,14 @@ IoResult DxfDrawingReader::keepForeignData() {
 // CLASS records of types the host has no class for stay with the foreign records they
 // describe; the host declares its own classes when it writes. A section that holds no
 // records is passed over, as the host needs none of it to read the drawing.
-IoResult DxfDrawingReader::readClasses(const DxfSection& section) {
-  std::vector<DxfRecord> records;
-  if (!splitRecords(section, records).ok()) {
+IoResult DxfDrawingReader::readClasses(const DxfSectionPlace& section) {
+  DxfRecordStream records(section);
+  if (!records.start().ok()) {
     m_skipped.skip("section " + section.name);
     return IoResult::success();
   }
-  for (const DxfRecord& record : records) {
+  DxfRecord record;
+  while (nextRecord(records, record)) {
     const DxfGroup* dxfName = record.find(1);
     if (!named(record.type, "CLASS") || dxfName == nullptr) continue;
     if (findClassByDxfName(std::string(trimBlanks(dxfName->text)).c_str()) != nullptr) continue;
@@ -193,21 +209,30 @@ IoResult DxfDrawingReader::readClasses(const DxfSection& section) {
 // Handles written in the file are kept; objects that come without one (R12) get handles
 // above every handle of the file. The header's $HANDSEED is no handle of an object: it names
 // the seed, which stays as the file gives it.
-void DxfDrawingReader::reserveFileHandles(const std::vector<DxfSection>& sections) {
-  std::uint64_t highest = 0;
-  for (const DxfSection& section : sections) {
-    if (named(section.name, "HEADER")) continue;
-    for (const DxfGroup& group : section.body) {
-      if (group.code == 5 || group.code == 105) {
-        highest = std::max(highest, AcDbHandle(trimBlanks(group.text).data()).value());
-      }
-    }
-  }
+void DxfDrawingReader::reserveFileHandles(std::uint64_t highest) {
   m_db.store().handseed = std::max(m_db.store().handseed, highest + 1);
 }
 
-IoResult DxfDrawingReader::readSection(const DxfSection& section) {
-  if (named(section.name, "HEADER")) return readHeader(section);
+void DxfDrawingReader::tellReadUpTo(const char* place) {
+  constexpr std::ptrdiff_t kStep = 1 << 20;
+  if (!m_readUpTo || place - m_toldUpTo < kStep) return;
+  m_readUpTo(place);
+  m_toldUpTo = place;
+}
+
+bool DxfDrawingReader::nextRecord(DxfRecordStream& records, DxfRecord& record) {
+  if (!records.next(record)) return false;
+  tellReadUpTo(records.place());
+  return true;
+}
+
+// Header values are set once the tables they name are read; the records of the other
+// sections are read as they come.
+IoResult DxfDrawingReader::readSection(const DxfSectionPlace& section) {
+  if (named(section.name, "HEADER")) {
+    m_headers.push_back(bodyGroups(section.body));
+    return IoResult::success();
+  }
   if (named(section.name, "CLASSES")) return readClasses(section);
   bool structured = named(section.name, "TABLES") || named(section.name, "BLOCKS") ||
                     named(section.name, "ENTITIES") || named(section.name, "OBJECTS");
@@ -215,8 +240,8 @@ IoResult DxfDrawingReader::readSection(const DxfSection& section) {
     m_skipped.skip("section " + section.name);
     return IoResult::success();
   }
-  std::vector<DxfRecord> records;
-  IoResult result = splitRecords(section, records);
+  DxfRecordStream records(section);
+  IoResult result = records.start();
   if (!result.ok()) return result;
   if (named(section.name, "TABLES")) return readTables(records);
   if (named(section.name, "BLOCKS")) return readBlocks(records);
@@ -224,16 +249,10 @@ IoResult DxfDrawingReader::readSection(const DxfSection& section) {
   return readObjects(records);
 }
 
-// Header values are set once the tables they name are read.
-IoResult DxfDrawingReader::readHeader(const DxfSection& section) {
-  m_headers.push_back(&section);
-  return IoResult::success();
-}
-
 IoResult DxfDrawingReader::applyHeader() {
   std::string after;  // the known variable the next unknown one follows
-  for (const DxfSection* section : m_headers) {
-    std::span<const DxfGroup> body = section->body;
+  for (const std::vector<DxfGroup>& header : m_headers) {
+    std::span<const DxfGroup> body = header;
     std::size_t pos = 0;
     while (pos < body.size()) {
       const DxfGroup& nameGroup = body[pos];
@@ -293,11 +312,19 @@ void DxfDrawingReader::keepVersion(std::span<const DxfGroup> value) {
 }
 
 // The class of a record: entities by name and flags (POLYLINE, VERTEX and DIMENSION name
-// several classes), other objects by name. Null when the host has none.
-AcRxClass* classOf(const DxfRecord& record, const char* kind) {
-  if (std::string_view(kind) != "entity") return findClassByDxfName(record.type.c_str());
-  const DxfGroup* flags = record.find(70);
-  return entityClassForDxf(record.type.c_str(), flags ? static_cast<int>(flags->integer) : 0);
+// several classes), other objects by name. Null when the host has none. The classes do not
+// change during a read, so each name is looked up once.
+AcRxClass* DxfDrawingReader::classOf(const DxfRecord& record, const char* kind) {
+  bool entity = std::string_view(kind) == "entity";
+  const DxfGroup* flags = entity ? record.find(70) : nullptr;
+  int flags70 = flags ? static_cast<int>(flags->integer) : 0;
+  auto key = std::make_tuple(record.type, flags70, entity);
+  auto found = m_classes.find(key);
+  if (found != m_classes.end()) return found->second;
+  AcRxClass* cls = entity ? entityClassForDxf(record.type.c_str(), flags70)
+                          : findClassByDxfName(record.type.c_str());
+  m_classes.emplace(std::move(key), cls);
+  return cls;
 }
 
 // Reads one record into a new object of its DXF type, added to the database under the
@@ -396,11 +423,12 @@ AcDbObjectId DxfDrawingReader::tableFor(const SymbolTableKind& kind, const DxfRe
   return id;
 }
 
-IoResult DxfDrawingReader::readTables(const std::vector<DxfRecord>& records) {
+IoResult DxfDrawingReader::readTables(DxfRecordStream& records) {
   const SymbolTableKind* kind = nullptr;
   AcDbObjectId tableId;
   bool skipping = false;
-  for (const DxfRecord& record : records) {
+  DxfRecord record;
+  while (nextRecord(records, record)) {
     if (named(record.type, "TABLE")) {
       const DxfGroup* nameGroup = record.find(2);
       std::string name = nameGroup ? std::string(trimBlanks(nameGroup->text)) : "";
@@ -506,9 +534,10 @@ IoResult DxfDrawingReader::beginBlock(const DxfRecord& record, AcDbObjectId& blo
   return IoResult::success();
 }
 
-IoResult DxfDrawingReader::readBlocks(const std::vector<DxfRecord>& records) {
+IoResult DxfDrawingReader::readBlocks(DxfRecordStream& records) {
   AcDbObjectId blockId;
-  for (const DxfRecord& record : records) {
+  DxfRecord record;
+  while (nextRecord(records, record)) {
     IoResult result;
     if (named(record.type, "BLOCK")) {
       m_followerOwner = m_foreignOwner = AcDbObjectId();
@@ -546,9 +575,10 @@ AcDbObjectId DxfDrawingReader::spaceOf(const DxfRecord& record) {
   return id;
 }
 
-IoResult DxfDrawingReader::readEntities(const std::vector<DxfRecord>& records) {
+IoResult DxfDrawingReader::readEntities(DxfRecordStream& records) {
   m_followerOwner = m_foreignOwner = AcDbObjectId();
-  for (const DxfRecord& record : records) {
+  DxfRecord record;
+  while (nextRecord(records, record)) {
     IoResult result = readEntityInto(record, spaceOf(record));
     if (!result.ok()) return result;
   }
@@ -639,8 +669,9 @@ IoResult DxfDrawingReader::attachFollower(const DxfRecord& record, ReadObject& r
   return IoResult::success();
 }
 
-IoResult DxfDrawingReader::readObjects(const std::vector<DxfRecord>& records) {
-  for (const DxfRecord& record : records) {
+IoResult DxfDrawingReader::readObjects(DxfRecordStream& records) {
+  DxfRecord record;
+  while (nextRecord(records, record)) {
     ReadObject read;
     IoResult result = readObject(record, "object", read);
     if (!result.ok()) return result;
@@ -654,13 +685,14 @@ IoResult DxfDrawingReader::readObjects(const std::vector<DxfRecord>& records) {
 
 }  // namespace
 
-IoResult readDxfDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped) {
-  std::string text = decodeFileText(bytes);
-  DxfGroups groups;
-  IoResult result = readDxfGroups(text, groups);
-  if (!result.ok()) return result;
-  DxfDrawingReader reader(fresh, skipped);
-  return reader.read(groups);
+IoResult readDxfDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped,
+                        const std::function<void(const char*)>& readUpTo) {
+  std::string converted;
+  std::string_view text = fileText(bytes, converted);
+  // Places in a converted text are no places in the bytes.
+  bool inBytes = text.data() >= bytes.data() && text.data() <= bytes.data() + bytes.size();
+  DxfDrawingReader reader(fresh, skipped, inBytes ? readUpTo : nullptr);
+  return reader.read(text);
 }
 
 }  // namespace trlvhost

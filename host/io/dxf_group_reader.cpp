@@ -35,28 +35,6 @@ constexpr std::int64_t kShortMax = std::numeric_limits<std::uint16_t>::max();
 constexpr std::int64_t kLongMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kLongMax = std::numeric_limits<std::uint32_t>::max();
 
-// The lines of text without their ends, read one at a time.
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view text) : m_text(text) {}
-  bool next(std::string_view& line) {
-    if (m_pos >= m_text.size()) return false;
-    std::size_t end = m_text.find('\n', m_pos);
-    if (end == std::string_view::npos) end = m_text.size();
-    line = m_text.substr(m_pos, end - m_pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    m_pos = end + 1;
-    ++m_line;
-    return true;
-  }
-  int line() const { return m_line; }
-
- private:
-  std::string_view m_text;
-  std::size_t m_pos = 0;
-  int m_line = 0;
-};
-
 bool isHex(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text) {
@@ -79,70 +57,108 @@ bool fitsInteger(int type, std::int64_t value) {
   return value >= kLongMin && value <= kLongMax;
 }
 
-// Checks the value line against the group's kind and stores it.
-IoResult takeValue(DxfGroup& group, std::string_view value, int line) {
+// Checks the value line against the group's kind and stores it; without text, only the
+// numbers are stored.
+IoResult takeValue(DxfGroup& group, std::string_view value, int line, bool text) {
   switch (group.type) {
     case RTREAL:
     case RT3DPOINT: {
       std::optional<double> real = parseReal(value);
       if (!real) return badValue(group, value, line);
       group.real = *real;
-      group.text = std::string(trimBlanks(value));
-      return IoResult::success();
+      break;
     }
     case RTSHORT:
     case RTLONG: {
       std::optional<std::int64_t> integer = parseInteger(value);
       if (!integer || !fitsInteger(group.type, *integer)) return badValue(group, value, line);
       group.integer = *integer;
-      group.text = std::string(trimBlanks(value));
-      return IoResult::success();
+      break;
     }
-    case RTENAME: {
-      std::string_view handle = trimBlanks(value);
-      if (!isHex(handle)) return badValue(group, value, line);
-      group.text = std::string(handle);
-      return IoResult::success();
-    }
+    case RTENAME:
+      if (!isHex(trimBlanks(value))) return badValue(group, value, line);
+      break;
     default:
-      group.text = unescapeFromDxf(value);
+      if (text) group.text = unescapeFromDxf(value);
       return IoResult::success();
   }
+  if (text) group.text = std::string(trimBlanks(value));
+  return IoResult::success();
 }
 
 }  // namespace
 
-IoResult readDxfGroups(std::string_view text, DxfGroups& out) {
-  out = DxfGroups{};
-  if (text.substr(0, kBinaryDxfSentinel.size()) == kBinaryDxfSentinel) {
+bool DxfGroupCursor::nextLine(std::string_view& line) {
+  if (m_pos >= m_text.size()) return false;
+  std::size_t end = m_text.find('\n', m_pos);
+  if (end == std::string_view::npos) end = m_text.size();
+  line = m_text.substr(m_pos, end - m_pos);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  m_pos = end + 1;
+  ++m_line;
+  return true;
+}
+
+IoResult DxfGroupCursor::next(DxfGroup& group, bool& atEnd) { return read(group, atEnd, true); }
+
+IoResult DxfGroupCursor::check(DxfGroup& group, bool& atEnd) { return read(group, atEnd, false); }
+
+IoResult DxfGroupCursor::read(DxfGroup& group, bool& atEnd, bool allText) {
+  atEnd = m_endLine > 0;
+  if (atEnd) return IoResult::success();
+  if (m_pos == 0 && m_text.substr(0, kBinaryDxfSentinel.size()) == kBinaryDxfSentinel) {
     return IoResult::failure(Acad::eBadDwgHeader, "binary DXF is not supported, at line 1");
   }
-  LineCursor cursor(text);
   std::string_view codeLine;
-  while (cursor.next(codeLine)) {
-    DxfGroup group;
-    group.line = cursor.line();
-    std::optional<std::int64_t> code = parseInteger(codeLine);
-    bool inRange = code && *code >= 0 && *code <= std::numeric_limits<int>::max();
-    group.code = inRange ? static_cast<int>(*code) : -1;
-    group.type = inRange ? dxfFileGroupType(group.code) : RTNONE;
-    if (group.type == RTNONE) {
-      return IoResult::failure(Acad::eInvalidDxfCode, "bad group code " + quoted(codeLine) +
-                                                          " at line " + std::to_string(group.line));
-    }
-    std::string_view value;
-    if (!cursor.next(value)) break;
-    IoResult taken = takeValue(group, value, cursor.line());
-    if (!taken.ok()) return taken;
-    if (group.is(0, "EOF")) {
-      out.endLine = group.line;
-      return IoResult::success();
-    }
+  std::string_view value;
+  if (!nextLine(codeLine)) return truncated();
+  DxfGroup found;
+  found.line = m_line;
+  std::optional<std::int64_t> code = parseInteger(codeLine);
+  bool inRange = code && *code >= 0 && *code <= std::numeric_limits<int>::max();
+  found.code = inRange ? static_cast<int>(*code) : -1;
+  found.type = inRange ? dxfFileGroupType(found.code) : RTNONE;
+  if (found.type == RTNONE) {
+    return IoResult::failure(Acad::eInvalidDxfCode, "bad group code " + quoted(codeLine) +
+                                                        " at line " + std::to_string(found.line));
+  }
+  if (!nextLine(value)) return truncated();
+  bool marks = found.code == 0 || found.code == 2 || found.code == 5 || found.code == 105;
+  IoResult taken = takeValue(found, value, m_line, allText || marks);
+  if (!taken.ok()) return taken;
+  if (found.is(0, "EOF")) {
+    m_endLine = found.line;
+    atEnd = true;
+    return IoResult::success();
+  }
+  group = std::move(found);
+  return IoResult::success();
+}
+
+bool DxfGroupCursor::next(DxfGroup& group) {
+  bool atEnd = false;
+  return next(group, atEnd).ok() && !atEnd;
+}
+
+IoResult DxfGroupCursor::truncated() const {
+  return IoResult::failure(Acad::eEndOfFile, "unexpected end of file at line " +
+                                                 std::to_string(m_line) +
+                                                 " (the file is truncated)");
+}
+
+IoResult readDxfGroups(std::string_view text, DxfGroups& out) {
+  out = DxfGroups{};
+  DxfGroupCursor cursor(text);
+  DxfGroup group;
+  bool atEnd = false;
+  for (;;) {
+    IoResult result = cursor.next(group, atEnd);
+    if (!result.ok()) return result;
+    if (atEnd) break;
     out.groups.push_back(std::move(group));
   }
-  return IoResult::failure(Acad::eEndOfFile, "unexpected end of file at line " +
-                                                 std::to_string(cursor.line()) +
-                                                 " (the file is truncated)");
+  out.endLine = cursor.endLine();
+  return IoResult::success();
 }
 
 }  // namespace trlvhost

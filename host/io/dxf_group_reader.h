@@ -32,9 +32,37 @@ struct DxfGroups {
   int endLine = 0;               // the line of the end marker
 };
 
-// Splits text (UTF-8, any of LF and CRLF line ends) into groups, stopping at 0/EOF. Refuses,
-// naming the line, a code that is no group code, a value its code cannot carry, a binary DXF
-// and a file that ends before its end marker.
+// The groups of text (UTF-8, any of LF and CRLF line ends) one at a time, up to 0/EOF. Copies
+// of a cursor go on from where it stood, so that a place in the text can be read again.
+class DxfGroupCursor {
+ public:
+  explicit DxfGroupCursor(std::string_view text) : m_text(text) {}
+  // The next group, checked. Refuses, naming the line, a code that is no group code, a value
+  // its code cannot carry, a binary DXF and a file that ends before its end marker. At 0/EOF
+  // it sets atEnd, leaves group alone and stays there.
+  IoResult next(DxfGroup& group, bool& atEnd);
+  // The next group of text already checked; false at its end.
+  bool next(DxfGroup& group);
+  // Checks the next group as next does, but gives the text of the groups that mark sections,
+  // records and handles (0, 2, 5, 105) only: the others' values are checked and dropped.
+  IoResult check(DxfGroup& group, bool& atEnd);
+  // Where in the text the next group starts.
+  const char* place() const { return m_text.data() + m_pos; }
+  // The line of the end marker, once reached.
+  int endLine() const { return m_endLine; }
+
+ private:
+  IoResult read(DxfGroup& group, bool& atEnd, bool allText);
+  bool nextLine(std::string_view& line);
+  IoResult truncated() const;
+
+  std::string_view m_text;
+  std::size_t m_pos = 0;
+  int m_line = 0;
+  int m_endLine = 0;
+};
+
+// Splits text into groups with a DxfGroupCursor, stopping at 0/EOF, refusing what it refuses.
 IoResult readDxfGroups(std::string_view text, DxfGroups& out);
 
 }  // namespace trlvhost

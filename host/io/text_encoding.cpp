@@ -76,12 +76,20 @@ std::optional<unsigned char> cp1252Byte(char32_t codePoint) {
   return std::nullopt;
 }
 
-std::string decodeFileText(std::string_view bytes) {
-  if (!isValidUtf8(bytes)) return cp1252ToUtf8(bytes);
+std::string_view fileText(std::string_view bytes, std::string& converted) {
+  if (!isValidUtf8(bytes)) {
+    converted = cp1252ToUtf8(bytes);
+    return converted;
+  }
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     bytes.remove_prefix(kByteOrderMark.size());
   }
-  return std::string(bytes);
+  return bytes;
+}
+
+std::string decodeFileText(std::string_view bytes) {
+  std::string converted;
+  return std::string(fileText(bytes, converted));
 }
 
 void appendUtf8(std::string& out, char32_t codePoint) {

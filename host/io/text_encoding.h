@@ -20,6 +20,9 @@ std::optional<unsigned char> cp1252Byte(char32_t codePoint);
 // The file's bytes as UTF-8: as they are when valid UTF-8 (a byte order mark dropped),
 // converted from code page 1252 otherwise.
 std::string decodeFileText(std::string_view bytes);
+// The same text without a copy of bytes that are UTF-8 already: a view of bytes, or of
+// converted, which then holds the conversion.
+std::string_view fileText(std::string_view bytes, std::string& converted);
 
 // Appends the UTF-8 form of a code point (U+FFFD for one that UTF-8 cannot hold).
 void appendUtf8(std::string& out, char32_t codePoint);

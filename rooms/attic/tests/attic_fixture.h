@@ -41,6 +41,33 @@ inline Points pitchAlongX(double x0, double x1, double y0, double y1, double z0,
   return {{x0, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z0}};
 }
 
+// A polygon of the points, in order.
+inline PointNode* pointList(const Points& points) {
+  PointNode* head = nullptr;
+  for (const Point3& p : points) appendPoint(&head, p, kEdgeStraight, 0, 0);
+  return head;
+}
+
+// The signed area in plan: positive counter-clockwise.
+inline double planArea(const PointNode* polygon) {
+  double twice = 0.0;
+  for (const PointNode* p = polygon; p != nullptr; p = p->next) {
+    const Point3& q = (p->next != nullptr ? p->next : polygon)->point;
+    twice += p->point.x * q.y - q.x * p->point.y;
+  }
+  return twice / 2.0;
+}
+
+// The pitch as a list node of its own, the way collectRoofPitchPlanes makes it.
+inline RoofPlaneNode* pitchNode(const Points& outline, RoofPlaneNode* next = nullptr) {
+  PointList polygon(pointList(outline));
+  auto* node = new RoofPlaneNode{next};
+  EXPECT_TRUE(polygonPlane(polygon.get(), node->a, node->b, node->c, node->d));
+  for (PointNode* p = polygon.get(); p != nullptr; p = p->next) p->point.z = 0.0;
+  node->outline = polygon.release();
+  return node;
+}
+
 class AtticTest : public RoomCalculationTest {
  protected:
   // A covering INSERT whose outer contour is the outline, with the flags group when given.
@@ -56,31 +83,6 @@ class AtticTest : public RoomCalculationTest {
   void covering(const Points& outline, std::optional<int> flags = 0) {
     ads_name ignored;
     covering(outline, flags, ignored);
-  }
-
-  // The pitch as a list node of its own, the way collectRoofPitchPlanes makes it.
-  static RoofPlaneNode* pitchNode(const Points& outline, RoofPlaneNode* next = nullptr) {
-    PointList polygon(pointList(outline));
-    auto* node = new RoofPlaneNode{next};
-    EXPECT_TRUE(polygonPlane(polygon.get(), node->a, node->b, node->c, node->d));
-    for (PointNode* p = polygon.get(); p != nullptr; p = p->next) p->point.z = 0.0;
-    node->outline = polygon.release();
-    return node;
-  }
-
-  static PointNode* pointList(const Points& points) {
-    PointNode* head = nullptr;
-    for (const Point3& p : points) appendPoint(&head, p, kEdgeStraight, 0, 0);
-    return head;
-  }
-
-  static double planArea(const PointNode* polygon) {
-    double twice = 0.0;
-    for (const PointNode* p = polygon; p != nullptr; p = p->next) {
-      const Point3& q = (p->next != nullptr ? p->next : polygon)->point;
-      twice += p->point.x * q.y - q.x * p->point.y;
-    }
-    return twice / 2.0;
   }
 
   // Every triangle INSERT of the drawing, in the order they were made.

@@ -26,6 +26,12 @@ PointNode* atElevation(PointNode* polygon, double z) {
   return polygon;
 }
 
+// A counter-clockwise copy of the outline at the elevation.
+PointList orientedCopy(const PointNode* outline, double z) {
+  return PointList(
+      atElevation(orientPolygon(kOrientCounterClockwise, copyPointList(outline), nullptr), z));
+}
+
 AtticTriangle measureTriangle(const PointNode* corners, const RoofPlaneNode& pitch,
                               double floorElevation) {
   AtticTriangle t;
@@ -101,14 +107,11 @@ double coveredVolume(const CCALCVANI& room, const PointNode* covered, const Roof
 void CCALCVANI::computeAtticHeights(const PointNode* outline) {
   meanHeight = surface = 0.0;
   if (countNodes(outline) < 3) return;
-  PointList room(atElevation(
-      orientPolygon(kOrientCounterClockwise, copyPointList(outline), nullptr), floorElevation));
+  PointList room = orientedCopy(outline, floorElevation);
   int triangleNumber = 1;
   double volume = 0.0;
   for (const RoofPlaneNode* pitch = roofPlanes.get(); pitch != nullptr; pitch = pitch->next) {
-    PointList pitchOutline(atElevation(
-        orientPolygon(kOrientCounterClockwise, copyPointList(pitch->outline), nullptr),
-        floorElevation));
+    PointList pitchOutline = orientedCopy(pitch->outline, floorElevation);
     PointList covered(clipPolygonToPolygon(pitchOutline.get(), room.get()));
     if (!covered) continue;
     atElevation(covered.get(), floorElevation);
@@ -123,7 +126,7 @@ void CCALCVANI::takeAtticHeights(const PointNode* outline) {
   computeAtticHeights(outline);
   CDefEti* field = findField(definition, kHeightField);
   if (field == nullptr) return;
-  char text[64];
+  char text[512];  // "%f" of the largest finite real takes 316 characters
   std::snprintf(text, sizeof text, "%f", meanHeight);
   field->value = text;
 }

@@ -3,35 +3,12 @@
 
 #include <vector>
 
-#include "core/geometry/angles.h"
-#include "core/geometry/polygon_crossings.h"
 #include "core/geometry/polygon_orientation.h"
+#include "core/geometry/ring_ears.h"
 #include "core/geometry/user_break.h"
 
 namespace trlv {
 namespace {
-
-// The diagonal from a vertex lies within the polygon's angle there: seen from A it comes
-// before A's other neighbour sweeping counter-clockwise from A->B; seen from C the sweep from
-// it to C->B is shorter than the one from C's other neighbour.
-bool withinAngleAtA(const Point3& a, const Point3& b, const Point3& c, const Point3& other) {
-  return angleBetween(a, b, a, c) < angleBetween(a, b, a, other);
-}
-bool withinAngleAtC(const Point3& c, const Point3& b, const Point3& a, const Point3& other) {
-  return angleBetween(c, a, c, b) < angleBetween(c, other, c, b);
-}
-
-bool isEar(ContourNode* ring, ContourNode* node) {
-  ContourNode* before = prevRingNode(ring, node);
-  ContourNode* after = nextRingNode(ring, node);
-  const Point3& a = before->head->point;
-  const Point3& b = node->head->point;
-  const Point3& c = after->head->point;
-  if (angleBetween(b, c, b, a) >= piValue) return false;
-  if (!withinAngleAtA(a, b, c, prevRingNode(ring, before)->head->point)) return false;
-  if (!withinAngleAtC(c, b, a, nextRingNode(ring, after)->head->point)) return false;
-  return !segmentCrossesRing(ring, before->head, node->head, after->head);
-}
 
 // The triangles cut so far, in order; freed unless handed over.
 struct TriangleChain {
@@ -55,7 +32,7 @@ struct TriangleChain {
 // Cuts the first ear of the walk from the ring's start; false when the walk finds none.
 bool cutEar(VertexRing& ring, TriangleChain& triangles) {
   for (ContourNode* node = ring.get(); node != nullptr; node = node->next) {
-    if (!isEar(ring.get(), node)) continue;
+    if (!isRingEar(ring.get(), prevRingNode(ring.get(), node))) continue;
     triangles.add(prevRingNode(ring.get(), node)->head, node->head,
                   nextRingNode(ring.get(), node)->head);
     ring.reset(removeRingNode(ring.release(), node));

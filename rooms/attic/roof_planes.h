@@ -2,26 +2,14 @@
 // plan outline.
 #pragma once
 
-#include <memory>
-
-#include "core/geometry/point_list.h"
+#include "coverings/model/covering_planes.h"
 
 namespace trlv {
 
 // One pitch: the plane a x + b y + c z + d = 0 (c never 0) and its outline at z 0. Nodes are
 // chained; the holder of the head owns the list and every outline.
-struct RoofPlaneNode {
-  RoofPlaneNode* next = nullptr;
-  double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
-  PointNode* outline = nullptr;
-};
-
-RoofPlaneNode* freeRoofPlanes(RoofPlaneNode* head);
-
-struct RoofPlaneDeleter {
-  void operator()(RoofPlaneNode* head) const { freeRoofPlanes(head); }
-};
-using RoofPlaneList = std::unique_ptr<RoofPlaneNode, RoofPlaneDeleter>;
+using RoofPlaneNode = CoveringPlane;
+using RoofPlaneList = CoveringPlaneList;
 
 // The height of the pitch's plane over the plan point (x, y).
 double pitchHeight(const RoofPlaneNode& pitch, double x, double y);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "core/geometry/point_in_polygon.h"
 #include "core/geometry/points.h"

@@ -147,7 +147,7 @@ class CCALCVANI {
   ads_name contourPolyline{0, 0};
 
   // The roof pitches over the floor, the last covering selected first.
-  RoofPlaneList roofPlanes;
+  RoofPitchList roofPlanes;
 
   // The engine context of the generation under way.
   ObjectContextPtr context;

@@ -9,7 +9,7 @@ namespace trlv {
 // One pitch: the plane a x + b y + c z + d = 0 (c never 0) and its outline at z 0. Nodes are
 // chained; the holder of the head owns the list and every outline.
 using RoofPlaneNode = CoveringPlane;
-using RoofPlaneList = CoveringPlaneList;
+using RoofPitchList = CoveringPlaneList;
 
 // The height of the pitch's plane over the plan point (x, y).
 double pitchHeight(const RoofPlaneNode& pitch, double x, double y);

@@ -37,7 +37,7 @@ TEST_F(AtticTest, TheFlagsLeaveOutProfilesAndOneFaceLayerElements) {
     SCOPED_TRACE(c.name);
     ads_name slab;
     covering(pitchAlongX(0, 400, 0, 500, 200, 400), c.flags, slab);
-    RoofPlaneList pitches(collectRoofPitchPlanes(0.0));
+    RoofPitchList pitches(collectRoofPitchPlanes(0.0));
     EXPECT_EQ(pitches != nullptr, c.taken);
     acdbEntDel(slab);
   }
@@ -67,7 +67,7 @@ TEST_F(AtticTest, APitchRisesAboveTheFloorInAPlaneThatIsNotVertical) {
     SCOPED_TRACE(c.name);
     ads_name slab;
     covering(c.outline, 0, slab);
-    RoofPlaneList pitches(collectRoofPitchPlanes(c.floor));
+    RoofPitchList pitches(collectRoofPitchPlanes(c.floor));
     EXPECT_EQ(pitches != nullptr, c.taken);
     acdbEntDel(slab);
   }
@@ -78,7 +78,7 @@ TEST_F(AtticTest, APitchRisesAboveTheFloorInAPlaneThatIsNotVertical) {
 TEST_F(AtticTest, PitchesComeLastSelectedFirstWithTheirPlaneAndFlatOutline) {
   covering(pitchAlongX(0, 200, 0, 500, 200, 300));
   covering(pitchAlongX(200, 400, 0, 500, 300, 200));
-  RoofPlaneList pitches(collectRoofPitchPlanes(0.0));
+  RoofPitchList pitches(collectRoofPitchPlanes(0.0));
   ASSERT_NE(pitches, nullptr);
   ASSERT_NE(pitches->next, nullptr);
   EXPECT_EQ(pitches->next->next, nullptr);

@@ -16,6 +16,7 @@
 #include "core/geometry/point3.h"
 #include "objects/object_context.h"
 #include "objects/object_selection.h"
+#include "rooms/attic/roof_planes.h"
 #include "rooms/label_definitions.h"
 #include "rooms/room_model_file.h"
 #include "walls/model/floor_walls_model.h"
@@ -74,6 +75,10 @@ class CCALCVANI {
   bool editRoomDefinition();
   // The label parameters of the room into the held engine context (nothing without one).
   void setLabelParameters();
+  // [in a command] The mean height (volume under the roof pitches over the room's area, 0
+  // when the area is not positive) and the surface of the walls under them, over the room
+  // outline; each triangle drawn when the triangle flag is on.
+  void computeAtticHeights(const PointNode* outline);
 
   // The label model and its definition.
   std::string modelName;
@@ -141,6 +146,9 @@ class CCALCVANI {
   double polylinePerimeter = 0.0;
   ads_name contourPolyline{0, 0};
 
+  // The roof pitches over the floor, the last covering selected first.
+  RoofPitchList roofPlanes;
+
   // The engine context of the generation under way.
   ObjectContextPtr context;
 
@@ -192,6 +200,9 @@ class CCALCVANI {
  private:
   void setNetArea(double area);
   void sumOpenings(const FaceRef* trail, double minimumArea, double notDeducted);
+  // The attic heights over the outline, the mean height written into field 70 when there is
+  // one.
+  void takeAtticHeights(const PointNode* outline);
 
   // ---- Room labels and room tables: their helpers ----
   // The held context made for the request and generated with the calculator's parameters and

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/geometry/angles.h"
-#include "core/geometry/polygon_crossings.h"
 #include "core/geometry/resbuf_chain.h"
+#include "core/geometry/ring_ears.h"
 #include "core/geometry/tolerance.h"
 #include "core/geometry/user_break.h"
 #include "core/geometry/xdata_names.h"
@@ -64,24 +63,10 @@ void writeTriangle(const CFALDA& covering, const int keyBits[2], double h, bool 
   pen.face(covering.topLayer.c_str(), top, flags[1]);
 }
 
-bool isEar(ContourNode* ring, ContourNode* a) {
-  ContourNode* b = nextRingNode(ring, a);
-  ContourNode* c = nextRingNode(ring, b);
-  const Point3& pa = a->head->point;
-  const Point3& pb = b->head->point;
-  const Point3& pc = c->head->point;
-  const Point3& pp = prevRingNode(ring, a)->head->point;
-  const Point3& pn = nextRingNode(ring, c)->head->point;
-  return angleBetween(pb, pc, pb, pa) < piValue &&
-         angleBetween(pa, pb, pa, pc) < angleBetween(pa, pb, pa, pp) &&
-         angleBetween(pc, pa, pc, pb) < angleBetween(pc, pn, pc, pb) &&
-         !segmentCrossesRing(ring, a->head, b->head, c->head);
-}
-
 // The first ear from the head, null when none.
 ContourNode* firstEar(ContourNode* ring) {
   for (ContourNode* a = ring; a != nullptr; a = a->next) {
-    if (isEar(ring, a)) return a;
+    if (isRingEar(ring, a)) return a;
   }
   return nullptr;
 }

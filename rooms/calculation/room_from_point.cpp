@@ -86,9 +86,13 @@ bool CCALCVANI::computeRoom(const Point3& point, CFACCIATE& model) {
   ventilationArea += slabVentilation;
   if (fixedWindowArea) windowsArea = fixedWindowValue;
   if (fixedVentArea) ventilationArea = fixedVentValue;
-  const double h = fieldReal(definition, kHeightField);
-  meanHeight = h;
-  surface = netAreaLiving + netAreaNonLiving + h * perimeter - plasterDeduction;
+  if (heightFromDefinition) {
+    const double h = fieldReal(definition, kHeightField);
+    meanHeight = h;
+    surface = netAreaLiving + netAreaNonLiving + h * perimeter - plasterDeduction;
+  } else {
+    takeAtticHeights(contour.get());
+  }
   return true;
 }
 

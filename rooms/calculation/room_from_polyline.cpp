@@ -39,6 +39,7 @@ bool CCALCVANI::measurePolyline() {
   drawPolygon(outline.get(), kOutlineColour);
   polylineArea = measures.area - computeRoomDeductions(outline.get(), floorElevation);
   polylinePerimeter = measures.perimeter;
+  if (!heightFromDefinition) takeAtticHeights(outline.get());
   return true;
 }
 

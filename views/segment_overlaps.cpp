@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/geometry/points.h"
 #include "geapi.h"
 #include "views/view_segments.h"
 #include "views/view_state.h"
@@ -17,15 +18,13 @@ constexpr double kFlat = 1.1920928955078125e-07;
 
 bool isSection(const ViewSegment& s) { return s.colour == kSectionColour; }
 
-double planLength(const Point3& a, const Point3& b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
 AcGeLine2d planLine(const ViewSegment& s) {
   return AcGeLine2d(AcGePoint2d(s.start.x, s.start.y), AcGePoint2d(s.end.x, s.end.y));
 }
 
 // The plan distance of p from the line through a and b (a and b apart).
 double offLine(const Point3& a, const Point3& b, const Point3& p) {
-  return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / planLength(a, b);
+  return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / distance2d(a, b);
 }
 
 // c beyond a, away from b, by more than the tolerance along one axis.
@@ -36,12 +35,12 @@ bool beyond(double a, double b, double c, double tolerance) {
 // The plan distance of p's foot from s's start along s.
 double along(const ViewSegment& s, const Point3& p) {
   return ((p.x - s.start.x) * (s.end.x - s.start.x) + (p.y - s.start.y) * (s.end.y - s.start.y)) /
-         planLength(s.start, s.end);
+         distance2d(s.start, s.end);
 }
 
 // The point of s at the plan distance from its start.
 Point3 pointAlong(const ViewSegment& s, double distance) {
-  const double f = distance / planLength(s.start, s.end);
+  const double f = distance / distance2d(s.start, s.end);
   return {s.start.x + f * (s.end.x - s.start.x), s.start.y + f * (s.end.y - s.start.y),
           s.start.z + f * (s.end.z - s.start.z)};
 }
@@ -126,7 +125,7 @@ class OverlapPass {
     }
     const std::size_t cut = gFarther ? g : h;
     ViewSegment& s = *m_slots[cut];
-    if (planLength(s.start, s.end) < m_view.minLength) {
+    if (distance2d(s.start, s.end) < m_view.minLength) {
       remove(cut);
     } else {
       setSegmentBounds(s, m_view.cellSize);
@@ -153,7 +152,7 @@ class OverlapPass {
 }  // namespace
 
 bool collinearSegments2d(const ViewSegment& a, const ViewSegment& b, double tolerance) {
-  if (planLength(a.start, a.end) <= 0.0 || planLength(b.start, b.end) <= 0.0) return false;
+  if (distance2d(a.start, a.end) <= 0.0 || distance2d(b.start, b.end) <= 0.0) return false;
   AcGeTol tol;
   tol.setEqualPoint(tolerance);
   tol.setEqualVector(tolerance);
@@ -170,14 +169,14 @@ int collinearPosition(const Point3& a, const Point3& b, const Point3& c, bool de
 }
 
 double depthAtPlanPoint(const ViewSegment& s, double x, double y) {
-  const double length = planLength(s.start, s.end);
+  const double length = distance2d(s.start, s.end);
   if (length <= 0.0) return s.start.z;
-  return s.start.z + planLength(s.start, {x, y, 0.0}) / length * (s.end.z - s.start.z);
+  return s.start.z + distance2d(s.start, {x, y, 0.0}) / length * (s.end.z - s.start.z);
 }
 
 ViewSegment* splitAtOverlap(ViewSegment& s, const ViewSegment& o, bool& covered, double tolerance) {
   covered = false;
-  const double length = planLength(s.start, s.end);
+  const double length = distance2d(s.start, s.end);
   if (length <= 0.0) return nullptr;
   const double t0 = along(s, o.start), t1 = along(s, o.end);
   const double low = std::max(0.0, std::min(t0, t1)), high = std::min(length, std::max(t0, t1));

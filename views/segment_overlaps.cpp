@@ -8,6 +8,8 @@
 
 #include "core/geometry/points.h"
 #include "geapi.h"
+#include "views/hidden_line_index.h"
+#include "views/plan_grid.h"
 #include "views/view_segments.h"
 #include "views/view_state.h"
 
@@ -51,25 +53,49 @@ Point3 onSegmentAt(const ViewSegment& s, const Point3& p) {
 }
 
 // The final list as slots, in list order; a removed segment leaves an empty slot and a far
-// piece goes to the end.
+// piece goes to the end. The later segments whose bounds may overlap a segment's are found
+// through a plan grid; segments only shrink in the pass, so the bounds they were filed with
+// still hold them, and removed ones are freed only at the end so that no two filed share an
+// address.
 class OverlapPass {
  public:
   explicit OverlapPass(CSezione& view) : m_view(view) {
     for (ViewSegment* s = view.finalSegments; s != nullptr; s = s->next) m_slots.push_back(s);
     view.finalSegments = nullptr;
+    spanViewGrid(m_near, view, m_slots.size());
+    for (std::size_t slot = 0; slot < m_slots.size(); ++slot) file(slot);
+  }
+  OverlapPass(const OverlapPass&) = delete;
+  OverlapPass& operator=(const OverlapPass&) = delete;
+  ~OverlapPass() {
+    for (ViewSegment* s : m_removed) delete s;
   }
 
   void run() {
     const std::size_t count = m_slots.size();
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
       m_view.showProgress(80 + static_cast<int>(std::min(i, count) * 20 / std::max<std::size_t>(count, 1)));
-      for (std::size_t j = i + 1; j < m_slots.size() && m_slots[i] != nullptr; ++j)
+      if (m_slots[i] == nullptr) continue;
+      for (std::size_t j : laterNear(i)) {
+        if (m_slots[i] == nullptr) break;
         if (m_slots[j] != nullptr && overlapXY(m_slots[i]->bounds, m_slots[j]->bounds)) compare(i, j);
+      }
     }
     relink();
   }
 
  private:
+  void file(std::size_t slot) { m_near.insert(m_slots[slot], m_slots[slot]->bounds, 0, slot); }
+
+  // The slots after g filed where g's bounds reach, in list order.
+  std::vector<std::size_t> laterNear(std::size_t g) {
+    std::vector<std::size_t> later;
+    for (const auto& filed : m_near.near(m_slots[g]->bounds))
+      if (filed.sequence > g) later.push_back(static_cast<std::size_t>(filed.sequence));
+    std::sort(later.begin(), later.end());
+    return later;
+  }
+
   void compare(std::size_t g, std::size_t h) {
     const ViewSegment& a = *m_slots[g];
     const ViewSegment& b = *m_slots[h];
@@ -106,6 +132,7 @@ class OverlapPass {
     if (far == nullptr) return;
     setSegmentBounds(*far, m_view.cellSize);
     m_slots.push_back(far);
+    file(m_slots.size() - 1);
   }
 
   // h runs from inside g out beyond g's end (or start): the farther one gives up the common
@@ -133,7 +160,7 @@ class OverlapPass {
   }
 
   void remove(std::size_t slot) {
-    delete m_slots[slot];
+    m_removed.push_back(m_slots[slot]);
     m_slots[slot] = nullptr;
   }
 
@@ -147,6 +174,8 @@ class OverlapPass {
 
   CSezione& m_view;
   std::vector<ViewSegment*> m_slots;
+  std::vector<ViewSegment*> m_removed;
+  PlanGrid<ViewSegment> m_near;
 };
 
 }  // namespace

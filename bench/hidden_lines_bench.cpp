@@ -1,8 +1,8 @@
-// The hidden-line steps (registration through visibility) as the face count grows: a grid of
-// turned boxes at staggered depths, each overlapping its neighbours so that they hide each
-// other, as the rows of a building's facade do. Sizes are those of a drawing in centimetres
-// (boxes of 5 m on a 4 m grid), the unit the cell size of the step is made for. Reports the
-// time per size and its growth per tenfold size.
+// The hidden-line steps (registration through visibility) and the overlap pass of the output
+// as the face count grows: a grid of turned boxes at staggered depths, each overlapping its
+// neighbours so that they hide each other, as the rows of a building's facade do. Sizes are
+// those of a drawing in centimetres (boxes of 5 m on a 4 m grid), the unit the cell size of
+// the step is made for. Reports the time per size and its growth per tenfold size.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "dbapi.h"
 #include "views/face_node.h"
 #include "views/hidden_lines.h"
+#include "views/segment_overlaps.h"
 #include "views/view_state.h"
 
 namespace trlv {
@@ -82,6 +83,7 @@ void BM_HiddenLines(benchmark::State& state) {
     for (const FaceNode* f = view.faces; f; f = f->next) registerFace(view, *f);
     splitSegmentsAtFaces(view);
     resolveVisibility(view);
+    removeSegmentOverlaps(view);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     drawn = 0;
     for (const ViewSegment* s = view.finalSegments; s; s = s->next) ++drawn;

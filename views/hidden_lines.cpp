@@ -7,7 +7,6 @@
 
 #include "core/geometry/points.h"
 #include "views/hidden_line_index.h"
-#include "views/segment_overlaps.h"
 #include "views/view_state.h"
 #include "views/view_vectors.h"
 
@@ -159,7 +158,6 @@ void resolveVisibility(CSezione& view) {
     }
   }
   index.finalEnds.clear();
-  if (!view.cancelled) removeSegmentOverlaps(view);
 }
 
 }  // namespace trlv

@@ -18,8 +18,7 @@ void registerFace(CSezione& view, const FaceNode& face);
 void splitSegmentsAtFaces(CSezione& view);
 // The collected line pieces join the segment lists.
 void distributeLineSegments(CSezione& view);
-// Cuts away what lies behind the hiders; the rest goes to the final list, each stretch of
-// the plan drawn once.
+// Cuts away what lies behind the hiders; the rest goes to the final list, duplicates merged.
 void resolveVisibility(CSezione& view);
 
 // The part of the segment the hider covers is cut away: hidden is set when nothing of it is

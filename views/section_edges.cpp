@@ -1,11 +1,12 @@
-// Section edge merging and the visible pieces they cover.
+// Section edge merging.
 #include "views/section_edges.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/geometry/tolerance.h"
+#include "views/segment_overlaps.h"
 #include "views/view_segments.h"
+#include "views/view_state.h"
 
 namespace trlv {
 namespace {
@@ -24,10 +25,6 @@ Point3 at(const Point3& a, const Point3& b, double t) {
 
 double planLength(const ViewSegment& s) { return std::hypot(s.end.x - s.start.x, s.end.y - s.start.y); }
 
-bool collinearSegments(const ViewSegment& a, const ViewSegment& b) {
-  return planLength(a) > 0.0 && onLine(a.start, a.end, b.start) && onLine(a.start, a.end, b.end);
-}
-
 // The stretch of b along a, as parameters of a, low first.
 void stretchOn(const ViewSegment& a, const ViewSegment& b, double& low, double& high) {
   const double t0 = along(a.start, a.end, b.start);
@@ -38,7 +35,7 @@ void stretchOn(const ViewSegment& a, const ViewSegment& b, double& low, double& 
 
 // a grows over b when they overlap or touch within the tolerance.
 bool absorb(ViewSegment& a, const ViewSegment& b, double tolerance) {
-  if (!collinearSegments(a, b)) return false;
+  if (!collinearSegments2d(a, b, tolerance)) return false;
   double low = 0.0, high = 0.0;
   stretchOn(a, b, low, high);
   const double slack = tolerance / planLength(a);
@@ -50,12 +47,13 @@ bool absorb(ViewSegment& a, const ViewSegment& b, double tolerance) {
   return true;
 }
 
-bool mergeOnce(ViewSegment* segments, double tolerance, bool sameGroup) {
-  for (ViewSegment* a = segments; a != nullptr; a = a->next) {
+bool mergeOnce(CSezione& view, bool sameGroup) {
+  for (ViewSegment* a = view.finalSegments; a != nullptr; a = a->next) {
     if (!isSection(*a)) continue;
     for (ViewSegment* prev = a; prev->next != nullptr; prev = prev->next) {
       ViewSegment* b = prev->next;
-      if (!isSection(*b) || (sameGroup && b->group != a->group) || !absorb(*a, *b, tolerance)) continue;
+      if (!isSection(*b) || (sameGroup && b->group != a->group) || !absorb(*a, *b, view.minLength)) continue;
+      setSegmentBounds(*a, view.cellSize);
       prev->next = b->next;
       delete b;
       return true;
@@ -64,58 +62,10 @@ bool mergeOnce(ViewSegment* segments, double tolerance, bool sameGroup) {
   return false;
 }
 
-ViewSegment* pieceOf(const ViewSegment& s, double from, double to) {
-  auto* piece = new ViewSegment(s);
-  piece->start = at(s.start, s.end, from);
-  piece->end = at(s.start, s.end, to);
-  return piece;
-}
-
-// The pieces of v that the edge leaves, in place of v; false when the edge does not touch it.
-bool cutCovered(ViewSegment*& v, const ViewSegment& edge, double tolerance) {
-  if (!collinearSegments(*v, edge)) return false;
-  double low = 0.0, high = 0.0;
-  stretchOn(*v, edge, low, high);
-  const double length = planLength(*v);
-  const double slack = tolerance / length;
-  if (high <= slack || low >= 1.0 - slack) return false;
-  ViewSegment* next = v->next;
-  ViewSegment* pieces = next;
-  if ((1.0 - high) * length >= tolerance) {
-    ViewSegment* piece = pieceOf(*v, high, 1.0);
-    piece->next = pieces;
-    pieces = piece;
-  }
-  if (low * length >= tolerance) {
-    ViewSegment* piece = pieceOf(*v, 0.0, low);
-    piece->next = pieces;
-    pieces = piece;
-  }
-  delete v;
-  v = pieces;
-  return true;
-}
-
 }  // namespace
 
-bool onLine(const Point3& a, const Point3& b, const Point3& p) {
-  const double length = std::hypot(b.x - a.x, b.y - a.y);
-  if (length <= 0.0) return false;
-  const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-  return std::fabs(cross) / length <= drawingTolerance;
-}
-
-void mergeTouchingSectionEdges(ViewSegment*& segments, double tolerance, bool sameGroup) {
-  while (mergeOnce(segments, tolerance, sameGroup)) {
-  }
-}
-
-void removeCoveredLines(ViewSegment*& segments, double tolerance) {
-  for (const ViewSegment* edge = segments; edge != nullptr; edge = edge->next) {
-    if (!isSection(*edge)) continue;
-    for (ViewSegment** link = &segments; *link != nullptr;) {
-      if (*link == edge || isSection(**link) || !cutCovered(*link, *edge, tolerance)) link = &(*link)->next;
-    }
+void mergeTouchingSectionEdges(CSezione& view, bool sameGroup) {
+  while (mergeOnce(view, sameGroup)) {
   }
 }
 

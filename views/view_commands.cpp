@@ -77,7 +77,8 @@ bool insertView(const CSezione& view, const std::string& block, bool withDefinit
   return makeEntity(insert.get());
 }
 
-// The view's block with its hatches and its reference; false when no line was written.
+// The view's block with its hatches and its reference; false when no line was written (or
+// the user broke off the output).
 bool makeViewBlock(CSezione& view, bool fit, bool withDefinition, bool shadowsFlag) {
   const std::string block = writeViewBlock(view, fit);
   if (block.empty()) return false;
@@ -126,7 +127,7 @@ void generateView(bool selection, bool shadows) {
     if (view.wroteLine) writeSectionHatches(view, nullptr);
     return;
   }
-  if (!makeViewBlock(view, fit, !selection, shadows)) printMessage(kNoObjects);
+  if (!makeViewBlock(view, fit, !selection, shadows) && !view.cancelled) printMessage(kNoObjects);
 }
 
 bool regenerateView(const ads_name entity) {
@@ -144,7 +145,7 @@ bool regenerateView(const ads_name entity) {
   // (the model erased, its layers frozen) would otherwise lose the view and its definition.
   if (makeViewBlock(view, false, true, shadowsFlag)) {
     acdbEntDel(entity);
-  } else {
+  } else if (!view.cancelled) {
     printMessage(kNoObjects);
   }
   return true;

@@ -14,6 +14,7 @@
 #include "core/layers/layer_catalogue.h"
 #include "views/section_contours.h"
 #include "views/section_edges.h"
+#include "views/segment_overlaps.h"
 #include "views/shadow_entry.h"
 #include "views/view_segments.h"
 #include "views/view_state.h"
@@ -64,7 +65,9 @@ void writeLine(const std::string& layer, int colour, const Point3& from, const P
 
 // Both ends of s on g's line (plan), and one end of s within the tolerance of one of g's.
 bool continuesOnLine(const ViewSegment& g, const ViewSegment& s, double tolerance) {
-  if (!onLine(g.start, g.end, s.start) || !onLine(g.start, g.end, s.end)) return false;
+  if (collinearPosition(g.start, g.end, s.start, true, tolerance) == 0 ||
+      collinearPosition(g.start, g.end, s.end, true, tolerance) == 0)
+    return false;
   const Point3* ge[2] = {&g.start, &g.end};
   const Point3* se[2] = {&s.start, &s.end};
   for (const Point3* a : ge)
@@ -158,7 +161,7 @@ void fitSide(double window, double drawn, double& scale) {
 }
 
 void findSectionContours(CSezione& view) {
-  mergeTouchingSectionEdges(view.finalSegments, view.minLength, true);
+  mergeTouchingSectionEdges(view, true);
   splitSectionEdgesAtJunctions(view);
   std::vector<SectionGroup> groups = sectionGroups(view);
   traceSectionContours(groups, view.minLength, view.sectionContours);
@@ -200,8 +203,9 @@ ViewPlacement viewPlacement(const ViewSegment* segments, const Point3& insertion
 
 void writeViewLines(CSezione& view, bool fit) {
   if (view.cleanSection) findSectionContours(view);
-  mergeTouchingSectionEdges(view.finalSegments, view.minLength, false);
-  removeCoveredLines(view.finalSegments, view.minLength);
+  mergeTouchingSectionEdges(view, false);
+  removeSegmentOverlaps(view);
+  if (view.cancelled) return;
   const ViewPlacement placement =
       viewPlacement(view.finalSegments, view.insertionPoint, fit ? &view.windowCorner : nullptr);
   placePoints(view.dimensionPoints.get(), placement);

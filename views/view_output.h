@@ -25,7 +25,8 @@ struct ViewPlacement {
 ViewPlacement viewPlacement(const ViewSegment* segments, const Point3& insertion, const Point3* corner);
 
 // [in a command] Writes the view's lines (into the open block, or the current space) and
-// sets the view's wroteLine when some line was written. The final list is consumed.
+// sets the view's wroteLine when some line was written. The final list is consumed; a user
+// break during the overlap pass leaves it and writes nothing.
 void writeViewLines(CSezione& view, bool fit);
 
 }  // namespace trlv

@@ -56,6 +56,7 @@ TEST_F(HiddenLines, EdgeAlongTwoNeighboursEdgesIsDrawnOnce) {
     for (const FaceNode* f = view.faces; f; f = f->next) registerFace(view, *f);
     splitSegmentsAtFaces(view);
     resolveVisibility(view);
+    removeSegmentOverlaps(view);
     double along = 0.0;
     for (const ViewSegment* s = view.finalSegments; s; s = s->next) {
       if (std::fabs(s->start.y) > 1e-9 || std::fabs(s->end.y) > 1e-9) continue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "views/hidden_lines.h"
+#include "views/segment_overlaps.h"
 #include "views/tests/view_fixture.h"
 
 namespace trlv::test {
@@ -53,6 +54,7 @@ inline std::vector<Seg> runScene(CSezione& view, const Scene& scene, int colour 
   splitSegmentsAtFaces(view);
   distributeLineSegments(view);
   resolveVisibility(view);
+  removeSegmentOverlaps(view);
   std::vector<Seg> out;
   for (const ViewSegment* s = view.finalSegments; s; s = s->next)
     out.push_back({s->start, s->end, s->colour});

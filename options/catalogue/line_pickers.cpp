@@ -14,19 +14,32 @@ namespace {
 
 constexpr const char* kContinuousRow = "Continuous, Continua ________________";
 
-// The selected row's text; empty when none.
-std::string selectedText(const CListBox& list) {
-  CString text;
-  const int row = list.GetCurSel();
-  if (row >= 0) list.GetText(row, text);
-  return text;
-}
-
 }  // namespace
 
-void CDlgTipoLinea::DoDataExchange(CDataExchange* dx) {
+void CListPickerDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Control(dx, kList, m_list);
+  DDX_Control(dx, m_listId, m_list);
+}
+
+void CListPickerDialog::OnOK() {
+  const int row = m_list.GetCurSel();
+  if (row >= 0) {
+    CString text;
+    m_list.GetText(row, text);
+    takeRow(text);
+  }
+  CDialog::OnOK();
+}
+
+void CListPickerDialog::selectFirstRow(const std::function<bool(const std::string&)>& accepts) {
+  for (int row = 0; row < m_list.GetCount(); ++row) {
+    CString text;
+    m_list.GetText(row, text);
+    if (accepts(text)) {
+      m_list.SetCurSel(row);
+      return;
+    }
+  }
 }
 
 BOOL CDlgTipoLinea::OnInitDialog() {
@@ -40,41 +53,26 @@ BOOL CDlgTipoLinea::OnInitDialog() {
       if (!line.empty() && line[0] == '*') m_list.AddString(line.substr(1).c_str());
     }
   }
-  for (int row = 0; row < m_list.GetCount(); ++row) {
-    CString text;
-    m_list.GetText(row, text);
-    if (strncasecmp(text.c_str(), m_linetype.c_str(), m_linetype.size()) == 0) {
-      m_list.SetCurSel(row);
-      break;
-    }
-  }
+  selectFirstRow([this](const std::string& text) {
+    return strncasecmp(text.c_str(), m_linetype.c_str(), m_linetype.size()) == 0;
+  });
   return TRUE;
 }
 
-void CDlgTipoLinea::OnOK() {
-  const std::string text = selectedText(m_list);
+void CDlgTipoLinea::takeRow(const std::string& text) {
   if (!text.empty()) m_linetype = text.substr(0, text.find(','));
-  CDialog::OnOK();
-}
-
-void CDlgSpessLinea::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
-  DDX_Control(dx, kList, m_list);
 }
 
 BOOL CDlgSpessLinea::OnInitDialog() {
   CDialog::OnInitDialog();
   for (const char* row : kLineweightRows) m_list.AddString(row);
   const std::string wanted = lineweightRowText(m_lineweight);
-  for (int row = 0; row < m_list.GetCount(); ++row)
-    if (wanted == kLineweightRows[static_cast<std::size_t>(row)]) m_list.SetCurSel(row);
+  selectFirstRow([&wanted](const std::string& text) { return text == wanted; });
   return TRUE;
 }
 
-void CDlgSpessLinea::OnOK() {
-  const std::string text = selectedText(m_list);
+void CDlgSpessLinea::takeRow(const std::string& text) {
   if (!text.empty()) m_lineweight = lineweightOfRow(text, m_lineweight);
-  CDialog::OnOK();
 }
 
 }  // namespace trlv

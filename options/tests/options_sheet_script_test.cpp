@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,69 @@ TEST_F(OptionsSheetScript, ANewUnitRescalesWhatTheQuantitiesPageWrites) {
   EXPECT_DOUBLE_EQ(setupReal(5), 0.01) << out;
   EXPECT_DOUBLE_EQ(setupReal(17), 1.0) << "the quantities page read the rescaled value again";
   EXPECT_DOUBLE_EQ(setupReal(256), 10.0) << "the size typed gives way to the stored one";
+}
+
+// The fixed point symbol size typed on the parameters page is kept unless a new unit is
+// applied with it: then the page reads the stored settings again.
+TEST_F(OptionsSheetScript, TheFixedPointSizeTypedGivesWayOnlyToANewUnit) {
+  struct Case {
+    const char* unitLine;
+    double kept;
+  };
+  const Case cases[] = {
+      {"", 77.0},
+      {"> set 1016 0.01\n", 10.0},
+      {"> set 1016 1\n", 10.0},  // the same factor typed again counts as a change
+  };
+  setSetupReal(256, 10.0);
+  saveDrawing();
+  for (const Case& c : cases) {
+    const std::string out =
+        runAndOpen(std::string("TRLVOPTIONS\n> page 3\n> set 1019 77\n") + c.unitLine + "> ok\n");
+    EXPECT_DOUBLE_EQ(setupReal(256), c.kept) << c.unitLine << out;
+  }
+}
+
+// The combo lists the definitions of the "tab" folder, sorted; a stored name no longer there
+// gives way to the first one, which OK stores.
+TEST_F(OptionsSheetScript, RoomLabelCombo) {
+  trlvhost::test::TempFolder config;
+  const std::filesystem::path tab = std::filesystem::path(config.path()) / "support" / "tab";
+  std::filesystem::create_directories(tab);
+  for (const char* name : {"Zeta.ua", "alpha.ua", "Beta.UA", "notes.txt"})
+    std::ofstream(tab / name) << "\n";
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {{"Beta", "Beta"}, {"Gone", "alpha"}};
+  for (const Case& c : cases) {
+    // The test's own drawing again, not the one the last run saved.
+    acdbHostApplicationServices()->setWorkingDatabase(&db());
+    setSetupText(19, c.stored);
+    saveDrawing();
+    const std::string out =
+        runAndOpen("TRLVOPTIONS\n> page 4\n> ok\n", {"--config", config.path()});
+    expectShown(out, "1083 combo");
+    expectShown(out, "(3 rows)\n");
+    for (const char* row : {" 0 \"alpha\"\n", " 1 \"Beta\"\n", " 2 \"Zeta\"\n"})
+      expectShown(out, row);
+    EXPECT_EQ(setupText(19), c.shown) << c.stored << out;
+  }
+}
+
+TEST_F(OptionsSheetScript, ANewFloorBetweenTwoTakesTheUnitsHeightAndStaysAfterCancel) {
+  setSetupReal(5, 0.01);  // SFTMTCM
+  saveDrawing();
+  const std::string out =
+      runAndOpen("TRLVFLOOROPTIONS\n> click 1042\n> 132 set 1003 450\n> 132 ok\n> cancel\n");
+  bool found = false;
+  for (const PX_PIANO& floor : floors()) {
+    if (floor.elevation != 450) continue;
+    found = true;
+    EXPECT_DOUBLE_EQ(floor.height, 2.75) << out;
+  }
+  EXPECT_TRUE(found) << out;
 }
 
 TEST_F(OptionsSheetScript, FloorsCreatedAndDeletedAtOnce) {

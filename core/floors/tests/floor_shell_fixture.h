@@ -33,11 +33,12 @@ class FloorShellTest : public FloorsTest {
     ASSERT_EQ(db().saveAs(drawing.c_str()), Acad::eOk);
   }
 
-  // Runs the script on the saved drawing and opens the result as the working drawing; the
-  // transcript.
-  std::string runAndOpen(const std::string& script) {
+  // Runs the script on the saved drawing, with the shell's further options, and opens the
+  // result as the working drawing; the transcript.
+  std::string runAndOpen(const std::string& script, std::vector<std::string> options = {}) {
     std::string saved = folder.path() + "/saved.dxf";
-    auto run = trlvhost::test::runShellScript(script, {drawing, "--save", saved});
+    options.insert(options.begin(), {drawing, "--save", saved});
+    auto run = trlvhost::test::runShellScript(script, options);
     EXPECT_EQ(run.exitStatus, trlvhost::kExitOk) << run.err << run.out;
     return openSaved(saved, run.out);
   }

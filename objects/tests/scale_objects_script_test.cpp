@@ -15,10 +15,6 @@ using trlvtest::expectLacks;
 using trlvtest::runObjects;
 using trlvtest::ScriptRun;
 
-// One line on a plan layer and one on a 3D layer.
-const char* const kTwoLayers =
-    "VAR\n$3 = 10\n$40 = 30\nEND_VAR\nDRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\n"
-    "LINE\n3DBOX\n(0 0 0) (0 $40 0)\nEND\n";
 const char* const kTwoPlaced = "TRLVOBJECT\nTWO\n0,0\n\nTRLVOBJECT\nTWO\n100,0\n\n";
 
 // SCALEF adding the scale, which becomes current, with the objects step ticked.
@@ -38,7 +34,7 @@ TEST(ScaleObjectsScript, FromScale200TheObjectsAreRebuiltWithout3DParts) {
   } cases[] = {{199, 2}, {200, 0}, {500, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
-    ScriptRun run = runObjects({{"TWO", kTwoLayers}}, std::string(kTwoPlaced) +
+    ScriptRun run = runObjects({{"TWO", trlvtest::kPlanAnd3DLines}}, std::string(kTwoPlaced) +
                                                           scaleWithObjects(c.scale) +
                                                           "TRLVGGROUP\n> cancel\n");
     EXPECT_EQ(count(run.drawing, "  LINE 3DBOX"), c.boxes) << run.drawing;
@@ -49,7 +45,7 @@ TEST(ScaleObjectsScript, FromScale200TheObjectsAreRebuiltWithout3DParts) {
 }
 
 TEST(ScaleObjectsScript, AHeldBackEntryOfTheUserStays) {
-  ScriptRun run = runObjects({{"TWO", kTwoLayers}},
+  ScriptRun run = runObjects({{"TWO", trlvtest::kPlanAnd3DLines}},
                              std::string(kTwoPlaced) +
                                  "TRLVGGROUP\n> set 102 3d*\n> click 5\n> ok\n" +
                                  scaleWithObjects(200) + "TRLVGGROUP\n> cancel\n");
@@ -57,7 +53,7 @@ TEST(ScaleObjectsScript, AHeldBackEntryOfTheUserStays) {
 }
 
 TEST(ScaleObjectsScript, TheBreakKeyStopsTheRebuildingAndTheEntryIsStillTakenOut) {
-  ScriptRun run = runObjects({{"TWO", kTwoLayers}}, std::string(kTwoPlaced) +
+  ScriptRun run = runObjects({{"TWO", trlvtest::kPlanAnd3DLines}}, std::string(kTwoPlaced) +
                                                         scaleWithObjects(200) +
                                                         "*break*\nTRLVGGROUP\n> cancel\n");
   EXPECT_EQ(count(run.drawing, "  LINE 3DBOX"), 2) << "nothing was rebuilt\n" << run.drawing;

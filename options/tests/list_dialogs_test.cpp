@@ -2,27 +2,17 @@
 // Cancel leave in the record and the flag, repeats, letter case and the sorted order stored.
 #include <gtest/gtest.h>
 
-#include <optional>
 
 #include "core/records/list_records.h"
-#include "core/records/tests/records_fixture.h"
 #include "options/layer_groups_dialog.h"
 #include "options/library_paths_dialog.h"
-#include "testing/ui_dialog_script.h"
+#include "options/tests/options_dialog_fixture.h"
 
 namespace trlv {
 namespace {
 
-class ListDialogsTest : public trlvhost::ResourcesUiTest {
+class ListDialogsTest : public test::OptionsDialogTest {
  protected:
-  void SetUp() override {
-    ResourcesUiTest::SetUp();
-    m_drawing.emplace();
-  }
-  void TearDown() override {
-    m_drawing.reset();
-    ResourcesUiTest::TearDown();
-  }
   static TextList stored(bool generated) {
     TRLV_GENGRUPPO* groups = openGroupLists();
     EXPECT_NE(groups, nullptr);
@@ -31,9 +21,6 @@ class ListDialogsTest : public trlvhost::ResourcesUiTest {
     groups->close();
     return list;
   }
-
- private:
-  std::optional<test::WorkingDrawing> m_drawing;
 };
 
 constexpr int kGenerateEdit = CDlgGenGruppi::kGenerateEdit;

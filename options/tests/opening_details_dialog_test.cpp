@@ -3,14 +3,12 @@
 // hands to the rebuilding of selected openings.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 #include "core/records/setup_record.h"
-#include "core/records/tests/records_fixture.h"
 #include "objects/records/drawing_values.h"
 #include "options/openings/opening_details_dialog.h"
-#include "testing/ui_dialog_script.h"
+#include "options/tests/options_dialog_fixture.h"
 
 namespace trlv {
 namespace {
@@ -19,20 +17,9 @@ constexpr int kAllBoxes[] = {CopzAper::kDimensionTextCheck, CopzAper::kSillEleva
                              CopzAper::kMidlineCheck, CopzAper::kCodeTagCheck,
                              CopzAper::kEncumbranceCheck};
 
-class OpeningDetailsDialogTest : public trlvhost::ResourcesUiTest {
+class OpeningDetailsDialogTest : public test::OptionsDialogTest {
  protected:
-  void SetUp() override {
-    ResourcesUiTest::SetUp();
-    m_drawing.emplace();
-  }
-  void TearDown() override {
-    m_drawing.reset();
-    ResourcesUiTest::TearDown();
-  }
   static int word() { return setupInt(setupvar::kSectionFlags); }
-
- private:
-  std::optional<test::WorkingDrawing> m_drawing;
 };
 
 TEST_F(OpeningDetailsDialogTest, StoresTheFiveBitsAndKeepsOnlyTheOthersItDoesNotOwn) {

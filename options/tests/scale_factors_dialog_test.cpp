@@ -3,15 +3,13 @@
 // Cancel write.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/records/scale_table.h"
 #include "core/records/setup_record.h"
-#include "core/records/tests/records_fixture.h"
 #include "options/scale/scale_factors_dialog.h"
-#include "testing/ui_dialog_script.h"
+#include "options/tests/options_dialog_fixture.h"
 
 namespace trlv {
 namespace {
@@ -23,16 +21,11 @@ constexpr int kRemove = CDlgFScala::kRemoveButton;
 constexpr int kList = CDlgFScala::kScaleList;
 constexpr int kSymbolEdit = CDlgFScala::kFirstValueEdit + 5;
 
-class ScaleFactorsDialogTest : public trlvhost::ResourcesUiTest {
+class ScaleFactorsDialogTest : public test::OptionsDialogTest {
  protected:
   void SetUp() override {
-    ResourcesUiTest::SetUp();
-    m_drawing.emplace();
+    OptionsDialogTest::SetUp();
     setSetupInt(kPlotScaleIndex, 50);
-  }
-  void TearDown() override {
-    m_drawing.reset();
-    ResourcesUiTest::TearDown();
   }
   // The dialog run to its end: what it returned, with its mask.
   INT_PTR run(int* mask = nullptr) {
@@ -57,9 +50,6 @@ class ScaleFactorsDialogTest : public trlvhost::ResourcesUiTest {
   bool shown(const std::string& text) const {
     return transcriptText().find(text) != std::string::npos;
   }
-
- private:
-  std::optional<test::WorkingDrawing> m_drawing;
 };
 
 TEST_F(ScaleFactorsDialogTest, AddRefusesWhatNoScaleCanBe) {

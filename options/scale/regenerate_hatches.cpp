@@ -4,6 +4,7 @@
 #include "coverings/model/application_entities.h"
 #include "core/geometry/xdata_names.h"
 #include "core/records/scale_table.h"
+#include "options/scale/last_entity.h"
 #include "options/scale/scale_regeneration.h"
 #include "utilities/hatch/hatch_engine.h"
 #include "utilities/hatch/hatch_xdata.h"
@@ -26,14 +27,6 @@ const HatchScale* scaleOfKind(int kind) {
   return nullptr;
 }
 
-bool sameEntity(const ads_name a, const ads_name b) { return a[0] == b[0] && a[1] == b[1]; }
-
-// Whether an entity was made since `before` was the last one.
-bool madeSince(const ads_name before) {
-  ads_name last{0, 0};
-  return acdbEntLast(last) == RTNORM && !sameEntity(last, before);
-}
-
 // The hatch erased and made again at the scale; put back when nothing could be made.
 void remakeHatch(const ads_name hatch, int kind, double scale) {
   int storedKind = 0;
@@ -44,8 +37,8 @@ void remakeHatch(const ads_name hatch, int kind, double scale) {
                                          layer, offset));
   if (!loops || storedKind != kind) return;
   acdbEntDel(hatch);
-  ads_name before{0, 0};
-  acdbEntLast(before);
+  ads_name before;
+  lastEntity(before);
   if (kind == kHatchWallBlock) {
     createWallHatchBlock(loops.get(), layer.c_str(), &angle, &scale, pattern.c_str(), &offset);
   } else {

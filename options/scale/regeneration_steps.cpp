@@ -22,7 +22,7 @@ void regenerateObjects() { regenerateObjectsByXData(xdata::kParameters, nullptr)
 
 constexpr RegenerationStep kSteps[] = {
     {1, "cut profiles", &regenerateCutProfiles, true},
-    {1, "inner dimensions", nullptr, true},
+    {1, "inner dimensions", &regenerateInnerDimensions, true},
     {2, "door profiles", &regenerateDoorProfiles, true},
     {4, "window profiles", &regenerateWindowProfiles, true},
     {8, "room and openings tables", &regenerateRoomAndOpeningTables, false},
@@ -43,7 +43,7 @@ void runRegenerationSteps(int mask, std::span<const RegenerationStep> steps) {
   const bool objects = (mask & kObjectsStepBit) != 0;
   for (const RegenerationStep& step : steps) {
     if ((mask & step.bit) == 0 || (objects && step.skippedWithObjects)) continue;
-    if (step.run != nullptr) step.run();
+    step.run();
   }
 }
 

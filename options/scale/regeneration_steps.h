@@ -11,7 +11,7 @@ inline constexpr int kObjectsStepBit = 512;
 struct RegenerationStep {
   int bit;
   const char* name;
-  void (*run)();  // null: the step has nothing to rebuild with yet
+  void (*run)();
   bool skippedWithObjects;  // the objects step rebuilds these objects already
 };
 

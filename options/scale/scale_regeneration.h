@@ -4,6 +4,10 @@
 
 namespace trlv {
 
+// [in a command] The inner dimension symbols made again from their data; a symbol that
+// cannot be made again stays as it was.
+void regenerateInnerDimensions();
+
 // [in a command] The room labels and room tables of every floor and the openings tables of
 // the current floor, remade at the current text height.
 void regenerateRoomAndOpeningTables();

@@ -47,6 +47,4 @@ void regenerateOpeningsTables() {
   }
 }
 
-void regenerateRoomAndOpeningTables() { regenerateOpeningsTables(); }
-
 }  // namespace trlv

@@ -624,7 +624,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1043 check [ ] \"Hatch scale for &roofs:\"\n  1068 edit \"2\"\n"
      "  1053 check [ ] \"Scale factor for &dimensions:\"\n  1069 edit \"50\"\n"
      "  1044 check [ ] \"&Walls\"\n  1045 check [ ] \"&Objects\"\n  3 button \"&Select all\"\n"
-     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 136 ended: Cancel]\n"},
     {"TRLVOPENSET",
      "[dialog 220 \"Settings opening details\"]\n"
@@ -635,7 +635,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1139 check [x] \"Create opening &encumbrance\"\n"
      "  1 button \"&Save only as preference\" (default)\n"
      "  3 button \"&Select objects to which apply\"\n"
-     "  4 button \"&Both, apply to objects and save as preference\"\n  2 button \"&Cancel\"\n"
+     "  4 button \"&Both, apply to objects and save as preference\"\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 220 ended: Cancel]\n"},
 };
 

@@ -1,18 +1,19 @@
-// The dialog that edits the object library's search paths: the wall-layer list editor on its
-// own template, refusing a folder already listed in any letter case.
+// The dialog that edits the object library's search paths: the shared list editor on its own
+// template, refusing a folder already listed in any letter case.
 #pragma once
 
-#include "core/controls/layer_list_dialog.h"
+#include "core/controls/string_list_dialog.h"
 
 namespace trlv {
 
-class CDlgLibrerie : public CDlgLstLayer {
+class CDlgLibrerie : public CStringListDialog {
  public:
   static constexpr UINT kTemplateId = 135;
+  static constexpr int kPathList = kNameList;
   static constexpr UINT kFolderExistsString = 1048;
 
   explicit CDlgLibrerie(CWnd* parent = nullptr)
-      : CDlgLstLayer(kTemplateId, kFolderExistsString, parent) {}
+      : CStringListDialog(kTemplateId, kFolderExistsString, parent) {}
 
   // The paths the dialog starts with.
   void setPaths(const StringArray& paths) { setLayers(paths); }

@@ -609,6 +609,34 @@ constexpr AskingCommand kAskingCommands[] = {
     {"TRLVPOLYDEDUCT",
      "Select a closed polyline to which you want add deductibility[Remove deductibility]/Enter "
      "to finish:"},
+    {"TRLVSCALEF",
+     "[dialog 136 \"Plot scale factors\"]\n  -1 text \"Scale factors\"\n  1047 list (2 rows)\n"
+     "    * 0 \"50\"\n      1 \"100\"\n  1046 edit \"\"\n  5 button \"Add\"\n"
+     "  1052 button \"Remove\"\n  -1 text \"Approximation of &curved elements\"\n"
+     "  1060 edit \"15\"\n"
+     "  1038 check [ ] \"Text height for openings dimensions and internal measurements:\"\n"
+     "  1061 edit \"3\"\n  1048 check [ ] \"Centerline length for &doors:\"\n"
+     "  1062 edit \"15\"\n  1051 check [ ] \"Centerline length for &windows::\"\n"
+     "  1063 edit \"20\"\n  1039 check [ ] \"&Text height for room tags and abacus:\"\n"
+     "  1064 edit \"3.5\"\n  1040 check [ ] \"Scale factor for &simbols:\"\n"
+     "  1065 edit \"40\"\n  1041 check [ ] \"Hatch scale for &walls:\"\n  1066 edit \"2\"\n"
+     "  1042 check [ ] \"Hatch scale for &slab:\"\n  1067 edit \"5\"\n"
+     "  1043 check [ ] \"Hatch scale for &roofs:\"\n  1068 edit \"2\"\n"
+     "  1053 check [ ] \"Scale factor for &dimensions:\"\n  1069 edit \"50\"\n"
+     "  1044 check [ ] \"&Walls\"\n  1045 check [ ] \"&Objects\"\n  3 button \"&Select all\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 136 ended: Cancel]\n"},
+    {"TRLVOPENSET",
+     "[dialog 220 \"Settings opening details\"]\n"
+     "  -1 group \"Select options for opening details in 2D\"\n"
+     "  1138 check [x] \"Create &dimension text\"\n  1141 check [ ] \"Add &sill elevation\"\n"
+     "  1142 check [x] \"Create &dimension midline\"\n"
+     "  1140 check [x] \"Create &code tag for openings\"\n"
+     "  1139 check [x] \"Create opening &encumbrance\"\n"
+     "  1 button \"&Save only as preference\" (default)\n"
+     "  3 button \"&Select objects to which apply\"\n"
+     "  4 button \"&Both, apply to objects and save as preference\"\n  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 220 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

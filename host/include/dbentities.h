@@ -1130,6 +1130,12 @@ class AcDbDimension : public AcDbEntity {
   double horizontalRotation() const { return m_dim.horizontalRotation; }
   Acad::ErrorStatus setHorizontalRotation(double angle);
   std::int16_t dimensionType() const { return m_dim.type; }
+  // [open for read] The overall scale: the dimension's own (its "ACAD" style overrides, as
+  // the platform keeps them), else its style's DIMSCALE, else 1.
+  double dimscale() const;
+  // [open for write] The dimension's own overall scale, kept among its style overrides; the
+  // other overrides stay. eInvalidInput without the "ACAD" application in its drawing.
+  Acad::ErrorStatus setDimscale(double scale);
 
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;

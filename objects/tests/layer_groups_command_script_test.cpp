@@ -14,10 +14,6 @@ using trlvtest::expectLacks;
 using trlvtest::runObjects;
 using trlvtest::ScriptRun;
 
-// One line on a plan layer and one on a 3D layer.
-const char* const kTwoLayers =
-    "VAR\n$3 = 10\n$40 = 30\nEND_VAR\nDRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\n"
-    "LINE\n3DBOX\n(0 0 0) (0 $40 0)\nEND\n";
 const char* const kPlaced = "TRLVOBJECT\nTWO\n0,0\n\n";
 const char* const kNoPlanGroup = "TRLVGGROUP\n> set 102 2DCONTOUR\n> click 5\n";
 
@@ -31,7 +27,7 @@ TEST(LayerGroupsCommandScript, ObjectsAreRebuiltOnlyAfterRegen) {
                {"Cancel", "> cancel\n", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptRun run = runObjects({{"TWO", kTwoLayers}},
+    ScriptRun run = runObjects({{"TWO", trlvtest::kPlanAnd3DLines}},
                                std::string(kPlaced) + kNoPlanGroup + c.closing +
                                    "TRLVGGROUP\n> cancel\n");
     EXPECT_EQ(count(run.drawing, "  LINE 2DCONTOUR"), c.rebuilt ? 0 : 1) << run.drawing;
@@ -57,7 +53,7 @@ TEST(LayerGroupsCommandScript, RepeatedPatternsAreStoredOnce) {
 TEST(LayerGroupsCommandScript, AtLargePlotScalesThe3DGroupsAreHeldBackWhileRebuilding) {
   for (const int scale : {199, 200}) {
     SCOPED_TRACE(scale);
-    ScriptRun run = runObjects({{"TWO", kTwoLayers}},
+    ScriptRun run = runObjects({{"TWO", trlvtest::kPlanAnd3DLines}},
                                std::string(kPlaced) + "(trlvsetvar \"SFATSCALA\" " +
                                    std::to_string(scale) + ")\nTRLVGGROUP\n> click 1085\n"
                                    "TRLVGGROUP\n> cancel\n");

@@ -34,6 +34,12 @@ inline std::string withWideSet() {
   return freeLineObject("TYPO\nBEGIN\nWide\n$40 = 80\nEND_TYPO\n");
 }
 
+// A free object of two lines, one on a plan layer and one on a 3D layer, as "TWO" shows
+// which layer groups a rebuilding generated.
+inline constexpr const char* kPlanAnd3DLines =
+    "VAR\n$3 = 10\n$40 = 30\nEND_VAR\nDRAW\n2DCONTOUR\nLINE\n2DCONTOUR\n(0 0 0) ($40 0 0)\n"
+    "LINE\n3DBOX\n(0 0 0) (0 $40 0)\nEND\n";
+
 // The script line that prints the definition file inserted last.
 inline constexpr const char* kLastFileQuery = "(trlvgetvar \"ULTIMO_FMASTER\")\n";
 

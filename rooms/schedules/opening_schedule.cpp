@@ -14,9 +14,11 @@
 #include "objects/commands/object_routines.h"
 #include "objects/definitions/definition_sections.h"
 #include "objects/object_values.h"
+#include "objects/parameters/stored_parameters.h"
 #include "objects/parameters/system_parameters.h"
 #include "objects/placement/host_fitting_values.h"
 #include "objects/placement/placement_driver.h"
+#include "objects/records/opening_codes.h"
 #include "objects/records/xdata_reader.h"
 #include "rooms/generated_insert.h"
 #include "rooms/schedules/record_include.h"
@@ -78,6 +80,19 @@ bool onFloor(const ads_name entity, double elevation) {
   return entityFloorElevation(entity, own, nullptr, false) && own == elevation;
 }
 
+void forEachOpening(const CABACHI& schedule, const std::function<void(resbuf*)>& visit) {
+  for (const EntityRef& opening : entitiesWithXdata(xdata::kOpeningInSchedule)) {
+    if (!onFloor(opening.name, schedule.floorElevation)) continue;
+    int code = 0;
+    std::string category;
+    readOpeningCode(opening.name, code, category);
+    if (!equalsNoCase(category, schedule.texts[0])) continue;
+    ResbufPtr data = readAllData(opening.name);
+    resbuf* app = findXDataApp(data.get(), xdata::kOpeningInSchedule);
+    if (app != nullptr) visit(app);
+  }
+}
+
 void CABACHI::setVariables(ObjectContext& target, ScheduleValues kind) const {
   setOpeningsTableParameters(target, modelName);
   if (kind == ScheduleValues::Table) return;
@@ -117,31 +132,36 @@ int CABACHI::selectTable(const char* prompt) {
     if (status == RTNORM) break;
     if (!takeMissedPick()) return 0;
   }
-  XdataReader table(picked, xdata::kOpeningsTable);
-  if (!table.found()) {
+  if (!XdataReader(picked, xdata::kOpeningsTable).found()) {
     acutPrintf("\nThe selected object is not an openings table");
     return 0;
   }
-  std::string layer;
-  for (const resbuf* g = table.entityData(); g != nullptr; g = g->rbnext) {
-    if (g->restype == 8) layer = g->resval.rstring;
-    if (g->restype == 10) tablePoint = {g->resval.rpoint[0], g->resval.rpoint[1], g->resval.rpoint[2]};
-  }
-  if (!layerFloorElevation(layer, floorElevation)) {
+  if (!readTableData(picked)) return 0;
+  if (!layerFloorElevation(layerName, floorElevation)) {
     acutPrintf("\nIt's impossible to trace to the floor elevation of the openings table");
     return 0;
+  }
+  return 1;
+}
+
+bool CABACHI::readTableData(const ads_name picked) {
+  XdataReader table(picked, xdata::kOpeningsTable);
+  if (!table.found()) return false;
+  for (const resbuf* g = table.entityData(); g != nullptr; g = g->rbnext) {
+    if (g->restype == 8) layerName = g->resval.rstring;
+    if (g->restype == 10) tablePoint = {g->resval.rpoint[0], g->resval.rpoint[1], g->resval.rpoint[2]};
   }
   table.text(modelName);
   table.text(texts[0]);
   XdataReader stored(picked, xdata::kParameters);
   StoredObjectHead head;
-  if (!stored.found() || !readObjectHead(stored, head)) return 0;
+  if (!stored.found() || !readObjectHead(stored, head)) return false;
   ObjectContext storedValues;
   readTypeValuePairs(storedValues, stored, false);
   const std::string category = texts[0];
   takeTableValues(storedValues.parameters);
   if (texts[0].empty()) texts[0] = category;
-  return 1;
+  return true;
 }
 
 bool CABACHI::insertTable() {
@@ -201,6 +221,34 @@ ObjectContextPtr CABACHI::generateRow(const std::string& name, ScheduleValues ki
   row->elevation = floorElevation;
   placeParametricObject(*row, catalogue, nullptr);
   return row;
+}
+
+void CABACHI::insertOpeningLabels() {
+  eraseLabels();
+  forEachOpening(*this, [this](resbuf* app) {
+    openingData = app;
+    insertOpeningLabel();
+    openingData = nullptr;
+  });
+}
+
+bool CABACHI::remakeTable() {
+  ObjectContextPtr header =
+      generateRow(definitions.table, ScheduleValues::Table, [this](ObjectContext& c) {
+        for (ParameterRecord& p : c.parameters) {
+          if (p.number == 40) p.value = tableValue40;
+          if (p.number >= kFirstTableText && p.number < kFirstTableReal) {
+            p.text = texts[p.number - kFirstTableText];
+          }
+          if (p.number >= kFirstTableReal && p.number < kFirstTableReal + 3) {
+            p.value = reals[p.number - kFirstTableReal];
+          }
+        }
+      });
+  if (header == nullptr) return false;
+  const bool made = !header->blockName.empty();
+  freeObjectContext(std::move(header));
+  return made;
 }
 
 int CABACHI::insertOpeningLabel() {

@@ -50,12 +50,21 @@ class CABACHI {
   int selectTable(const char* prompt);
   // [in a command] A new header placed by the user; false when none was made.
   bool insertTable();
+  // [working drawing] The model name, category, point, layer and stored values of a header;
+  // false when its data lacks them.
+  bool readTableData(const ads_name table);
+  // [in a command] The header made again at its point with the values held, without asking;
+  // false when none was made.
+  bool remakeTable();
   // [working drawing] The schedule's values into the context.
   void setVariables(ObjectContext& context, ScheduleValues kind) const;
   // [working drawing] Erases the records of the category on the schedule's floor.
   void eraseLabels() const;
   // [in a command] The record of the opening whose data is held: 1 made, 0 failed.
   int insertOpeningLabel();
+  // [in a command] The records of the category on the floor erased and one made for each of
+  // its openings.
+  void insertOpeningLabels();
   // [in a command] The total made again (only when one was there, with onlyIfPresent).
   void insertTotal(bool onlyIfPresent);
 
@@ -90,6 +99,10 @@ EntityList entitiesWithXdata(const char* application);
 
 // [working drawing] Whether the entity lies on the floor exactly.
 bool onFloor(const ads_name entity, double elevation);
+
+// [working drawing] The openings of the schedule's category on its floor, each visited with
+// its "TRLV6$_$ABINFISSI_OBJ-" group.
+void forEachOpening(const CABACHI& schedule, const std::function<void(resbuf*)>& visit);
 
 
 }  // namespace trlv

@@ -38,21 +38,6 @@ double realItem(resbuf* app, int n) {
   return item != nullptr && item->restype == 1040 ? item->resval.rreal : 0.0;
 }
 
-// The openings of the category on the floor, each with its data held.
-template <typename Visit>
-void forEachOpening(const CABACHI& schedule, Visit visit) {
-  for (const EntityRef& opening : entitiesWithXdata(xdata::kOpeningInSchedule)) {
-    if (!onFloor(opening.name, schedule.floorElevation)) continue;
-    int code = 0;
-    std::string category;
-    readOpeningCode(opening.name, code, category);
-    if (!equalsNoCase(category, schedule.texts[0])) continue;
-    ResbufPtr data = readAllData(opening.name);
-    resbuf* app = findXDataApp(data.get(), xdata::kOpeningInSchedule);
-    if (app != nullptr) visit(app);
-  }
-}
-
 // The floor layer of the schedule and its model file; false when the file does not serve.
 bool prepareSchedule(CABACHI& schedule) {
   schedule.layerName = kScheduleLayerBase;
@@ -95,12 +80,7 @@ void cmd_ABC() {
   }
   if (!prepareSchedule(schedule)) return;
   if (picked == 0 && !schedule.insertTable()) return;
-  schedule.eraseLabels();
-  forEachOpening(schedule, [&schedule](resbuf* app) {
-    schedule.openingData = app;
-    schedule.insertOpeningLabel();
-    schedule.openingData = nullptr;
-  });
+  schedule.insertOpeningLabels();
 }
 
 void cmd_TOTABC() {

@@ -4,6 +4,7 @@
 #include "rooms/tables/room_table.h"
 
 #include "core/geometry/xdata_names.h"
+#include "core/layers/entity_floor.h"
 #include "core/text_helpers.h"
 #include "edapi.h"
 #include "rooms/generated_insert.h"
@@ -139,6 +140,26 @@ void CCALCVANI::makeTableTotal(bool onlyWhenPresent) {
 
 bool CCALCVANI::generate(const RoomObjectRequest& request, const ExtraParameters& after) {
   return generateRoomObject(request, context, [this] { setLabelParameters(); }, after);
+}
+
+void takeTableHeader(CCALCVANI& c, const RoomTableHeader& header) {
+  c.modelName = header.model;
+  c.tableName = header.table;
+  c.headerParameter40 = header.value40;
+  c.tablePoint = header.point;
+  c.tableRotation = header.rotation;
+  c.floorElevation = header.point.z;
+  c.roomDataLayer = header.layer;
+}
+
+void rebuildLabels(const std::string* newTableName, const std::string* oldTableName) {
+  for (const EntityRef& label : entitiesWithXdata(xdata::kRoomLabel)) {
+    double elevation = 0.0;
+    if (!entityFloorElevation(label.name, elevation, nullptr, false)) continue;
+    CCALCVANI c;
+    c.setFloorElevation(elevation);
+    c.rebuildLabel(label.name, newTableName, oldTableName, -1, -1, false);
+  }
 }
 
 }  // namespace trlv

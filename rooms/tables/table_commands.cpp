@@ -13,6 +13,7 @@
 #include "rooms/room_calculator.h"
 #include "rooms/room_model_file.h"
 #include "rooms/schedules/opening_schedule.h"
+#include "rooms/tables/room_table.h"
 #include "rooms/tables/room_table_data.h"
 
 namespace trlv {
@@ -31,27 +32,7 @@ std::optional<RoomTableHeader> pickHeader(const char* prompt, ads_name picked) {
   return std::nullopt;
 }
 
-// The header's model, table name and place into the calculator.
-void takeHeader(CCALCVANI& c, const RoomTableHeader& header) {
-  c.modelName = header.model;
-  c.tableName = header.table;
-  c.headerParameter40 = header.value40;
-  c.tablePoint = header.point;
-  c.tableRotation = header.rotation;
-  c.floorElevation = header.point.z;
-  c.roomDataLayer = header.layer;
-}
 
-// Every label of the drawing whose floor can be read renamed from the old table to the new.
-void renameLabels(const std::string& newName, const std::string& oldName) {
-  for (const EntityRef& label : entitiesWithXdata(xdata::kRoomLabel)) {
-    double elevation = 0.0;
-    if (!entityFloorElevation(label.name, elevation, nullptr, false)) continue;
-    CCALCVANI c;
-    c.setFloorElevation(elevation);
-    c.rebuildLabel(label.name, &newName, &oldName, -1, -1, false);
-  }
-}
 
 // The answer at the rename prompt; nullopt when nothing is to change.
 std::optional<std::string> askNewTableName(const std::string& current) {
@@ -71,7 +52,7 @@ void cmd_EDITTAB() {
   const std::optional<RoomTableHeader> header = pickHeader("\nSelect the rooms tab to modify:", picked);
   if (!header) return;
   CCALCVANI c;
-  takeHeader(c, *header);
+  takeTableHeader(c, *header);
   acdbEntDel(picked);
   c.tablePrompt.clear();
   if (!c.readModelFile() || !c.insertTableHeader(false, false)) acdbEntDel(picked);
@@ -83,7 +64,7 @@ void cmd_TOTAB() {
       pickHeader("\nSelect the room tab you want calculate the total:", picked);
   if (!header) return;
   CCALCVANI c;
-  takeHeader(c, *header);
+  takeTableHeader(c, *header);
   if (!c.readModelFile()) return;
   if (c.blocks.total.empty()) {
     acutPrintf("\nThis room tab model does not provide a total row");
@@ -100,7 +81,7 @@ void cmd_CNAMETAB() {
   const std::optional<std::string> newName = askNewTableName(header->table);
   if (!newName) return;
   CCALCVANI c;
-  takeHeader(c, *header);
+  takeTableHeader(c, *header);
   c.tableName = *newName;
   if (!c.readModelFile() || c.blocks.header.empty()) return;
   acdbEntDel(picked);
@@ -110,7 +91,7 @@ void cmd_CNAMETAB() {
     return;
   }
   c.makeTableTotal(true);
-  renameLabels(*newName, header->table);
+  rebuildLabels(&*newName, &header->table);
 }
 
 }  // namespace trlv

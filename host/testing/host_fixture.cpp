@@ -94,6 +94,14 @@ ShellResult runShell(const ShellCall& call) {
     std::filesystem::create_directories(streams.path() + "/config");
     streams.write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + streams.path() + "/Documents\"\n");
   }
+  // A home of its own too, so that what falls back on the home folder (the documents folder of
+  // a run given a configuration home without one) never reaches the user's.
+  constexpr std::string_view kHome = "HOME=";
+  if (std::none_of(environment.begin(), environment.end(),
+                   [&](const std::string& e) { return e.starts_with(kHome); })) {
+    std::filesystem::create_directories(streams.path() + "/home");
+    environment.push_back(std::string(kHome) + streams.path() + "/home");
+  }
   ShellResult result;
   result.exitStatus = spawnAndWait(argv, mergedEnvironment(environment), in, out, err);
   result.out = readFile(out);

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "core/controls/owner_drawn_row.h"
 #include "core/geometry/bitmaps.h"
 #include "core/number_text.h"
 #include "walls/editing/wall_side_data.h"
@@ -25,14 +26,9 @@ WINDOWPLACEMENT s_placement{};
 }  // namespace
 
 void CDefMuriListCtrl::DrawItem(LPDRAWITEMSTRUCT draw) {
-  CDC* dc = CDC::FromHandle(draw->hDC);
+  CDC* dc = paintRowGround(*draw);
   const int row = static_cast<int>(draw->itemID);
-  const bool selected = (draw->itemState & ODS_SELECTED) != 0;
   CRect rect(draw->rcItem);
-  dc->FillSolidRect(&rect, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  if ((draw->itemState & ODS_FOCUS) != 0) dc->DrawFocusRect(&rect);
-  dc->SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  dc->SetBkMode(TRANSPARENT);
   const int w0 = GetColumnWidth(0), w1 = GetColumnWidth(1), w2 = GetColumnWidth(2);
   CRect description(rect.left + kTextInset, rect.top, rect.left + w0 - kCellMargin, rect.bottom);
   dc->DrawText(GetItemText(row, 0), &description, DT_LEFT | DT_SINGLELINE);

@@ -223,7 +223,7 @@ class CPropertySheet : public CWnd {
   std::vector<bool> m_shown;
   CString m_caption;
   UINT m_captionId = 0;
-  CWnd* m_pParentWnd = nullptr;
+  [[maybe_unused]] CWnd* m_pParentWnd = nullptr;  // kept as the platform's sheet keeps it
   int m_startPage = 0;
   int m_active = -1;
   int m_nModalResult = 0;

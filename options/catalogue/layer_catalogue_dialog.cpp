@@ -127,7 +127,10 @@ void CDlgLayerc::fillTree() {
   m_tree.SetItemData(root, 0);
   std::vector<std::pair<std::string, HTREEITEM>> groups;
   for (const PX_LAYERC& row : m_catalogue.rows()) {
-    const auto [group, subgroup] = splitGroupKey(row.group);
+    // Named pieces, not a structured binding: the lambdas below capture them.
+    const std::pair<std::string, std::string> key = splitGroupKey(row.group);
+    const std::string& group = key.first;
+    const std::string& subgroup = key.second;
     if (group.empty()) continue;
     auto known = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
     if (known == groups.end()) {

@@ -107,8 +107,6 @@ Acad::ErrorStatus writePatternLine(AcDbDxfFiler* filer, const HatchPatternLine& 
   return es;
 }
 
-constexpr int kGradientColorCount = 2;  // 453 of a two-colour gradient
-
 std::int32_t trueColorOf(const AcCmColor& c) {
   return (std::int32_t{c.red()} << 16) | (std::int32_t{c.green()} << 8) | c.blue();
 }

@@ -274,14 +274,14 @@ bool playCheck(HWND control, const DialogAction& action, bool wanted, std::strin
   int target = wanted ? BST_CHECKED : BST_UNCHECKED;
   if (control->check == target) return true;
   DWORD type = control->style & BS_TYPEMASK;
-  bool automatic = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
-  // A three-state box reaches the wanted state in at most two clicks.
-  int clicks = automatic && type == BS_AUTO3STATE && target == BST_UNCHECKED && control->check == BST_CHECKED ? 2 : 1;
+  // A three-state box reaches the wanted state in at most two clicks; the state is read
+  // again after each, since the dialog's handler may set the box itself.
+  int clicks = type == BS_AUTO3STATE ? 2 : 1;
   HWND parent = control->parent;
   int id = control->id;
   for (int i = 0; i < clicks; ++i) {
     HWND again = findChild(parent, id);
-    if (again == nullptr) break;
+    if (again == nullptr || again->check == target) break;
     userClick(again);
   }
   return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/floors/tests/floor_shell_fixture.h"
+#include "testing/dxf_audit.h"
 
 namespace trlv::test {
 namespace {
@@ -179,6 +180,25 @@ TEST_F(OptionsSheetScript, OkKeepsAHeightTheListShowsRounded) {
     }
   }
   EXPECT_EQ(floors().size(), 4u) << "no second record of a floor";
+}
+
+// Hiding a floor from a layout's viewport freezes its layers in that viewport alone: the
+// drawing's layers and the floors table keep the floor shown, as another program reads them.
+TEST_F(OptionsSheetScript, OkInALayoutFreezesTheFloorInTheViewportOnly) {
+  saveDrawing();
+  // Rows from the lowest: floor 300 is row 1; 1000 is the visibility box.
+  const std::string out = runAndOpen(
+      "SETVAR\nTILEMODE\n0\nMVIEW\n0,0\n300,200\nMSPACE\n"
+      "TRLVFLOOROPTIONS\n> select 1030 1\n> uncheck 1000\n> ok\n");
+  for (const PX_PIANO& floor : floors()) EXPECT_TRUE(floor.visible) << floor.elevation << out;
+  const auto read = trlvhost::test::runEzdxf(
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "for layout in doc.layouts:\n"
+      "    for vp in layout.query('VIEWPORT'):\n"
+      "        if vp.dxf.id > 1: print('viewport', sorted(vp.frozen_layers))\n"
+      "print('frozen', sorted(l.dxf.name for l in doc.layers if l.is_frozen()))\n",
+      {folder.path() + "/saved.dxf"});
+  EXPECT_EQ(read.output, "viewport ['TRLV2DWALLS$300']\nfrozen []\n") << out;
 }
 
 }  // namespace

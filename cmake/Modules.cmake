@@ -92,6 +92,14 @@ if(TARGET wiring_tests)
   target_sources(wiring_tests PRIVATE ${CMAKE_SOURCE_DIR}/objects/tests/host_fitting_fixture.cpp)
 endif()
 
+# The rebuilding of objects by the options is tested on objects written as the object
+# engine's tests write them.
+if(TARGET options_tests)
+  target_sources(options_tests PRIVATE ${CMAKE_SOURCE_DIR}/objects/tests/objects_fixture.cpp
+                                       ${CMAKE_SOURCE_DIR}/objects/tests/draw_fixture.cpp
+                                       ${CMAKE_SOURCE_DIR}/objects/tests/insert_fixture.cpp)
+endif()
+
 # The geometry tests run a second time with the host's global tolerance set to the drawing
 # tolerance (the first run leaves it at the host's default, as the module does). The face
 # cover and the shadow union are checked against an outside geometry library, linked into

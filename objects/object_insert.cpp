@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "core/geometry/resbuf_helpers.h"
 #include "core/geometry/xdata_names.h"
 #include "edapi.h"
 #include "objects/draw/text_styles.h"
@@ -21,11 +22,6 @@ constexpr GroupBuilder kObjectGroups[] = {
     buildHandrailScaleXdata,    buildSeparatorXdata,        buildOpeningsTableXdata,
     buildOpeningScheduleXdata,  buildGenericScheduleXdata,
 };
-
-resbuf* lastNode(resbuf* list) {
-  while (list->rbnext != nullptr) list = list->rbnext;
-  return list;
-}
 
 ResbufPtr insertEntity(const ObjectContext& context, resbuf* xdata) {
   const double* scale = context.scale.data();

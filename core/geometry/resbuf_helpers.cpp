@@ -81,9 +81,13 @@ resbuf* replaceGroup(resbuf* list, int code, const char* text) {
   return list;
 }
 
+resbuf* lastNode(resbuf* list) {
+  while (list->rbnext != nullptr) list = list->rbnext;
+  return list;
+}
+
 void appendXDataApp(resbuf* list, const char* appName, resbuf* run) {
-  resbuf* last = list;
-  while (last->rbnext != nullptr) last = last->rbnext;
+  resbuf* last = lastNode(list);
   if (findGroup(list, -3) == nullptr) {
     last->rbnext = acutNewRb(-3);
     last = last->rbnext;

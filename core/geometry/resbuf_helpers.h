@@ -11,6 +11,9 @@
 
 namespace trlv {
 
+// The last node of a non-empty list.
+resbuf* lastNode(resbuf* list);
+
 // The first node, from the head, whose code is code, extended data included; null when none.
 resbuf* findGroup(resbuf* list, int code);
 

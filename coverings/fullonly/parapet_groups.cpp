@@ -16,11 +16,6 @@ namespace {
 
 bool hasEntity(const std::int64_t name[2]) { return name[0] != 0 || name[1] != 0; }
 
-resbuf* lastNode(resbuf* list) {
-  while (list->rbnext != nullptr) list = list->rbnext;
-  return list;
-}
-
 // Groups 1040 x 4 and 1070 of a segment, a LINE's in its own start-to-end order.
 ResbufPtr segmentValues(const PathSegment& walked) {
   PathSegment s = walked;

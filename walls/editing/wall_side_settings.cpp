@@ -24,11 +24,6 @@ ResbufPtr groupValues(const WallSideSettings& s) {
                                  1070, 0, 0));
 }
 
-resbuf* lastNode(resbuf* list) {
-  while (list->rbnext != nullptr) list = list->rbnext;
-  return list;
-}
-
 // Replaces the values after the application node, up to the next application, by values.
 void replaceValues(resbuf* app, ResbufPtr values) {
   resbuf* rest = app->rbnext;

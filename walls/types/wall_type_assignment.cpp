@@ -18,11 +18,6 @@
 namespace trlv {
 namespace {
 
-resbuf* lastNode(resbuf* list) {
-  while (list->rbnext != nullptr) list = list->rbnext;
-  return list;
-}
-
 // Appends the group (and the -3 that opens extended data when the entity has none).
 void appendTypeGroup(resbuf* data, const char* description, int flag) {
   resbuf* group = acutBuildList(1001, xdata::kWallType, 1000, description, 1070, flag, 0);

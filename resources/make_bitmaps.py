@@ -559,6 +559,34 @@ FILES["resources/bitmaps/286.bmp"] = (*GRID_PICTURE_SIZE, grid_tags(True))
 FILES["resources/bitmaps/330.bmp"] = (*GRID_PICTURE_SIZE, grid_tags(False))
 
 
+LIGHT_PICTURE_SIZE = (90, 80)
+
+
+def light_direction(x, y):
+    """The two angles of the light: above, in plan, the angle from the x axis (the x and y
+    axes drawn); below, in elevation, the angle above the ground (hatched underneath); each
+    ray in grey ending at a yellow sun."""
+    half = LIGHT_PICTURE_SIZE[1] // 2
+    plan = y < half
+    origin = (12, half - 6) if plan else (12, 2 * half - 6)
+    u, v = x - origin[0], origin[1] - y
+    sun = (origin[0] + 24, origin[1] - 24)
+    if math.hypot(x - sun[0], y - sun[1]) < 5:
+        return (240, 200, 0)
+    on_axes = (v == 0 and 0 <= u <= 70) or (plan and u == 0 and 0 <= v <= 30)
+    under_ground = not plan and -4 <= v < 0 and 0 <= u <= 70 and (u + v) % 5 == 0
+    if on_axes or under_ground:
+        return (30, 30, 30)
+    if abs(u - v) < 0.8 and 0 <= u <= 24:
+        return (90, 90, 90)
+    if abs(math.hypot(u, v) - 14) < 0.7 and 0 <= v <= u:
+        return (200, 30, 30)
+    return (255, 255, 255)
+
+
+FILES["resources/bitmaps/289.bmp"] = (*LIGHT_PICTURE_SIZE, light_direction)
+
+
 def write_files(files):
     for name, (width, height, pixel) in files.items():
         path = ROOT / name

@@ -705,6 +705,18 @@ constexpr AskingCommand kAskingCommands[] = {
      "  3 button \"&Select objects to which apply\"\n"
      "  4 button \"&Both, apply to objects and save as preference\"\n  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 220 ended: Cancel]\n"},
+    {"TRLVSHADEOPTIONS",
+     "[dialog 288 \"Shade options\"]\n"
+     "  1352 text \"\"\n  -1 group \"Filling settings\"\n"
+     "  1319 check [x] \"&Use different colors\"\n  1320 check [x] \"&Create fillings\"\n"
+     "  1329 check [ ] \"&Gradient shade\"\n  1321 button \"&Pattern ...\"\n  105 edit \"SOLID\"\n"
+     "  1374 picture bitmap IDB_SOLID\n  -1 text \"&Rotation:\"\n  1327 edit \"0\"\n"
+     "  -1 text \"&Scale factor:\"\n  1328 edit \"1\"\n  -1 group \"Light direction\"\n"
+     "  -1 picture bitmap 289\n  1325 edit \"45\"\n  1326 edit \"45\"\n"
+     "  -1 group \"Exclude the following layers\"\n  1318 list (4 rows)\n"
+     "      0 \"3dwindows_s*\"\n      1 \"3drailing_*\"\n      2 \"3dbalconies_*\"\n      3 \"3d*_ha*\"\n"
+     "  1323 edit \"\"\n  1324 button \"A&dd\"\n  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 288 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

@@ -1,6 +1,8 @@
 // Services on a dialog's controls.
 #include "core/controls/dialog_items.h"
 
+#include "core/geometry/resource_strings.h"
+
 namespace trlv {
 
 void enableDlgItem(CWnd& dialog, int id, bool on) {
@@ -15,6 +17,16 @@ void fillComboShowing(CComboBox& combo, std::initializer_list<const char*> items
   } else {
     combo.SetWindowText(text.c_str());
   }
+}
+
+bool addUnlistedRow(CListBox& list, const CString& text, UINT existsString) {
+  if (list.FindStringExact(-1, text.c_str()) == LB_ERR) {
+    list.AddString(text.c_str());
+    return true;
+  }
+  // The answer is OK, the only button.
+  (void)resMessageBox(existsString, MB_OK, 0);
+  return false;
 }
 
 }  // namespace trlv

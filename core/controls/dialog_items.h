@@ -15,4 +15,8 @@ void enableDlgItem(CWnd& dialog, int id, bool on);
 // listed (exactly, without regard to case), typed in the edit part otherwise.
 void fillComboShowing(CComboBox& combo, std::initializer_list<const char*> items, const std::string& text);
 
+// Adds the text as the list's row unless the list holds it already (exactly, without regard to
+// case); then the message box of the string existsString says so instead. True when added.
+bool addUnlistedRow(CListBox& list, const CString& text, UINT existsString);
+
 }  // namespace trlv

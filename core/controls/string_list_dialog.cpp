@@ -1,7 +1,7 @@
 // The shared editor of a list of names.
 #include "core/controls/string_list_dialog.h"
 
-#include "core/geometry/resource_strings.h"
+#include "core/controls/dialog_items.h"
 
 namespace trlv {
 
@@ -25,14 +25,7 @@ BOOL CStringListDialog::OnInitDialog() {
 
 void CStringListDialog::OnAdd() {
   UpdateData(TRUE);
-  if (!m_name.IsEmpty()) {
-    if (m_list.FindStringExact(-1, m_name.c_str()) == LB_ERR) {
-      m_list.AddString(m_name.c_str());
-    } else {
-      // The answer is OK, the only button.
-      (void)resMessageBox(m_existsString, MB_OK, 0);
-    }
-  }
+  if (!m_name.IsEmpty()) addUnlistedRow(m_list, m_name, m_existsString);
   UpdateData(FALSE);
 }
 

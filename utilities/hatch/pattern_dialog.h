@@ -4,6 +4,7 @@
 #pragma once
 
 #include "uiapi.h"
+#include "utilities/hatch/pattern_preview.h"
 
 namespace trlv {
 
@@ -12,10 +13,6 @@ class CPatternDialog : public CDialog {
   static constexpr int kPatternButton = 6;
   static constexpr int kPatternEdit = 102;
   static constexpr int kPreview = 1374;
-
-  ~CPatternDialog() override;
-  CPatternDialog(const CPatternDialog&) = delete;
-  CPatternDialog& operator=(const CPatternDialog&) = delete;
 
   // Shows the preview "IDB_" + pattern of the object bitmap library, else its picture of a
   // pattern that is not available; nothing changes when neither exists.
@@ -34,8 +31,7 @@ class CPatternDialog : public CDialog {
   CString m_pattern;
 
  private:
-  CStatic m_preview;
-  HBITMAP m_shown = nullptr;  // owned
+  PatternPreview m_preview;
 };
 
 }  // namespace trlv

@@ -66,17 +66,18 @@ class PovMaterialDialog : public ::testing::Test {
 
   std::string documents() const { return m_folder.file("Documents"); }
 
-  // Runs the script, which must end cleanly, on the drawing given (a new one when empty) and
-  // saves the drawing as saved.
-  Edited run(const std::string& script, const std::string& drawing = "", const std::string& saved = "drawing.dxf") {
+  // Runs the script on the drawing given (a new one when empty) and saves the drawing as
+  // saved; the run must end with the status.
+  Edited run(const std::string& script, const std::string& drawing = "", const std::string& saved = "drawing.dxf",
+             int status = trlvhost::kExitOk) {
     std::vector<std::string> args = {"--support", m_folder.file("support"), "--config", m_folder.file("config"),
                                      "--script",  m_folder.write("povmat.scr", script), "--save",
                                      m_folder.file(saved)};
     if (!drawing.empty()) args.push_back(m_folder.file(drawing));
     const auto shell = trlvhost::test::runShell({args, "", {"XDG_CONFIG_HOME=" + m_folder.file("xdg")}});
-    EXPECT_EQ(shell.exitStatus, trlvhost::kExitOk) << shell.err << shell.out;
+    EXPECT_EQ(shell.exitStatus, status) << shell.err << shell.out;
     Edited result{shell.out, trlvhost::test::readFile(m_folder.file("support/LAYERPOV.DEF")), {}};
-    if (saved.ends_with(".dxf")) {
+    if (status == trlvhost::kExitOk && saved.ends_with(".dxf")) {
       result.rows = linesOf(
           trlvhost::test::runEzdxfScript("views/pov/tests/data/material_table.py", {m_folder.file(saved)}).output);
     }
@@ -116,6 +117,29 @@ TEST_F(PovMaterialDialog, ShowsThePreviewOfTheSelectedLayersTexture) {
                              include + "/trlvAnteprime/_Brick.BMP");
   const Edited opened = run("TRLVPOVMAT\n> cancel\n");
   EXPECT_TRUE(has(opened.transcript, "  1358 picture bitmap _Brick.BMP\n")) << opened.transcript;
+}
+
+// A control that is off cannot be played: the script fails on it.
+TEST_F(PovMaterialDialog, TheControlsFollowTheSelectedLines) {
+  struct Case {
+    const char* name;
+    const char* lines;
+    int disabled;
+  };
+  const Case cases[] = {
+      {"several lines: no scale", "> select 1385 1 2\n> set 1386 3\n", 1386},
+      {"several lines: no Remove layer", "> select 1385 3\n> select 1385 3 4\n> click 1406\n", 1406},
+      {"several lines: no Add", "> select 1385 1\n> set 1404 NEW\n> select 1385 1 3\n> click 1405\n", 1405},
+      {"a group title alone: no Attach", "> select 1385 0\n> click 5\n", 5},
+      {"a group title alone: no scale", "> select 1385 0\n> set 1386 3\n", 1386},
+      {"no name: no Add", "> select 1385 1\n> click 1405\n", 1405},
+      {"a list filled again: no Remove layer", "> select 1385 3\n> select 1021 1\n> click 1406\n", 1406},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Edited refused = run(std::string("TRLVPOVMAT\n") + c.lines, "", "drawing.dxf", trlvhost::kExitFailure);
+    EXPECT_TRUE(has(refused.transcript, "control " + std::to_string(c.disabled) + " is disabled")) << refused.transcript;
+  }
 }
 
 TEST_F(PovMaterialDialog, AttachingChangesOnlyTheSelectedLayerRows) {
@@ -180,6 +204,8 @@ TEST_F(PovMaterialDialog, RowsAddedUnderTheTreesNodeAndRemoved) {
       {"added under a group", "> select 1021 3\n> select 1385 0\n> set 1404 3DATTIC\n> click 1405\n",
        {kFileRows[0], kFileRows[1], kFileRows[2], kFileRows[3], kFileRows[4], kFileRows[5], "Roofs|3DATTIC||0|0",
         kFileRows[6]}},
+      {"a group title selected after the name adds nothing",
+       "> select 1385 1\n> set 1404 3DWALLS_NEW\n> select 1385 0\n> click 1405\n", kFileRows},
       {"a layer of a subgroup that holds another", "> select 1385 3\n> click 1406\n",
        {kFileRows[0], kFileRows[1], kFileRows[2], kFileRows[4], kFileRows[5], kFileRows[6]}},
   };

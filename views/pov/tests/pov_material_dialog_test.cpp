@@ -1,7 +1,8 @@
 // POVMAT through the shell on material files of the test's own: what the dialog opens on,
 // materials attached to the selected layer rows only, the messages of Add and Remove layer,
 // rows added and removed, Export and Import acting on LAYERPOV.DEF at once, and OK writing
-// the drawing's table, which ezdxf reads back from the saved drawing.
+// the drawing's table, which ezdxf reads back from the saved drawing and the next scene
+// dresses the layer's faces with, as povray renders it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "povray_run.h"
 #include "rx/exit_status.h"
 #include "testing/dxf_audit.h"
 #include "testing/host_fixture.h"
@@ -241,6 +243,31 @@ TEST_F(PovMaterialDialog, TheTableOkWroteIsKeptThroughASave) {
   const Edited reopened = run("", "drawing.dwg", "reopened.dxf");
   EXPECT_EQ(reopened.rows,
             fileRowsWith({{3, "Walls%Outer|3DWALLS_EXT|Tiles|0.5|0"}, {4, "Walls%Outer|3DWALLS_PLI|Tiles|0.5|0"}}));
+}
+
+// On the shipped tables: a wall face on layer 3DWALLS, drawn by ezdxf, then rendered by povray.
+TEST_F(PovMaterialDialog, TheNextSceneDressesTheLayerWithTheAttachedMaterial) {
+  namespace fs = std::filesystem;
+  for (const char* file : {"LAYERPOV.DEF", "TEXTUREPOV.DEF"}) {
+    fs::copy_file(std::string(TRLV_SUPPORT_DIR) + "/" + file, m_folder.file(std::string("support/") + file),
+                  fs::copy_options::overwrite_existing);
+  }
+  const auto made = trlvhost::test::runEzdxf(
+      "doc = ezdxf.new('R2000')\ndoc.layers.add('3DWALLS')\n"
+      "doc.modelspace().add_3dface([(0, 0, 0), (400, 0, 0), (400, 0, 300), (0, 0, 300)], dxfattribs={'layer': '3DWALLS'})\n"
+      "doc.saveas(sys.argv[1])\n",
+      {m_folder.file("wall.dxf")});
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string scene = m_folder.file("wall.pov");
+  run("TRLVPOVMAT\n> select 1385 1\n> select 1002 \"Red marble\"\n> click 5\n> ok\nVPOINT\n0,-1,0.5\n"
+      "TRLVPOVRAYF\n\n" + scene + "\n",
+      "wall.dxf");
+  const std::string written = trlvhost::test::readFile(scene);
+  EXPECT_TRUE(has(written, "> <0.0000000000000000, 0.0000000000000000, 0.0000000000000000>\npigment { Red_Marble }\n}\n"))
+      << written;
+  EXPECT_EQ(trlv::test::povrayComplaints(m_folder.path(), scene, m_folder.file("wall.png"),
+                                         documents() + "/POV-Ray/v3.6/include"),
+            "");
 }
 
 }  // namespace

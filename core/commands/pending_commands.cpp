@@ -6,6 +6,5 @@
 namespace trlv {
 
 TRLV_PENDING_COMMAND(SUNITV, "TRLVSUNITV")
-TRLV_PENDING_COMMAND(POVMAT, "TRLVPOVMAT")
 
 }  // namespace trlv

@@ -29,4 +29,11 @@ bool addUnlistedRow(CListBox& list, const CString& text, UINT existsString) {
   return false;
 }
 
+std::vector<int> selectedListItems(const CListCtrl& list) {
+  std::vector<int> items;
+  for (int item = list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = list.GetNextItem(item, LVNI_SELECTED))
+    items.push_back(item);
+  return items;
+}
+
 }  // namespace trlv

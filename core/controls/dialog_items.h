@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "uiapi.h"
 
@@ -18,5 +19,8 @@ void fillComboShowing(CComboBox& combo, std::initializer_list<const char*> items
 // Adds the text as the list's row unless the list holds it already (exactly, without regard to
 // case); then the message box of the string existsString says so instead. True when added.
 bool addUnlistedRow(CListBox& list, const CString& text, UINT existsString);
+
+// The selected items of a list view, in order.
+std::vector<int> selectedListItems(const CListCtrl& list);
 
 }  // namespace trlv

@@ -95,14 +95,18 @@ std::string imageMapType(const std::string& fileName) {
   return "sys";
 }
 
-PXR_MATERIALIPOV::PXR_MATERIALIPOV() {
-  readRegistryVariable(kFolderValue, nullptr, nullptr, &supportFolder);
-  if (supportFolder.empty()) {
-    installPovIncludes(&supportFolder);
-    if (!supportFolder.empty()) writeRegistryVariable(kFolderValue, nullptr, nullptr, supportFolder.c_str());
+std::string povSupportFolder() {
+  std::string folder;
+  readRegistryVariable(kFolderValue, nullptr, nullptr, &folder);
+  if (folder.empty()) {
+    installPovIncludes(&folder);
+    if (!folder.empty()) writeRegistryVariable(kFolderValue, nullptr, nullptr, folder.c_str());
   }
-  if (!supportFolder.empty() && isSeparator(supportFolder.back())) supportFolder.pop_back();
+  if (!folder.empty() && isSeparator(folder.back())) folder.pop_back();
+  return folder;
 }
+
+PXR_MATERIALIPOV::PXR_MATERIALIPOV() : supportFolder(povSupportFolder()) {}
 
 std::string PXR_MATERIALIPOV::filePath() const { return supportFolder + "/" + kFileName; }
 

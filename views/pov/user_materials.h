@@ -28,8 +28,7 @@ class PX_MATERIALIPOV {
 
 class PXR_MATERIALIPOV {
  public:
-  // Starts empty, with the support folder of the registry value povDirSupporto; when that is
-  // empty, the include folder is prepared and stored there.
+  // Starts empty, with the support folder of povSupportFolder.
   PXR_MATERIALIPOV();
   virtual ~PXR_MATERIALIPOV() = default;
 
@@ -48,6 +47,10 @@ class PXR_MATERIALIPOV {
  private:
   std::string filePath() const;
 };
+
+// [main thread] The user's POV-Ray include folder without a closing separator: the registry
+// value povDirSupporto; when that is empty, the include folder is prepared and stored there.
+std::string povSupportFolder();
 
 // The renderer's keyword of an image file's format: "jpeg", "gif", "png", "bmp", "tga",
 // "tiff" or "ppm" by its extension (case ignored), else "sys" (the system's own format).

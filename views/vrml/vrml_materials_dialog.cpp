@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "dbapi.h"
 #include "cmcolor.h"
@@ -41,13 +40,6 @@ COLORREF colourOf(std::uint32_t value) {
   AcCmColor colour;
   colour.setColor(value);
   return RGB(colour.red(), colour.green(), colour.blue());
-}
-
-std::vector<int> selectedItems(const CListCtrl& list) {
-  std::vector<int> items;
-  for (int item = list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = list.GetNextItem(item, LVNI_SELECTED))
-    items.push_back(item);
-  return items;
 }
 
 }  // namespace
@@ -135,7 +127,7 @@ void CDlgVrmlMat::OnListClick(NMHDR*, LRESULT* result) {
 
 template <typename Change>
 void CDlgVrmlMat::changeSelectedLayers(Change change) {
-  for (int item : selectedItems(m_list)) {
+  for (int item : selectedListItems(m_list)) {
     PX_LAYERVRML& row = m_table.rows[static_cast<std::size_t>(item)];
     if (isHeader(row.name)) continue;
     change(row);

@@ -23,6 +23,11 @@ void OwnedBitmap::show(CStatic& control, HBITMAP bitmap) {
   reset(bitmap);
 }
 
+void OwnedBitmap::showOr(CStatic& control, HBITMAP bitmap, HBITMAP fallback) {
+  control.SetBitmap(bitmap != nullptr ? bitmap : fallback);
+  reset(bitmap);
+}
+
 void OwnedBitmap::reset(HBITMAP bitmap) {
   if (m_bitmap != nullptr) DeleteObject(m_bitmap);
   m_bitmap = bitmap;

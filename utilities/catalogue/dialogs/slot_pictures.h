@@ -29,6 +29,8 @@ class OwnedBitmap {
   OwnedBitmap& operator=(const OwnedBitmap&) = delete;
   // Shows the bitmap in the control (nothing changes for null).
   void show(CStatic& control, HBITMAP bitmap);
+  // Shows the bitmap, owned from then on, or fallback (owned elsewhere) when it is null.
+  void showOr(CStatic& control, HBITMAP bitmap, HBITMAP fallback);
 
  private:
   void reset(HBITMAP bitmap);

@@ -1,0 +1,87 @@
+// TRLVSUNITV through the shell on the floor of two rooms under a hip roof drawn by TRLVHIPROOF:
+// the label's height, area, volume and wall surface against the heights worked out by hand,
+// TRLVSUNITR measuring it again under the roof as it is now, with the triangle blocks and
+// their layers, and a room that no roof covers.
+#include <string>
+
+#include "room_script_fixture.h"
+
+namespace trlv::test {
+namespace {
+
+constexpr const char* kReader = "rooms/labels/tests/attic_labels.py";
+
+// The hip roof over the wall ring's centre lines: eaves 20 beyond them, pitches of 30 %, the
+// ridge over y 300 from x 300 to 500. Its eaves stand at the elevation given.
+std::string hipRoof(const std::string& eaves) {
+  return "TRLVHIPROOF\n> set 106 " + eaves + "\n> click 4\n0,0\n800,0\n800,600\n0,600\n\n";
+}
+
+// The four pitches, each crossing a window about an end of the ridge, erased.
+const std::string kEraseRoof = "ERASE\nC\n299,299\n301,301\nC\n499,299\n501,301\n\n";
+
+// A room labelled in attic mode at the point, use "Kitchen", table "A"; tablePoint places a new
+// header (empty: the header exists). The room dialog has no height: the pitches give it.
+std::string sunitv(const std::string& at, const std::string& tablePoint = "") {
+  std::string s = "TRLVSUNITV\n> select 1063 3\n> set 154 A\n> ok\n";
+  if (!tablePoint.empty()) s += "> ok\n" + tablePoint + "\n\n";
+  return s + at + "\n\n";
+}
+
+// The east room, 507.5..785 by 15..585 (area 158175, perimeter 1695), under the roof with its
+// eaves at 650: over (x, y) the roof stands 650 + 0.3 min(820 - x, y + 20, 620 - y) high (the
+// west eave is never the nearest). With u = 820 - x over 35..312.5 and v the nearer of the
+// south and north eaves over 35..320 in each half, the integral of min(u, v) over one half is
+//   7.5 (312.5^2 - 35^2) / 2 + 35 x 277.5^2 + 277.5^3 / 3 = 10179914.0625,
+// so the volume is 650 x 158175 + 0.3 x 2 x 10179914.0625 = 108921698.4375 and the height
+// 688.615132 (as "%f"); the label's volume is the area times that height. The walls: south
+// and north 277.5 x 660.5 each, east 570 x 660.5, west 650 x 570 + 0.3 x 2 x ((312.5^2 -
+// 35^2) / 2 + 7.5 x 312.5), in all 1143898.125.
+const char* kUnderEaves650 =
+    "LABEL TRLV2DROOMDATA$0 60=158175 63=1695 68=108921698.5041 69=1143898.125 70=688.615132 h=0\n"
+    "ROW NUMBER=1 USE=Kitchen AREA=15.82 VOLUME=108.92\n";
+
+TEST_F(RoomScriptTest, ARoomUnderTheHipRoofTakesTheMeanHeightUnderItsPitches) {
+  const RoomRun r = readWith(hipRoof("650") + sunitv("600,300", "100,-300"), kReader);
+  EXPECT_EQ(r.drawing, kUnderEaves650) << r.transcript;
+  EXPECT_EQ(count(r.transcript, "Height"), 0) << "the room dialog asks for no height";
+}
+
+// The roof drawn again 50 lower: every height 50 less, the volume the area times 638.615132
+// and the walls 50 x 1695 less. The recalculation keeps the label's attic mode and, with the
+// triangles on, draws them on the catalogue's layers: they cover the room and hold its volume.
+TEST_F(RoomScriptTest, RecalculatingTheLabelMeasuresUnderTheRoofAsItIsNow) {
+  const RoomRun r =
+      readWith(hipRoof("650") + sunitv("600,300", "100,-300") + kEraseRoof + hipRoof("600") +
+                   "TRLVSETVAR\nDISEGNATRIANGOLI\n1\nTRLVSUNITR\n600,300\n\n\n",
+               kReader);
+  EXPECT_EQ(r.drawing,
+            "LABEL TRLV2DROOMDATA$0 60=158175 63=1695 68=101012948.5041 69=1059148.125 "
+            "70=638.615132 h=0\n"
+            "ROW NUMBER=1 USE=Kitchen AREA=15.82 VOLUME=101.01\n"
+            "TRIANGLES 4 numbers=True area=158175 volume=101012948.4375\n"
+            "  on TRLVROOMTRIANGLE$0 holding LINE 2DROOMTRIANGLE, TEXT 2DROOMTRIANGLE_VAL\n"
+            "LAYER TRLVROOMTRIANGLE$0 colour=3 Continuous\n"
+            "LAYER 2DROOMTRIANGLE colour=3 DASHED\n"
+            "LAYER 2DROOMTRIANGLE_COD colour=3 Continuous\n"
+            "LAYER 2DROOMTRIANGLE_VAL colour=3 Continuous\n")
+      << r.transcript;
+}
+
+// Without a pitch over it the room is labelled with its area and a height, volume and wall
+// surface of 0; nothing is drawn for it.
+TEST_F(RoomScriptTest, ARoomUnderNoPitchHasNoHeight) {
+  const RoomRun r =
+      readWith("TRLVSETVAR\nDISEGNATRIANGOLI\n1\n" + sunitv("250,300", "100,-300"), kReader);
+  EXPECT_EQ(r.drawing,
+            "LABEL TRLV2DROOMDATA$0 60=272175 63=2095 68=0 69=0 70=0 h=0\n"
+            "ROW NUMBER=1 USE=Kitchen AREA=27.22 VOLUME=0.00\n"
+            "LAYER TRLVROOMTRIANGLE$0 colour=3 Continuous\n"
+            "LAYER 2DROOMTRIANGLE colour=3 DASHED\n"
+            "LAYER 2DROOMTRIANGLE_COD colour=3 Continuous\n"
+            "LAYER 2DROOMTRIANGLE_VAL colour=3 Continuous\n")
+      << r.transcript;
+}
+
+}  // namespace
+}  // namespace trlv::test

@@ -1,7 +1,7 @@
 // TRLVSUNITV through the shell on the floor of two rooms under a hip roof drawn by TRLVHIPROOF:
 // the label's height, area, volume and wall surface against the heights worked out by hand,
 // TRLVSUNITR measuring it again under the roof as it is now, with the triangle blocks and
-// their layers, and a room that no roof covers.
+// their layers, a room that no roof covers, and a room of the example house's upper floor.
 #include <string>
 
 #include "room_script_fixture.h"
@@ -81,6 +81,30 @@ TEST_F(RoomScriptTest, ARoomUnderNoPitchHasNoHeight) {
             "LAYER 2DROOMTRIANGLE_COD colour=3 Continuous\n"
             "LAYER 2DROOMTRIANGLE_VAL colour=3 Continuous\n")
       << r.transcript;
+}
+
+// The east room of the upper floor of examples/house.scr, 507.5..785 by 15..585, under the
+// floor's slab (its soffit 275 above the floor) and over that the hip roof (294 to 394.5 above
+// the floor there). The slab is the room's ceiling: the height is 275, the volume 158175 x
+// 275, the walls 1695 x 275, and the triangles drawn are the slab's alone.
+TEST(HouseAtticScript, TheUpperFloorsRoomIsAsHighAsTheSlabUnderTheRoof) {
+  trlvhost::test::TempFolder out;
+  const std::string saved = out.file("house.dxf");
+  const std::string script =
+      trlvhost::test::readFile(std::string(TRLV_SOURCE_DIR) + "/examples/house.scr") +
+      "TRLVSETVAR\nSQPAV\n300\nTRLVSETVAR\nDISEGNATRIANGOLI\n1\n" + sunitv("650,300", "1000,0");
+  auto result = trlvhost::test::runShellScript(script, {"--config", out.path(), "--save", saved});
+  ASSERT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
+  EXPECT_EQ(trlvhost::test::runEzdxfScript(kReader, {saved}).output,
+            "LABEL TRLV2DROOMDATA$300 60=158175 63=1695 68=43498125 69=466125 70=275 h=0\n"
+            "ROW NUMBER=1 USE=Kitchen AREA=15.82 VOLUME=43.50\n"
+            "TRIANGLES 2 numbers=True area=158175 volume=43498125\n"
+            "  on TRLVROOMTRIANGLE$300 holding LINE 2DROOMTRIANGLE, TEXT 2DROOMTRIANGLE_VAL\n"
+            "LAYER TRLVROOMTRIANGLE$300 colour=3 Continuous\n"
+            "LAYER 2DROOMTRIANGLE colour=3 DASHED\n"
+            "LAYER 2DROOMTRIANGLE_COD colour=3 Continuous\n"
+            "LAYER 2DROOMTRIANGLE_VAL colour=3 Continuous\n")
+      << result.out;
 }
 
 }  // namespace

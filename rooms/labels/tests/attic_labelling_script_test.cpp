@@ -28,23 +28,44 @@ std::string sunitv(const std::string& at, const std::string& tablePoint = "") {
   return s + at + "\n\n";
 }
 
-// The east room, 507.5..785 by 15..585 (area 158175, perimeter 1695), under the roof with its
-// eaves at 650: over (x, y) the roof stands 650 + 0.3 min(820 - x, y + 20, 620 - y) high (the
-// west eave is never the nearest). With u = 820 - x over 35..312.5 and v the nearer of the
-// south and north eaves over 35..320 in each half, the integral of min(u, v) over one half is
-//   7.5 (312.5^2 - 35^2) / 2 + 35 x 277.5^2 + 277.5^3 / 3 = 10179914.0625,
-// so the volume is 650 x 158175 + 0.3 x 2 x 10179914.0625 = 108921698.4375 and the height
-// 688.615132 (as "%f"); the label's volume is the area times that height. The walls: south
-// and north 277.5 x 660.5 each, east 570 x 660.5, west 650 x 570 + 0.3 x 2 x ((312.5^2 -
-// 35^2) / 2 + 7.5 x 312.5), in all 1143898.125.
-const char* kUnderEaves650 =
-    "LABEL TRLV2DROOMDATA$0 60=158175 63=1695 68=108921698.5041 69=1143898.125 70=688.615132 h=0\n"
-    "ROW NUMBER=1 USE=Kitchen AREA=15.82 VOLUME=108.92\n";
+struct AtticCase {
+  const char* name;
+  std::string script;  // after the roof
+  const char* drawing;
+};
+
+// Under the roof with its eaves at 650, over (x, y) the roof stands 650 + 0.3 min(820 - x,
+// y + 20, 620 - y, x + 20) high.
+const AtticCase kUnderEaves650[] = {
+    // The east room, 507.5..785 by 15..585 (area 158175, perimeter 1695); the west eave is
+    // never the nearest. With u = 820 - x over 35..312.5 and v the nearer of the south and
+    // north eaves over 35..320 in each half, the integral of min(u, v) over one half is
+    //   7.5 (312.5^2 - 35^2) / 2 + 35 x 277.5^2 + 277.5^3 / 3 = 10179914.0625,
+    // so the volume is 650 x 158175 + 0.3 x 2 x 10179914.0625 = 108921698.4375 and the height
+    // 688.615132 (as "%f"); the label's volume is the area times that height. The walls: south
+    // and north 277.5 x 660.5 each, east 570 x 660.5, west 650 x 570 + 0.3 x 2 x ((312.5^2 -
+    // 35^2) / 2 + 7.5 x 312.5), in all 1143898.125.
+    {"a room of walls", sunitv("600,300", "100,-300"),
+     "LABEL TRLV2DROOMDATA$0 60=158175 63=1695 68=108921698.5041 69=1143898.125 70=688.615132 "
+     "h=0\n"
+     "ROW NUMBER=1 USE=Kitchen AREA=15.82 VOLUME=108.92\n"},
+    // The square 600..700 by 100..200 across the hip line x + y = 800: u and v = y + 20 both
+    // run over 120..220, the integral of min(u, v) is 120 x 100^2 + 100^3 / 3, the volume
+    // 650 x 10000 + 0.3 x 1533333.33 = 6960000 and the height 696. The walls: south and east
+    // 100 x 686 each, north and west 650 x 100 + 0.3 (220^2 - 120^2) / 2 = 70100 each.
+    {"a polyline", "PLINE\n600,100\n700,100\n700,200\n600,200\nC\n" +
+                       sunitv("Polyline\n650,100\n650,150", "100,-300"),
+     "LABEL TRLV2DROOMDATA$0 60=10000 63=400 68=6960000 69=277400 70=696 h=0\n"
+     "ROW NUMBER=1 USE=Kitchen AREA=1.00 VOLUME=6.96\n"},
+};
 
 TEST_F(RoomScriptTest, ARoomUnderTheHipRoofTakesTheMeanHeightUnderItsPitches) {
-  const RoomRun r = readWith(hipRoof("650") + sunitv("600,300", "100,-300"), kReader);
-  EXPECT_EQ(r.drawing, kUnderEaves650) << r.transcript;
-  EXPECT_EQ(count(r.transcript, "Height"), 0) << "the room dialog asks for no height";
+  for (const AtticCase& c : kUnderEaves650) {
+    SCOPED_TRACE(c.name);
+    const RoomRun r = readWith(hipRoof("650") + c.script, kReader);
+    EXPECT_EQ(r.drawing, c.drawing) << r.transcript;
+    EXPECT_EQ(count(r.transcript, "Height"), 0) << "the room dialog asks for no height";
+  }
 }
 
 // The roof drawn again 50 lower: every height 50 less, the volume the area times 638.615132

@@ -77,7 +77,8 @@ class CCALCVANI {
   void setLabelParameters();
   // [in a command] The mean height (volume under the roof pitches over the room's area, 0
   // when the area is not positive) and the surface of the walls under them, over the room
-  // outline; each triangle drawn when the triangle flag is on.
+  // outline; each triangle drawn when the triangle flag is on. A pitch whose part of the room
+  // lies wholly over a lower covering (the roof over a floor slab) counts nothing there.
   void computeAtticHeights(const PointNode* outline);
   // [working drawing] The roof pitches of the floor taken for the attic heights and, when the
   // triangle flag is on, the four triangle layers made from the layer catalogue: the block

@@ -77,8 +77,14 @@ class CCALCVANI {
   void setLabelParameters();
   // [in a command] The mean height (volume under the roof pitches over the room's area, 0
   // when the area is not positive) and the surface of the walls under them, over the room
-  // outline; each triangle drawn when the triangle flag is on.
+  // outline; each triangle drawn when the triangle flag is on. A pitch whose part of the room
+  // lies wholly over a lower covering (the roof over a floor slab) counts nothing there.
   void computeAtticHeights(const PointNode* outline);
+  // [working drawing] The roof pitches of the floor taken for the attic heights and, when the
+  // triangle flag is on, the four triangle layers made from the layer catalogue: the block
+  // layer on the floor, the line, code and text layers without floor suffix. The caller has
+  // set the floor elevation.
+  void takeRoofPitches(RoofPitchList pitches);
 
   // The label model and its definition.
   std::string modelName;

@@ -823,6 +823,15 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1 button \"OK\" (default)\n"
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 318 ended: Cancel]\n"},
+    {"TRLVSUNITV",
+     "[dialog 139 \"Room label with room table\"]\n  1061 text \"Use\"\n  1062 text \"Number\"\n"
+     "  1064 text \"Table name\"\n  153 edit \"1\"\n  154 edit \"\"\n  1063 combo \"\" (8 rows)\n"
+     "      0 \"Bathroom\"\n      1 \"Bedroom\"\n      2 \"Corridor\"\n      3 \"Kitchen\"\n"
+     "      4 \"Living room\"\n      5 \"Storeroom\"\n      6 \"Study\"\n      7 \"Utility room\"\n"
+     "  1151 check [ ] \"Non-living space area\"\n  1206 check [ ] \"Draw leader\"\n"
+     "  1371 button \"Fixed surfaces details\"\n  1 button \"OK\" (default)\n"
+     "  2 button \"&Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 139 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

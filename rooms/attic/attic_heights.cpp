@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/geometry/angles.h"
+#include "core/geometry/point_in_polygon.h"
 #include "core/geometry/points.h"
 #include "core/geometry/polygon_area.h"
 #include "core/geometry/polygon_orientation.h"
@@ -76,6 +77,26 @@ double wallsUnderPitch(const PointNode* covered, const PointNode* room, const Ro
   return walls;
 }
 
+// Whether another covering stands lower than the pitch over the whole part of the room the
+// pitch covers (every vertex of that part within the other's outline, its boundary included,
+// and lower by more than drawingTolerance there; planes being flat, lower at the vertices is
+// lower all over). The room's ceiling there is that covering, as a floor slab is under the
+// roof: counting both would add the roof's height to the slab's.
+bool underLowerCovering(const RoofPlaneNode* pitches, const RoofPlaneNode& pitch,
+                        const PointNode* covered) {
+  for (const RoofPlaneNode* other = pitches; other != nullptr; other = other->next) {
+    if (other == &pitch) continue;
+    bool lower = true;
+    for (const PointNode* p = covered; p != nullptr && lower; p = p->next) {
+      const double x = p->point.x, y = p->point.y;
+      lower = pitchHeight(*other, x, y) < pitchHeight(pitch, x, y) - drawingTolerance &&
+              pointInPolygon(p->point, other->outline, kBoundaryOnIsTwo) != 0;
+    }
+    if (lower) return true;
+  }
+  return false;
+}
+
 TriangleStyle triangleStyle(const CCALCVANI& room) {
   TriangleStyle style{room.tableName,         room.roomNumber,        room.roomUse,
                       room.decimals,          room.triangleTextHeight, room.floorElevation,
@@ -113,7 +134,7 @@ void CCALCVANI::computeAtticHeights(const PointNode* outline) {
   for (const RoofPlaneNode* pitch = roofPlanes.get(); pitch != nullptr; pitch = pitch->next) {
     PointList pitchOutline = orientedCopy(pitch->outline, floorElevation);
     PointList covered(clipPolygonToPolygon(pitchOutline.get(), room.get()));
-    if (!covered) continue;
+    if (!covered || underLowerCovering(roofPlanes.get(), *pitch, covered.get())) continue;
     atElevation(covered.get(), floorElevation);
     volume += coveredVolume(*this, covered.get(), *pitch, triangleNumber);
     surface += wallsUnderPitch(covered.get(), room.get(), *pitch, floorElevation);

@@ -130,6 +130,8 @@ void CCALCVANI::recalculateLabel(const ads_name label, bool interactive, CFACCIA
     }
     if (asked == NewRoomPoint::Picked) request.prompt = kPlacePrompt;
   }
+  // A label made under the roof pitches is measured under the pitches the floor has now.
+  if (!heightFromDefinition) takeRoofPitches(RoofPitchList(collectRoofPitchPlanes(floorElevation)));
   if (!measureAgain(request.roomPoint, model, label) || !generateLabel(request)) {
     taken.restore();
     return;

@@ -2,6 +2,7 @@
 // when its model has one. With NOCALCOLOUA labels without measures follow one another.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/commands/command_handlers.h"
 #include "core/floors/floor_table.h"
@@ -131,11 +132,13 @@ bool labelOneRoom(CCALCVANI& c, bool noCalculation) {
   return noCalculation;
 }
 
-void labelRoom(bool heightFromDefinition) {
+// heightFromDefinition false measures the room's height under the pitches.
+void labelRoom(bool heightFromDefinition, RoofPitchList pitches) {
   CCALCVANI c;
   c.modelName = mapOldRoomModelName(setupText(kRoomModelIndex));
   c.setFloorElevation(setupReal(kFloorElevationIndex));
   c.heightFromDefinition = heightFromDefinition;
+  if (!heightFromDefinition) c.takeRoofPitches(std::move(pitches));
   const bool noCalculation = setupInt(kNoCalculationIndex) != 0;
   if (!c.readModelFile() || !c.loadLabelDefinition()) return;
   while (labelOneRoom(c, noCalculation)) {
@@ -144,6 +147,10 @@ void labelRoom(bool heightFromDefinition) {
 
 }  // namespace
 
-void cmd_SPACEUNIT() { labelRoom(true); }
+void cmd_SPACEUNIT() { labelRoom(true, nullptr); }
+
+void cmd_SUNITV() {
+  labelRoom(false, RoofPitchList(collectRoofPitchPlanes(setupReal(kFloorElevationIndex))));
+}
 
 }  // namespace trlv

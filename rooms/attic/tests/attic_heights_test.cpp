@@ -1,7 +1,7 @@
 // The mean height and wall surface of a room under roof pitches: a whole cover, a cover
-// reaching beyond the room, half a cover, two pitches, none; the triangles drawn with their
-// data and numbered across the pitches; outlines with no area; the attic branch of the
-// wall room and of the polyline room.
+// reaching beyond the room, half a cover, two pitches, none, a slab under a pitch or over it;
+// the triangles drawn with their data and numbered across the pitches; outlines with no area;
+// the attic branch of the wall room and of the polyline room.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +43,18 @@ const HeightCase kHeightCases[] = {
     {"a pitch beside the room along its east wall: no cover, no wall under it",
      {pitchAlongX(4, 6, 0, 5, 2, 4)}, 0, 0, 0},
     {"no pitch", {}, 0, 0, 0},
+    // A covering lower over all of another's part of the room is the ceiling there: a floor
+    // slab under the roof, whichever of the two was selected first.
+    {"a flat slab at 1.5 under the pitch",
+     {pitchAlongX(0, 4, 0, 5, 1.5, 1.5), pitchAlongX(0, 4, 0, 5, 2, 4)}, 0, 1.5, 1.5 * 18},
+    {"the pitch over a flat slab at 1.5",
+     {pitchAlongX(0, 4, 0, 5, 2, 4), pitchAlongX(0, 4, 0, 5, 1.5, 1.5)}, 0, 1.5, 1.5 * 18},
+    {"a slab reaching beyond the room under the pitch, on a floor at 3.0",
+     {pitchAlongX(-1, 5, -1, 6, 1.5, 1.5), pitchAlongX(0, 4, 0, 5, 2, 4)}, 3.0, 1.5, 1.5 * 18},
+    {"a pitch over half the room above a slab over all of it",
+     {pitchAlongX(0, 2, 0, 5, 2, 3), pitchAlongX(0, 4, 0, 5, 1.5, 1.5)}, 0, 1.5, 1.5 * 18},
+    {"a slab at 5.0 above the pitch",
+     {pitchAlongX(0, 4, 0, 5, 5, 5), pitchAlongX(0, 4, 0, 5, 2, 4)}, 0, 3.0, 54},
 };
 
 // The pitches as the calculator holds them, the first one given heading the list.

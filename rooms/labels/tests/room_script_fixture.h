@@ -43,10 +43,13 @@ class RoomScriptTest : public ::testing::Test {
   }
   // The floor and the script, with the room objects of the saved drawing one per line.
   RoomRun objects(const std::string& script) {
+    return readWith(script, "rooms/labels/tests/room_objects.py");
+  }
+  // The floor and the script, with what the Python file of the source tree prints of the saved
+  // drawing.
+  RoomRun readWith(const std::string& script, const char* readerFile) {
     RoomRun r = run(script);
-    r.drawing = trlvhost::test::runEzdxfScript("rooms/labels/tests/room_objects.py",
-                                               {out.file("plan.dxf")})
-                    .output;
+    r.drawing = trlvhost::test::runEzdxfScript(readerFile, {out.file("plan.dxf")}).output;
     return r;
   }
 

@@ -105,19 +105,38 @@ class LineIndex : public AcDbDatabaseReactor {
   // Visits the live lines whose box meets the box, in no particular order.
   template <class Visit>
   void eachInBox(const PlanBox& box, Visit visit) {
-    for (Level& level : m_levels) {
-      if (!level.tree) continue;
-      level.tree->eachInBox(box, [&](int id) { visit(m_lines.at(level.handles[id]).line); });
-    }
+    eachEntryInBox(box, [&](const Entry& e) {
+      if (!e.insert) visit(e.line);
+    });
+  }
+  // Visits the live INSERTs carrying the application (its name in capitals) whose box meets
+  // the box, in no particular order.
+  template <class Visit>
+  void eachInsertInBox(const std::string& appKey, const PlanBox& box, Visit visit) {
+    eachEntryInBox(box, [&](const Entry& e) {
+      if (e.insert && std::find(e.apps.begin(), e.apps.end(), appKey) != e.apps.end()) visit(e.line);
+    });
   }
 
  private:
+  // A LINE, or an INSERT with extended data: its id, space and handle in line, and its box
+  // (the insertion point and every point of its extended data) from line.start to line.end.
   struct Entry {
     IndexedLine line;
+    bool insert = false;
+    std::vector<std::string> apps;  // an INSERT's applications, in capitals
     bool live = false;
     int level = -1;   // the level whose tree holds it, or -1 when none does
     int treeId = -1;  // its id in that tree
   };
+
+  template <class Visit>
+  void eachEntryInBox(const PlanBox& box, Visit visit) {
+    for (Level& level : m_levels) {
+      if (!level.tree) continue;
+      level.tree->eachInBox(box, [&](int id) { visit(m_lines.at(level.handles[id])); });
+    }
+  }
   // The lines are held in trees of at most 1, 2, 4, ... lines, as the bits of a counter: a
   // line made or changed goes into the smallest, merged with the ones below it, so that an
   // edit costs a few tree builds on average and a query a few trees, however large the floor.
@@ -164,22 +183,45 @@ class LineIndex : public AcDbDatabaseReactor {
     return layout;
   }
 
-  // Takes in the LINE's state; false for anything else.
+  // Takes in the state of a LINE or an INSERT of a layout; false for anything else.
   bool store(const AcDbObject& object) {
+    const AcDbEntity* entity = AcDbEntity::cast(&object);
+    if (entity == nullptr || !isLayout(entity->ownerId())) return false;
     const AcDbLine* line = AcDbLine::cast(&object);
-    if (line == nullptr || !isLayout(line->ownerId())) return false;
+    const AcDbBlockReference* insert = line == nullptr ? AcDbBlockReference::cast(&object) : nullptr;
+    if (line == nullptr && insert == nullptr) return false;
     std::uint64_t handle = object.objectId().handle().value();
     Entry& e = m_lines[handle];
     e.line.id = object.objectId();
-    e.line.space = line->ownerId();
+    e.line.space = entity->ownerId();
     e.line.handle = handle;
-    e.line.layerKey = layerKeyOf(line->layer());
+    e.line.layerKey = layerKeyOf(entity->layer());
+    e.live = !object.isErased();
+    e.insert = insert != nullptr;
+    if (insert != nullptr) {
+      storeInsert(*insert, e);
+      return true;
+    }
     e.line.start = pointOf(line->startPoint());
     e.line.end = pointOf(line->endPoint());
-    e.live = !object.isErased();
     m_longest = std::max(m_longest, std::hypot(e.line.end.x - e.line.start.x, e.line.end.y - e.line.start.y,
                                                e.line.end.z - e.line.start.z));
     return true;
+  }
+
+  // The INSERT's applications and the box of its insertion and extended data points.
+  static void storeInsert(const AcDbBlockReference& insert, Entry& e) {
+    PlanBox box;
+    box.add(pointOf(insert.position()));
+    e.apps.clear();
+    resbuf* data = insert.xData();
+    for (const resbuf* r = data; r != nullptr; r = r->rbnext) {
+      if (r->restype == 1001) e.apps.push_back(layerKeyOf(r->resval.rstring));
+      if (r->restype >= 1010 && r->restype <= 1013) box.add({r->resval.rpoint[0], r->resval.rpoint[1], 0.0});
+    }
+    acutRelRb(data);
+    e.line.start = {box.minX, box.minY, 0.0};
+    e.line.end = {box.maxX, box.maxY, 0.0};
   }
 
   void note(const AcDbObject* object) {
@@ -189,6 +231,7 @@ class LineIndex : public AcDbDatabaseReactor {
     if (e.level >= 0) m_levels[e.level].tree->erase(e.treeId);
     e.level = -1;
     insert(handle);
+    if (e.insert) return;
     for (LineChangeWatch* w : m_watches) w->note(e.line.id);
   }
 
@@ -285,6 +328,18 @@ std::vector<IndexedLine> linesInBoxOnLayers(const PlanBox& box, const std::vecto
   found.reserve(ranked.size());
   for (auto& [r, line] : ranked) found.push_back(std::move(line));
   return found;
+}
+
+std::vector<AcDbObjectId> insertsCarryingInBox(const char* app, const PlanBox& box) {
+  std::vector<IndexedLine> found;
+  LineIndex* index = indexOf(workingDatabase());
+  if (index == nullptr) return {};
+  index->eachInsertInBox(layerKeyOf(app), box, [&](const IndexedLine& insert) { found.push_back(insert); });
+  std::sort(found.begin(), found.end(), byHandle);
+  std::vector<AcDbObjectId> ids;
+  ids.reserve(found.size());
+  for (const IndexedLine& insert : found) ids.push_back(insert.id);
+  return ids;
 }
 
 double longestIndexedLine() {

@@ -44,7 +44,8 @@ std::vector<IndexedLine> linesInBoxOnLayers(const PlanBox& box, const std::vecto
 
 // [working drawing] The live INSERTs of the layouts that carry the application's extended
 // data (its name matched case-insensitively) and whose plan box, that of their insertion point
-// and every point of their extended data, meets the box; in the order they were made in.
+// and every world position (1011) of their extended data, meets the box; in the order they
+// were made in.
 std::vector<AcDbObjectId> insertsCarryingInBox(const char* app, const PlanBox& box);
 
 // [working drawing] No LINE of the drawing is longer (in 3D): the longest the index has held

@@ -238,9 +238,8 @@ TEST_F(LineIndexTest, TheLinesAtPointsHoldEveryLineThatHoldsOne) {
 }
 
 // Objects carrying an application's data near a box are those a selection of the whole
-// drawing by that application finds with their insertion or a point of their data in the
-// box, in its order, before and after objects are moved, given other data, erased and
-// brought back.
+// drawing by that application finds with their insertion or a position of their data in the
+// box, in its order, before and after objects are moved, erased and brought back.
 class CarryingNearTest : public test::ModuleDrawingTest {
  protected:
   static constexpr const char* kApp = "TRLV5$_$TAG3DISTR-";
@@ -254,22 +253,26 @@ class CarryingNearTest : public test::ModuleDrawingTest {
     ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 10, o, 11, x, 0)).get()), RTNORM);
     ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "ENDBLK", 0)).get()), RTNORM);
   }
-  // An INSERT with the application's data (points a few steps off its insertion) or another's.
+  // An INSERT with the application's data (positions a few steps off its insertion, and a
+  // displacement, which is no place) or another's.
   void makeObject() {
     ads_point at = {grid(20), grid(20), 0.0};
     ads_point p = {at[0] + grid(4), at[1] + grid(4), 0.0}, q = {at[0] + grid(4), at[1] + grid(4), 0.0};
+    ads_point shift = {1000.0, -1000.0, 0.0};
     const bool carries = std::uniform_int_distribution<int>(0, 3)(random) != 0;
     ResbufPtr data(acutBuildList(RTDXF0, "INSERT", 2, "OBJECT", 8, "0", 10, at, -3, 1001,
-                                 carries ? kApp : "OTHERAPP", 1070, 11, 1011, p, 1011, q, 0));
+                                 carries ? kApp : "OTHERAPP", 1070, 11, 1011, p, 1012, shift, 1011, q, 0));
     ads_name name;
     ASSERT_TRUE(makeEntity(std::move(data), name));
     names.push_back({name[0], name[1]});
   }
-  // Moves an object with its data points, or erases or unerases it.
+  // Moves an object with its data positions, changes a number of its data only, or erases
+  // or unerases it.
   void edit() {
     auto& n = names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)];
     ads_name name = {n[0], n[1]};
-    if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
+    const int kind = std::uniform_int_distribution<int>(0, 2)(random);
+    if (kind == 0) {
       ASSERT_EQ(acdbEntDel(name), RTNORM);
       return;
     }
@@ -283,7 +286,8 @@ class CarryingNearTest : public test::ModuleDrawingTest {
     ASSERT_TRUE(data);
     const double dx = grid(6);
     for (resbuf* r = data.get(); r != nullptr; r = r->rbnext) {
-      if (r->restype == 10 || r->restype == 1011) r->resval.rpoint[0] += dx;
+      if (kind == 1 && (r->restype == 10 || r->restype == 1011)) r->resval.rpoint[0] += dx;
+      if (kind == 2 && r->restype == 1070) r->resval.rint = static_cast<short>(r->resval.rint + 1);
     }
     ASSERT_EQ(acdbEntMod(data.get()), RTNORM);
   }

@@ -2,7 +2,11 @@
 // given entities and those at an opening's jambs.
 #include "walls3d/wall_mesh_regen.h"
 
+#include <optional>
+#include <vector>
+
 #include "core/floors/floor_table.h"
+#include "core/geometry/entity_access.h"
 #include "core/geometry/segments.h"
 #include "core/layers/catalogue_layer.h"
 #include "core/records/list_records.h"
@@ -10,6 +14,7 @@
 #include "core/records/setup_record.h"
 #include "coverings/model/covering_planes.h"
 #include "walls/editing/wall_side_data.h"
+#include "walls/model/faces_near.h"
 
 namespace trlv {
 namespace {
@@ -118,15 +123,56 @@ void regenFloorWallMesh(double elevation, double floorHeight, int floorOption) {
   }
 }
 
-void regenWallMesh(const ads_name a, const ads_name b, double elevation, const ads_name c, const ads_name d) {
+namespace {
+
+// The model of the faces at the place: read near it, or over the whole floor when asked or
+// when there is no place (a curved wall: the ARCs are read whole).
+void buildModelAt(CFACCIATE& model, const std::optional<PlanBox>& place, ModelReach reach) {
+  if (place && reach == ModelReach::NearWalls) {
+    buildFacesNear(model, *place);
+  } else {
+    buildMeshModel(model);
+  }
+}
+
+// The box of the wall LINEs; none when one of them is something else.
+std::optional<PlanBox> linesBox(const std::vector<const ads_name*>& entities) {
+  PlanBox box;
+  for (const ads_name* entity : entities) {
+    Point3 ends[2];
+    if (!getLinePoints(*entity, ends)) return std::nullopt;
+    box.add(ends[0]);
+    box.add(ends[1]);
+  }
+  return box;
+}
+
+// The opening's jamb points of a straight wall or a corner; none for a curved wall.
+std::optional<PlanBox> jambsBox(const OpeningTag& tag) {
+  if (tag.kind != kOpeningStraight && tag.kind != kOpeningCorner) return std::nullopt;
+  PlanBox box;
+  for (const Point3* p : {&tag.P1, &tag.P2, &tag.P3, &tag.P4}) box.add(*p);
+  if (tag.kind == kOpeningCorner) {
+    box.add(tag.P5);
+    box.add(tag.P6);
+  }
+  return box;
+}
+
+}  // namespace
+
+void regenWallMesh(const ads_name a, const ads_name b, double elevation, const ads_name c, const ads_name d,
+                   ModelReach reach) {
   if (!autoRegenOn()) return;
+  std::vector<const ads_name*> given;
+  for (const ads_name* entity : {reinterpret_cast<const ads_name*>(a), reinterpret_cast<const ads_name*>(b),
+                                 reinterpret_cast<const ads_name*>(c), reinterpret_cast<const ads_name*>(d)}) {
+    if (entity != nullptr && ((*entity)[0] != 0 || (*entity)[1] != 0)) given.push_back(entity);
+  }
   MeshSettings settings = MeshSettings::read();
   CFACCIATE model(getFloorHeight(elevation), elevation, getFloorOption(elevation));
-  buildMeshModel(model);
-  const ads_name* given[] = {reinterpret_cast<const ads_name*>(a), reinterpret_cast<const ads_name*>(b),
-                             reinterpret_cast<const ads_name*>(c), reinterpret_cast<const ads_name*>(d)};
+  buildModelAt(model, linesBox(given), reach);
   for (const ads_name* entity : given) {
-    if (entity == nullptr || ((*entity)[0] == 0 && (*entity)[1] == 0)) continue;
     WallFace* face = model.findFace(*entity);  // a face found twice is regenerated twice
     if (face != nullptr && face->autoMeshKind != kMeshNever) regenFaceMesh(settings, *face, model);
   }
@@ -157,11 +203,11 @@ bool holdsJamb(const WallFace& face, const OpeningTag& tag) {
 
 }  // namespace
 
-void regenWallMeshAtOpening(const OpeningTag* tag) {
+void regenWallMeshAtOpening(const OpeningTag* tag, ModelReach reach) {
   if (tag == nullptr || !autoRegenOn()) return;
   MeshSettings settings = MeshSettings::read();
   CFACCIATE model(getFloorHeight(tag->elevation), tag->elevation, getFloorOption(tag->elevation));
-  buildMeshModel(model);
+  buildModelAt(model, jambsBox(*tag), reach);
   for (WallFace* face = model.faces; face != nullptr; face = face->next) {
     if (face->autoMeshKind != kMeshNever && holdsJamb(*face, *tag)) regenFaceMesh(settings, *face, model);
   }

@@ -47,13 +47,18 @@ CoveringPlane* floorCoverings(double elevation);
 // [working drawing] Erases the face's old mesh and regenerates it by its automatic kind.
 void regenFaceMesh(const MeshSettings& settings, WallFace& face, const CFACCIATE& model);
 
+// How much of the floor the model of a regeneration reads: the walls near the entities or
+// the opening, which gives the faces there as the whole floor's model does, or the whole floor.
+enum class ModelReach { NearWalls, WholeFloor };
+
 // [working drawing] Every meshed face of the floor, whatever SETOPZM3DAUTO says.
 void regenFloorWallMesh(double elevation, double floorHeight, int floorOption);
 // [working drawing] The meshed faces holding up to four wall entities (null names skipped)
 // on the floor; nothing when SETOPZM3DAUTO is 0.
-void regenWallMesh(const ads_name a, const ads_name b, double elevation, const ads_name c, const ads_name d);
+void regenWallMesh(const ads_name a, const ads_name b, double elevation, const ads_name c, const ads_name d,
+                   ModelReach reach = ModelReach::NearWalls);
 // [working drawing] The meshed faces holding a jamb point of the opening; nothing for a null
 // tag or when SETOPZM3DAUTO is 0.
-void regenWallMeshAtOpening(const OpeningTag* tag);
+void regenWallMeshAtOpening(const OpeningTag* tag, ModelReach reach = ModelReach::NearWalls);
 
 }  // namespace trlv

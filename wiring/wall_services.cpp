@@ -9,6 +9,7 @@
 #include "stairs/stair_services.h"
 #include "utilities/overlay/overlay_services.h"
 #include "walls/model/face_walks.h"
+#include "walls/model/faces_near.h"
 #include "walls/model/floor_walls_model.h"
 #include "walls/openings/opening_tags.h"
 #include "walls/openings/wall_cuts.h"
@@ -30,7 +31,7 @@ int pickWallForEngine(const char* kind, const char* prompt, ads_name entity, dou
 // The face of the floor at the elevation that holds the wall entity; null when none.
 WallFace* faceOf(double elevation, const ads_name entity, bool curved) {
   CFACCIATE model(getFloorHeight(elevation), elevation, getFloorOption(elevation));
-  return curved ? model.buildArcFace(entity) : model.buildLineFace(entity);
+  return curved ? model.buildArcFace(entity) : buildLineFaceNear(model, entity);
 }
 
 bool lineFace(double elevation, const ads_name line, Point3 ends[2]) {
@@ -107,7 +108,8 @@ void installWallServices() {
     rejoinCornerWallAtOpening(corner, lines[0], lines[1], lines[2], lines[3]);
   };
   fitting.rejoinWallsAtPillar = rejoinWallsAtPillar;
-  fitting.regenWallMesh = regenWallMesh;
+  fitting.regenWallMesh = [](const ads_name a, const ads_name b, double elevation, const ads_name c,
+                             const ads_name d) { regenWallMesh(a, b, elevation, c, d); };
   fitting.regenWallMeshAtOpening = [](const void* tag) { regenWallMeshAtOpening(&tagOf(tag)); };
   installOpeningServices(fitting);
   stairServices().drawContour = drawContour;

@@ -72,9 +72,16 @@ bool windowHolds(const IndexedLine& line, const Window& w) {
 Point3 pointOf(const AcGePoint3d& p) { return {p.x, p.y, p.z}; }
 
 class LineIndex;
+// The index of each drawing; those left when the module's statics go (a process that ends
+// with the module loaded) leave their drawings first, which may be destroyed later and tell
+// their reactors goodbye.
+struct Indexes {
+  std::map<const AcDbDatabase*, std::unique_ptr<LineIndex>> byDatabase;
+  ~Indexes();
+};
 std::map<const AcDbDatabase*, std::unique_ptr<LineIndex>>& indexes() {
-  static std::map<const AcDbDatabase*, std::unique_ptr<LineIndex>> all;
-  return all;
+  static Indexes all;
+  return all.byDatabase;
 }
 
 class LineIndex : public AcDbDatabaseReactor {
@@ -105,25 +112,93 @@ class LineIndex : public AcDbDatabaseReactor {
   // Visits the live lines whose box meets the box, in no particular order.
   template <class Visit>
   void eachInBox(const PlanBox& box, Visit visit) {
-    for (Level& level : m_levels) {
-      if (!level.tree) continue;
-      level.tree->eachInBox(box, [&](int id) { visit(m_lines.at(level.handles[id]).line); });
-    }
+    m_lines.eachInBox(box, [&](const Entry& e) { visit(e.line); });
+  }
+  // Visits the live INSERTs carrying the application (its name in capitals) whose box meets
+  // the box, in no particular order.
+  template <class Visit>
+  void eachInsertInBox(const std::string& appKey, const PlanBox& box, Visit visit) {
+    m_inserts.eachInBox(box, [&](const Entry& e) {
+      if (std::find(e.apps.begin(), e.apps.end(), appKey) != e.apps.end()) visit(e.line);
+    });
   }
 
  private:
+  // A LINE, or an INSERT: its id, space and handle in line, and for an INSERT its box (the
+  // insertion point and every world position of its extended data) from line.start to line.end.
   struct Entry {
     IndexedLine line;
+    std::vector<std::string> apps;  // an INSERT's applications, in capitals
     bool live = false;
     int level = -1;   // the level whose tree holds it, or -1 when none does
     int treeId = -1;  // its id in that tree
   };
-  // The lines are held in trees of at most 1, 2, 4, ... lines, as the bits of a counter: a
-  // line made or changed goes into the smallest, merged with the ones below it, so that an
-  // edit costs a few tree builds on average and a query a few trees, however large the floor.
-  struct Level {
-    std::unique_ptr<SegmentTree> tree;
-    std::vector<std::uint64_t> handles;  // by tree id; a handle another level now holds is stale
+
+  // Entities of one kind under their handles, held in trees of at most 1, 2, 4, ... boxes, as
+  // the bits of a counter: one made or changed goes into the smallest, merged with the ones
+  // below it, so that an edit costs a few tree builds on average and a query a few trees,
+  // however large the floor.
+  class Shelf {
+   public:
+    Entry& operator[](std::uint64_t handle) { return m_entries[handle]; }
+
+    template <class Visit>
+    void eachInBox(const PlanBox& box, Visit visit) {
+      for (Level& level : m_levels) {
+        if (!level.tree) continue;
+        level.tree->eachInBox(box, [&](int id) { visit(m_entries.at(level.handles[id])); });
+      }
+    }
+
+    // Every entry of the list in one tree, at the level of their number.
+    void fill(std::vector<std::uint64_t> handles) {
+      const std::size_t level = std::bit_width(handles.size());
+      m_levels.resize(level + 1);
+      build(level, std::move(handles));
+    }
+
+    // The entry's new state into the smallest tree.
+    void renew(std::uint64_t handle) {
+      Entry& e = m_entries.at(handle);
+      if (e.level >= 0) m_levels[e.level].tree->erase(e.treeId);
+      e.level = -1;
+      std::vector<std::uint64_t> carry = {handle};
+      std::size_t level = 0;
+      for (; level < m_levels.size() && m_levels[level].tree; ++level) {
+        for (std::uint64_t held : m_levels[level].handles) {
+          if (m_entries.at(held).level == static_cast<int>(level)) carry.push_back(held);
+        }
+        m_levels[level] = Level();
+      }
+      if (level == m_levels.size()) m_levels.emplace_back();
+      build(level, std::move(carry));
+    }
+
+   private:
+    struct Level {
+      std::unique_ptr<SegmentTree> tree;
+      std::vector<std::uint64_t> handles;  // by tree id; a handle another level now holds is stale
+    };
+
+    // The live entries of the list (each once) as the tree of the level.
+    void build(std::size_t level, std::vector<std::uint64_t> handles) {
+      std::vector<Segment> segments;
+      Level& into = m_levels[level];
+      into.handles.clear();
+      for (std::uint64_t handle : handles) {
+        Entry& e = m_entries.at(handle);
+        e.level = -1;
+        if (!e.live) continue;
+        e.level = static_cast<int>(level);
+        e.treeId = static_cast<int>(segments.size());
+        segments.push_back({e.line.start, e.line.end});
+        into.handles.push_back(handle);
+      }
+      into.tree = into.handles.empty() ? nullptr : std::make_unique<SegmentTree>(segments, 0.0);
+    }
+
+    std::map<std::uint64_t, Entry> m_entries;  // by handle
+    std::vector<Level> m_levels;
   };
 
   void scanLayouts() {
@@ -131,7 +206,7 @@ class LineIndex : public AcDbDatabaseReactor {
     if (m_db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return;
     AcDbObjectIdArray blocks = table->recordIds();
     table->close();
-    std::vector<std::uint64_t> scanned;
+    std::vector<std::uint64_t> lines, inserts;
     for (AcDbObjectId block : blocks) {
       if (!isLayout(block)) continue;
       AcDbBlockTableRecord* record = nullptr;
@@ -141,14 +216,12 @@ class LineIndex : public AcDbDatabaseReactor {
       for (AcDbObjectId id : ids) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
-        if (store(*entity)) scanned.push_back(entity->objectId().handle().value());
+        if (Shelf* shelf = store(*entity)) (shelf == &m_lines ? lines : inserts).push_back(id.handle().value());
         entity->close();
       }
     }
-    // All in one tree, at the level of their number.
-    const std::size_t level = std::bit_width(scanned.size());
-    m_levels.resize(level + 1);
-    buildLevel(level, std::move(scanned));
+    m_lines.fill(std::move(lines));
+    m_inserts.fill(std::move(inserts));
   }
 
   bool isLayout(AcDbObjectId block) {
@@ -164,73 +237,79 @@ class LineIndex : public AcDbDatabaseReactor {
     return layout;
   }
 
-  // Takes in the LINE's state; false for anything else.
-  bool store(const AcDbObject& object) {
+  // Takes in the state of a LINE or an INSERT of a layout: the shelf that holds it, null for
+  // anything else.
+  Shelf* store(const AcDbObject& object) {
+    const AcDbEntity* entity = AcDbEntity::cast(&object);
+    if (entity == nullptr || !isLayout(entity->ownerId())) return nullptr;
     const AcDbLine* line = AcDbLine::cast(&object);
-    if (line == nullptr || !isLayout(line->ownerId())) return false;
+    const AcDbBlockReference* insert = line == nullptr ? AcDbBlockReference::cast(&object) : nullptr;
+    if (line == nullptr && insert == nullptr) return nullptr;
+    Shelf& shelf = line != nullptr ? m_lines : m_inserts;
     std::uint64_t handle = object.objectId().handle().value();
-    Entry& e = m_lines[handle];
+    Entry& e = shelf[handle];
     e.line.id = object.objectId();
-    e.line.space = line->ownerId();
+    e.line.space = entity->ownerId();
     e.line.handle = handle;
-    e.line.layerKey = layerKeyOf(line->layer());
+    e.line.layerKey = layerKeyOf(entity->layer());
+    if (insert != nullptr) {
+      const Entry before = e;
+      e.live = !object.isErased();
+      storeInsert(*insert, e);
+      // Most changes of an object leave its place and applications as they were: its tree
+      // stays as it is.
+      m_unchanged = before.level >= 0 && e.live && before.apps == e.apps && sameBox(before.line, e.line);
+      return &shelf;
+    }
+    e.live = !object.isErased();
+    m_unchanged = false;
     e.line.start = pointOf(line->startPoint());
     e.line.end = pointOf(line->endPoint());
-    e.live = !object.isErased();
     m_longest = std::max(m_longest, std::hypot(e.line.end.x - e.line.start.x, e.line.end.y - e.line.start.y,
                                                e.line.end.z - e.line.start.z));
-    return true;
+    return &shelf;
+  }
+
+  // The INSERT's applications and the box of its insertion and extended data positions.
+  static void storeInsert(const AcDbBlockReference& insert, Entry& e) {
+    PlanBox box;
+    box.add(pointOf(insert.position()));
+    e.apps.clear();
+    resbuf* data = insert.xData();
+    for (const resbuf* r = data; r != nullptr; r = r->rbnext) {
+      if (r->restype == 1001) e.apps.push_back(layerKeyOf(r->resval.rstring));
+      // World positions: displacements and directions (1012, 1013) are no places.
+      if (r->restype == 1011) box.add({r->resval.rpoint[0], r->resval.rpoint[1], 0.0});
+    }
+    acutRelRb(data);
+    e.line.start = {box.minX, box.minY, 0.0};
+    e.line.end = {box.maxX, box.maxY, 0.0};
+  }
+
+  // Exact: the same stored corners.
+  static bool sameBox(const IndexedLine& a, const IndexedLine& b) {
+    return a.start.x == b.start.x && a.start.y == b.start.y && a.end.x == b.end.x && a.end.y == b.end.y;
   }
 
   void note(const AcDbObject* object) {
-    if (!store(*object)) return;
-    std::uint64_t handle = object->objectId().handle().value();
-    Entry& e = m_lines.at(handle);
-    if (e.level >= 0) m_levels[e.level].tree->erase(e.treeId);
-    e.level = -1;
-    insert(handle);
-    for (LineChangeWatch* w : m_watches) w->note(e.line.id);
-  }
-
-  // The line, and the live lines of every full level below the first empty one, into that one.
-  void insert(std::uint64_t handle) {
-    std::vector<std::uint64_t> carry = {handle};
-    std::size_t level = 0;
-    for (; level < m_levels.size() && m_levels[level].tree; ++level) {
-      for (std::uint64_t held : m_levels[level].handles) {
-        const Entry& e = m_lines.at(held);
-        if (e.level == static_cast<int>(level)) carry.push_back(held);
-      }
-      m_levels[level] = Level();
-    }
-    if (level == m_levels.size()) m_levels.emplace_back();
-    buildLevel(level, std::move(carry));
-  }
-
-  // The live lines of the list (each once) as the tree of the level.
-  void buildLevel(std::size_t level, std::vector<std::uint64_t> handles) {
-    std::vector<Segment> segments;
-    Level& into = m_levels[level];
-    into.handles.clear();
-    for (std::uint64_t handle : handles) {
-      Entry& e = m_lines.at(handle);
-      e.level = -1;
-      if (!e.live) continue;
-      e.level = static_cast<int>(level);
-      e.treeId = static_cast<int>(segments.size());
-      segments.push_back({e.line.start, e.line.end});
-      into.handles.push_back(handle);
-    }
-    into.tree = into.handles.empty() ? nullptr : std::make_unique<SegmentTree>(segments, 0.0);
+    Shelf* shelf = store(*object);
+    if (shelf == nullptr || m_unchanged) return;
+    shelf->renew(object->objectId().handle().value());
+    if (shelf != &m_lines) return;
+    for (LineChangeWatch* w : m_watches) w->note(object->objectId());
   }
 
   AcDbDatabase* m_db;
-  std::map<std::uint64_t, Entry> m_lines;  // by handle
+  Shelf m_lines, m_inserts;
   std::map<std::uint64_t, bool> m_layouts;  // block record handle: is it a layout
-  std::vector<Level> m_levels;
   std::vector<LineChangeWatch*> m_watches;
   double m_longest = 0.0;  // of every line stored since the index was made
+  bool m_unchanged = false;  // the last INSERT stored kept its tree's box
 };
+
+Indexes::~Indexes() {
+  for (auto& [db, index] : byDatabase) index->detach();
+}
 
 LineIndex* indexOf(AcDbDatabase* db) {
   if (db == nullptr) return nullptr;
@@ -285,6 +364,18 @@ std::vector<IndexedLine> linesInBoxOnLayers(const PlanBox& box, const std::vecto
   found.reserve(ranked.size());
   for (auto& [r, line] : ranked) found.push_back(std::move(line));
   return found;
+}
+
+std::vector<AcDbObjectId> insertsCarryingInBox(const char* app, const PlanBox& box) {
+  std::vector<IndexedLine> found;
+  LineIndex* index = indexOf(workingDatabase());
+  if (index == nullptr) return {};
+  index->eachInsertInBox(layerKeyOf(app), box, [&](const IndexedLine& insert) { found.push_back(insert); });
+  std::sort(found.begin(), found.end(), byHandle);
+  std::vector<AcDbObjectId> ids;
+  ids.reserve(found.size());
+  for (const IndexedLine& insert : found) ids.push_back(insert.id);
+  return ids;
 }
 
 double longestIndexedLine() {

@@ -1,10 +1,12 @@
-// The drawing's LINEs by layer and plan box, kept current by a database reactor, so that the
-// wall commands' searches near a point look at the lines there instead of the whole floor.
+// The drawing's LINEs by layer and plan box, and its INSERTs with extended data by their
+// applications and plan box, kept current by a database reactor, so that the wall commands'
+// searches near a point look at the lines and objects there instead of the whole floor.
 //
-// The index holds the LINEs of the layouts (model and paper space: what a selection of the
-// whole drawing sees), live or erased, under their handles, in a few box trees of growing
-// size: a line made or changed enters the smallest, so that an edit costs a few small tree
-// builds on average and a query a few tree walks, however many lines the drawing holds.
+// The index holds the LINEs and INSERTs of the layouts (model and paper space: what a
+// selection of the whole drawing sees), live or erased, under their handles, in a few box
+// trees of growing size: an entity made or changed enters the smallest, so that an edit costs
+// a few small tree builds on average and a query a few tree walks, however many entities the
+// drawing holds.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,12 @@ std::vector<IndexedLine> linesCrossingWindow(const Point3& corner1, const Point3
 // (names matched case-insensitively): by the layers' order in the list, then in the order
 // they were made in; a LINE whose layer is listed twice comes once, at the first.
 std::vector<IndexedLine> linesInBoxOnLayers(const PlanBox& box, const std::vector<std::string>& layers);
+
+// [working drawing] The live INSERTs of the layouts that carry the application's extended
+// data (its name matched case-insensitively) and whose plan box, that of their insertion point
+// and every world position (1011) of their extended data, meets the box; in the order they
+// were made in.
+std::vector<AcDbObjectId> insertsCarryingInBox(const char* app, const PlanBox& box);
 
 // [working drawing] No LINE of the drawing is longer (in 3D): the longest the index has held
 // since it was made, erased or changed ones included.

@@ -86,15 +86,29 @@ bool selectOnWallLayers(const char* type, ads_name selection, double elevation, 
   return false;
 }
 
-bool selectWallLinesNear(const PlanBox& box, ads_name selection, double elevation) {
-  std::vector<IndexedLine> lines = linesInBoxOnLayers(box, floorWallLayers(elevation));
-  if (lines.empty() || acedSSAdd(nullptr, nullptr, selection) != RTNORM) return false;
-  for (const IndexedLine& line : lines) {
+namespace {
+
+// A new set of the entities, in order; false, and no set, when there is none.
+bool selectIds(const std::vector<AcDbObjectId>& ids, ads_name selection) {
+  if (ids.empty() || acedSSAdd(nullptr, nullptr, selection) != RTNORM) return false;
+  for (AcDbObjectId id : ids) {
     ads_name entity;
     // The index holds only ids of the drawing: each has a name, and adds to a live set.
-    if (acdbGetAdsName(entity, line.id) == Acad::eOk) (void)acedSSAdd(entity, selection, selection);
+    if (acdbGetAdsName(entity, id) == Acad::eOk) (void)acedSSAdd(entity, selection, selection);
   }
   return true;
+}
+
+}  // namespace
+
+bool selectWallLinesNear(const PlanBox& box, ads_name selection, double elevation) {
+  std::vector<AcDbObjectId> ids;
+  for (const IndexedLine& line : linesInBoxOnLayers(box, floorWallLayers(elevation))) ids.push_back(line.id);
+  return selectIds(ids, selection);
+}
+
+bool selectCarryingNear(const char* app, const PlanBox& box, ads_name selection) {
+  return selectIds(insertsCarryingInBox(app, box), selection);
 }
 
 bool selectWallLinesAt(const std::vector<Point3>& points, ads_name selection, double elevation) {

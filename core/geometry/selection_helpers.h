@@ -42,6 +42,12 @@ bool selectWallLinesNear(const PlanBox& box, ads_name selection, double elevatio
 // none.
 bool selectWallLinesAt(const std::vector<Point3>& points, ads_name selection, double elevation);
 
+// [working drawing] The INSERTs carrying the application's extended data whose plan box (that
+// of their insertion point and every world position (1011) of their extended data) meets the
+// box, in the order of a selection of the whole drawing; found through the line index. False,
+// and no set, when there is none.
+bool selectCarryingNear(const char* app, const PlanBox& box, ads_name selection);
+
 // [working drawing] Erases every entity of the type on the layer.
 void eraseOnLayer(const char* type, const char* layer);
 

@@ -111,7 +111,7 @@ namespace {
 // the pick-first set, which the next command registered for it receives, and the point becomes
 // LASTPOINT, where such a command finds the click. A click on nothing selects nothing.
 void pickAtCommandPrompt(const AcGePoint3d& point) {
-  const std::vector<SceneItem> items = currentSpaceItems(false);
+  const std::vector<SceneItem> items = currentSpaceItemsNear(false, point, editorReal("PICKBOX"));
   const SceneItem* hit = nearestItem(items, point);
   if (hit == nullptr) return;
   setEditorPoint("LASTPOINT", point);

@@ -52,7 +52,7 @@ std::optional<std::vector<SnapMode>> parseModes(const char* text) {
 // The pieces of what lies within the aperture of p.
 std::vector<Piece> piecesNear(const AcGePoint3d& p, double aperture) {
   std::vector<Piece> near;
-  for (const SceneItem& item : currentSpaceItems(true)) {
+  for (const SceneItem& item : currentSpaceItemsNear(true, p, aperture)) {
     for (const DrawnPrimitive& prim : item.primitives) {
       for (const Piece& piece : piecesOf(prim)) {
         AcGePoint3d nearest;

@@ -6,6 +6,7 @@
 #include "db/entities/entity_draw.h"
 #include "ed/editor_vars.h"
 #include "ed/pick_geometry.h"
+#include "ed/scene_index.h"
 
 namespace trlvhost {
 namespace {
@@ -29,10 +30,12 @@ bool blockContents(AcDbObjectId block, AcDbObjectIdArray& ids) {
 
 void collect(AcDbObjectId block, const AcGeMatrix3d& toWorld,
              const std::vector<AcDbObjectId>& containers, bool nested,
-             std::vector<SceneItem>& items) {
-  BlockWalk walk(block);
-  AcDbObjectIdArray ids;
-  if (!walk.entered() || !blockContents(block, ids)) return;
+             std::vector<SceneItem>& items);
+
+// The items of the entities of a block being walked.
+void collectEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& toWorld,
+                     const std::vector<AcDbObjectId>& containers, bool nested,
+                     std::vector<SceneItem>& items) {
   // A reference's block transform already moves the block's base point.
   const AcGeMatrix3d& blockToWorld = toWorld;
   for (AcDbObjectId id : ids) {
@@ -62,6 +65,14 @@ void collect(AcDbObjectId block, const AcGeMatrix3d& toWorld,
   }
 }
 
+void collect(AcDbObjectId block, const AcGeMatrix3d& toWorld,
+             const std::vector<AcDbObjectId>& containers, bool nested,
+             std::vector<SceneItem>& items) {
+  BlockWalk walk(block);
+  AcDbObjectIdArray ids;
+  if (walk.entered() && blockContents(block, ids)) collectEntities(ids, toWorld, containers, nested, items);
+}
+
 }  // namespace
 
 std::vector<SceneItem> currentSpaceItems(bool nested) {
@@ -69,6 +80,16 @@ std::vector<SceneItem> currentSpaceItems(bool nested) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr) return items;
   collect(db->currentSpaceId(), AcGeMatrix3d::kIdentity, {}, nested, items);
+  return items;
+}
+
+std::vector<SceneItem> currentSpaceItemsNear(bool nested, const AcGePoint3d& p, double reach) {
+  std::vector<SceneItem> items;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return items;
+  const AcDbObjectId space = db->currentSpaceId();
+  BlockWalk walk(space);
+  if (walk.entered()) collectEntities(entitiesNear(*db, space, p, reach), AcGeMatrix3d::kIdentity, {}, nested, items);
   return items;
 }
 

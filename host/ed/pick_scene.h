@@ -20,6 +20,10 @@ struct SceneItem {
 // entities of its block (through nested references) instead of itself.
 std::vector<SceneItem> currentSpaceItems(bool nested);
 
+// The items of currentSpaceItems that may come within reach of p in plan (every one that
+// does is among them), in the same order: only the entities there are drawn.
+std::vector<SceneItem> currentSpaceItemsNear(bool nested, const AcGePoint3d& p, double reach);
+
 // The item nearest p (in plan) within PICKBOX; null for none. Later items (drawn on top) win ties.
 const SceneItem* nearestItem(const std::vector<SceneItem>& items, const AcGePoint3d& p);
 

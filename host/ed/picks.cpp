@@ -125,7 +125,7 @@ int acedEntSel(const char* str, ads_name entres, ads_point ptres) {
     case PickAnswer::Entity: toAds(point, ptres); return RTNORM;
     case PickAnswer::Point: break;
   }
-  const std::vector<SceneItem> items = currentSpaceItems(false);
+  const std::vector<SceneItem> items = currentSpaceItemsNear(false, point, editorReal("PICKBOX"));
   const SceneItem* hit = nearestItem(items, point);
   if (hit == nullptr) return missed();
   acdbGetAdsName(*reinterpret_cast<ads_name*>(entres), hit->id);
@@ -150,7 +150,7 @@ int acedNEntSelP(const char* str, ads_name entres, ads_point ptres, int pickflag
   } else {
     editor().takeInitGet();
   }
-  const std::vector<SceneItem> items = currentSpaceItems(true);
+  const std::vector<SceneItem> items = currentSpaceItemsNear(true, point, editorReal("PICKBOX"));
   const SceneItem* hit = nearestItem(items, point);
   if (hit == nullptr) return missed();
   acdbGetAdsName(*reinterpret_cast<ads_name*>(entres), pickedVertex(hit->id, hit->toWorld, point));

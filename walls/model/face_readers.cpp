@@ -3,6 +3,7 @@
 #include <cmath>
 #include <strings.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,12 +123,13 @@ bool keptByMode(const FaceSegment& segment, int mode) {
   return true;
 }
 
-// Calls each(entity) for every wall entity of the type on the floor; false when the floor
-// has none.
+// Calls each(entity) for every wall entity of the type on the floor (only the LINEs that
+// meet the box when one is given); false when there is none.
 template <class Each>
-bool eachFloorWall(const char* type, double elevation, Each each) {
+bool eachFloorWall(const char* type, double elevation, const std::optional<PlanBox>& near, Each each) {
   HeldSelection walls;
-  walls.hold(selectOnWallLayers(type, walls.fill(), elevation, false));
+  walls.hold(near ? selectWallLinesNear(*near, walls.fill(), elevation)
+                  : selectOnWallLayers(type, walls.fill(), elevation, false));
   for (std::int32_t i = 0, n = walls.length(); i < n; ++i) {
     ads_name entity;
     if (walls.name(i, entity)) each(entity);
@@ -135,12 +137,21 @@ bool eachFloorWall(const char* type, double elevation, Each each) {
   return !walls.empty();
 }
 
+// A tag one of whose points lies in the box: a tag that bridges or lies on a face within the
+// box has its points there.
+bool tagMeets(const OpeningTag& tag, const PlanBox& box) {
+  for (const Point3* p : {&tag.P1, &tag.P2, &tag.P3, &tag.P4, &tag.P5, &tag.P6}) {
+    if (p->x >= box.minX && p->x <= box.maxX && p->y >= box.minY && p->y <= box.maxY) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 FaceSegment* CFACCIATE::readLineWalls(const ads_name requested, int mode) {
   const std::vector<std::string> wallLayers = wallLayerList();
   FaceSegment* found = nullptr;
-  const bool any = eachFloorWall("LINE", elevation, [&](const ads_name entity) {
+  const bool any = eachFloorWall("LINE", elevation, readRegion, [&](const ads_name entity) {
     Point3 ends[2];
     if (!getLinePoints(entity, ends)) return;
     if (distance3d(ends[0], ends[1]) < EPS) {
@@ -172,7 +183,7 @@ FaceSegment* CFACCIATE::readLineWalls(const ads_name requested, int mode) {
 FaceArc* CFACCIATE::readArcWalls(const ads_name requested) {
   const std::vector<std::string> wallLayers = wallLayerList();
   FaceArc* found = nullptr;
-  eachFloorWall("ARC", elevation, [&](const ads_name entity) {
+  eachFloorWall("ARC", elevation, std::nullopt, [&](const ads_name entity) {
     ArcData arc;
     ResbufPtr data = getArcData(entity, arc) ? readWithAllXData(entity) : nullptr;
     if (!data) return;
@@ -190,13 +201,17 @@ FaceArc* CFACCIATE::readArcWalls(const ads_name requested) {
 
 void CFACCIATE::collectOpeningTags(bool allFloors) {
   HeldSelection tagged;
-  selectCarrying(xdata::kCutProfiles, tagged);
+  if (readRegion) {
+    tagged.hold(selectCarryingNear(xdata::kCutProfiles, *readRegion, tagged.fill()));
+  } else {
+    selectCarrying(xdata::kCutProfiles, tagged);
+  }
   for (std::int32_t i = 0, n = tagged.length(); i < n; ++i) {
     ads_name entity;
     if (!tagged.name(i, entity)) continue;
     OpeningTag* tag = readOpeningTag(entity);
     if (tag == nullptr) continue;
-    if (!allFloors && std::fabs(tag->elevation - elevation) > EPS) {
+    if ((!allFloors && std::fabs(tag->elevation - elevation) > EPS) || (readRegion && !tagMeets(*tag, *readRegion))) {
       freeOpeningTags(tag);
       continue;
     }

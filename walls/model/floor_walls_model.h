@@ -10,11 +10,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "adsapi.h"
 #include "core/geometry/contour_list.h"
 #include "core/geometry/point_list.h"
+#include "core/geometry/segment_tree.h"
 #include "core/geometry/string_list.h"
 #include "walls/openings/opening_tags.h"
 
@@ -189,6 +191,10 @@ class CFACCIATE {
   double chordLength = 0.0;
   double maxWallThickness = 60.0;
   double jointTolerance = 0.0;
+  // While set, the LINE reader and the tag collector keep to the wall LINEs and tags that meet
+  // this plan box (the lines found through the drawing's line index): a part of the floor. The
+  // ARC reader and the pillars still read the whole floor.
+  std::optional<PlanBox> readRegion;
 
  private:
   void readSettings();

@@ -237,5 +237,112 @@ TEST_F(LineIndexTest, TheLinesAtPointsHoldEveryLineThatHoldsOne) {
   EXPECT_GT(held, 0) << "no point was held by a line";
 }
 
+// Objects carrying an application's data near a box are those a selection of the whole
+// drawing by that application finds with their insertion or a position of their data in the
+// box, in its order, before and after objects are moved, erased and brought back.
+class CarryingNearTest : public test::ModuleDrawingTest {
+ protected:
+  static constexpr const char* kApp = "TRLV5$_$TAG3DISTR-";
+  std::mt19937 random{5};
+  std::vector<std::array<std::int64_t, 2>> names;
+
+  double grid(int range) { return kStep * std::uniform_int_distribution<int>(-range, range)(random); }
+  void makeBlock() {
+    ads_point o = {0.0, 0.0, 0.0}, x = {1.0, 0.0, 0.0};
+    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "BLOCK", 2, "OBJECT", 10, o, 70, 0, 0)).get()), RTNORM);
+    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "LINE", 10, o, 11, x, 0)).get()), RTNORM);
+    ASSERT_EQ(acdbEntMake(ResbufPtr(acutBuildList(RTDXF0, "ENDBLK", 0)).get()), RTNORM);
+  }
+  // An INSERT with the application's data (positions a few steps off its insertion, and a
+  // displacement, which is no place) or another's.
+  void makeObject() {
+    ads_point at = {grid(20), grid(20), 0.0};
+    ads_point p = {at[0] + grid(4), at[1] + grid(4), 0.0}, q = {at[0] + grid(4), at[1] + grid(4), 0.0};
+    ads_point shift = {1000.0, -1000.0, 0.0};
+    const bool carries = std::uniform_int_distribution<int>(0, 3)(random) != 0;
+    ResbufPtr data(acutBuildList(RTDXF0, "INSERT", 2, "OBJECT", 8, "0", 10, at, -3, 1001,
+                                 carries ? kApp : "OTHERAPP", 1070, 11, 1011, p, 1012, shift, 1011, q, 0));
+    ads_name name;
+    ASSERT_TRUE(makeEntity(std::move(data), name));
+    names.push_back({name[0], name[1]});
+  }
+  // Moves an object with its data positions, changes a number of its data only, or erases
+  // or unerases it.
+  void edit() {
+    auto& n = names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)];
+    ads_name name = {n[0], n[1]};
+    const int kind = std::uniform_int_distribution<int>(0, 2)(random);
+    if (kind == 0) {
+      ASSERT_EQ(acdbEntDel(name), RTNORM);
+      return;
+    }
+    AcDbObjectId id;
+    ASSERT_EQ(acdbGetObjectId(id, name), Acad::eOk);
+    if (id.isErased()) return;
+    resbuf apps{};
+    apps.restype = RTSTR;
+    apps.resval.rstring = const_cast<char*>("*");
+    ResbufPtr data(acdbEntGetX(name, &apps));
+    ASSERT_TRUE(data);
+    const double dx = grid(6);
+    for (resbuf* r = data.get(); r != nullptr; r = r->rbnext) {
+      if (kind == 1 && (r->restype == 10 || r->restype == 1011)) r->resval.rpoint[0] += dx;
+      if (kind == 2 && r->restype == 1070) r->resval.rint = static_cast<short>(r->resval.rint + 1);
+    }
+    ASSERT_EQ(acdbEntMod(data.get()), RTNORM);
+  }
+  // The plan box of the object's insertion and data points.
+  PlanBox boxOf(const ads_name name) {
+    resbuf apps{};
+    apps.restype = RTSTR;
+    apps.resval.rstring = const_cast<char*>("*");
+    ResbufPtr data(acdbEntGetX(name, &apps));
+    PlanBox box;
+    for (const resbuf* r = data.get(); r != nullptr; r = r->rbnext) {
+      if (r->restype == 10 || r->restype == 1011) box.add({r->resval.rpoint[0], r->resval.rpoint[1], 0.0});
+    }
+    return box;
+  }
+  Handles handlesOfSet(ads_name set, const PlanBox* within) {
+    Handles out;
+    std::int32_t n = 0;
+    acedSSLength(set, &n);
+    for (std::int32_t i = 0; i < n; ++i) {
+      ads_name e;
+      if (acedSSName(set, i, e) == RTNORM && (within == nullptr || boxOf(e).meets(*within))) out.push_back(handleOf(e));
+    }
+    acedSSFree(set);
+    return out;
+  }
+  void expectSameAnswers() {
+    int compared = 0;
+    for (double x = -150.0; x <= 150.0; x += 5 * kStep)
+      for (double y = -150.0; y <= 150.0; y += 5 * kStep)
+        for (double half : {0.0, kStep, 5 * kStep}) {
+          SCOPED_TRACE(testing::Message() << "at " << x << "," << y << " half " << half);
+          PlanBox box;
+          box.add({x - half, y - half, 0.0});
+          box.add({x + half, y + half, 0.0});
+          ResbufPtr filter(acutBuildList(-3, 1001, kApp, 0));
+          ads_name set;
+          Handles whole = acedSSGet("X", nullptr, nullptr, filter.get(), set) == RTNORM ? handlesOfSet(set, &box)
+                                                                                    : Handles{};
+          Handles near = selectCarryingNear(kApp, box, set) ? handlesOfSet(set, nullptr) : Handles{};
+          EXPECT_EQ(whole, near);
+          compared += static_cast<int>(whole.size());
+        }
+    EXPECT_GT(compared, 0) << "no box met an object";
+  }
+};
+
+TEST_F(CarryingNearTest, AnswersAsTheWholeDrawingSelectionDoes) {
+  makeBlock();
+  for (int i = 0; i < 80; ++i) makeObject();
+  expectSameAnswers();
+  for (int i = 0; i < 60; ++i) edit();
+  for (int i = 0; i < 20; ++i) makeObject();
+  expectSameAnswers();
+}
+
 }  // namespace
 }  // namespace trlv

@@ -4,9 +4,11 @@
 // the time per solve and the faces found (one per edge).
 //
 // The straight skeleton of the eave polygon on 8, 23, 100 and 1,000 vertices: on a regular
-// polygon (edge events only, n log n) and on a star of as many reflex vertices as tips (each
-// reflex vertex queues a split event against every edge, n^2 log n), its radii varied a little
-// so that its events do not all fall together at the centre.
+// polygon (edge events only, n log n) and on a star of as many reflex vertices as tips, its
+// radii varied a little so that its events do not all fall together at the centre. On the star
+// the lazy split search queues a few candidates per reflex vertex, from one pass over the
+// edges each (n log n in the queue, n^2 in plain arithmetic); the full search, for comparison,
+// queues a split event per reflex vertex and edge (n^2 log n).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -41,14 +43,14 @@ std::vector<Point3> polygonEaves(int n, bool star) {
 
 std::vector<Point3> regularEaves(int n) { return polygonEaves(n, false); }
 
-void skeletonOf(benchmark::State& state, bool star) {
+void skeletonOf(benchmark::State& state, bool star, SplitSearch search = SplitSearch::Lazy) {
   const double savedTolerance = drawingTolerance;
   drawingTolerance = kDocTolerance;
   const int n = static_cast<int>(state.range(0));
   const std::vector<Point3> eaves = polygonEaves(n, star);
   std::size_t faces = 0;
   for (auto _ : state) {
-    std::vector<std::vector<Point3>> result = hipRoofSkeleton(eaves, kSlope);
+    std::vector<std::vector<Point3>> result = hipRoofSkeleton(eaves, kSlope, 0, search);
     faces = result.size();
     benchmark::DoNotOptimize(result);
   }
@@ -60,6 +62,7 @@ void skeletonOf(benchmark::State& state, bool star) {
 
 void BM_HipRoofSkeletonRegularPolygon(benchmark::State& state) { skeletonOf(state, false); }
 void BM_HipRoofSkeletonStar(benchmark::State& state) { skeletonOf(state, true); }
+void BM_HipRoofSkeletonStarFullSearch(benchmark::State& state) { skeletonOf(state, true, SplitSearch::Full); }
 
 void BM_HipRoofRegularPolygon(benchmark::State& state) {
   const double savedTolerance = drawingTolerance;
@@ -83,6 +86,7 @@ void BM_HipRoofRegularPolygon(benchmark::State& state) {
 BENCHMARK(BM_HipRoofRegularPolygon)->DenseRange(4, 20, 4)->Arg(23)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HipRoofSkeletonRegularPolygon)->Arg(8)->Arg(23)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HipRoofSkeletonStar)->Arg(8)->Arg(24)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HipRoofSkeletonStarFullSearch)->Arg(8)->Arg(24)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace trlv

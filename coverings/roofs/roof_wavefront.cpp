@@ -183,18 +183,17 @@ void Wavefront::queueNextSplit(int v, const Event* after) {
 }
 
 // The vertex's earliest split candidates after the one given, in the queue's own order: a
-// bounded heap of the earliest so far, whose latest the next candidate has to beat. The scan
-// starts from the edges next to the vertex: the nearest are mostly the earliest, and the rest
-// then seldom pass the first test.
+// bounded heap of the earliest so far, whose latest a height has to reach to be looked at.
 void Wavefront::refillSplits(int v, const Event* after) {
   const auto earlier = [](const Event& a, const Event& b) { return b > a; };
   splitHeights(v);
   m_scratch.clear();
   double latest = kNever;
   const int n = static_cast<int>(m_lines.size());
-  for (int k = 0, e = m_vertices[v].out; k < n; ++k, e = e + 1 == n ? 0 : e + 1) {
+  for (int e = 0; e < n; ++e) {
+    if (!(m_splitHeights[e] <= latest) || m_splitHeights[e] == kNever) continue;
     const Event split{m_splitHeights[e], EventKind::Split, v, e};
-    if (!(split.t <= latest) || split.t == kNever || (after != nullptr && !(split > *after))) continue;
+    if (after != nullptr && !(split > *after)) continue;
     if (m_scratch.size() == kSplitBatch) {
       if (!earlier(split, m_scratch.front())) continue;
       std::pop_heap(m_scratch.begin(), m_scratch.end(), earlier);

@@ -39,6 +39,17 @@ double atLeastFloor(double halfAngle) {
   return halfAngle < kHalfAngleFloor ? kHalfAngleFloor : halfAngle;
 }
 
+// Segments meet at a point within the host's point tolerance of both; boxes that stand apart
+// by more than this many times that tolerance hold no such point, round-off included. Most
+// pairs the face search and the filter test are such, and skip the host's intersection.
+constexpr double kApartInPointTolerances = 4.0;
+
+bool boxesApart(const Point3& a, const Point3& b, const Point3& c, const Point3& d) {
+  const double reach = kApartInPointTolerances * AcGeContext::gTol.equalPoint();
+  return std::fmin(a.x, b.x) - std::fmax(c.x, d.x) > reach || std::fmin(c.x, d.x) - std::fmax(a.x, b.x) > reach ||
+         std::fmin(a.y, b.y) - std::fmax(c.y, d.y) > reach || std::fmin(c.y, d.y) - std::fmax(a.y, b.y) > reach;
+}
+
 bool anyPlaneWithoutSegments(const RoofPlaneList& planes) {
   for (const RoofPlane& p : planes)
     if (p.segments.empty()) return true;
@@ -59,6 +70,7 @@ const RoofPlane& planeAfter(const RoofPlaneList& planes, RoofPlaneList::const_it
 }
 
 bool planSegmentsMeet(const Point3& a, const Point3& b, const Point3& c, const Point3& d) {
+  if (boxesApart(a, b, c, d)) return false;
   AcGePoint2d hit;
   return AcGeLineSeg2d({a.x, a.y}, {b.x, b.y}).intersectWith(AcGeLineSeg2d({c.x, c.y}, {d.x, d.y}),
                                                              hit, AcGeContext::gTol);

@@ -138,18 +138,24 @@ int HipRoofSolver::rejectRoofSegment(const RoofSegmentList& kept, const Point3& 
   return 0;
 }
 
+// A segment that has to go stays so while the plane's other segments go: an end only comes
+// free, and the other planes' segments stay as they are until the plane is done. The segments
+// left are therefore the same in whatever order they go, and in the order they were: the
+// unshared ones go at once, then those with a free end, pass after pass, until none has one.
 void HipRoofSolver::filterRoofSegments() {
   hiproof::ProgressMeter meter("Segments filtering.", static_cast<int>(planes.size()) + 1);
   int position = 0;
   for (RoofPlane& p : planes) {
+    p.segments.remove_if([&](const RoofSegment& s) { return isSegmentUnshared(p, s.a, s.b); });
     bool removed = true;
     while (removed) {
       removed = false;
-      for (auto s = p.segments.begin(); s != p.segments.end(); ++s) {
-        if (countFreeEnds(p, *s) > 0 || isSegmentUnshared(p, s->a, s->b)) {
-          p.segments.erase(s);
+      for (auto s = p.segments.begin(); s != p.segments.end();) {
+        if (countFreeEnds(p, *s) > 0) {
+          s = p.segments.erase(s);
           removed = true;
-          break;
+        } else {
+          ++s;
         }
       }
     }

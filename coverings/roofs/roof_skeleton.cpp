@@ -91,7 +91,8 @@ std::vector<Node> placeNodes(const Wavefront& wave, const std::vector<std::vecto
 
 }  // namespace
 
-std::vector<std::vector<Point3>> hipRoofSkeleton(const std::vector<Point3>& eaves, double slope, unsigned variant) {
+std::vector<std::vector<Point3>> hipRoofSkeleton(const std::vector<Point3>& eaves, double slope, unsigned variant,
+                                                 SplitSearch search) {
   const int n = static_cast<int>(eaves.size());
   if (n < 3) return {};
   double minX = eaves[0].x, maxX = minX, minY = eaves[0].y, maxY = minY;
@@ -111,7 +112,7 @@ std::vector<std::vector<Point3>> hipRoofSkeleton(const std::vector<Point3>& eave
     const double dx = jitter(state), dy = jitter(state);
     perturbed.push_back(at + kPerturbation * Vec{dx, dy});
   }
-  Wavefront wave(perturbed, exact);
+  Wavefront wave(perturbed, exact, search);
   if (!wave.run()) return {};
   std::vector<std::vector<int>> cycles(n);
   for (int e = 0; e < n; ++e)

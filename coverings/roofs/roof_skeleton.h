@@ -21,6 +21,15 @@
 
 namespace trlv {
 
+// How the wavefront finds the edge a reflex vertex runs into. Both give the same roof.
+enum class SplitSearch {
+  // Each reflex vertex queues only its earliest candidate edge; the next one only when that
+  // one proved no split. Vertices mostly end in an edge event first: few candidates are queued.
+  Lazy,
+  // Each reflex vertex queues a candidate against every edge at once: the reference.
+  Full,
+};
+
 // One face per eave edge, in the order of the solver's plane list (the face of the last edge,
 // from vertex n-1 to vertex 0, first, then backwards along the polygon); each face is closed
 // and counter-clockwise, its last two vertices the start and end of its eave edge, and every
@@ -28,6 +37,6 @@ namespace trlv {
 // Empty when the wavefront does not close. Each variant perturbs the vertices differently:
 // where events lie closer than the perturbation tells apart, another variant may resolve them.
 std::vector<std::vector<Point3>> hipRoofSkeleton(const std::vector<Point3>& eaves, double slope,
-                                                 unsigned variant = 0);
+                                                 unsigned variant = 0, SplitSearch search = SplitSearch::Lazy);
 
 }  // namespace trlv

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace trlv::skeleton {
 
@@ -29,6 +30,11 @@ constexpr int kEventsPerPair = 16;
 // Vertices made per eave vertex: each edge event ends a vertex and each split adds one, with
 // at most one split per reflex vertex; far more means events that undo each other.
 constexpr std::size_t kVerticesPerEave = 8;
+// Split candidates a lazy search keeps per vertex from one pass over the edges: a vertex that
+// outlives this many candidates that proved no split passes over the edges again.
+constexpr std::size_t kSplitBatch = 8;
+// The height of a split that never comes.
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 EdgeLine lineThrough(Vec a, Vec b) {
   EdgeLine l;
@@ -47,7 +53,8 @@ Vec bisectorVelocity(const EdgeLine& a, const EdgeLine& b) {
 
 }  // namespace
 
-Wavefront::Wavefront(const std::vector<Vec>& points, const std::vector<Vec>& exact) {
+Wavefront::Wavefront(const std::vector<Vec>& points, const std::vector<Vec>& exact, SplitSearch search)
+    : m_search(search) {
   const int n = static_cast<int>(points.size());
   m_arcs.resize(n);
   m_edgeVertices.resize(n);
@@ -76,6 +83,7 @@ int Wavefront::addVertex(Vec at, double t, int in, int out, int prev, int next, 
   v.sliding = 1.0 + dot(m_lines[in].n, m_lines[out].n) < kAntiparallel;
   if (!v.sliding) v.velocity = bisectorVelocity(m_lines[in], m_lines[out]);
   m_vertices.push_back(v);
+  m_pendingSplits.emplace_back();
   const int id = static_cast<int>(m_vertices.size()) - 1;
   m_edgeVertices[out].push_back(id);
   return id;
@@ -89,6 +97,7 @@ void Wavefront::arc(int a, int b, int face) {
 void Wavefront::finish(int v, int node) {
   WaveVertex& w = m_vertices[v];
   w.active = false;
+  std::vector<Event>().swap(m_pendingSplits[v]);
   arc(w.node, node, w.in);
   arc(w.node, node, w.out);
 }
@@ -117,7 +126,11 @@ void Wavefront::afterNewVertex(int v, double t) {
   }
   pushEdgeEvent(z.prev, t);
   pushEdgeEvent(v, t);
-  if (isReflex(z)) pushSplitEvents(v, t);
+  if (!isReflex(z)) return;
+  if (m_search == SplitSearch::Full)
+    pushSplitEvents(v);
+  else
+    queueNextSplit(v, nullptr);
 }
 
 // When the edge from v to its next vertex shrinks to nothing.
@@ -137,19 +150,62 @@ void Wavefront::pushEdgeEvent(int v, double now) {
   m_events.push({now + length / -shrink, EventKind::Edge, v, a.next});
 }
 
-// When the reflex vertex reaches the line of each edge ahead of it.
-void Wavefront::pushSplitEvents(int v, double now) {
+// The heights at which the reflex vertex, from where it started, reaches the line of each edge
+// ahead of it; infinite for the edges it never reaches. Both searches read their candidates
+// from here, so that they see the very same heights.
+void Wavefront::splitHeights(int v) {
   const WaveVertex& a = m_vertices[v];
-  const Vec at = position(a, now);
-  for (int e = 0; e < static_cast<int>(m_lines.size()); ++e) {
-    if (e == a.in || e == a.out) continue;
+  m_splitHeights.resize(m_lines.size());
+  for (std::size_t e = 0; e < m_lines.size(); ++e) {
     const EdgeLine& l = m_lines[e];
     const double approach = 1.0 - dot(l.n, a.velocity);
-    if (approach < kApproachFloor) continue;
-    const double ahead = dot(l.n, at) - l.c - now;
-    if (ahead < -kSplitReach) continue;
-    m_events.push({now + std::max(ahead, 0.0) / approach, EventKind::Split, v, e});
+    const double ahead = dot(l.n, a.origin) - l.c - a.t0;
+    const bool reached = approach >= kApproachFloor && ahead >= -kSplitReach;
+    m_splitHeights[e] = reached ? a.t0 + std::max(ahead, 0.0) / approach : kNever;
   }
+  m_splitHeights[a.in] = kNever;
+  m_splitHeights[a.out] = kNever;
+}
+
+void Wavefront::pushSplitEvents(int v) {
+  splitHeights(v);
+  for (int e = 0; e < static_cast<int>(m_lines.size()); ++e)
+    if (m_splitHeights[e] != kNever) m_events.push({m_splitHeights[e], EventKind::Split, v, e});
+}
+
+// Queues the vertex's earliest split candidate after the one given (none: its first).
+void Wavefront::queueNextSplit(int v, const Event* after) {
+  if (m_pendingSplits[v].empty()) refillSplits(v, after);
+  std::vector<Event>& pending = m_pendingSplits[v];
+  if (pending.empty()) return;
+  m_events.push(pending.back());
+  pending.pop_back();
+}
+
+// The vertex's earliest split candidates after the one given, in the queue's own order: a
+// bounded heap of the earliest so far, whose latest a height has to reach to be looked at.
+void Wavefront::refillSplits(int v, const Event* after) {
+  const auto earlier = [](const Event& a, const Event& b) { return b > a; };
+  splitHeights(v);
+  m_scratch.clear();
+  double latest = kNever;
+  const int n = static_cast<int>(m_lines.size());
+  for (int e = 0; e < n; ++e) {
+    if (!(m_splitHeights[e] <= latest) || m_splitHeights[e] == kNever) continue;
+    const Event split{m_splitHeights[e], EventKind::Split, v, e};
+    if (after != nullptr && !(split > *after)) continue;
+    if (m_scratch.size() == kSplitBatch) {
+      if (!earlier(split, m_scratch.front())) continue;
+      std::pop_heap(m_scratch.begin(), m_scratch.end(), earlier);
+      m_scratch.back() = split;
+    } else {
+      m_scratch.push_back(split);
+    }
+    std::push_heap(m_scratch.begin(), m_scratch.end(), earlier);
+    if (m_scratch.size() == kSplitBatch) latest = m_scratch.front().t;
+  }
+  std::sort(m_scratch.begin(), m_scratch.end(), std::greater<Event>());
+  m_pendingSplits[v] = m_scratch;
 }
 
 void Wavefront::edgeEvent(int v, int w, double t) {
@@ -223,7 +279,10 @@ bool Wavefront::run() {
       edgeEvent(ev.vertex, ev.other, ev.t);
     } else {
       const int u = splitTarget(ev.vertex, ev.other, ev.t);
-      if (u >= 0) splitEvent(ev.vertex, ev.other, u, ev.t);
+      if (u >= 0)
+        splitEvent(ev.vertex, ev.other, u, ev.t);
+      else if (m_search == SplitSearch::Lazy)
+        queueNextSplit(ev.vertex, &ev);
     }
   }
   for (const WaveVertex& v : m_vertices)

@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <queue>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "coverings/roofs/roof_skeleton.h"
 
 namespace trlv::skeleton {
 
@@ -46,7 +49,11 @@ struct Event {
   EventKind kind;
   int vertex;
   int other;  // the next vertex (edge event) or the edge hit (split event)
-  bool operator>(const Event& e) const { return t > e.t || (t == e.t && kind > e.kind); }
+  // A total order, so that events at one height come in the same order however they were
+  // queued: edge events first, then by vertex and by the other vertex or edge.
+  bool operator>(const Event& e) const {
+    return std::tie(t, kind, vertex, other) > std::tie(e.t, e.kind, e.vertex, e.other);
+  }
 };
 
 struct Node {
@@ -67,9 +74,10 @@ Node leastSquares(const std::vector<Row>& rows, const Node& guess, bool& determi
 
 // The wavefront of the perturbed polygon (points, counter-clockwise, scaled to a unit extent)
 // shrinking through its events; exact holds the same vertices unperturbed, for the planes.
+// Both ways of queueing split events take the same events in the same order.
 class Wavefront {
  public:
-  Wavefront(const std::vector<Vec>& points, const std::vector<Vec>& exact);
+  Wavefront(const std::vector<Vec>& points, const std::vector<Vec>& exact, SplitSearch search = SplitSearch::Lazy);
   // Every event in height order; false when the wavefront does not close.
   bool run();
   // The face of edge e as a cycle of nodes from the edge's end round to its start.
@@ -89,7 +97,10 @@ class Wavefront {
   void arc(int a, int b, int face);
   void afterNewVertex(int v, double t);
   void pushEdgeEvent(int v, double now);
-  void pushSplitEvents(int v, double now);
+  void splitHeights(int v);
+  void pushSplitEvents(int v);
+  void queueNextSplit(int v, const Event* after);
+  void refillSplits(int v, const Event* after);
   bool isReflex(const WaveVertex& v) const { return cross(m_lines[v.in].d, m_lines[v.out].d) < 0.0; }
   void edgeEvent(int v, int w, double t);
   int splitTarget(int v, int e, double t) const;
@@ -102,6 +113,11 @@ class Wavefront {
   std::vector<std::vector<int>> m_edgeVertices;  // every vertex ever made whose out is the edge
   std::vector<std::vector<std::pair<int, int>>> m_arcs;  // per face
   std::priority_queue<Event, std::vector<Event>, std::greater<Event>> m_events;
+  SplitSearch m_search;
+  // Per vertex, the next split candidates of a lazy search not yet queued, the earliest last.
+  std::vector<std::vector<Event>> m_pendingSplits;
+  std::vector<double> m_splitHeights;  // per edge, of the vertex last searched
+  std::vector<Event> m_scratch;  // the candidates of one refill
 };
 
 }  // namespace trlv::skeleton

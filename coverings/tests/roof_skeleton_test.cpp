@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "coverings/roofs/hip_roof_eaves.h"
 #include "coverings/roofs/hip_roof_solve.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr double kSlope = 30.0;
 constexpr int kRandomPlans = 60;         // of each family
 constexpr int kSolverStarVertices = 14;  // at most, in the plans the solver runs on
+constexpr unsigned kLargeStars = 20;
+constexpr int kLargeStarVertices = 400;  // at most
+constexpr unsigned kSkeletonVariants = 3;  // the perturbations the roof command tries
 
 using Faces = std::vector<Eaves>;
 
@@ -45,6 +49,16 @@ void expectClosedRoofOfTheSkeleton(const Eaves& eaves, const Faces& faces) {
   expectMatchesReference(eaves, faces, kSlope, drawingTolerance);
 }
 
+// The same faces, point for point, exactly.
+void expectSameFaces(const Faces& faces, const Faces& expected) {
+  ASSERT_EQ(faces.size(), expected.size());
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    ASSERT_EQ(faces[f].size(), expected[f].size()) << "face " << f;
+    for (std::size_t i = 0; i < faces[f].size(); ++i)
+      EXPECT_TRUE(geotest::near(faces[f][i], expected[f][i], 0.0)) << "face " << f << " point " << i;
+  }
+}
+
 // Turned, the plans' equal widths are equal only to the round-off: the reference then takes
 // some of their coinciding events apart the other way, so the turned roofs are held to the
 // closed-roof check alone.
@@ -57,6 +71,23 @@ TEST_F(HipRoofSolverTest, TheSkeletonRoofsEveryPlanAsTheReferenceDoes) {
     const Eaves turned = placedElsewhere(plan.points);
     EXPECT_EQ(checkHipRoof(turned, hipRoofSkeleton(turned, kSlope), kSlope), RoofFault::None);
   }
+}
+
+// The lazy split search takes the full search's events in the same order: the very same
+// roofs, on every perturbation. Stars of hundreds of vertices have reflex vertices that outlive
+// many candidate edges that prove no split, and so pass over the edges again.
+TEST_F(HipRoofSolverTest, TheLazySplitSearchRoofsAsTheFullSearchDoes) {
+  std::vector<RoofPlan> plans = allPlans(kMaxHipRoofPoints);
+  for (unsigned seed = 1; seed <= kLargeStars; ++seed) plans.push_back(randomStarPlan(seed, kLargeStarVertices));
+  int roofs = 0;
+  for (const RoofPlan& plan : plans)
+    for (unsigned variant = 0; variant < kSkeletonVariants; ++variant) {
+      SCOPED_TRACE(plan.name + " variant " + std::to_string(variant));
+      const Faces full = hipRoofSkeleton(plan.points, kSlope, variant, SplitSearch::Full);
+      expectSameFaces(hipRoofSkeleton(plan.points, kSlope, variant, SplitSearch::Lazy), full);
+      roofs += full.empty() ? 0 : 1;
+    }
+  EXPECT_GT(roofs, 0) << "no roof to compare";
 }
 
 // Random stars with a skeleton arc of a few thousandths almost in line with a long ridge: the
@@ -83,12 +114,7 @@ TEST_F(HipRoofSolverTest, EveryPlanGetsAClosedRoofAndTheSolversRightRoofsStay) {
     expectClosedRoofOfTheSkeleton(plan.points, r.faces);
     if (own.status == HipRoofStatus::Solved && checkHipRoof(plan.points, own.faces, kSlope) == RoofFault::None) {
       ++kept;
-      ASSERT_EQ(r.faces.size(), own.faces.size());
-      for (std::size_t f = 0; f < r.faces.size(); ++f) {
-        ASSERT_EQ(r.faces[f].size(), own.faces[f].size());
-        for (std::size_t i = 0; i < r.faces[f].size(); ++i)
-          EXPECT_TRUE(geotest::near(r.faces[f][i], own.faces[f][i], 0.0)) << "face " << f << " point " << i;
-      }
+      expectSameFaces(r.faces, own.faces);
     }
     EXPECT_EQ(trlvtest::transcriptText().find("Cannot create"), std::string::npos) << trlvtest::transcriptText();
   }

@@ -2,7 +2,6 @@
 // pairs whose boxes meet, each once, and it declines the layouts it does not fit.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/geometry/edge_grid.h"
+#include "core/geometry/tests/geometry_support.h"
 
 namespace trlv {
 
@@ -25,15 +25,9 @@ PlanBox boxOf(const Segment& s) {
   return box;
 }
 
-// A closed wavy outline of n edges of about one length around the origin.
-Segments wavyOutline(std::mt19937& rng, int n) {
-  std::uniform_real_distribution<double> jitter(-0.5, 0.5);
-  const double step = 2.0 * std::acos(-1.0) / n;
-  std::vector<Point3> p;
-  for (int i = 0; i < n; ++i) {
-    double r = 50.0 + 3.0 * std::sin(7.0 * step * i) + 50.0 * step * jitter(rng);
-    p.push_back({r * std::cos(step * i), r * std::sin(step * i), 0.0});
-  }
+// The edges of a closed wavy outline of n vertices around the origin.
+Segments wavyEdges(std::mt19937& rng, int n) {
+  const std::vector<Point3> p = geotest::wavyOutline(rng, 50.0, n, 0.0, 0.0);
   Segments s;
   for (int i = 0; i < n; ++i) s.push_back({p[i], p[(i + 1) % n]});
   return s;
@@ -41,14 +35,14 @@ Segments wavyOutline(std::mt19937& rng, int n) {
 
 // The outline with a few of its edges swapped for long chords across it.
 Segments withLongChords(std::mt19937& rng, int n, int chords) {
-  Segments s = wavyOutline(rng, n);
+  Segments s = wavyEdges(rng, n);
   for (int k = 0; k < chords; ++k) s[k * (n / chords)].b = s[(k * (n / chords) + n / 2) % n].a;
   return s;
 }
 
 // The outline with most of its edges crowded into one spot.
 Segments crowded(std::mt19937& rng, int n) {
-  Segments s = wavyOutline(rng, n);
+  Segments s = wavyEdges(rng, n);
   std::uniform_real_distribution<double> spot(0.0, 1e-3);
   for (int i = 0; i < n; i += 4) s[i] = {{spot(rng), spot(rng), 0.0}, {spot(rng), spot(rng), 0.0}};
   return s;
@@ -64,7 +58,7 @@ std::vector<Layout> layouts() {
   std::mt19937 rng(7);
   Point3 o{1.0, 1.0, 0.0};
   return {
-      {"even outline", wavyOutline(rng, 2000), true},
+      {"even outline", wavyEdges(rng, 2000), true},
       {"a few long chords, paired past the cells", withLongChords(rng, 2000, 8), true},
       // Many long segments would each be paired with every other segment.
       {"many long chords", withLongChords(rng, 2000, 40), false},

@@ -22,7 +22,7 @@ BridgeSearch::BridgeSearch(ContourEdges& edges, const HoleSet& holes)
 
 // segmentCrossesContours(a, b, contours) is false, asked of the edges near a-b only.
 bool BridgeSearch::reaches(const PointNode* a, const PointNode* b) {
-  return !m_edges.tree.anyNear(a->point, b->point, [&](int e) {
+  return !m_edges.tree().anyNear(a->point, b->point, [&](int e) {
     auto [p, q] = m_edges.ends[e];
     if (p == a || p == b || q == a || q == b) return false;
     return segmentMeetsEdge(a->point, b->point, p->point, q->point);

@@ -7,21 +7,28 @@ namespace trlv {
 
 namespace {
 
-std::vector<Segment> edgesOf(ContourNode* contours,
-                             std::vector<std::pair<const PointNode*, const PointNode*>>& ends) {
-  std::vector<Segment> edges;
+std::vector<std::pair<const PointNode*, const PointNode*>> endsOf(ContourNode* contours) {
+  std::vector<std::pair<const PointNode*, const PointNode*>> ends;
   for (ContourNode* c = contours; c != nullptr; c = c->next)
-    for (PointNode* p = c->head; p != nullptr; p = p->next) {
-      const PointNode* q = nextVertex(c->head, p);
-      edges.push_back({p->point, q->point});
-      ends.emplace_back(p, q);
-    }
-  return edges;
+    for (PointNode* p = c->head; p != nullptr; p = p->next)
+      ends.emplace_back(p, nextVertex(c->head, p));
+  return ends;
 }
 
 }  // namespace
 
-ContourEdges::ContourEdges(ContourNode* contours)
-    : tree(edgesOf(contours, ends), meetingSearchReach()) {}
+ContourEdges::ContourEdges(ContourNode* contours) : ends(endsOf(contours)) {}
+
+std::vector<Segment> ContourEdges::segments() const {
+  std::vector<Segment> edges;
+  edges.reserve(ends.size());
+  for (const auto& [p, q] : ends) edges.push_back({p->point, q->point});
+  return edges;
+}
+
+SegmentTree& ContourEdges::tree() {
+  if (!m_tree) m_tree.emplace(segments(), meetingSearchReach());
+  return *m_tree;
+}
 
 }  // namespace trlv

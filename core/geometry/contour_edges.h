@@ -1,8 +1,10 @@
-// The edges of a contour list with their end nodes, under a segment tree that reaches as far
-// as two segments can meet (meetingSearchReach): the crossing check of the hole bridging and
-// its bridge search ask the same tree.
+// The edges of a contour list with their end nodes, and a segment tree over them that reaches
+// as far as two segments can meet (meetingSearchReach), built when first asked for: the
+// crossing check of the hole bridging and its bridge search ask the same tree, and an outline
+// whose crossing check the edge grid answers needs none.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,9 +15,14 @@ namespace trlv {
 
 struct ContourEdges {
   explicit ContourEdges(ContourNode* contours);
+  // The edges as segments, by edge id.
+  std::vector<Segment> segments() const;
+  SegmentTree& tree();
 
-  std::vector<std::pair<const PointNode*, const PointNode*>> ends;  // by edge id, before tree
-  SegmentTree tree;
+  std::vector<std::pair<const PointNode*, const PointNode*>> ends;  // by edge id
+
+ private:
+  std::optional<SegmentTree> m_tree;
 };
 
 }  // namespace trlv

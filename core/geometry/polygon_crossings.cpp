@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/geometry/contour_edges.h"
+#include "core/geometry/edge_grid.h"
 #include "core/geometry/host_points.h"
 #include "core/geometry/plan_orientation.h"
 #include "core/geometry/points.h"
@@ -150,15 +151,23 @@ bool contoursCross(ContourNode* contours) {
   return contoursCross(edges);
 }
 
-// Each edge is compared with the edges near it: a proper crossing needs a common point.
+// Each edge is compared with the edges near it: a proper crossing needs a common point, so
+// the two boxes meet. The grid gives those pairs at once when it fits.
 bool contoursCross(ContourEdges& edges) {
+  auto edge = [&edges](int i) {
+    return Edge{&edges.ends[i].first->point, &edges.ends[i].second->point};
+  };
+  EdgeGrid grid(edges.segments());
+  if (grid.fits())
+    return grid.anyPairMeeting(
+        [&](int a, int b) { return crossBeyondTolerance(edge(a), edge(b)); });
   for (std::size_t i = 0; i < edges.ends.size(); ++i) {
-    const Edge first{&edges.ends[i].first->point, &edges.ends[i].second->point};
+    const Edge first = edge(static_cast<int>(i));
     auto crosses = [&](int j) {
       if (static_cast<std::size_t>(j) <= i) return false;  // the pair is the other way round
-      return crossBeyondTolerance(first, {&edges.ends[j].first->point, &edges.ends[j].second->point});
+      return crossBeyondTolerance(first, edge(j));
     };
-    if (edges.tree.anyNear(*first.from, *first.to, crosses)) return true;
+    if (edges.tree().anyNear(*first.from, *first.to, crosses)) return true;
   }
   return false;
 }

@@ -50,8 +50,13 @@ ContourNode* addTriangle(ContourNode* triangles, const PointNode& u, const Point
 bool foldsBack(const Point3& u, const Point3& t, const Point3& w) {
   double ux = u.x - t.x, uy = u.y - t.y, wx = w.x - t.x, wy = w.y - t.y;
   if (ux * wx + uy * wy <= 0.0) return false;
+  // The sides' lengths are at most their sums along x and y: twice that bound leaves room for
+  // the round-off of both, and spares the lengths for all but nearly flat corners.
+  double cross = std::fabs(ux * wy - uy * wx);
+  double bound = std::max(std::fabs(ux) + std::fabs(uy), std::fabs(wx) + std::fabs(wy));
+  if (cross > 2.0 * drawingTolerance * bound) return false;
   double base = std::max(std::hypot(ux, uy), std::hypot(wx, wy));
-  return std::fabs(ux * wy - uy * wx) <= drawingTolerance * base;
+  return cross <= drawingTolerance * base;
 }
 
 // Whether T = succ(U) is an ear tip; when not because of an edge, blocker is that edge.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,33 @@ inline bool near(const Point3& a, const Point3& b, double tol = kRoundOff) {
 }
 
 inline double degrees(double d) { return d * std::acos(-1.0) / 180.0; }
+
+// A wavy outline of n vertices and radius about r: a few random waves, and on each vertex a
+// random jitter of twice the vertex spacing, which makes about half of them reflex and lets
+// the ear clipping cut fans of long diagonals; on a grid of the given step when it is not 0.
+// With crowd above 0, the vertices of all but the first tenth of the turn crowd into an arc
+// of that angle.
+inline std::vector<Point3> wavyOutline(std::mt19937& rng, double r, int n, double grid,
+                                       double crowd) {
+  constexpr int kWaves = 8;
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  double amplitude[kWaves], phase[kWaves];
+  for (int k = 0; k < kWaves; ++k) {
+    amplitude[k] = 0.3 * r / kWaves * unit(rng);
+    phase[k] = std::acos(-1.0) * unit(rng);
+  }
+  const double turn = 2.0 * std::acos(-1.0), step = turn / n, jitter = 2.0 * r * step;
+  std::vector<Point3> c;
+  for (int i = 0; i < n; ++i) {
+    double a = step * i, q = r + jitter * unit(rng);
+    if (crowd > 0.0 && a > 0.1 * turn) a = 0.1 * turn + crowd * (a - 0.1 * turn) / (0.9 * turn);
+    for (int k = 0; k < kWaves; ++k) q += amplitude[k] * std::sin((k + 1) * a + phase[k]);
+    Point3 p{q * std::cos(a), q * std::sin(a), 0.0};
+    if (grid > 0) p = {std::round(p.x / grid) * grid, std::round(p.y / grid) * grid, 0};
+    c.push_back(p);
+  }
+  return c;
+}
 
 }  // namespace geotest
 

@@ -40,6 +40,16 @@ struct Outcome {
 using Bridge = std::function<ContourNode*(ContourNode*)>;
 using Triangulate = std::function<ContourNode*(PointNode*, int, const Matrix4&)>;
 
+// The triangles of the polygon, whose vertex indices run to last, into the outcome.
+void triangulateInto(Outcome& out, const Triangulate& triangulate, PointNode* polygon, int last) {
+  Matrix4 identity;
+  identityMatrix(identity);
+  ContourList triangles(triangulate(polygon, last, identity));
+  out.trianglesMade = triangles != nullptr;
+  for (const ContourNode* t = triangles.get(); t != nullptr; t = t->next)
+    for (const PointNode* n = t->head; n != nullptr; n = n->next) out.triangles.push_back(*n);
+}
+
 Outcome run(const Shape& shape, const Bridge& bridge, const Triangulate& triangulate) {
   Outcome out;
   ContourList contours = contourListOf(shape.contours);
@@ -49,13 +59,8 @@ Outcome run(const Shape& shape, const Bridge& bridge, const Triangulate& triangu
   if (!ring) return out;
   out.ringMade = true;
   for (const ContourNode* n = ring.get(); n != nullptr; n = n->next) out.ring.push_back(*n->head);
-  Matrix4 identity;
-  identityMatrix(identity);
   int last = static_cast<int>(shape.contours.front().size()) - 1;
-  ContourList triangles(triangulate(ringToPolygon(ring.get()), last, identity));
-  out.trianglesMade = triangles != nullptr;
-  for (const ContourNode* t = triangles.get(); t != nullptr; t = t->next)
-    for (const PointNode* n = t->head; n != nullptr; n = n->next) out.triangles.push_back(*n);
+  triangulateInto(out, triangulate, ringToPolygon(ring.get()), last);
   return out;
 }
 
@@ -81,6 +86,18 @@ void expectSameAsReference(const Shape& shape) {
   EXPECT_EQ(fast.ringMade, slow.ringMade);
   EXPECT_TRUE(sameNodes(fast.ring, slow.ring)) << "the ring";
   // The reference's triangulation of the reference's ring: the ear clipping on its own.
+  EXPECT_EQ(fast.trianglesMade, slow.trianglesMade);
+  EXPECT_TRUE(sameNodes(fast.triangles, slow.triangles))
+      << "the triangles: " << fast.triangles.size() << " nodes against " << slow.triangles.size();
+}
+
+// The outline alone handed to both triangulations, without the bridging's checks: input that
+// the bridging refuses (an outline crossing itself) reaches the ear clipping this way.
+void expectSameTrianglesAsReference(const Contour& outline) {
+  Outcome fast, slow;
+  const int last = static_cast<int>(outline.size()) - 1;
+  triangulateInto(fast, triangulatePolygon, polygonOf(outline).release(), last);
+  triangulateInto(slow, reference::referenceTriangulatePolygon, polygonOf(outline).release(), last);
   EXPECT_EQ(fast.trianglesMade, slow.trianglesMade);
   EXPECT_TRUE(sameNodes(fast.triangles, slow.triangles))
       << "the triangles: " << fast.triangles.size() << " nodes against " << slow.triangles.size();
@@ -197,6 +214,41 @@ TEST_F(TriangulationReference, SeededRandomPolygonsWithHolesGiveTheReferenceTria
     made += VertexRing(bridgeHoles(contours.get())) != nullptr;
   }
   EXPECT_GT(made, 400) << "most random shapes must give faces for the comparison to mean much";
+}
+
+// Outlines without holes of a few hundred vertices, whose crossing check pairs the edges
+// through its grid or, crowded into an arc, through the tree, each checked through the
+// bridging and handed to the ear clipping on its own.
+TEST_F(TriangulationReference, SeededOutlinesWithoutHolesGiveTheReferenceTriangles) {
+  struct Case {
+    const char* name;
+    int vertices;
+    double grid;   // 0: no grid
+    double crowd;  // 0: not crowded
+  };
+  const Case cases[] = {
+      {"wavy outline", 300, 0.0, 0.0},
+      {"wavy outline, few vertices", 40, 0.0, 0.0},
+      {"wavy outline on a grid: collinear runs, duplicates, touching", 300, 0.5, 0.0},
+      // Most edges in a few cells: the grid does not fit, the tree answers.
+      {"wavy outline crowded into an arc", 300, 0.0, 0.02},
+  };
+  for (const Case& c : cases)
+    for (int seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+      std::mt19937 rng(seed);
+      const Contour outline = wavyOutline(rng, 40.0, c.vertices, c.grid, c.crowd);
+      expectSameAsReference({c.name, {outline}});
+      expectSameTrianglesAsReference(outline);
+    }
+  // The ear clipping cuts fans of long diagonals in a regular outline.
+  expectSameAsReference({"regular outline", {regular({0, 0, 0}, 40, 240, 0, false)}});
+  // Crossing itself, the outline gives no faces through the bridging, whose crossing check
+  // finds the crossings in the grid, and reaches the ear clipping only on its own.
+  Contour crossing = regular({0, 0, 0}, 40, 240, 0, false);
+  std::reverse(crossing.begin() + 60, crossing.begin() + 180);
+  expectSameAsReference({"outline crossing itself", {crossing}});
+  expectSameTrianglesAsReference(crossing);
 }
 
 }  // namespace trlv

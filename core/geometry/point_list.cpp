@@ -93,17 +93,25 @@ PointNode* removePoint(PointNode** head, PointNode* node) {
   return nullptr;
 }
 
+// One pass: a point is compared with each new successor until one lies apart, which is what
+// starting again from the head after each removal finds; the closing pair (the last point and
+// the head) is settled last, the head giving way.
 PointNode* removeDuplicatePoints(PointNode* head) {
-  bool removed = true;
-  while (removed && head != nullptr) {
-    removed = false;
-    for (PointNode* n = head; n != nullptr; n = n->next) {
-      PointNode* successor = nextVertex(head, n);
-      if (distance3d(n->point, successor->point) >= drawingTolerance) continue;
-      removePoint(&head, successor);
-      removed = true;
-      break;
+  if (head == nullptr) return nullptr;
+  PointNode* last = head;
+  for (;;) {
+    while (last->next != nullptr && distance3d(last->point, last->next->point) < drawingTolerance) {
+      PointNode* repeat = last->next;
+      last->next = repeat->next;
+      delete repeat;
     }
+    if (last->next == nullptr) break;
+    last = last->next;
+  }
+  while (head != nullptr && distance3d(last->point, head->point) < drawingTolerance) {
+    PointNode* repeat = head;
+    head = head->next;
+    delete repeat;
   }
   return head;
 }

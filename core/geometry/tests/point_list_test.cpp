@@ -1,7 +1,11 @@
 // Point lists: building, walking the closed polygon, removing, de-duplicating and sorting.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "core/geometry/point_list.h"
+#include "core/geometry/points.h"
 #include "core/geometry/tests/geometry_support.h"
 
 namespace trlv {
@@ -70,6 +74,49 @@ TEST_F(PointLists, RemoveDuplicatePointsAroundTheClosedPolygon) {
     PointList list = polygonOf(c.in);
     list.reset(removeDuplicatePoints(list.release()));
     EXPECT_EQ(countNodes(list.get()), c.left);
+  }
+}
+
+// The first repeat around the polygon removed, then the search begun again from the head: the
+// rule the one-pass removal must keep on any run of near points.
+std::vector<Point3> withoutRepeatsOneAtATime(std::vector<Point3> points) {
+  for (bool removed = true; removed && !points.empty();) {
+    removed = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const std::size_t next = (i + 1) % points.size();
+      if (distance3d(points[i], points[next]) >= kDocTolerance) continue;
+      points.erase(points.begin() + static_cast<std::ptrdiff_t>(next));
+      removed = true;
+      break;
+    }
+  }
+  return points;
+}
+
+TEST_F(PointLists, RemoveDuplicatePointsKeepsWhatRemovingOneAtATimeKeeps) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> step(0, 3);
+  for (int run = 0; run < 300; ++run) {
+    SCOPED_TRACE(run);
+    // Walks of steps of 0 to 1.5 tolerances: runs of repeats, chains of near points, and a
+    // closing point near the first.
+    std::vector<Point3> in;
+    Point3 at{0, 0, 0};
+    const int count = 1 + run % 12;
+    for (int i = 0; i < count; ++i) {
+      in.push_back(at);
+      at.x += 0.5 * kDocTolerance * step(random);
+      at.y += 0.5 * kDocTolerance * (step(random) - 1);
+    }
+    PointList list = polygonOf(in);
+    list.reset(removeDuplicatePoints(list.release()));
+    const std::vector<Point3> expected = withoutRepeatsOneAtATime(in);
+    const std::vector<Point3> got = pointsOf(list.get());
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].x, expected[i].x) << i;
+      EXPECT_EQ(got[i].y, expected[i].y) << i;
+    }
   }
 }
 

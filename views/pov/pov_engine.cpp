@@ -1,6 +1,7 @@
 // The engine from the renderer's registry key.
 #include "views/pov/pov_engine.h"
 
+#include "edapi.h"
 #include "platformapi.h"
 #include "uicommon.h"
 #include "views/pov/registry_text.h"
@@ -31,6 +32,22 @@ bool FindPovRayEngine(std::string& engine) {
   }
   (void)AfxMessageBox("POV Ray is not installed or you have had some installation problems", MB_OK);  // OK only
   return false;
+}
+
+bool startPovRayEngine(const std::string& engine, std::string commandLine, bool wait) {
+  STARTUPINFO startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcess(engine.c_str(), commandLine.data(), nullptr, nullptr, FALSE, HIGH_PRIORITY_CLASS, nullptr,
+                     nullptr, &startup, &process)) {
+    acutPrintf("%s ERROR:%ld", engine.c_str(), static_cast<long>(GetLastError()));
+    return false;
+  }
+  // A wait that fails leaves nothing to do but close the handles.
+  if (wait) (void)WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  return true;
 }
 
 }  // namespace trlv

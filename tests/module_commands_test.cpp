@@ -809,7 +809,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "      31 \"**Ground\"\n"
      "      32 \"Lawn\"\n"
      "      33 \"Gravel\"\n"
-     "  1358 picture bitmap none\n"
+     "  1358 picture bitmap IDB_VdkBrick\n"
      "  -1 text \"Texture scale:\"\n"
      "  1386 edit \"\"\n"
      "  5 button \"A&ttach material\"\n"

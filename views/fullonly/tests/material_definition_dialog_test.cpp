@@ -11,6 +11,7 @@
 #include "rx/exit_status.h"
 #include "testing/dxf_audit.h"
 #include "testing/host_fixture.h"
+#include "bmp_size.h"
 #include "views/pov/tests/povray_run.h"
 
 namespace {
@@ -217,22 +218,10 @@ TEST_F(MaterialsDialog, AMalformedIncludeFileKeepsTheDialogClosed) {
   EXPECT_FALSE(has(result.out, "[dialog 343")) << result.out;
 }
 
-// The bitmap's width and height from its info header; 0 x 0 when it is no BMP.
-std::pair<long, long> bmpSize(const std::string& path) {
-  const std::string bytes = readFile(path);
-  if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0) return {0, 0};
-  const auto number = [&bytes](std::size_t at) {
-    long value = 0;
-    for (std::size_t i = 4; i-- > 0;) value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return {number(18), number(22)};
-}
-
 TEST_F(MaterialsDialog, PreviewRendersTheMaterialWithPovray) {
   const auto result = run("TRLVDEFMATPOV\n> select 1407 2\n> set 1416 Red Brick\n> click 1431\n> click 1448\n> cancel\n");
   const std::string previews = include() + "/trlvAnteprime";
-  EXPECT_EQ(bmpSize(previews + "/_RedBrick.bmp"), (std::pair<long, long>{160, 120})) << result.out;
+  EXPECT_EQ(trlv::test::bmpSize(previews + "/_RedBrick.bmp"), (std::pair<long, long>{160, 120})) << result.out;
   const std::string scene = readFile(previews + "/$$TEMP$$__$$.POV");
   EXPECT_TRUE(has(scene, "#declare RedBrick = texture { pigment { rgb\n < 0.47, 0.47, 0.47 > }\n"
                          "finish { ambient 0.10 diffuse 0.60 specular 0.00 roughness 0.05 reflection { 0.00 } } }\n"))

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "testing/host_fixture.h"
+#include "bmp_size.h"
 #include "views/fullonly/finish_sliders.h"
 #include "views/fullonly/material_identifier.h"
 #include "views/fullonly/material_preview.h"
@@ -108,6 +111,21 @@ TEST(PreviewScene, AnImageMapOnThreeFacesRendersInPovray) {
   for (const std::string& part : expected) EXPECT_NE(scene.find(part), std::string::npos) << part << "\n" << scene;
   const std::string file = folder.write("preview.pov", scene);
   EXPECT_EQ(test::povrayComplaints(folder.path(), file, folder.file("preview.png"), folder.path()), "");
+}
+
+// The texture library holds the preview of every texture the shipped list offers.
+TEST(TextureLibrary, EveryShippedTextureHasItsPreview) {
+  std::istringstream rows(trlvhost::test::readFile(std::string(TRLV_SUPPORT_DIR) + "/TEXTUREPOV.DEF"));
+  int textures = 0;
+  for (std::string row; std::getline(rows, row);) {
+    if (row.rfind("**", 0) == 0 || row.find(',') == std::string::npos) continue;
+    const std::string name = row.substr(0, row.find(','));
+    SCOPED_TRACE(name);
+    EXPECT_EQ(test::bmpSize(std::string(TRLV_SUPPORT_DIR) + "/trlvPovTexture/IDB_" + name + ".bmp"),
+              (std::pair<long, long>{160, 120}));
+    ++textures;
+  }
+  EXPECT_GT(textures, 0) << "the list was read";
 }
 
 }  // namespace

@@ -213,6 +213,11 @@ void DEFMATPOVRAY::OnSelectImage() {
   const std::string path =
       browseFileName("Image file", m_materials.supportFolder, "bmp;*.gif;*.png;*.jpg", kDefaultIsFolder);
   if (path.empty()) return;
+  // The name is written between double quotes in the include file every scene reads.
+  if (path.find('"') != std::string::npos) {
+    tell("The name of the image file cannot contain a double quote");
+    return;
+  }
   m_values.imageFile = path;
   SetDlgItemText(kImageEdit, path.c_str());
 }

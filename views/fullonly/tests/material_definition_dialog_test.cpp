@@ -108,6 +108,49 @@ TEST_F(MaterialsDialog, AddMakesTheIdentifierAndRefusesItsTwins) {
             "} }\n");
 }
 
+// The tree's node filters the list (a group's rows without its headers), and a line of it
+// names the row the new material goes before, in that row's subgroup.
+TEST_F(MaterialsDialog, TheTreeFiltersTheListThatAddInsertsInto) {
+  struct Case {
+    const char* name;
+    const char* lines;
+    const char* rows;  // the rows about the new one after OK
+  };
+  const Case cases[] = {
+      {"a subgroup", "> select 1021 3\n> select 1407 1\n> set 1416 Sand\n",
+       "VdkWhitePaint,White paint,1.000000,0\nSand,Sand,1.000000,1\nVdkTerracotta,"},
+      {"a group", "> select 1021 1\n> select 1407 0\n> set 1416 Mortar\n",
+       "***Masonry,\nMortar,Mortar,1.000000,1\nVdkBrick,"},
+      {"a group without subgroups", "> select 1021 4\n> select 1407 1\n> set 1416 Slate\n",
+       "VdkRoofTiles,Clay roof tiles,1.000000,2\nSlate,Slate,1.000000,1\nRust,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::copy_file(std::string(TRLV_SUPPORT_DIR) + "/TEXTUREPOV.DEF", textureFile(), fs::copy_options::overwrite_existing);
+    run("TRLVDEFMATPOV\n" + std::string(c.lines) + "> click 1431\n> ok\n");
+    EXPECT_TRUE(has(readFile(textureFile()), c.rows)) << readFile(textureFile());
+  }
+}
+
+TEST_F(MaterialsDialog, AddNeedsTheLineOfAMaterial) {
+  const std::string shipped = readFile(textureFile());
+  const auto result = run(
+      "TRLVDEFMATPOV\n> set 1416 Sand\n> click 1431\n> ok\n> select 1407 1\n> click 1431\n> ok\n"
+      "> select 1021 3\n> click 1431\n> ok\n> ok\n");
+  const char* said[] = {
+      "[message box (OK): Select a material in the list on top of which to insert the new material]",
+      "[message box (OK): You have selected a group name. Please select an existing material]",
+      "[message box (OK): Select a material in the list on top of which to insert the new material]",
+  };
+  std::size_t at = 0;
+  for (const char* message : said) {
+    at = result.out.find(message, at);
+    ASSERT_NE(at, std::string::npos) << message << "\n" << result.out;
+    ++at;
+  }
+  EXPECT_EQ(readFile(textureFile()), shipped);
+}
+
 // Each name would break the include file every scene reads, or the row of the texture list.
 TEST_F(MaterialsDialog, AddRefusesNamesThatAreNoSafeIdentifier) {
   struct Case {
@@ -155,13 +198,17 @@ TEST_F(MaterialsDialog, ATextureWithoutImageIsRefusedByAddAndSave) {
 TEST_F(MaterialsDialog, SaveStoresTheValuesAndTheModeOfTheKind) {
   useOwnMaterials();
   const std::string image = m_folder.write("Documents/POV-Ray/v3.6/include/wall.png", "");
+  m_folder.write("Documents/POV-Ray/v3.6/include/a\"b.png", "");
   // The grey becomes an image map of a file chosen in the include folder, with the smoothest
   // roughness; the tiles become a blue colour with diffuse 0.6.
   const auto result = run(
-      "TRLVDEFMATPOV\n> select 1407 2\n> check 1409\n> click 1412\nwall.png\n> set 1413 3.5\n> set 1420 0\n"
+      "TRLVDEFMATPOV\n> select 1407 2\n> check 1409\n> click 1412\na\"b.png\n> ok\n> click 1412\nwall.png\n"
+      "> set 1413 3.5\n> set 1420 0\n"
       "> click 1422\n> select 1407 4\n> check 1408\n> click 1411\n> set 1000 0,0,255\n> ok\n> set 1419 12\n"
       "> click 1422\n> ok\n");
   EXPECT_TRUE(has(result.out, "Image file [" + include() + "]")) << "opens in the include folder\n" << result.out;
+  EXPECT_TRUE(has(result.out, "[message box (OK): The name of the image file cannot contain a double quote]"))
+      << "a name that would end the quoted name early\n" << result.out;
   EXPECT_EQ(readFile(textureFile()),
             "**Mine,\n***Plain,\nMyGrey,My grey,1.000000,2\n***Maps,\nMyTiles,My tiles,2.000000,1\nVdkBrick,Facing "
             "brick,1.000000,2\n");

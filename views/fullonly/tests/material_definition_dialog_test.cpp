@@ -53,12 +53,14 @@ class MaterialsDialog : public ::testing::Test {
     m_folder.write("Documents/POV-Ray/v3.6/include/vendakUser.inc", kOwnMaterials);
   }
 
-  trlvhost::test::ShellResult run(const std::string& script, std::vector<std::string> args = {}) {
+  // The run with the programs of the path given: povray is found on the default one.
+  trlvhost::test::ShellResult run(const std::string& script, std::vector<std::string> args = {},
+                                  const std::string& path = "/usr/bin:/bin") {
     std::vector<std::string> all{"--support", m_folder.file("support"), "--config", m_folder.file("config"),
                                  "--script", m_folder.write("run.scr", script)};
     all.insert(all.end(), args.begin(), args.end());
     auto result = trlvhost::test::runShell(
-        {all, "", {"HOME=" + m_folder.path(), "XDG_CONFIG_HOME=" + m_folder.file("xdg"), "PATH=/usr/bin:/bin"}});
+        {all, "", {"HOME=" + m_folder.path(), "XDG_CONFIG_HOME=" + m_folder.file("xdg"), "PATH=" + path}});
     EXPECT_EQ(result.exitStatus, trlvhost::kExitOk) << result.err << result.out;
     return result;
   }
@@ -274,6 +276,15 @@ TEST_F(MaterialsDialog, PreviewRendersTheMaterialWithPovray) {
                          "finish { ambient 0.10 diffuse 0.60 specular 0.00 roughness 0.05 reflection { 0.00 } } }\n"))
       << scene;
   EXPECT_EQ(readFile(userFile()), "") << "the preview is not the dialog's OK";
+}
+
+TEST_F(MaterialsDialog, PreviewWithoutTheRendererSaysSoAndRendersNothing) {
+  fs::create_directories(m_folder.file("empty"));
+  const auto result = run("TRLVDEFMATPOV\n> select 1407 2\n> set 1416 Red Brick\n> click 1431\n> click 1448\n> ok\n> cancel\n",
+                          {}, m_folder.file("empty"));
+  EXPECT_TRUE(has(result.out, "[message box (OK): POV Ray is not installed or you have had some installation problems]"))
+      << result.out;
+  EXPECT_FALSE(fs::exists(include() + "/trlvAnteprime/_RedBrick.bmp"));
 }
 
 TEST_F(MaterialsDialog, ASceneDressedWithTheNewMaterialRenders) {

@@ -60,10 +60,17 @@ bool renderMaterialPreview(const std::string& folder, const PX_MATERIALIPOV& mat
   }
   std::string engine;
   if (!FindPovRayEngine(engine)) return false;
-  return startPovRayEngine(engine,
-                           " /EXIT +W160 +H120  +I\"" + scene + "\" -D -V +O\"" + previews + "\\_" + material.name +
-                               ".bmp\"",
-                           true);
+  DWORD exitCode = 0;
+  const std::string commandLine =
+      " /EXIT +W160 +H120  +I\"" + scene + "\" -D -V +O\"" + previews + "\\_" + material.name + ".bmp\"";
+  if (!startPovRayEngine(engine, commandLine, &exitCode)) return false;
+  // A picture of an earlier preview may still be there: it is not the one asked for.
+  if (exitCode != 0) {
+    acutPrintf("\nPOV-Ray could not render the preview of %s (exit code %lu).", material.name.c_str(),
+               static_cast<unsigned long>(exitCode));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace trlv

@@ -16,8 +16,8 @@ std::string previewSceneText(const PX_MATERIALIPOV& material);
 
 // [main thread] Writes the scene as folder/trlvAnteprime/$$TEMP$$__$$.POV (the preview folder
 // made when missing) and renders it with the engine into _NAME.bmp there, 160 x 120, waiting
-// for the engine to end. False, after saying why, when the scene cannot be written or the
-// engine is missing or does not start.
+// for the engine to end. False, after saying why, when the scene cannot be written, the
+// engine is missing or does not start, or it ends with an error.
 bool renderMaterialPreview(const std::string& folder, const PX_MATERIALIPOV& material);
 
 }  // namespace trlv

@@ -21,7 +21,7 @@ void cmd_POVRAYD() {
   if (!FindPovRayEngine(engine)) return;
   // Not waited for: the engine renders in its own window and writes the image beside the
   // scene; a start that fails has said so.
-  (void)startPovRayEngine(engine, " +I\"" + scene + "\" +O\"" + base + ".bmp\" +D -V", false);
+  (void)startPovRayEngine(engine, " +I\"" + scene + "\" +O\"" + base + ".bmp\" +D -V");
 }
 
 void cmd_POVRAYF() {

@@ -34,7 +34,7 @@ bool FindPovRayEngine(std::string& engine) {
   return false;
 }
 
-bool startPovRayEngine(const std::string& engine, std::string commandLine, bool wait) {
+bool startPovRayEngine(const std::string& engine, std::string commandLine, DWORD* exitCode) {
   STARTUPINFO startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -43,8 +43,13 @@ bool startPovRayEngine(const std::string& engine, std::string commandLine, bool 
     acutPrintf("%s ERROR:%ld", engine.c_str(), static_cast<long>(GetLastError()));
     return false;
   }
-  // A wait that fails leaves nothing to do but close the handles.
-  if (wait) (void)WaitForSingleObject(process.hProcess, INFINITE);
+  // A wait that fails leaves the exit code unknown: STILL_ACTIVE.
+  if (exitCode != nullptr) {
+    *exitCode = STILL_ACTIVE;
+    if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0) {
+      (void)GetExitCodeProcess(process.hProcess, exitCode);
+    }
+  }
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
   return true;

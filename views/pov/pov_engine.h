@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platformapi.h"
+
 namespace trlv {
 
 // [main thread] The engine: the value Home of the renderer's per-user key
@@ -11,8 +13,8 @@ namespace trlv {
 bool FindPovRayEngine(std::string& engine);
 
 // [main thread] Starts the engine with the command line (its options, after a blank) at high
-// priority, waiting until it ends when asked; false after printing "ENGINE ERROR:CODE" when
-// it cannot be started.
-bool startPovRayEngine(const std::string& engine, std::string commandLine, bool wait);
+// priority; false after printing "ENGINE ERROR:CODE" when it cannot be started. With
+// exitCode, waits until the engine ends and gives its exit code there.
+bool startPovRayEngine(const std::string& engine, std::string commandLine, DWORD* exitCode = nullptr);
 
 }  // namespace trlv

@@ -287,6 +287,14 @@ TEST_F(MaterialsDialog, PreviewWithoutTheRendererSaysSoAndRendersNothing) {
   EXPECT_FALSE(fs::exists(include() + "/trlvAnteprime/_RedBrick.bmp"));
 }
 
+// The image map's file is not there: povray fails, and no picture stands for the preview.
+TEST_F(MaterialsDialog, APreviewPovrayCannotRenderIsSaid) {
+  useOwnMaterials();
+  const auto result = run("TRLVDEFMATPOV\n> select 1407 4\n> click 1448\n> cancel\n");
+  EXPECT_TRUE(has(result.out, "POV-Ray could not render the preview of MyTiles (exit code ")) << result.out;
+  EXPECT_FALSE(fs::exists(include() + "/trlvAnteprime/_MyTiles.bmp"));
+}
+
 TEST_F(MaterialsDialog, ASceneDressedWithTheNewMaterialRenders) {
   m_folder.write("support/LAYERPOV.DEF", "**Walls,\n3DWALLS,RedBrick,1.000000,1\n");
   const std::string drawing = m_folder.file("House.dxf");

@@ -61,10 +61,6 @@ END_MESSAGE_MAP()
 
 DEFMATPOVRAY::DEFMATPOVRAY(CWnd* parent) : CDialog(kTemplateId, parent) {}
 
-DEFMATPOVRAY::~DEFMATPOVRAY() {
-  if (m_preview != nullptr) DeleteObject(m_preview);
-}
-
 bool DEFMATPOVRAY::load() { return m_materials.load() && m_textures.load(); }
 
 void DEFMATPOVRAY::DoDataExchange(CDataExchange* dx) {
@@ -165,10 +161,8 @@ void DEFMATPOVRAY::showSelection() {
 }
 
 void DEFMATPOVRAY::showPreview(const std::string& name) {
-  HBITMAP preview = name.empty() ? nullptr : loadTexturePreview(m_materials.supportFolder, name);
-  m_picture.SetBitmap(preview != nullptr ? preview : m_defaultImage);
-  if (m_preview != nullptr) DeleteObject(m_preview);
-  m_preview = preview;
+  m_preview.showOr(m_picture, name.empty() ? nullptr : loadTexturePreview(m_materials.supportFolder, name),
+                   m_defaultImage);
 }
 
 bool DEFMATPOVRAY::nameChanged(const PX_TEXTUREPOV& row) {

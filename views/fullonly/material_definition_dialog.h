@@ -11,6 +11,7 @@
 #include "core/controls/group_tree.h"
 #include "core/controls/num_edit.h"
 #include "uiapi.h"
+#include "utilities/catalogue/dialogs/slot_pictures.h"
 #include "views/fullonly/finish_sliders.h"
 #include "views/pov/material_tables.h"
 #include "views/pov/user_materials.h"
@@ -38,9 +39,6 @@ class DEFMATPOVRAY : public CDialog {
   static constexpr int kPicture = 1424;
 
   explicit DEFMATPOVRAY(CWnd* parent = nullptr);
-  ~DEFMATPOVRAY() override;
-  DEFMATPOVRAY(const DEFMATPOVRAY&) = delete;
-  DEFMATPOVRAY& operator=(const DEFMATPOVRAY&) = delete;
 
   // [main thread] Reads vendakUser.inc, then TEXTUREPOV.DEF; false when the first is
   // malformed (after its message) or the second is not found: the dialog is then not shown.
@@ -98,7 +96,7 @@ class DEFMATPOVRAY : public CDialog {
   CStatic m_picture;
   CSliderCtrl m_sliders[5];
   HBITMAP m_defaultImage = nullptr;  // the template's, not ours to free
-  HBITMAP m_preview = nullptr;       // ours
+  OwnedBitmap m_preview;
 };
 
 // [working drawing] The command: the dialog when both lists read.

@@ -809,7 +809,7 @@ constexpr AskingCommand kAskingCommands[] = {
      "      31 \"**Ground\"\n"
      "      32 \"Lawn\"\n"
      "      33 \"Gravel\"\n"
-     "  1358 picture bitmap none\n"
+     "  1358 picture bitmap IDB_VdkBrick\n"
      "  -1 text \"Texture scale:\"\n"
      "  1386 edit \"\"\n"
      "  5 button \"A&ttach material\"\n"
@@ -832,6 +832,33 @@ constexpr AskingCommand kAskingCommands[] = {
      "  1371 button \"Fixed surfaces details\"\n  1 button \"OK\" (default)\n"
      "  2 button \"&Cancel\"\n",
      "> cancel\n", "> cancel\n[dialog 139 ended: Cancel]\n"},
+    // The materials definition opens on the shipped texture list with the values of a new material.
+    {"TRLVDEFMATPOV",
+     "[dialog 343 \"Materials definition\"]\n  1021 tree\n      \"All materials\"\n        \"Walls\"\n"
+     "          \"Masonry\"\n          \"Paint\"\n        \"Roofs\"\n        \"Floors\"\n        \"Wood\"\n"
+     "        \"Metals and glass\"\n        \"Ground\"\n  -1 text \"List of materials:\"\n"
+     "  1407 list (34 rows)\n      0 \"**Walls\"\n      1 \"***Masonry\"\n      2 \"Facing brick\"\n"
+     "      3 \"Stone blocks\"\n      4 \"Plaster\"\n      5 \"Concrete\"\n      6 \"Grey stone\"\n"
+     "      7 \"Granite\"\n      8 \"***Paint\"\n      9 \"White paint\"\n      10 \"Terracotta\"\n"
+     "      11 \"**Roofs\"\n      12 \"Clay roof tiles\"\n      13 \"Rusted iron sheet\"\n"
+     "      14 \"**Floors\"\n      15 \"Parquet\"\n      16 \"White marble\"\n      17 \"Red marble\"\n"
+     "      18 \"Pink granite\"\n      19 \"Cork\"\n      20 \"**Wood\"\n      21 \"Oak boards\"\n"
+     "      22 \"Light wood\"\n      23 \"Pine\"\n      24 \"Cherry\"\n      25 \"**Metals and glass\"\n"
+     "      26 \"Painted steel\"\n      27 \"Chrome\"\n      28 \"Brushed aluminium\"\n"
+     "      29 \"Window glass\"\n      30 \"Clear glass\"\n      31 \"**Ground\"\n      32 \"Lawn\"\n"
+     "      33 \"Gravel\"\n  1424 picture bitmap none\n  1448 button \"Preview\" (disabled)\n"
+     "  1408 radio (o) \"Color\"\n  1409 radio ( ) \"Texture\"\n  1411 button \"Select color...\"\n"
+     "  1425 picture bitmap none\n  -1 text \"RGB:\"\n  1414 text \"120,120,120\"\n"
+     "  1412 button \"Select image...\" (disabled)\n  1001 edit \"\" (read-only)\n  -1 text \"Scale:\"\n"
+     "  1413 edit \"1\" (disabled)\n  -1 text \"Name:\"\n  1416 edit \"\"\n  -1 group \"Finish\"\n"
+     "  -1 text \"Ambient light\"\n  1417 slider 2 in 0..20\n  1427 text \"0.10\"\n"
+     "  -1 text \"Diffuse reflection\"\n  1419 slider 12 in 0..20\n  1428 text \"0.60\"\n"
+     "  -1 text \"Specular highlight\"\n  1418 slider 0 in 0..20\n  1426 text \"0.00\"\n"
+     "  -1 text \"Roughness\"\n  1420 slider 5 in 0..20\n  1429 text \"0.0500\"\n"
+     "  -1 text \"Specular reflection\"\n  1421 slider 0 in 0..20\n  1430 text \"0.00\"\n"
+     "  1422 button \"Save\" (disabled)\n  1041 button \"Remove\" (disabled)\n  1431 button \"Add\"\n"
+     "  1 button \"OK\" (default)\n  2 button \"Cancel\"\n",
+     "> cancel\n", "> cancel\n[dialog 343 ended: Cancel]\n"},
 };
 
 const AskingCommand* askingCommand(const std::string& global) {

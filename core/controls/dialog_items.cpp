@@ -1,7 +1,13 @@
 // Services on a dialog's controls.
 #include "core/controls/dialog_items.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "core/geometry/resource_strings.h"
+#include "dbapi.h"
+#include "cmcolor.h"
+#include "edapi.h"
 
 namespace trlv {
 
@@ -34,6 +40,25 @@ std::vector<int> selectedListItems(const CListCtrl& list) {
   for (int item = list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = list.GetNextItem(item, LVNI_SELECTED))
     items.push_back(item);
   return items;
+}
+
+std::string browseFileName(const char* title, const std::string& defaultName, const char* extensions, int flags) {
+  resbuf result{};
+  if (acedGetFileD(title, defaultName.c_str(), extensions, flags, &result) != RTNORM || result.restype != RTSTR) {
+    return {};
+  }
+  std::string path = result.resval.rstring;
+  std::free(result.resval.rstring);
+  return path;
+}
+
+bool chooseTrueColour(COLORREF& colour) {
+  AcCmColor chosen;
+  chosen.setRGB(static_cast<std::uint8_t>(GetRValue(colour)), static_cast<std::uint8_t>(GetGValue(colour)),
+                static_cast<std::uint8_t>(GetBValue(colour)));
+  if (!acedSetColorDialogTrueColor(chosen, false, chosen, kTrueColorTab)) return false;
+  colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+  return true;
 }
 
 }  // namespace trlv

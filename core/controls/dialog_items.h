@@ -23,4 +23,12 @@ bool addUnlistedRow(CListBox& list, const CString& text, UINT existsString);
 // The selected items of a list view, in order.
 std::vector<int> selectedListItems(const CListCtrl& list);
 
+// [main thread] The path chosen in the host's file dialog (acedGetFileD with the title, default,
+// extensions and flags); empty when none was chosen.
+std::string browseFileName(const char* title, const std::string& defaultName, const char* extensions, int flags);
+
+// [main thread] The host's true-colour dialog (its true-colour tab only) opened on the colour;
+// true with the colour chosen on OK, false (the colour as it was) on Cancel.
+bool chooseTrueColour(COLORREF& colour);
+
 }  // namespace trlv

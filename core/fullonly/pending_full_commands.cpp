@@ -5,6 +5,4 @@
 
 namespace trlv {
 
-TRLV_PENDING_COMMAND(DEFMATPOV, "TRLVDEFMATPOV")
-
 }  // namespace trlv

@@ -80,7 +80,8 @@ HBITMAP LoadBitmap(HINSTANCE resources, const char* name) {
 HANDLE LoadImage(HINSTANCE resources, const char* name, UINT type, int /*cx*/, int /*cy*/, UINT flags) {
   if (type != IMAGE_BITMAP || name == nullptr) return nullptr;
   if ((flags & LR_LOADFROMFILE) == 0) return LoadBitmap(resources, name);
-  std::string path = trlvhost::toHostPath(name);
+  // As on the platform, a file whose name differs in letter case only is the same file.
+  std::string path = trlvhost::existingPathIgnoringCase(trlvhost::toHostPath(name));
   return trlvhost::loadBitmapFile(path, trlvhost::baseName(path));
 }
 

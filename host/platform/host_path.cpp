@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace trlvhost {
 
@@ -16,7 +18,36 @@ bool isExecutableFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// The entry of the folder whose name equals name without regard to case (the first in name
+// order); empty when none.
+std::string entryIgnoringCase(const std::filesystem::path& folder, const std::string& name) {
+  std::vector<std::string> matches;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (equalsIgnoringCase(entry, name)) matches.push_back(entry);
+  }
+  return matches.empty() ? std::string() : *std::min_element(matches.begin(), matches.end());
+}
+
 }  // namespace
+
+std::string existingPathIgnoringCase(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || std::filesystem::exists(path, ec)) return path;
+  std::filesystem::path found;
+  for (const std::filesystem::path& part : std::filesystem::path(path)) {
+    const std::filesystem::path exact = found / part;
+    if (part == "/" || part == "." || part == ".." || std::filesystem::exists(exact, ec)) {
+      found = exact;
+      continue;
+    }
+    const std::string entry = entryIgnoringCase(found.empty() ? "." : found, part.string());
+    if (entry.empty()) return path;
+    found /= entry;
+  }
+  return found.string();
+}
 
 std::string toHostPath(std::string_view path) {
   std::string out(path);

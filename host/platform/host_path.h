@@ -9,6 +9,11 @@ namespace trlvhost {
 
 // The path with every '\' turned into '/'.
 std::string toHostPath(std::string_view path);
+// The path of the existing file or folder that path names when letter case is ignored in
+// each of its components, as the platform's file system finds it: path itself when it exists
+// as written, else each missing component replaced by the first name of its folder (in name
+// order) equal to it without regard to case; path unchanged when nothing matches.
+std::string existingPathIgnoringCase(const std::string& path);
 // The last component of a path written with '\' or '/'.
 std::string baseName(std::string_view path);
 // True when the name ends with the extension (".dxf"), in any case, and has more before it.

@@ -5,31 +5,11 @@
 
 #include "core/commands/command_handlers.h"
 #include "edapi.h"
-#include "platformapi.h"
 #include "views/drawing_name.h"
 #include "views/pov/pov_engine.h"
 #include "views/pov/pov_scene.h"
 
 namespace trlv {
-namespace {
-
-// The engine started on the scene, not waited for: it renders in its own window and
-// writes the image beside the scene.
-void startEngine(const std::string& engine, const std::string& scene, const std::string& image) {
-  std::string commandLine = " +I\"" + scene + "\" +O\"" + image + "\" +D -V";
-  STARTUPINFO startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcess(engine.c_str(), commandLine.data(), nullptr, nullptr, FALSE, HIGH_PRIORITY_CLASS,
-                     nullptr, nullptr, &startup, &process)) {
-    acutPrintf("%s ERROR:%ld", engine.c_str(), static_cast<long>(GetLastError()));
-    return;
-  }
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-}
-
-}  // namespace
 
 void cmd_POVRAYD() {
   CPovRay writer;
@@ -39,7 +19,9 @@ void cmd_POVRAYD() {
   if (!writer.writePovScene(scene)) return;
   std::string engine;
   if (!FindPovRayEngine(engine)) return;
-  startEngine(engine, scene, base + ".bmp");
+  // Not waited for: the engine renders in its own window and writes the image beside the
+  // scene; a start that fails has said so.
+  (void)startPovRayEngine(engine, " +I\"" + scene + "\" +O\"" + base + ".bmp\" +D -V");
 }
 
 void cmd_POVRAYF() {

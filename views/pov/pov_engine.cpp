@@ -1,6 +1,7 @@
 // The engine from the renderer's registry key.
 #include "views/pov/pov_engine.h"
 
+#include "edapi.h"
 #include "platformapi.h"
 #include "uicommon.h"
 #include "views/pov/registry_text.h"
@@ -31,6 +32,27 @@ bool FindPovRayEngine(std::string& engine) {
   }
   (void)AfxMessageBox("POV Ray is not installed or you have had some installation problems", MB_OK);  // OK only
   return false;
+}
+
+bool startPovRayEngine(const std::string& engine, std::string commandLine, DWORD* exitCode) {
+  STARTUPINFO startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcess(engine.c_str(), commandLine.data(), nullptr, nullptr, FALSE, HIGH_PRIORITY_CLASS, nullptr,
+                     nullptr, &startup, &process)) {
+    acutPrintf("%s ERROR:%ld", engine.c_str(), static_cast<long>(GetLastError()));
+    return false;
+  }
+  // A wait that fails leaves the exit code unknown: STILL_ACTIVE.
+  if (exitCode != nullptr) {
+    *exitCode = STILL_ACTIVE;
+    if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0) {
+      (void)GetExitCodeProcess(process.hProcess, exitCode);
+    }
+  }
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  return true;
 }
 
 }  // namespace trlv

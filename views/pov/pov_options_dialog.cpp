@@ -39,15 +39,6 @@ COLORREF registryColour(const char* name) {
   return static_cast<COLORREF>(value);
 }
 
-// The path chosen in the host's file dialog; empty when none.
-std::string browse(const char* title, const char* extension, int flags) {
-  resbuf result{};
-  if (acedGetFileD(title, "", extension, flags, &result) != RTNORM || result.restype != RTSTR) return {};
-  std::string path = result.resval.rstring;
-  std::free(result.resval.rstring);
-  return path;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgPrefPovRay, CDialog)
@@ -168,12 +159,8 @@ void CDlgPrefPovRay::OnPicture() { applyRules(true); }
 void CDlgPrefPovRay::OnSky() { applyRules(false); }
 
 void CDlgPrefPovRay::chooseColour(CadvColorStatic& swatch) {
-  AcCmColor colour;
-  const COLORREF current = swatch.color();
-  colour.setRGB(static_cast<std::uint8_t>(GetRValue(current)), static_cast<std::uint8_t>(GetGValue(current)),
-                static_cast<std::uint8_t>(GetBValue(current)));
-  if (!acedSetColorDialogTrueColor(colour, false, colour, kTrueColorTab)) return;
-  swatch.setColor(RGB(colour.red(), colour.green(), colour.blue()));
+  COLORREF colour = swatch.color();
+  if (chooseTrueColour(colour)) swatch.setColor(colour);
 }
 
 void CDlgPrefPovRay::OnAmbientColour() { chooseColour(m_swatches[0]); }
@@ -185,12 +172,12 @@ void CDlgPrefPovRay::OnZenithColour() { chooseColour(m_swatches[2]); }
 void CDlgPrefPovRay::OnHorizonColour() { chooseColour(m_swatches[3]); }
 
 void CDlgPrefPovRay::OnBrowsePicture() {
-  const std::string path = browse("Image file", "bmp;*.gif;*.png;*.jpg", kExistingFile);
+  const std::string path = browseFileName("Image file", "", "bmp;*.gif;*.png;*.jpg", kExistingFile);
   if (!path.empty()) SetDlgItemText(kPictureEdit, path.c_str());
 }
 
 void CDlgPrefPovRay::OnBrowseFolder() {
-  const std::string path = browse("POV-Ray support files directory", "", kChooseFolder);
+  const std::string path = browseFileName("POV-Ray support files directory", "", "", kChooseFolder);
   if (!path.empty()) SetDlgItemText(kSupportFolderEdit, path.c_str());
 }
 

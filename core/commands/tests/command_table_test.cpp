@@ -120,15 +120,18 @@ TEST_F(PendingCommandsTest, TheReadmeListsExactlyTheCommandsThatAreNotAvailable)
   input.expectToRunDry();
   trlvhost::openDocument();
   std::set<std::string> pending;
+  std::set<std::string> ran;
   for (const CommandRow& row : edition(false)) {
     trlvhost::transcript().clear();
     row.handler();
+    ran.insert(row.globalName);
     const std::string said = std::string(row.globalName) + " is not available yet.";
     if (trlvhost::transcript().text().find(said) != std::string::npos) {
       pending.insert(row.globalName);
     }
   }
-  EXPECT_FALSE(pending.empty());
+  // Every command may be built by now: the check saw data when the table's handlers ran.
+  EXPECT_EQ(ran.count("TRLVDEFMATPOV"), 1u) << "the full edition's rows ran too";
   EXPECT_EQ(readmeNotAvailable(), pending);
 }
 

@@ -118,6 +118,12 @@ TEST_F(ResourcesTest, ResourceLibraryOfTheSupportPath) {
   GetObject(sample, sizeof info, &info);
   EXPECT_EQ(info.bmWidth, 8);
   DeleteObject(sample);
+  // A name that differs in case only, in the file and in a folder, finds the file.
+  for (const char* asked : {"/trlvPovTexture/IDB_SAMPLE.BMP", "/TRLVPOVTEXTURE/idb_sample.bmp"}) {
+    HANDLE other = LoadImage(nullptr, (std::string(TRLV_SUPPORT_DIR) + asked).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    EXPECT_NE(other, nullptr) << asked;
+    DeleteObject(other);
+  }
   EXPECT_EQ(LoadImage(nullptr, (std::string(TRLV_SUPPORT_DIR) + "/missing.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
   std::string notBitmap = (tempFolder() / "text.bmp").string();
   std::ofstream(notBitmap) << "BM but not really";

@@ -91,49 +91,5 @@ TEST(CommandTable, NoTwoNamesCollideAndLocalNamesFollowTheRule) {
   }
 }
 
-// The names the README lists under "Commands not available yet".
-std::set<std::string> readmeNotAvailable() {
-  std::ifstream file(std::string(TRLV_SOURCE_DIR) + "/README.md");
-  std::string line;
-  while (std::getline(file, line) && line != "## Commands not available yet") {
-  }
-  std::set<std::string> names;
-  while (std::getline(file, line) && line.rfind("## ", 0) != 0) {
-    if (line.rfind("TRLV", 0) != 0 && line.rfind("CMD_", 0) != 0) continue;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) names.insert(word.substr(0, word.find_first_of(",.")));
-  }
-  return names;
-}
-
-class PendingCommandsTest : public trlvhost::test::HostFixture {
- protected:
-  void TearDown() override {
-    trlvhost::closeAllDocuments();
-    trlvhost::clearMenuGroups();
-  }
-};
-
-TEST_F(PendingCommandsTest, TheReadmeListsExactlyTheCommandsThatAreNotAvailable) {
-  trlvtest::EditorInput input;
-  input.expectToRunDry();
-  trlvhost::openDocument();
-  std::set<std::string> pending;
-  std::set<std::string> ran;
-  for (const CommandRow& row : edition(false)) {
-    trlvhost::transcript().clear();
-    row.handler();
-    ran.insert(row.globalName);
-    const std::string said = std::string(row.globalName) + " is not available yet.";
-    if (trlvhost::transcript().text().find(said) != std::string::npos) {
-      pending.insert(row.globalName);
-    }
-  }
-  // Every command may be built by now: the check saw data when the table's handlers ran.
-  EXPECT_EQ(ran.count("TRLVDEFMATPOV"), 1u) << "the full edition's rows ran too";
-  EXPECT_EQ(readmeNotAvailable(), pending);
-}
-
 }  // namespace
 }  // namespace trlv

@@ -44,7 +44,9 @@ IoResult readDrawingFile(AcDbDatabase& target, const std::string& path,
   SkipLog skipped;
   auto readUpTo = [&file](const char* place) { file.releaseBefore(place); };
   result = *format == DrawingFormat::Dxf ? readDxfDrawing(file.bytes(), fresh, skipped, readUpTo)
-                                         : readBinaryDrawing(file.bytes(), fresh, skipped);
+                                         : readBinaryDrawing(file.bytes(), fresh, skipped, readUpTo);
+  // What the read made of the zeros past a new end is no drawing of the file.
+  if (IoResult whole = file.whole(); !whole.ok()) result = std::move(whole);
   if (result.ok()) {
     settleExtents(fresh);
     Acad::ErrorStatus es = target.swapContent(fresh);

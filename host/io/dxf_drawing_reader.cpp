@@ -95,15 +95,14 @@ int droppedForeignGroups(const AcDbObject* obj) {
 
 class DxfDrawingReader {
  public:
-  DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped, std::function<void(const char*)> readUpTo)
-      : m_db(db), m_skipped(skipped), m_readUpTo(std::move(readUpTo)) {}
+  DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped, ReadUpTo readUpTo, const char* start)
+      : m_db(db), m_skipped(skipped), m_progress(std::move(readUpTo), start) {}
 
   IoResult read(std::string_view text) {
     DxfSectionScan scan;
     IoResult result = scanSections(text, scan);
     // The sections are read again from their start: none of the text is needed until then.
-    if (m_readUpTo) m_readUpTo(text.data() + text.size());
-    m_toldUpTo = text.data();
+    m_progress.tellAll(text.data() + text.size(), text.data());
     if (result.ok()) reserveFileHandles(scan.highestHandle);
     for (const DxfSectionPlace& section : scan.sections) {
       if (result.ok()) result = readSection(section);
@@ -126,8 +125,6 @@ class DxfDrawingReader {
     }
   };
 
-  // Says how far the read has come, about once a megabyte.
-  void tellReadUpTo(const char* place);
   // The next record of records, saying how far the read has come.
   bool nextRecord(DxfRecordStream& records, DxfRecord& record);
   IoResult readSection(const DxfSectionPlace& section);
@@ -155,8 +152,7 @@ class DxfDrawingReader {
 
   AcDbDatabase& m_db;
   SkipLog& m_skipped;
-  std::function<void(const char*)> m_readUpTo;
-  const char* m_toldUpTo = nullptr;
+  ReadProgress m_progress;
   // The classes found by record type, flags (70) of an entity, and whether an entity.
   std::map<std::tuple<std::string, int, bool>, AcRxClass*> m_classes;
   // The bodies of the HEADER sections, held until the tables they name are read.
@@ -213,16 +209,9 @@ void DxfDrawingReader::reserveFileHandles(std::uint64_t highest) {
   m_db.store().handseed = std::max(m_db.store().handseed, highest + 1);
 }
 
-void DxfDrawingReader::tellReadUpTo(const char* place) {
-  constexpr std::ptrdiff_t kStep = 1 << 20;
-  if (!m_readUpTo || place - m_toldUpTo < kStep) return;
-  m_readUpTo(place);
-  m_toldUpTo = place;
-}
-
 bool DxfDrawingReader::nextRecord(DxfRecordStream& records, DxfRecord& record) {
   if (!records.next(record)) return false;
-  tellReadUpTo(records.place());
+  m_progress.tell(records.place());
   return true;
 }
 
@@ -686,12 +675,12 @@ IoResult DxfDrawingReader::readObjects(DxfRecordStream& records) {
 }  // namespace
 
 IoResult readDxfDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped,
-                        const std::function<void(const char*)>& readUpTo) {
+                        const ReadUpTo& readUpTo) {
   std::string converted;
   std::string_view text = fileText(bytes, converted);
   // Places in a converted text are no places in the bytes.
   bool inBytes = text.data() >= bytes.data() && text.data() <= bytes.data() + bytes.size();
-  DxfDrawingReader reader(fresh, skipped, inBytes ? readUpTo : nullptr);
+  DxfDrawingReader reader(fresh, skipped, inBytes ? readUpTo : nullptr, text.data());
   return reader.read(text);
 }
 

@@ -68,11 +68,15 @@ IoResult writeDrawingFile(const AcDbDatabase& db, const std::string& path,
                           std::optional<DrawingFormat> format) {
   if (!format) format = drawingFormatOf(path);
   if (!format) return unknownFormat(path);
+  // The refusals of writeFileAtomically name the file already.
+  if (*format == DrawingFormat::Dxf) {
+    return writeFileAtomically(
+        path, [&](FileSink& sink) { return about("write", path, writeDxfDrawing(db, sink)); });
+  }
   std::string bytes;
-  IoResult result = *format == DrawingFormat::Dxf ? writeDxfDrawing(db, bytes)
-                                                  : writeBinaryDrawing(db, bytes);
+  IoResult result = writeBinaryDrawing(db, bytes);
   if (!result.ok()) return about("write", path, std::move(result));
-  return writeFileAtomically(path, bytes);  // its refusals name the file already
+  return writeFileAtomically(path, bytes);
 }
 
 }  // namespace trlvhost

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -246,7 +247,9 @@ class BinaryDrawingReader {
   const char* m_body = nullptr;  // where m_in reads from
   ReadProgress m_progress;
   DwgStringTable m_strings;
-  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;  // in file order
+  // In file order; a deque grows without copying, so that a large drawing's list is never
+  // held twice over.
+  std::deque<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;
   std::set<AcDbObjectId> m_complexIds;
   std::unordered_map<const std::string*, KnownClass> m_classes;  // by their text in m_strings
   KnownClass m_unshared;  // a class named outside the string table, looked up each time
@@ -277,6 +280,7 @@ IoResult BinaryDrawingReader::readStrings() {
   IoResult result;
   std::uint32_t count = 0;
   if (failed([&] { return m_in.readUInt32(&count); }, "bad string table", result)) return result;
+  m_strings.reserve(std::min<std::uint64_t>(count, m_in.remaining()));  // a string takes a byte at least
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string text;
     if (failed([&] { return m_in.readString(&text); }, "bad string table entry", result)) return result;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "db/foreign_record.h"
@@ -31,7 +32,10 @@ namespace {
 constexpr int kPaperSpaceFlagCode = 67;
 constexpr int kFollowersFlagCode = 66;
 
-bool named(const std::string& text, const char* name) { return strcasecmp(text.c_str(), name) == 0; }
+// The lengths first: a record's type is compared with several names, most of other lengths.
+bool named(const std::string& text, std::string_view name) {
+  return text.size() == name.size() && strcasecmp(text.c_str(), name.data()) == 0;
+}
 
 // The handle (5) the record was written with; null when it has none.
 AcDbHandle fileHandle(const DxfRecord& record) {
@@ -153,8 +157,13 @@ class DxfDrawingReader {
   AcDbDatabase& m_db;
   SkipLog& m_skipped;
   ReadProgress m_progress;
-  // The classes found by record type, flags (70) of an entity, and whether an entity.
-  std::map<std::tuple<std::string, int, bool>, AcRxClass*> m_classes;
+  // The classes found by record type, flags (70) of an entity, and whether an entity; and
+  // the one found last, as records of a type mostly come one after another.
+  using ClassKey = std::tuple<std::string, int, bool>;
+  std::map<ClassKey, AcRxClass*> m_classes;
+  std::optional<std::pair<ClassKey, AcRxClass*>> m_lastClass;
+  // The groups of the record being read, their room kept from record to record.
+  std::vector<DxfGroup> m_recordGroups;
   // The bodies of the HEADER sections, held until the tables they name are read.
   std::vector<std::vector<DxfGroup>> m_headers;
   FileExtents m_extents;
@@ -307,12 +316,20 @@ AcRxClass* DxfDrawingReader::classOf(const DxfRecord& record, const char* kind) 
   bool entity = std::string_view(kind) == "entity";
   const DxfGroup* flags = entity ? record.find(70) : nullptr;
   int flags70 = flags ? static_cast<int>(flags->integer) : 0;
+  if (m_lastClass) {
+    const auto& [type, lastFlags, lastEntity] = m_lastClass->first;
+    if (lastFlags == flags70 && lastEntity == entity && type == record.type) return m_lastClass->second;
+  }
   auto key = std::make_tuple(record.type, flags70, entity);
   auto found = m_classes.find(key);
-  if (found != m_classes.end()) return found->second;
-  AcRxClass* cls = entity ? entityClassForDxf(record.type.c_str(), flags70)
-                          : findClassByDxfName(record.type.c_str());
-  m_classes.emplace(std::move(key), cls);
+  AcRxClass* cls = nullptr;
+  if (found != m_classes.end()) {
+    cls = found->second;
+  } else {
+    cls = entity ? entityClassForDxf(record.type.c_str(), flags70) : findClassByDxfName(record.type.c_str());
+    m_classes.emplace(key, cls);
+  }
+  m_lastClass.emplace(std::move(key), cls);
   return cls;
 }
 
@@ -332,7 +349,8 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
     m_skipped.skip(record.type + " " + kind);
     return IoResult::success();
   }
-  std::vector<DxfGroup> groups(record.groups.begin(), record.groups.end());
+  std::vector<DxfGroup>& groups = m_recordGroups;
+  groups.assign(record.groups.begin(), record.groups.end());
   if (obj->isKindOf(AcDbEntity::desc()) && !hasSubclassMarkers(groups)) {
     groups = withSubclassMarkers(groups, *obj, &m_db);
   }

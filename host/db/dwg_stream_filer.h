@@ -29,6 +29,7 @@ class DwgStringTable {
   // Appends text (a table being read), even when it is there already (enter then gives the
   // first index).
   void append(std::string text) { m_texts.push_back(std::move(text)); }
+  void reserve(std::size_t count) { m_texts.reserve(count); }
   // Null when index is out of the table.
   const std::string* at(std::uint64_t index) const {
     return index < m_texts.size() ? &m_texts[index] : nullptr;

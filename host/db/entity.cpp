@@ -148,13 +148,13 @@ Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, bool /*doSu
 
 AcDb::Visibility AcDbEntity::visibility() const {
   assertReadEnabled();
-  return m_visibility;
+  return m_invisible ? AcDb::kInvisible : AcDb::kVisible;
 }
 
 Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visible, bool /*doSubents*/) {
   assertWriteEnabled();
   if (visible != AcDb::kVisible && visible != AcDb::kInvisible) return Acad::eInvalidInput;
-  m_visibility = visible;
+  m_invisible = visible == AcDb::kInvisible;
   return Acad::eOk;
 }
 
@@ -172,7 +172,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* source, bool /
   m_trueColor = source->m_trueColor;
   m_linetypeScale = source->m_linetypeScale;
   m_lineWeight = source->m_lineWeight;
-  m_visibility = source->m_visibility;
+  m_invisible = source->m_invisible;
   resolveSymbolReferences();
   return Acad::eOk;
 }
@@ -250,7 +250,7 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   }
   // Exact: only a scale never set is left out.
   if (all || m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
-  if (all || m_visibility != AcDb::kVisible) filer->writeInt16(60, m_visibility == AcDb::kInvisible ? 1 : 0);
+  if (all || m_invisible) filer->writeInt16(60, m_invisible ? 1 : 0);
   return filer->filerStatus();
 }
 
@@ -289,7 +289,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         m_linetypeScale = rb.resval.rreal;
         break;
       case 60:
-        m_visibility = rb.resval.rint != 0 ? AcDb::kInvisible : AcDb::kVisible;
+        m_invisible = rb.resval.rint != 0;
         break;
       case 67:   // the space follows from the owner
       case 410:  // the layout name, likewise

@@ -1,11 +1,14 @@
-// The slots of a database by handle. Handles come mostly in rising order (new objects take
-// the next handle, files list theirs in order): those are held in order, 16 bytes each, and
-// found by halving; the few that come out of order are held apart. Slots are never removed.
+// The slots of a database by handle. Handles come mostly in rising order and close together
+// (new objects take the next handle, files list theirs in order): those are held in runs of
+// consecutive handles, 8 bytes each, a run found by halving and its slot by the handle's
+// place in it; a small gap in the handles is held as empty places. The few that come out of
+// order, outside the runs, are held apart. Slots are never removed.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace trlvhost {
 
@@ -22,19 +25,27 @@ class HandleIndex {
   template <class Visit>
   void forEach(Visit visit) const {
     auto other = m_others.begin();
-    for (const Entry& entry : m_rising) {
-      for (; other != m_others.end() && other->first < entry.handle; ++other) visit(other->second);
-      visit(entry.slot);
+    for (const Run& run : m_runs) {
+      for (; other != m_others.end() && other->first < run.first; ++other) visit(other->second);
+      for (ObjectSlot* slot : run.slots) {
+        if (slot != nullptr) visit(slot);
+      }
     }
     for (; other != m_others.end(); ++other) visit(other->second);
   }
 
  private:
-  struct Entry {
-    std::uint64_t handle;
-    ObjectSlot* slot;
+  // The slots of the handles first, first + 1, ... (null for a handle without one).
+  struct Run {
+    std::uint64_t first;
+    std::deque<ObjectSlot*> slots;
+    std::uint64_t end() const { return first + slots.size(); }
   };
-  std::deque<Entry> m_rising;
+  // The place of handle in runs (m_runs, const or not); null when it lies outside them.
+  template <class Runs>
+  static auto placeIn(Runs& runs, std::uint64_t handle) -> decltype(&runs.front().slots.front());
+
+  std::vector<Run> m_runs;  // rising and apart
   std::map<std::uint64_t, ObjectSlot*> m_others;
 };
 

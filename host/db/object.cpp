@@ -11,14 +11,26 @@ TRLV_HOST_CLASS(AcDbObject, AcRxObject, "", nullptr)
 
 AcDbObject::AcDbObject() = default;
 
-trlvhost::XDataStore& AcDbObject::xdataStore() {
-  if (!m_xdata) m_xdata = std::make_unique<trlvhost::XDataStore>();
-  return *m_xdata;
+trlvhost::RareObjectData& AcDbObject::rare() {
+  if (!m_rare) m_rare = std::make_unique<trlvhost::RareObjectData>();
+  return *m_rare;
 }
+
+trlvhost::XDataStore& AcDbObject::xdataStore() { return rare().xdata; }
 
 const std::vector<trlvhost::XDataApp>& AcDbObject::xdataApps() const {
   static const std::vector<trlvhost::XDataApp> none;
-  return m_xdata ? m_xdata->apps : none;
+  return m_rare ? m_rare->xdata.apps : none;
+}
+
+const resbuf* AcDbObject::hostKeptGroups() const { return m_rare ? m_rare->keptGroups.get() : nullptr; }
+
+void AcDbObject::setHostKeptGroups(ResbufPtr groups) {
+  if (groups || m_rare) rare().keptGroups = std::move(groups);
+}
+
+void AcDbObject::setExtensionDictionary(AcDbObjectId dictionary) {
+  if (!dictionary.isNull() || m_rare) rare().extensionDictionary = dictionary;
 }
 
 AcDbObject::~AcDbObject() = default;
@@ -27,7 +39,9 @@ AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(m_slot); }
 
 AcDbObjectId AcDbObject::ownerId() const { return m_owner; }
 
-AcDbObjectId AcDbObject::extensionDictionary() const { return m_extensionDictionary; }
+AcDbObjectId AcDbObject::extensionDictionary() const {
+  return m_rare ? m_rare->extensionDictionary : AcDbObjectId();
+}
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
   assertWriteEnabled();

@@ -115,9 +115,10 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
   Acad::ErrorStatus es = filer->writeHandle(dxfHandleCode(), getDbHandle());
-  if (es == Acad::eOk && !m_extensionDictionary.isNull() && !trlvhost::writesEveryGroup(filer)) {
+  const AcDbObjectId dictionary = extensionDictionary();
+  if (es == Acad::eOk && !dictionary.isNull() && !trlvhost::writesEveryGroup(filer)) {
     filer->writeString(kBraceCode, kDictionaryBrace);
-    filer->writeObjectId(kDictionaryLinkCode, m_extensionDictionary);
+    filer->writeObjectId(kDictionaryLinkCode, dictionary);
     es = filer->writeString(kBraceCode, "}");
   }
   if (es != Acad::eOk) return es;
@@ -135,7 +136,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
       AcDbObjectId dictionary;
       es = readBracedGroups(filer, dictionary);
       if (es != Acad::eOk) return es;
-      if (!dictionary.isNull() && restoresOwner(filer->filerType())) m_extensionDictionary = dictionary;
+      if (!dictionary.isNull() && restoresOwner(filer->filerType())) setExtensionDictionary(dictionary);
       continue;
     }
     if (rb.restype == 330) {
@@ -153,8 +154,8 @@ Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   ResbufPtr all(xData());
-  prependKeptGroups(all, m_keptGroups.get());
-  if (!m_extensionDictionary.isNull()) appendDictionaryLink(all, m_extensionDictionary);
+  prependKeptGroups(all, hostKeptGroups());
+  if (!extensionDictionary().isNull()) appendDictionaryLink(all, extensionDictionary());
   return trlvhost::writeGroupsToDwg(filer, all.get());
 }
 
@@ -165,9 +166,9 @@ Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer) {
   ResbufPtr all;
   es = trlvhost::readGroupsFromDwg(filer, all);
   if (es != Acad::eOk) return es;
-  if (restoresOwner(filer->filerType())) m_extensionDictionary = dictionaryLinkOf(all.get());
-  m_keptGroups = keptGroupsOf(all.get());
-  if (m_xdata) m_xdata->apps.clear();
+  if (restoresOwner(filer->filerType())) setExtensionDictionary(dictionaryLinkOf(all.get()));
+  setHostKeptGroups(keptGroupsOf(all.get()));
+  if (m_rare) m_rare->xdata.apps.clear();
   for (const resbuf* rb = all.get(); rb != nullptr; rb = rb->rbnext) {
     if (rb->restype != 1001 || rb->resval.rstring == nullptr) continue;
     bool empty = rb->rbnext == nullptr || rb->rbnext->restype == 1001;

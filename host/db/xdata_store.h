@@ -18,6 +18,13 @@ struct XDataStore {
   std::vector<XDataApp> apps;
 };
 
+// What few objects hold, apart, so that the others do not carry room for it.
+struct RareObjectData {
+  XDataStore xdata;
+  AcDbObjectId extensionDictionary;
+  ResbufPtr keptGroups;  // hostKeptGroups
+};
+
 // A copy of the list from rb on (strings copied); null for null.
 resbuf* copyList(const resbuf* rb);
 // A copy of one node, without its successors.

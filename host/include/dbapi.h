@@ -93,6 +93,7 @@ class AcGiWorldDraw;
 namespace trlvhost {
 class ObjectSlot;
 struct XDataStore;
+struct RareObjectData;
 struct XDataApp;
 
 // A name held once for every holder of the same text (the layer and linetype names of
@@ -338,19 +339,20 @@ class AcDbObject : public AcRxObject {
   // Host side: the groups of the object's record in a drawing file that its class does not
   // model, held as read so that the drawing's files write them back: in the order read, each
   // run after the subclass marker (100) it followed in the record. Null when there are none.
-  const resbuf* hostKeptGroups() const { return m_keptGroups.get(); }
-  void setHostKeptGroups(ResbufPtr groups) { m_keptGroups = std::move(groups); }
+  const resbuf* hostKeptGroups() const;
+  void setHostKeptGroups(ResbufPtr groups);
 
  private:
-  // Made when the object first takes extended data; most objects never do.
+  // Made when the object first takes extended data, an extension dictionary or kept groups;
+  // most objects never do.
+  trlvhost::RareObjectData& rare();
   trlvhost::XDataStore& xdataStore();
+  void setExtensionDictionary(AcDbObjectId dictionary);
   const std::vector<trlvhost::XDataApp>& xdataApps() const;
 
   trlvhost::ObjectSlot* m_slot = nullptr;
   AcDbObjectId m_owner;
-  AcDbObjectId m_extensionDictionary;
-  std::unique_ptr<trlvhost::XDataStore> m_xdata;
-  ResbufPtr m_keptGroups;
+  std::unique_ptr<trlvhost::RareObjectData> m_rare;
 };
 
 // [main thread] Opens the object of id. On success obj is open in mode; the caller closes it.
@@ -467,12 +469,13 @@ class AcDbEntity : public AcDbObject {
   AcDbObjectId m_layerId;
   trlvhost::PooledName m_linetype{"BYLAYER"};
   AcDbObjectId m_linetypeId;
-  std::uint16_t m_color = AcDb::kColorByLayer;
-  std::optional<std::uint32_t> m_trueColor;  // red, green, blue (red highest)
+  // Largest first, the visibility as one byte: a drawing holds many entities.
   double m_linetypeScale = 1.0;
+  std::optional<std::uint32_t> m_trueColor;  // red, green, blue (red highest)
   AcDb::LineWeight m_lineWeight = AcDb::kLnWtByLayer;
-  AcDb::Visibility m_visibility = AcDb::kVisible;
+  std::uint16_t m_color = AcDb::kColorByLayer;
   bool m_highlighted = false;
+  bool m_invisible = false;
 };
 
 // Database notifications, fired synchronously when a written object is closed.

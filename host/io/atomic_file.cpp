@@ -28,12 +28,14 @@ mode_t targetMode(const std::string& path) {
   return kNewFileMode & ~mask;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+bool writeAll(int fd, std::uint64_t offset, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;  // a write that makes no progress will not make any
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::uint64_t>(written);
   }
   return true;
 }
@@ -66,7 +68,18 @@ bool existsAsOtherThanFile(const std::string& path) {
 
 }  // namespace
 
+bool FileSink::put(std::uint64_t offset, std::string_view bytes) { return writeAll(m_fd, offset, bytes); }
+
+bool FileSink::empty() { return ::ftruncate(m_fd, 0) == 0; }
+
 IoResult writeFileAtomically(const std::string& path, std::string_view bytes) {
+  return writeFileAtomically(path, [bytes](FileSink& sink) {
+    sink.append(bytes);  // a failure is the sink's, told by the caller
+    return IoResult::success();
+  });
+}
+
+IoResult writeFileAtomically(const std::string& path, const std::function<IoResult(FileSink&)>& write) {
   std::string resolved;
   if (!followLinks(path, resolved)) return systemFailure(Acad::eFileSystemErr, "cannot write", path);
   // A device, pipe or folder would be replaced by the renamed temporary, not written.
@@ -80,7 +93,15 @@ IoResult writeFileAtomically(const std::string& path, std::string_view bytes) {
   std::string temporary = (folder / (hidden + ".XXXXXX")).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return systemFailure(Acad::eFileAccessErr, "cannot write beside", path);
-  bool ok = writeAll(fd, bytes) && ::fchmod(fd, targetMode(resolved)) == 0 && ::fsync(fd) == 0;
+  FileSink sink(fd);
+  IoResult written = write(sink);
+  if (!written.ok() && !sink.failed()) {
+    ::close(fd);
+    ::unlink(temporary.c_str());  // best effort: the failure reported is the writer's
+    return written;
+  }
+  errno = sink.error();
+  bool ok = !sink.failed() && ::fchmod(fd, targetMode(resolved)) == 0 && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

@@ -5,13 +5,33 @@
 // and is no regular file (a device, a pipe, a folder) is refused and left as it is.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "io/byte_sink.h"
 #include "io/io_result.h"
 
 namespace trlvhost {
 
+// The temporary file a write goes to.
+class FileSink : public ByteSink {
+ public:
+  explicit FileSink(int fd) : m_fd(fd) {}
+
+ protected:
+  bool put(std::uint64_t offset, std::string_view bytes) override;
+  bool empty() override;
+
+ private:
+  int m_fd;
+};
+
+// [write gives success, or a failure of its own] write fills the temporary; a failure of it
+// or of the sink removes the temporary and keeps the old file. The sink's failure is told
+// with the system's reason.
+IoResult writeFileAtomically(const std::string& path, const std::function<IoResult(FileSink&)>& write);
 IoResult writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // The whole file; eFileNotFound when it does not exist, eFileAccessErr when it cannot be read.

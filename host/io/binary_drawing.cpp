@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -176,8 +177,10 @@ void BinaryDrawingWriter::assemble(std::string& bytes) const {
 class BinaryDrawingReader {
  public:
   // [bytes outlive the reader] They are read where they are.
-  BinaryDrawingReader(std::string_view bytes, AcDbDatabase& db, SkipLog& skipped)
-      : m_db(db), m_skipped(skipped), m_in(&db, AcDb::kFileFiler) {
+  BinaryDrawingReader(std::string_view bytes, AcDbDatabase& db, SkipLog& skipped,
+                      const ReadUpTo& readUpTo)
+      : m_db(db), m_skipped(skipped), m_in(&db, AcDb::kFileFiler),
+        m_body(bytes.data() + kMagic.size()), m_progress(readUpTo, bytes.data()) {
     std::string_view body = bytes.substr(kMagic.size());
     m_in.borrow({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
   }
@@ -241,8 +244,12 @@ class BinaryDrawingReader {
   AcDbDatabase& m_db;
   SkipLog& m_skipped;
   MemoryDwgFiler m_in;
+  const char* m_body = nullptr;  // where m_in reads from
+  ReadProgress m_progress;
   DwgStringTable m_strings;
-  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;  // in file order
+  // In file order; a deque grows without copying, so that a large drawing's list is never
+  // held twice over.
+  std::deque<std::pair<AcDbObjectId, AcDbObjectId>> m_entityOwners;
   std::set<AcDbObjectId> m_complexIds;
   std::unordered_map<const std::string*, KnownClass> m_classes;  // by their text in m_strings
   KnownClass m_unshared;  // a class named outside the string table, looked up each time
@@ -273,6 +280,7 @@ IoResult BinaryDrawingReader::readStrings() {
   IoResult result;
   std::uint32_t count = 0;
   if (failed([&] { return m_in.readUInt32(&count); }, "bad string table", result)) return result;
+  m_strings.reserve(std::min<std::uint64_t>(count, m_in.remaining()));  // a string takes a byte at least
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string text;
     if (failed([&] { return m_in.readString(&text); }, "bad string table entry", result)) return result;
@@ -345,6 +353,7 @@ IoResult BinaryDrawingReader::readObjects() {
   for (std::uint32_t i = 0; i < count; ++i) {
     IoResult result = readObject();
     if (!result.ok()) return result;
+    m_progress.tell(m_body + m_in.position());
   }
   return IoResult::success();
 }
@@ -456,13 +465,14 @@ IoResult BinaryDrawingReader::linkSubEntities() {
 
 bool looksLikeBinaryDrawing(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
 
-IoResult readBinaryDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped) {
+IoResult readBinaryDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped,
+                           const ReadUpTo& readUpTo) {
   if (!looksLikeBinaryDrawing(bytes)) {
     return IoResult::failure(Acad::eBadDwgHeader,
                              "not a drawing file of this host (it is no TRLVDWG file, or it is a "
                              "DWG file of another program), at byte 0");
   }
-  BinaryDrawingReader reader(bytes, fresh, skipped);
+  BinaryDrawingReader reader(bytes, fresh, skipped, readUpTo);
   return reader.read();
 }
 

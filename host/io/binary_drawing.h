@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "io/io_result.h"
+#include "io/read_progress.h"
 #include "io/skip_log.h"
 
 namespace trlvhost {
@@ -25,8 +26,11 @@ namespace trlvhost {
 IoResult writeBinaryDrawing(const AcDbDatabase& db, std::string& bytes);
 
 // [fresh is an empty database] Refuses a file that is truncated or damaged, naming the byte
-// offset; objects of classes not registered go to skipped.
-IoResult readBinaryDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped);
+// offset; objects of classes not registered go to skipped. readUpTo, when given, is told
+// from time to time how far into bytes the read has come: the bytes before are not needed
+// again.
+IoResult readBinaryDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped,
+                           const ReadUpTo& readUpTo = {});
 
 // True when bytes start like a file of this format.
 bool looksLikeBinaryDrawing(std::string_view bytes);

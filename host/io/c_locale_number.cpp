@@ -42,8 +42,38 @@ std::optional<double> parseReal(std::string_view text) {
   return value;
 }
 
+// Group codes and most integers of a file are a few digits: read here as from_chars reads
+// them, which takes the others.
+// Digits, with one point between digits and a minus before them: a finite number whatever the
+// digits when this short. Any other form is left to parseReal.
+bool isReal(std::string_view text) {
+  constexpr std::size_t kPlainLength = 24;
+  std::string_view body = numberBody(text);
+  if (!body.empty() && body.front() == '-') body.remove_prefix(1);
+  if (body.empty() || body.size() > kPlainLength) return parseReal(text).has_value();
+  bool point = false;
+  bool digitBefore = false;
+  for (char c : body) {
+    bool digit = c >= '0' && c <= '9';
+    if (!digit && !(c == '.' && digitBefore && !point)) return parseReal(text).has_value();
+    point = point || c == '.';
+    digitBefore = digit;
+  }
+  return digitBefore || parseReal(text).has_value();
+}
+
 std::optional<std::int64_t> parseInteger(std::string_view text) {
-  return parseWhole<std::int64_t>(text);
+  constexpr std::size_t kSafeDigits = 18;  // below the int64 maximum whatever the digits
+  std::string_view body = numberBody(text);
+  bool negative = !body.empty() && body.front() == '-';
+  std::string_view digits = body.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > kSafeDigits) return parseWhole<std::int64_t>(text);
+  std::int64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace trlvhost

@@ -18,6 +18,9 @@ std::string formatReal(double value);
 // The real in text (surrounding blanks and a leading '+' allowed); nullopt unless the whole
 // text is one finite number.
 std::optional<double> parseReal(std::string_view text);
+// Whether parseReal takes text, found sooner for the plain decimals ("-12.5") files mostly
+// hold.
+bool isReal(std::string_view text);
 
 // The integer in text (surrounding blanks and a leading '+' allowed); nullopt unless the whole
 // text is one integer that fits.

@@ -161,16 +161,20 @@ struct Mends {
   std::vector<std::string> missingLayers;
 };
 
+// The slots are walked in place: a list of every id would be the largest thing the read
+// makes once the drawing is whole.
 Mends mendsOf(AcDbDatabase& db) {
   Mends mends;
-  for (AcDbObjectId id : db.allObjectIds()) {
-    const AcDbObject* obj = peekObject(id);  // its class only: read below when an entity
+  db.store().slots.forEach([&](ObjectSlot* slot) {
+    const AcDbObject* obj = slot->object.get();  // its class only: read below when an entity
+    if (obj == nullptr) return;
+    AcDbObjectId id(slot);
     if (AcDbDictionary::cast(obj) != nullptr) mends.dictionaries.push_back(id);
-    if (AcDbEntity::cast(obj) == nullptr) continue;
+    if (AcDbEntity::cast(obj) == nullptr) return;
     ReadAccess access(id);
     const auto* entity = AcDbEntity::cast(access.object());
     if (entity != nullptr && entity->layerId().isNull()) mends.missingLayers.emplace_back(entity->layer());
-  }
+  });
   return mends;
 }
 

@@ -44,7 +44,9 @@ IoResult readDrawingFile(AcDbDatabase& target, const std::string& path,
   SkipLog skipped;
   auto readUpTo = [&file](const char* place) { file.releaseBefore(place); };
   result = *format == DrawingFormat::Dxf ? readDxfDrawing(file.bytes(), fresh, skipped, readUpTo)
-                                         : readBinaryDrawing(file.bytes(), fresh, skipped);
+                                         : readBinaryDrawing(file.bytes(), fresh, skipped, readUpTo);
+  // What the read made of the zeros past a new end is no drawing of the file.
+  if (IoResult whole = file.whole(); !whole.ok()) result = std::move(whole);
   if (result.ok()) {
     settleExtents(fresh);
     Acad::ErrorStatus es = target.swapContent(fresh);
@@ -66,11 +68,15 @@ IoResult writeDrawingFile(const AcDbDatabase& db, const std::string& path,
                           std::optional<DrawingFormat> format) {
   if (!format) format = drawingFormatOf(path);
   if (!format) return unknownFormat(path);
+  // The refusals of writeFileAtomically name the file already.
+  if (*format == DrawingFormat::Dxf) {
+    return writeFileAtomically(
+        path, [&](FileSink& sink) { return about("write", path, writeDxfDrawing(db, sink)); });
+  }
   std::string bytes;
-  IoResult result = *format == DrawingFormat::Dxf ? writeDxfDrawing(db, bytes)
-                                                  : writeBinaryDrawing(db, bytes);
+  IoResult result = writeBinaryDrawing(db, bytes);
   if (!result.ok()) return about("write", path, std::move(result));
-  return writeFileAtomically(path, bytes);  // its refusals name the file already
+  return writeFileAtomically(path, bytes);
 }
 
 }  // namespace trlvhost

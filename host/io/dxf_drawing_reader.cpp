@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "db/foreign_record.h"
@@ -31,7 +32,10 @@ namespace {
 constexpr int kPaperSpaceFlagCode = 67;
 constexpr int kFollowersFlagCode = 66;
 
-bool named(const std::string& text, const char* name) { return strcasecmp(text.c_str(), name) == 0; }
+// The lengths first: a record's type is compared with several names, most of other lengths.
+bool named(const std::string& text, std::string_view name) {
+  return text.size() == name.size() && strcasecmp(text.c_str(), name.data()) == 0;
+}
 
 // The handle (5) the record was written with; null when it has none.
 AcDbHandle fileHandle(const DxfRecord& record) {
@@ -95,15 +99,14 @@ int droppedForeignGroups(const AcDbObject* obj) {
 
 class DxfDrawingReader {
  public:
-  DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped, std::function<void(const char*)> readUpTo)
-      : m_db(db), m_skipped(skipped), m_readUpTo(std::move(readUpTo)) {}
+  DxfDrawingReader(AcDbDatabase& db, SkipLog& skipped, ReadUpTo readUpTo, const char* start)
+      : m_db(db), m_skipped(skipped), m_progress(std::move(readUpTo), start) {}
 
   IoResult read(std::string_view text) {
     DxfSectionScan scan;
     IoResult result = scanSections(text, scan);
     // The sections are read again from their start: none of the text is needed until then.
-    if (m_readUpTo) m_readUpTo(text.data() + text.size());
-    m_toldUpTo = text.data();
+    m_progress.tellAll(text.data() + text.size(), text.data());
     if (result.ok()) reserveFileHandles(scan.highestHandle);
     for (const DxfSectionPlace& section : scan.sections) {
       if (result.ok()) result = readSection(section);
@@ -126,8 +129,6 @@ class DxfDrawingReader {
     }
   };
 
-  // Says how far the read has come, about once a megabyte.
-  void tellReadUpTo(const char* place);
   // The next record of records, saying how far the read has come.
   bool nextRecord(DxfRecordStream& records, DxfRecord& record);
   IoResult readSection(const DxfSectionPlace& section);
@@ -155,10 +156,14 @@ class DxfDrawingReader {
 
   AcDbDatabase& m_db;
   SkipLog& m_skipped;
-  std::function<void(const char*)> m_readUpTo;
-  const char* m_toldUpTo = nullptr;
-  // The classes found by record type, flags (70) of an entity, and whether an entity.
-  std::map<std::tuple<std::string, int, bool>, AcRxClass*> m_classes;
+  ReadProgress m_progress;
+  // The classes found by record type, flags (70) of an entity, and whether an entity; and
+  // the one found last, as records of a type mostly come one after another.
+  using ClassKey = std::tuple<std::string, int, bool>;
+  std::map<ClassKey, AcRxClass*> m_classes;
+  std::optional<std::pair<ClassKey, AcRxClass*>> m_lastClass;
+  // The groups of the record being read, their room kept from record to record.
+  std::vector<DxfGroup> m_recordGroups;
   // The bodies of the HEADER sections, held until the tables they name are read.
   std::vector<std::vector<DxfGroup>> m_headers;
   FileExtents m_extents;
@@ -213,16 +218,9 @@ void DxfDrawingReader::reserveFileHandles(std::uint64_t highest) {
   m_db.store().handseed = std::max(m_db.store().handseed, highest + 1);
 }
 
-void DxfDrawingReader::tellReadUpTo(const char* place) {
-  constexpr std::ptrdiff_t kStep = 1 << 20;
-  if (!m_readUpTo || place - m_toldUpTo < kStep) return;
-  m_readUpTo(place);
-  m_toldUpTo = place;
-}
-
 bool DxfDrawingReader::nextRecord(DxfRecordStream& records, DxfRecord& record) {
   if (!records.next(record)) return false;
-  tellReadUpTo(records.place());
+  m_progress.tell(records.place());
   return true;
 }
 
@@ -318,12 +316,20 @@ AcRxClass* DxfDrawingReader::classOf(const DxfRecord& record, const char* kind) 
   bool entity = std::string_view(kind) == "entity";
   const DxfGroup* flags = entity ? record.find(70) : nullptr;
   int flags70 = flags ? static_cast<int>(flags->integer) : 0;
+  if (m_lastClass) {
+    const auto& [type, lastFlags, lastEntity] = m_lastClass->first;
+    if (lastFlags == flags70 && lastEntity == entity && type == record.type) return m_lastClass->second;
+  }
   auto key = std::make_tuple(record.type, flags70, entity);
   auto found = m_classes.find(key);
-  if (found != m_classes.end()) return found->second;
-  AcRxClass* cls = entity ? entityClassForDxf(record.type.c_str(), flags70)
-                          : findClassByDxfName(record.type.c_str());
-  m_classes.emplace(std::move(key), cls);
+  AcRxClass* cls = nullptr;
+  if (found != m_classes.end()) {
+    cls = found->second;
+  } else {
+    cls = entity ? entityClassForDxf(record.type.c_str(), flags70) : findClassByDxfName(record.type.c_str());
+    m_classes.emplace(key, cls);
+  }
+  m_lastClass.emplace(std::move(key), cls);
   return cls;
 }
 
@@ -343,7 +349,8 @@ IoResult DxfDrawingReader::readObject(const DxfRecord& record, const char* kind,
     m_skipped.skip(record.type + " " + kind);
     return IoResult::success();
   }
-  std::vector<DxfGroup> groups(record.groups.begin(), record.groups.end());
+  std::vector<DxfGroup>& groups = m_recordGroups;
+  groups.assign(record.groups.begin(), record.groups.end());
   if (obj->isKindOf(AcDbEntity::desc()) && !hasSubclassMarkers(groups)) {
     groups = withSubclassMarkers(groups, *obj, &m_db);
   }
@@ -686,12 +693,12 @@ IoResult DxfDrawingReader::readObjects(DxfRecordStream& records) {
 }  // namespace
 
 IoResult readDxfDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped,
-                        const std::function<void(const char*)>& readUpTo) {
+                        const ReadUpTo& readUpTo) {
   std::string converted;
   std::string_view text = fileText(bytes, converted);
   // Places in a converted text are no places in the bytes.
   bool inBytes = text.data() >= bytes.data() && text.data() <= bytes.data() + bytes.size();
-  DxfDrawingReader reader(fresh, skipped, inBytes ? readUpTo : nullptr);
+  DxfDrawingReader reader(fresh, skipped, inBytes ? readUpTo : nullptr, text.data());
   return reader.read(text);
 }
 

@@ -1,10 +1,10 @@
 // Reads ASCII DXF (AC1009 to AC1032) into an empty database.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "io/io_result.h"
+#include "io/read_progress.h"
 #include "io/skip_log.h"
 
 namespace trlvhost {
@@ -15,6 +15,6 @@ namespace trlvhost {
 // given, is told from time to time how far into bytes the read has come: the bytes before
 // are not needed again (MappedFile::releaseBefore).
 IoResult readDxfDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog& skipped,
-                        const std::function<void(const char*)>& readUpTo = {});
+                        const ReadUpTo& readUpTo = {});
 
 }  // namespace trlvhost

@@ -49,19 +49,36 @@ class DxfDrawingWriter {
     m_out.setUtf8Text(holdsUtf8Text(m_version));
   }
 
-  IoResult write(std::string& text) {
+  // [sink is empty] Writes the file through a bounded buffer. The header goes first but its
+  // handle seed is known only at the end: the sections after it are written from where a
+  // header with seed would end, and the header in front of them at the end. fits is false
+  // when the seed written takes other room (another digit): then seed is that seed, and the
+  // file is to be written again from the start.
+  IoResult write(ByteSink& sink, AcDbHandle& seed, bool& fits) {
     m_nextReservedHandle = m_db.handseed().value();
     loadForeignData();
+    // A refusal of the header is told after those of the objects: a value of the header
+    // that cannot be written mostly comes of an object that cannot (the extents).
+    IoResult header = writeHeader();
+    const std::size_t headSize = headSizeWith(seed);
+    sink.appendFrom(headSize);
+    m_out.sendTo(sink);
     IoResult result = writeClasses();
     if (result.ok()) result = writeTables();
     if (result.ok()) result = writeBlocks();
     if (result.ok()) result = writeEntities();
     if (result.ok()) result = writeObjects();
-    if (result.ok()) result = writeHeader();  // last: its seed follows the reserved handles
     if (!result.ok()) return result;
+    if (!header.ok()) return header;
     m_out.writeString(0, "EOF");
-    text = m_head.text() + m_out.text();
-    return m_out.result();
+    m_out.flush();
+    if (!m_out.result().ok()) return m_out.result();
+    seed = AcDbHandle(m_nextReservedHandle);  // it follows the reserved handles
+    fits = headSizeWith(seed) == headSize;
+    if (!fits) return IoResult::success();
+    endHeader(m_head, seed);
+    sink.writeAt(0, m_head.text());  // a failure is the sink's, told by the caller
+    return m_head.result();
   }
 
  private:
@@ -74,7 +91,11 @@ class DxfDrawingWriter {
     return m_out.result();
   }
 
+  // The header but its handle seed.
   IoResult writeHeader();
+  static void endHeader(DxfGroupWriter& head, AcDbHandle seed);
+  // The size of the header once it ends with seed.
+  std::size_t headSizeWith(AcDbHandle seed) const;
   IoResult writeClasses();
   IoResult writeTables();
   IoResult writeBlocks();
@@ -98,7 +119,7 @@ class DxfDrawingWriter {
 
   AcDbDatabase& m_db;
   DrawingWalk m_walk;
-  DxfGroupWriter m_head;  // the HEADER section, written last and put first
+  DxfGroupWriter m_head;  // the HEADER section, finished last and put first
   DxfGroupWriter m_out;
   std::string m_version;  // the release written, $ACADVER
   DxfFileOutFiler m_filer;
@@ -201,9 +222,18 @@ IoResult DxfDrawingWriter::writeHeader() {
   if (result.ok()) result = writeForeignHeaderVars("");
   if (!result.ok()) return result;
   m_head.writeString(9, "$HANDSEED");
-  m_head.writeRaw(5, AcDbHandle(m_nextReservedHandle).toString());
-  m_head.writeString(0, "ENDSEC");
   return m_head.result();
+}
+
+void DxfDrawingWriter::endHeader(DxfGroupWriter& head, AcDbHandle seed) {
+  head.writeRaw(5, seed.toString());
+  head.writeString(0, "ENDSEC");
+}
+
+std::size_t DxfDrawingWriter::headSizeWith(AcDbHandle seed) const {
+  DxfGroupWriter end;
+  endHeader(end, seed);
+  return m_head.text().size() + end.text().size();
 }
 
 IoResult DxfDrawingWriter::writeClasses() {
@@ -389,9 +419,24 @@ IoResult DxfDrawingWriter::writeObject(AcDbObjectId id, const char* typeName) {
 
 }  // namespace
 
+IoResult writeDxfDrawing(const AcDbDatabase& db, ByteSink& sink) {
+  // The reserved handles rarely give the seed another digit; a second write knows the seed
+  // the first one ended with, and the same drawing reserves the same handles.
+  AcDbHandle seed = db.handseed();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    DxfDrawingWriter writer(db);
+    bool fits = false;
+    IoResult result = writer.write(sink, seed, fits);
+    if (!result.ok() || fits) return result;
+    if (!sink.restart()) break;
+  }
+  return IoResult::failure(Acad::eFileSystemErr, "the file cannot be written");
+}
+
 IoResult writeDxfDrawing(const AcDbDatabase& db, std::string& text) {
-  DxfDrawingWriter writer(db);
-  return writer.write(text);
+  text.clear();
+  TextSink sink(text);
+  return writeDxfDrawing(db, sink);
 }
 
 }  // namespace trlvhost

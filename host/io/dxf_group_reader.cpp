@@ -1,6 +1,7 @@
 // Tokenizing ASCII DXF text into checked groups.
 #include "io/dxf_group_reader.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "io/c_locale_number.h"
@@ -44,6 +45,21 @@ bool isHex(std::string_view text) {
   return true;
 }
 
+// A code line is mostly a few digits after spaces, read here; other forms as parseInteger
+// reads them.
+std::optional<std::int64_t> groupCodeOf(std::string_view line) {
+  constexpr std::size_t kPlainDigits = 9;
+  std::size_t at = 0;
+  while (at < line.size() && line[at] == ' ') ++at;
+  std::int64_t code = 0;
+  std::size_t digits = 0;
+  for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
+    code = code * 10 + (line[at] - '0');
+  }
+  if (at == line.size() && digits > 0 && digits <= kPlainDigits) return code;
+  return parseInteger(line);
+}
+
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 IoResult badValue(const DxfGroup& group, std::string_view value, int line) {
@@ -58,11 +74,12 @@ bool fitsInteger(int type, std::int64_t value) {
 }
 
 // Checks the value line against the group's kind and stores it; without text, only the
-// numbers are stored.
+// integers are stored (a check of a file's groups needs no more).
 IoResult takeValue(DxfGroup& group, std::string_view value, int line, bool text) {
   switch (group.type) {
     case RTREAL:
     case RT3DPOINT: {
+      if (!text) return isReal(value) ? IoResult::success() : badValue(group, value, line);
       std::optional<double> real = parseReal(value);
       if (!real) return badValue(group, value, line);
       group.real = *real;
@@ -88,10 +105,15 @@ IoResult takeValue(DxfGroup& group, std::string_view value, int line, bool text)
 
 }  // namespace
 
+// Lines are mostly short (a group code, a number): a plain loop finds their end sooner than
+// a search made for long texts, which takes over past the first few bytes.
 bool DxfGroupCursor::nextLine(std::string_view& line) {
+  constexpr std::size_t kShortLine = 24;
   if (m_pos >= m_text.size()) return false;
-  std::size_t end = m_text.find('\n', m_pos);
-  if (end == std::string_view::npos) end = m_text.size();
+  std::size_t end = m_pos;
+  const std::size_t shortEnd = std::min(m_text.size(), m_pos + kShortLine);
+  while (end < shortEnd && m_text[end] != '\n') ++end;
+  if (end == shortEnd) end = std::min(m_text.find('\n', end), m_text.size());
   line = m_text.substr(m_pos, end - m_pos);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   m_pos = end + 1;
@@ -114,7 +136,7 @@ IoResult DxfGroupCursor::read(DxfGroup& group, bool& atEnd, bool allText) {
   if (!nextLine(codeLine)) return truncated();
   DxfGroup found;
   found.line = m_line;
-  std::optional<std::int64_t> code = parseInteger(codeLine);
+  std::optional<std::int64_t> code = groupCodeOf(codeLine);
   bool inRange = code && *code >= 0 && *code <= std::numeric_limits<int>::max();
   found.code = inRange ? static_cast<int>(*code) : -1;
   found.type = inRange ? dxfFileGroupType(found.code) : RTNONE;

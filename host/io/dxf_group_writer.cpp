@@ -19,6 +19,14 @@ Acad::ErrorStatus DxfGroupWriter::refuse(int code, const std::string& why) {
   return Acad::eInvalidInput;
 }
 
+void DxfGroupWriter::flush() {
+  if (m_sink == nullptr) return;
+  if (!m_sink->append(m_text) && m_result.ok()) {
+    m_result = IoResult::failure(Acad::eFileSystemErr, "the file cannot be written");
+  }
+  m_text.clear();
+}
+
 // Codes right-aligned in three columns, as DXF writers traditionally lay them out.
 void DxfGroupWriter::appendCode(int code) {
   char buffer[16];
@@ -30,9 +38,11 @@ Acad::ErrorStatus DxfGroupWriter::writeRaw(int code, std::string_view value) {
   if (value.find_first_of("\r\n") != std::string_view::npos) {
     return refuse(code, "a text with a line break");
   }
+  constexpr std::size_t kSendBound = 1 << 20;
   appendCode(code);
   m_text.append(value);
   m_text.push_back('\n');
+  if (m_sink != nullptr && m_text.size() >= kSendBound) flush();
   return Acad::eOk;
 }
 

@@ -1,13 +1,14 @@
-// Writes DXF groups as ASCII code and value lines into a text buffer. Strings are escaped for
-// R2000 ("\U+XXXX") or, for later releases, left in UTF-8; a string that would break the line
-// structure or a real that is not finite is refused, and the first refusal is kept with its
-// reason.
+// Writes DXF groups as ASCII code and value lines into a text buffer, or through a bounded
+// one into a file. Strings are escaped for R2000 ("\U+XXXX") or, for later releases, left in
+// UTF-8; a string that would break the line structure or a real that is not finite is
+// refused, and the first refusal is kept with its reason.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "io/byte_sink.h"
 #include "io/io_result.h"
 
 namespace trlvhost {
@@ -27,6 +28,11 @@ class DxfGroupWriter {
   // Text written as is, for handles and other values already in their file form.
   Acad::ErrorStatus writeRaw(int code, std::string_view value);
 
+  // From here on the text goes to sink whenever it passes a megabyte, and at flush.
+  void sendTo(ByteSink& sink) { m_sink = &sink; }
+  // Hands the text held to the sink, when there is one.
+  void flush();
+  // The text not yet sent to a sink.
   const std::string& text() const { return m_text; }
   // Success, or the first refusal.
   const IoResult& result() const { return m_result; }
@@ -37,6 +43,7 @@ class DxfGroupWriter {
   void appendCode(int code);
 
   std::string m_text;
+  ByteSink* m_sink = nullptr;
   std::string m_context;
   IoResult m_result;
   bool m_utf8 = false;

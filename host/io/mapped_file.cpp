@@ -13,7 +13,9 @@
 namespace trlvhost {
 
 MappedFile::~MappedFile() {
-  if (m_base != nullptr) ::munmap(m_base, m_size);
+  if (m_base == nullptr) return;
+  m_guard.end();
+  ::munmap(m_base, m_size);
 }
 
 IoResult MappedFile::open(const std::string& path) {
@@ -24,6 +26,10 @@ IoResult MappedFile::open(const std::string& path) {
                                  MAP_PRIVATE, fd, 0)
                         : MAP_FAILED;
   if (fd >= 0) ::close(fd);  // the mapping keeps the file
+  if (base != MAP_FAILED && !m_guard.begin(base, static_cast<std::size_t>(status.st_size))) {
+    ::munmap(base, static_cast<std::size_t>(status.st_size));  // unsafe to read: read it whole
+    base = MAP_FAILED;
+  }
   if (base == MAP_FAILED) return readWholeFile(path, m_read);  // it names the failure
   m_base = base;
   m_size = static_cast<std::size_t>(status.st_size);
@@ -42,6 +48,12 @@ void MappedFile::releaseBefore(const char* upTo) const {
   const auto begin = reinterpret_cast<std::uintptr_t>(m_base);
   const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(upTo) / page * page;
   if (end > begin) ::madvise(m_base, end - begin, MADV_DONTNEED);  // a hint only
+}
+
+IoResult MappedFile::whole() const {
+  if (!m_guard.shortened()) return IoResult::success();
+  return IoResult::failure(Acad::eFileAccessErr,
+                           "the file was shortened by another program while it was read");
 }
 
 }  // namespace trlvhost

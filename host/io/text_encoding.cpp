@@ -2,6 +2,7 @@
 #include "io/text_encoding.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace trlvhost {
@@ -43,8 +44,18 @@ std::size_t sequenceLength(std::string_view bytes, std::size_t i) {
 
 }  // namespace
 
+// Drawing files are mostly ASCII: eight bytes without a high bit are passed at once.
 bool isValidUtf8(std::string_view bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   for (std::size_t i = 0; i < bytes.size();) {
+    std::uint64_t word = 0;
+    if (i + sizeof word <= bytes.size()) {
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      if ((word & kHighBits) == 0) {
+        i += sizeof word;
+        continue;
+      }
+    }
     std::size_t length = sequenceLength(bytes, i);
     if (length == 0) return false;
     i += length;

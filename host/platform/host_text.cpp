@@ -44,7 +44,15 @@ std::string_view trimmedOf(std::string_view text, std::string_view chars) {
   return trimEnd(trimStart(text, chars), chars);
 }
 
-std::string_view trimBlanks(std::string_view text) { return trimmedOf(text, " \t\r\n"); }
+// A plain loop: every value of a drawing file is trimmed, most with nothing to take off.
+std::string_view trimBlanks(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && blank(text[first])) ++first;
+  while (end > first && blank(text[end - 1])) --end;
+  return first == end ? std::string_view() : text.substr(first, end - first);
+}
 
 std::string_view withoutByteOrderMark(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

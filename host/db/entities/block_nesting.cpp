@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "db/open_protocol.h"
 #include "db/symbol_lookup.h"
 
 namespace trlvhost {
@@ -17,8 +18,11 @@ struct CaselessLess {
 };
 using NameSet = std::set<std::string, CaselessLess>;
 
-// The blocks an entity draws: an INSERT's block, a DIMENSION's block.
+// The blocks an entity draws: an INSERT's block, a DIMENSION's block. The entities of other
+// classes, most of a drawing, are passed over by their class, unopened.
 std::vector<std::string> blocksNamedBy(AcDbObjectId id) {
+  const AcDbObject* kind = peekObject(id);
+  if (AcDbBlockReference::cast(kind) == nullptr && AcDbDimension::cast(kind) == nullptr) return {};
   AcDbEntity* entity = nullptr;
   if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return {};  // erased: draws nothing
   std::vector<std::string> names;

@@ -3,7 +3,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "io/c_locale_number.h"
 #include "io/dxf_unicode_escape.h"
@@ -51,6 +54,44 @@ TEST(CLocaleNumber, ParsingTakesOnlyWholeNumbers) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parseReal(c.text).has_value(), c.real);
     EXPECT_EQ(parseInteger(c.text).has_value(), c.integer);
+  }
+}
+
+// The quick readings of plain numbers agree with the general one on every form, plain or not.
+TEST(CLocaleNumber, QuickReadingsAgreeWithTheGeneralOne) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> integer;  // what from_chars gives
+  };
+  const std::string longDigits(400, '7');
+  const Case cases[] = {
+      {"  10", 10},         {"+5", 5},         {"-0", 0},        {"+-5", -5},
+      {"--5", {}},          {"-", {}},         {"+", {}},        {"1 2", {}},
+      {"12a", {}},          {" 7\t", 7},       {"007", 7},       {"999999999999999999", 999999999999999999},
+      {"9223372036854775807", 9223372036854775807}, {"9223372036854775808", {}},
+      {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+      {"12.5", {}},         {"-12.50", {}},    {"5.", {}},       {".5", {}},
+      {"-.5", {}},          {".", {}},         {"1.2.3", {}},    {"1e5", {}},
+      {"0.000000000000000000001", {}},         {longDigits.c_str(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseInteger(c.text), c.integer);
+    EXPECT_EQ(isReal(c.text), parseReal(c.text).has_value());
+  }
+}
+
+// A fault at any place, on either side of the eight-byte steps of the check.
+TEST(TextEncoding, AFaultAnywhereInALongTextIsFound) {
+  const std::string ascii(40, 'a');
+  for (std::size_t at = 0; at < ascii.size(); ++at) {
+    SCOPED_TRACE(at);
+    std::string bad = ascii;
+    bad[at] = '\xE9';
+    EXPECT_FALSE(isValidUtf8(bad));
+    std::string good = ascii.substr(0, at) + "\xC3\xA9" + ascii.substr(at);
+    EXPECT_TRUE(isValidUtf8(good));
+    EXPECT_FALSE(isValidUtf8(good.substr(0, at + 1)));  // cut inside the sequence
   }
 }
 

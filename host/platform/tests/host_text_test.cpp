@@ -30,6 +30,11 @@ TEST(HostText, TrimsOnlyTheGivenCharactersAtTheGivenEnds) {
   }
   EXPECT_EQ(trimmedOf("\r\nline\r\n", "\r\n"), "line");
   EXPECT_EQ(trimBlanks(" \t\r\n 12 \r\n"), "12");
+  // Blanks inside stay; a text of blanks only, or none, trims to nothing.
+  EXPECT_EQ(trimBlanks("\ta b\n"), "a b");
+  EXPECT_EQ(trimBlanks("x"), "x");
+  EXPECT_EQ(trimBlanks(" \r\n\t"), "");
+  EXPECT_EQ(trimBlanks(""), "");
 }
 
 TEST(HostText, CaseChangesOnlyAsciiLetters) {

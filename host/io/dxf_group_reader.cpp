@@ -53,8 +53,9 @@ std::optional<std::int64_t> groupCodeOf(std::string_view line) {
   while (at < line.size() && line[at] == ' ') ++at;
   std::int64_t code = 0;
   std::size_t digits = 0;
+  // Digits past the plain ones are counted, not added: a long run would overflow.
   for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
-    code = code * 10 + (line[at] - '0');
+    if (digits < kPlainDigits) code = code * 10 + (line[at] - '0');
   }
   if (at == line.size() && digits > 0 && digits <= kPlainDigits) return code;
   return parseInteger(line);

@@ -118,6 +118,24 @@ TEST(DxfRecordStream, RefusesBadGroupsBeforeABadOrderOfSections) {
   }
 }
 
+// Codes of more digits than the quick reading takes are read as any number is: leading zeros
+// give the code, a run too long for any code is refused, never added up past its range.
+TEST(DxfGroupCursor, CodesOfManyDigitsAreReadAsNumbers) {
+  {
+    DxfGroupCursor cursor("00000000000010\n1.5\n0\nEOF\n");
+    DxfGroup group;
+    bool atEnd = false;
+    ASSERT_TRUE(cursor.next(group, atEnd).ok());
+    EXPECT_EQ(group.code, 10);
+  }
+  DxfGroupCursor cursor("99999999999999999999999999\nx\n0\nEOF\n");
+  DxfGroup group;
+  bool atEnd = false;
+  IoResult result = cursor.next(group, atEnd);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message.find("line 1"), std::string::npos) << result.message;
+}
+
 TEST(DxfGroupCursor, ACopyReadsOnFromWhereItWas) {
   DxfGroupCursor cursor("1\na\n2\nb\n0\nEOF\n");
   DxfGroup group;

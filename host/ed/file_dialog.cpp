@@ -8,6 +8,7 @@
 
 namespace {
 constexpr std::size_t kPathBuffer = 4096;
+constexpr int kNewFile = 1;            // a file to create; otherwise one that is there
 constexpr int kOnSupportPathBare = 8;  // a file found on the search path comes back bare
 constexpr int kDefaultIsFolder = 16;   // the default is the folder the dialog opens in
 constexpr int kChooseFolder = 4096;    // the answer is a folder
@@ -21,6 +22,13 @@ bool hasExtension(const std::string& name) {
 
 bool isAbsolute(const std::string& name) {
   return !name.empty() && (name.front() == '/' || name.front() == '\\');
+}
+
+// Whether the search path finds a file of the name's own name.
+bool foundOnSearchPath(const std::string& name) {
+  const std::string bare = std::filesystem::path(name).filename().string();
+  char found[kPathBuffer];
+  return acedFindFile(bare.c_str(), found, sizeof found) == RTNORM;
 }
 
 // The file name alone when the search path finds that very file by it; else the name.
@@ -46,6 +54,7 @@ int acedGetFileD(const char* title, const char* defawlt, const char* ext, int fl
   char answer[kPathBuffer];
   if (acedGetString(1, prompt.c_str(), answer, sizeof answer) != RTNORM) return RTCAN;
   std::string name = answer;
+  const bool typedBare = name.find_first_of("/\\") == std::string::npos;
   if (name == kTypeItAnswer) {
     result->restype = RTSHORT;
     result->resval.rint = 1;
@@ -68,7 +77,19 @@ int acedGetFileD(const char* title, const char* defawlt, const char* ext, int fl
   } else if (ext != nullptr && *ext != '\0' && !hasExtension(name)) {
     name += std::string(".") + ext;
   }
-  if ((flags & kOnSupportPathBare) != 0) name = bareWhenOnSearchPath(name);
+  const bool searched = (flags & kOnSupportPathBare) != 0;
+  if ((flags & (kNewFile | kChooseFolder)) == 0) {
+    std::error_code ec;
+    const bool there = std::filesystem::is_regular_file(name, ec);
+    // The open dialog takes only a file that is there; with the search path, also a bare
+    // name the path finds.
+    if (!there && !(searched && typedBare && foundOnSearchPath(name))) {
+      acutPrintf("\nThe file %s does not exist.", name.c_str());
+      return RTERROR;
+    }
+    if (!there) name = std::filesystem::path(name).filename().string();
+  }
+  if (searched) name = bareWhenOnSearchPath(name);
   result->restype = RTSTR;
   result->resval.rstring = acutNewString(name.c_str());
   return RTNORM;

@@ -7,6 +7,7 @@
 #include "ed/graphics_log.h"
 #include "edapi.h"
 #include "testing/editor_input.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -139,38 +140,77 @@ TEST(FileDialog, TakesTheNextAnswerOrTheDefault) {
 
 TEST(FileDialog, FlagsGiveBareNamesOnTheSupportPathAFolderDefaultAndTypingTheName) {
   EditorInput input;
+  trlvhost::test::TempFolder objects, elsewhere, library;
   const std::string onPath = std::string(TRLV_SUPPORT_DIR) + "/LAYERPOV.DEF";
-  input << onPath << "/elsewhere/LAYERPOV.DEF" << "box" << "/lib/box" << "" << "*type*";
+  const std::string otherCopy = elsewhere.write("LAYERPOV.DEF", "");
+  objects.write("box.txt", "");
+  const std::string absolute = library.write("box.txt", "");
+  input << onPath << otherCopy << "box" << library.path() + "/box" << "" << "*type*";
   struct Case {
     const char* name;
     int flags;
-    const char* defawlt;
-    const char* chosen;  // null: no file chosen
+    std::string defawlt;
+    std::string chosen;  // empty: no file chosen
   } cases[] = {
       {"a file the support path finds comes back bare", 8, "", "LAYERPOV.DEF"},
-      {"the same name in another folder keeps its folder", 8, "", "/elsewhere/LAYERPOV.DEF"},
-      {"a relative name is taken in the default folder", 16, "/work/objects", "/work/objects/box.txt"},
-      {"an absolute name stays", 16, "/work/objects", "/lib/box.txt"},
-      {"Enter chooses no file when the default is a folder", 16, "/work/objects", nullptr},
+      {"the same name in another folder keeps its folder", 8, "", otherCopy},
+      {"a relative name is taken in the default folder", 16, objects.path(), objects.path() + "/box.txt"},
+      {"an absolute name stays", 16, objects.path(), absolute},
+      {"Enter chooses no file when the default is a folder", 16, objects.path(), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resbuf result{};
-    const int status = acedGetFileD("Object definition file", c.defawlt, "txt", c.flags, &result);
-    if (c.chosen == nullptr) {
+    const int status = acedGetFileD("Object definition file", c.defawlt.c_str(), "txt", c.flags, &result);
+    if (c.chosen.empty()) {
       EXPECT_EQ(status, RTERROR);
       continue;
     }
     ASSERT_EQ(status, RTNORM);
     ASSERT_EQ(result.restype, RTSTR);
-    EXPECT_STREQ(result.resval.rstring, c.chosen);
+    EXPECT_EQ(result.resval.rstring, c.chosen);
     std::free(result.resval.rstring);
   }
   resbuf typed{};
-  ASSERT_EQ(acedGetFileD("Object definition file", "/work/objects", "txt", 24, &typed), RTNORM);
+  ASSERT_EQ(acedGetFileD("Object definition file", objects.path().c_str(), "txt", 24, &typed), RTNORM);
   EXPECT_EQ(typed.restype, RTSHORT);
-  EXPECT_NE(transcriptText().find("Object definition file [/work/objects]: box\n"),
+  EXPECT_NE(transcriptText().find("Object definition file [" + objects.path() + "]: box\n"),
             std::string::npos);
+}
+
+// Without the new-file flag the dialog opens a file that is there: a name of no file is refused
+// with a message, and with the search path flag a bare name the path finds comes back bare.
+TEST(FileDialog, AFileToOpenMustBeThere) {
+  EditorInput input;
+  trlvhost::test::TempFolder folder;
+  const std::string missing = folder.path() + "/missing";
+  struct Case {
+    const char* name;
+    int flags;
+    std::string defawlt;
+    const char* ext;
+    std::string answer;
+    std::string chosen;  // empty: refused
+  } cases[] = {
+      {"a missing file is refused", 0, "", "bmp", missing, ""},
+      {"a missing file may be created", 1, "", "bmp", missing, missing + ".bmp"},
+      {"a bare name the search path finds", 24, folder.path(), "DEF", "LAYERPOV", "LAYERPOV.DEF"},
+      {"a folder the search path does not stand for", 8, "", "DEF", "/nowhere/LAYERPOV", ""},
+  };
+  for (const Case& c : cases) input << c.answer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resbuf result{};
+    const int status = acedGetFileD("Image file", c.defawlt.c_str(), c.ext, c.flags, &result);
+    if (c.chosen.empty()) {
+      EXPECT_EQ(status, RTERROR);
+      continue;
+    }
+    ASSERT_EQ(status, RTNORM);
+    EXPECT_EQ(result.resval.rstring, c.chosen);
+    std::free(result.resval.rstring);
+  }
+  EXPECT_NE(transcriptText().find("The file " + missing + ".bmp does not exist."), std::string::npos);
 }
 
 TEST(FileDialog, InFolderModeTheAnswerIsAnExistingFolder) {

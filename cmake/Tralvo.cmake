@@ -20,10 +20,9 @@ function(trlv_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} trlvtesting GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE TRLV_TEST_DATA_DIR="${dir}/tests/data")
-  # A home of their own: what falls back on the home folder (the documents folder where the
-  # render exports keep their include files) never reaches the user's.
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")
+  # A home of their own in the build tree, set by the program itself (host/testing/test_home.cpp).
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/host/testing/test_home.cpp)
+  target_compile_definitions(${name} PRIVATE TRLV_TEST_DATA_DIR="${dir}/tests/data"
+                                             TRLV_TEST_HOME="${CMAKE_BINARY_DIR}/test-home")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "core/records/group_key.h"
 
 namespace trlv {
 namespace {
@@ -20,13 +19,6 @@ std::string millimetres(std::int16_t lineweight) {
 }
 
 }  // namespace
-
-bool belongsToSelection(const PX_LAYERC& row, const GroupSelection& selection) {
-  if (selection.group.empty() && selection.subgroup.empty()) return true;
-  const auto [group, subgroup] = splitGroupKey(row.group);
-  if (group != selection.group) return false;
-  return selection.subgroup.empty() || subgroup == selection.subgroup;
-}
 
 std::string lineweightText(std::int16_t lineweight) {
   if (lineweight == kDefaultLineweight) return "DEFAULT";

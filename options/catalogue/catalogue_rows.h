@@ -1,5 +1,5 @@
-// What the layer catalogue dialog decides about its rows: which rows a group selection
-// shows, how lineweights read, and how an owner-drawn row is painted.
+// What the layer catalogue dialog decides about its rows: how lineweights read and how an
+// owner-drawn row is painted.
 #pragma once
 
 #include <array>
@@ -10,16 +10,6 @@
 #include "uiapi.h"
 
 namespace trlv {
-
-// The group and subgroup chosen in the tree; both empty for the root.
-struct GroupSelection {
-  std::string group;
-  std::string subgroup;
-};
-
-// True when the row shows under the selection: everything under the root, a group's rows
-// when no subgroup is chosen, else the rows of both (names compared exactly).
-bool belongsToSelection(const PX_LAYERC& row, const GroupSelection& selection);
 
 // "DEFAULT" (-3), "BLOCK" (-2), "LAYER" (-1), else hundredths of a millimetre as "%.2f mm".
 std::string lineweightText(std::int16_t lineweight);

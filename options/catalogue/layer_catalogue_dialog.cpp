@@ -11,7 +11,6 @@
 #include "core/layers/catalogue_layer.h"
 #include "core/layers/floor_layer_names.h"
 #include "core/number_text.h"
-#include "core/records/group_key.h"
 #include "options/catalogue/line_pickers.h"
 
 namespace trlv {
@@ -109,47 +108,14 @@ void CDlgLayerc::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDlgLayerc::OnInitDialog() {
   CDialog::OnInitDialog();
-  fillTree();
+  m_groups.fill(m_tree, kRootName, groupKeysOf(m_catalogue.rows()));
   for (int c = 0; c < 5; ++c) {
     CString header;
     header.LoadString(kColumns[c].header);
     m_list.InsertColumn(c, header.c_str(), LVCFMT_LEFT, kColumns[c].width);
   }
-  m_selection = {};
   fillList();
   return TRUE;
-}
-
-// Groups in order of first appearance under the root, each subgroup under its group.
-void CDlgLayerc::fillTree() {
-  m_nodes.assign(1, GroupSelection{});
-  HTREEITEM root = m_tree.InsertItem(kRootName);
-  m_tree.SetItemData(root, 0);
-  std::vector<std::pair<std::string, HTREEITEM>> groups;
-  for (const PX_LAYERC& row : m_catalogue.rows()) {
-    // Named pieces, not a structured binding: the lambdas below capture them.
-    const std::pair<std::string, std::string> key = splitGroupKey(row.group);
-    const std::string& group = key.first;
-    const std::string& subgroup = key.second;
-    if (group.empty()) continue;
-    auto known = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
-    if (known == groups.end()) {
-      HTREEITEM item = m_tree.InsertItem(group.c_str(), root);
-      m_tree.SetItemData(item, m_nodes.size());
-      m_nodes.push_back({group, ""});
-      groups.push_back({group, item});
-      known = groups.end() - 1;
-    }
-    if (subgroup.empty()) continue;
-    const bool seen = std::any_of(m_nodes.begin(), m_nodes.end(), [&](const GroupSelection& n) {
-      return n.group == group && n.subgroup == subgroup;
-    });
-    if (seen) continue;
-    HTREEITEM item = m_tree.InsertItem(subgroup.c_str(), known->second);
-    m_tree.SetItemData(item, m_nodes.size());
-    m_nodes.push_back({group, subgroup});
-  }
-  m_tree.Expand(root, TVE_EXPAND);
 }
 
 void CDlgLayerc::showRow(int listRow, const PX_LAYERC& row) {
@@ -163,7 +129,7 @@ void CDlgLayerc::fillList() {
   m_list.DeleteAllItems();
   int listRow = 0;
   for (const PX_LAYERC& row : m_catalogue.rows()) {
-    if (!belongsToSelection(row, m_selection)) continue;
+    if (!m_groups.filter().passes(row.group)) continue;
     m_list.InsertItem(listRow, row.key.c_str());
     showRow(listRow++, row);
   }
@@ -173,7 +139,7 @@ void CDlgLayerc::fillList() {
 int CDlgLayerc::rowRecordIndex(int n) const {
   const std::vector<PX_LAYERC>& rows = m_catalogue.rows();
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (belongsToSelection(rows[i], m_selection) && n-- == 0) return static_cast<int>(i);
+    if (m_groups.filter().passes(rows[i].group) && n-- == 0) return static_cast<int>(i);
   return -1;
 }
 
@@ -225,9 +191,7 @@ bool CDlgLayerc::onlyOneSelected(int& listRow) const {
 
 void CDlgLayerc::OnTreeSelection(NMHDR*, LRESULT* result) {
   *result = 0;
-  HTREEITEM item = m_tree.GetSelectedItem();
-  const std::size_t node = item != nullptr ? m_tree.GetItemData(item) : 0;
-  m_selection = node < m_nodes.size() ? m_nodes[node] : GroupSelection{};
+  m_groups.followSelection(m_tree);
   fillList();
 }
 
@@ -292,7 +256,7 @@ void CDlgLayerc::OnAdd() {
   PX_LAYERC row;
   row.key = name;
   row.layer = name;
-  row.group = m_selection.subgroup.empty() ? m_selection.group : m_selection.group + "%" + m_selection.subgroup;
+  row.group = m_groups.filter().key();
   m_catalogue.rows().insert(m_catalogue.rows().begin() + record, row);
   fillList();
 }

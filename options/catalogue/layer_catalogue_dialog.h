@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/controls/group_tree.h"
 #include "core/layers/layer_catalogue.h"
 #include "options/catalogue/catalogue_rows.h"
 #include "uiapi.h"
@@ -58,7 +59,6 @@ class CDlgLayerc : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void fillTree();
   std::vector<int> selectedListRows() const;
   // The catalogue rows of the selected list rows, header rows left out.
   std::vector<int> selectedRecords() const;
@@ -72,8 +72,7 @@ class CDlgLayerc : public CDialog {
   PXR_LAYERC m_catalogue;
   CTreeCtrl m_tree;
   CLayercListCtrl m_list;
-  std::vector<GroupSelection> m_nodes;  // by the tree item's data; 0 is the root
-  GroupSelection m_selection;
+  GroupTree m_groups;
 };
 
 }  // namespace trlv

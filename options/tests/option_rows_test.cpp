@@ -3,6 +3,7 @@
 // catalogue rows are painted, and the two text alignments in one variable.
 #include <gtest/gtest.h>
 
+#include "core/controls/group_tree.h"
 #include "options/catalogue/catalogue_rows.h"
 #include "options/sheet/dimensions_page.h"
 #include "options/sheet/floor_list.h"
@@ -43,7 +44,7 @@ TEST(LineweightTexts, EveryPickerRowReadsBackToItsValue) {
 TEST(CatalogueSelection, RowsUnderRootGroupAndSubgroup) {
   struct Case {
     const char* groupKey;
-    GroupSelection selection;
+    GroupFilter selection;
     bool shown;
   };
   const Case cases[] = {
@@ -60,9 +61,7 @@ TEST(CatalogueSelection, RowsUnderRootGroupAndSubgroup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.groupKey) + " under " + c.selection.group + "/" + c.selection.subgroup);
-    PX_LAYERC row;
-    row.group = c.groupKey;
-    EXPECT_EQ(belongsToSelection(row, c.selection), c.shown);
+    EXPECT_EQ(c.selection.passes(c.groupKey), c.shown);
   }
 }
 

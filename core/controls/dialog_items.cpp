@@ -25,14 +25,13 @@ void fillComboShowing(CComboBox& combo, std::initializer_list<const char*> items
   }
 }
 
-bool addUnlistedRow(CListBox& list, const CString& text, UINT existsString) {
+void addUnlistedRow(CListBox& list, const CString& text, UINT existsString) {
   if (list.FindStringExact(-1, text.c_str()) == LB_ERR) {
     list.AddString(text.c_str());
-    return true;
+    return;
   }
   // The answer is OK, the only button.
   (void)resMessageBox(existsString, MB_OK, 0);
-  return false;
 }
 
 std::vector<int> selectedListItems(const CListCtrl& list) {

@@ -17,8 +17,8 @@ void enableDlgItem(CWnd& dialog, int id, bool on);
 void fillComboShowing(CComboBox& combo, std::initializer_list<const char*> items, const std::string& text);
 
 // Adds the text as the list's row unless the list holds it already (exactly, without regard to
-// case); then the message box of the string existsString says so instead. True when added.
-bool addUnlistedRow(CListBox& list, const CString& text, UINT existsString);
+// case); then the message box of the string existsString says so instead.
+void addUnlistedRow(CListBox& list, const CString& text, UINT existsString);
 
 // The selected items of a list view, in order.
 std::vector<int> selectedListItems(const CListCtrl& list);

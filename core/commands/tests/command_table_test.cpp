@@ -1,22 +1,14 @@
-// The command table: its size and flags in each edition, names that never collide, the
-// naming exceptions, and the README's list of the commands that are not available yet.
+// The command table: its size and flags in each edition, names that never collide, and the
+// naming exceptions.
 #include <gtest/gtest.h>
-#include <strings.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cmds/menu_groups.h"
 #include "core/commands/command_table.h"
 #include "core/fullonly/full_command_table.h"
-#include "docapi.h"
-#include "testing/editor_input.h"
-#include "testing/host_fixture.h"
-#include "transcript.h"
 
 namespace trlv {
 namespace {

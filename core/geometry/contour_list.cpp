@@ -1,7 +1,15 @@
 // ContourNode lists and vertex-reference rings.
 #include "core/geometry/contour_list.h"
 
+#include "core/geometry/node_pool.h"
+
 namespace trlv {
+
+void* ContourNode::operator new(std::size_t size) { return takeNode(contourNodePool(), size); }
+
+void ContourNode::operator delete(void* node, std::size_t size) {
+  giveNode(contourNodePool(), node, size);
+}
 
 ContourNode* newContour(PointNode* points) {
   ContourNode* node = new ContourNode;

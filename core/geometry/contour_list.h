@@ -5,6 +5,7 @@
 // only its own nodes (freeRing). ContourList and VertexRing free them when they go.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +25,10 @@ struct ContourNode {
   PointNode* head = nullptr;  // the contour's points, or a ring's referenced vertex
   std::int32_t count = 0;
   ContourValues values;
+
+  // From the library's node pool.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* node, std::size_t size);
 };
 
 // A new contour node holding (and owning) the point list.

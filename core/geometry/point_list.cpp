@@ -2,10 +2,17 @@
 #include "core/geometry/point_list.h"
 
 #include "core/geometry/host_services.h"
+#include "core/geometry/node_pool.h"
 #include "core/geometry/points.h"
 #include "core/geometry/tolerance.h"
 
 namespace trlv {
+
+void* PointNode::operator new(std::size_t size) { return takeNode(pointNodePool(), size); }
+
+void PointNode::operator delete(void* node, std::size_t size) {
+  giveNode(pointNodePool(), node, size);
+}
 
 PointNode* newPointNode(double x, double y, double z, std::int32_t edgeCode,
                         std::int32_t vertexIndex, std::int32_t contourIndex, std::uint8_t mark) {

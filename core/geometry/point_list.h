@@ -6,6 +6,7 @@
 // PointList holds a list and frees it when it goes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +26,10 @@ struct PointNode {
   std::int32_t vertexIndex = 0;
   std::int32_t contourIndex = 0;
   std::uint8_t mark = 0;  // scratch state of an algorithm, 0 between calls
+
+  // From the library's node pool.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* node, std::size_t size);
 };
 
 PointNode* newPointNode(double x, double y, double z, std::int32_t edgeCode,

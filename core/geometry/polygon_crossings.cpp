@@ -2,6 +2,7 @@
 #include "core/geometry/polygon_crossings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/geometry/contour_edges.h"
@@ -48,8 +49,11 @@ bool opposite(Side s, Side t) {
 // Each segment's ends lie strictly on the two sides of the other's line: decided by the exact
 // orientation signs, so no crossing is lost to round-off, however flat the angle.
 bool properlyCross(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
-  return opposite(planSide(a1, a2, b1), planSide(a1, a2, b2)) &&
-         opposite(planSide(b1, b2, a1), planSide(b1, b2, a2));
+  auto across = [](const Point3& from, const Point3& to, const Point3& p, const Point3& q) {
+    const Side first = planSide(from, to, p);
+    return first != Side::On && opposite(first, planSide(from, to, q));
+  };
+  return across(a1, a2, b1, b2) && across(b1, b2, a1, a2);
 }
 
 // Where the lines of two properly crossing segments meet, on the first one.
@@ -122,10 +126,24 @@ bool crossBeyondTolerance(const Edge& a, const Edge& b) {
          planDistanceToSegment(*b.to, *a.from, *a.to) > drawingTolerance;
 }
 
+// One segment lies wholly on one side of the other's line, farther than twice the reach of
+// every meeting test here: the module's and the host's. Most edges an index finds near a
+// diagonal are so, and this spares them the host's intersection.
+bool apartBeyondReach(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
+  auto beyondOneSide = [](const Point3& from, const Point3& to, const Point3& s, const Point3& t) {
+    double dx = to.x - from.x, dy = to.y - from.y;
+    double side = 2.0 * std::max(meetingReach(), drawingGeTol.equalPoint()) * std::sqrt(dx * dx + dy * dy);
+    double ss = (s.x - from.x) * dy - (s.y - from.y) * dx;
+    double st = (t.x - from.x) * dy - (t.y - from.y) * dx;
+    return (ss > side && st > side) || (ss < -side && st < -side);
+  };
+  return beyondOneSide(a1, a2, b1, b2) || beyondOneSide(b1, b2, a1, a2);
+}
+
 }  // namespace
 
 bool edgeMeetsDiagonal(const Point3& p, const Point3& q, const Point3& u, const Point3& w) {
-  return meetAwayFromSharedEnd(p, q, u, w);
+  return !apartBeyondReach(p, q, u, w) && meetAwayFromSharedEnd(p, q, u, w);
 }
 
 bool segmentMeetsEdge(const Point3& a, const Point3& b, const Point3& p, const Point3& q) {
@@ -157,10 +175,14 @@ bool contoursCross(ContourEdges& edges) {
   auto edge = [&edges](int i) {
     return Edge{&edges.ends[i].first->point, &edges.ends[i].second->point};
   };
+  // Edges that share an end never cross properly: the shared end lies on the other's line.
+  auto adjacent = [&edges](int a, int b) {
+    return edges.ends[a].second == edges.ends[b].first || edges.ends[b].second == edges.ends[a].first;
+  };
   EdgeGrid grid(edges.segments());
   if (grid.fits())
     return grid.anyPairMeeting(
-        [&](int a, int b) { return crossBeyondTolerance(edge(a), edge(b)); });
+        [&](int a, int b) { return !adjacent(a, b) && crossBeyondTolerance(edge(a), edge(b)); });
   for (std::size_t i = 0; i < edges.ends.size(); ++i) {
     const Edge first = edge(static_cast<int>(i));
     auto crosses = [&](int j) {

@@ -2,7 +2,10 @@
 #include "core/geometry/segment_tree.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace trlv {
 
@@ -11,89 +14,209 @@ namespace {
 // Room for the round-off of the side tests, relative to the extent of the segments.
 constexpr double kRelativeSlack = 1e-9;
 
-void addSegment(PlanBox& box, const Segment& s) {
-  box.add(s.a);
-  box.add(s.b);
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// The next single toward minus or plus infinity from f (neither infinity nor a NaN), by its
+// bits: the library's nextafter costs more than the rest of a box.
+float stepDown(float f) {
+  if (f == 0.0f) return -std::numeric_limits<float>::denorm_min();
+  auto bits = std::bit_cast<std::uint32_t>(f);
+  return std::bit_cast<float>(f > 0.0f ? bits - 1 : bits + 1);
 }
 
-PlanBox boxOf(const Segment& s) {
-  PlanBox box;
-  addSegment(box, s);
-  return box;
+constexpr double kLargestFloat = std::numeric_limits<float>::max();
+
+// The nearest single below or at v, and at or above it; a NaN stays one, and meets every box.
+float floatBelow(double v) {
+  if (v > kLargestFloat) return std::numeric_limits<float>::max();
+  if (v < -kLargestFloat) return -kInfinity;
+  float f = static_cast<float>(v);
+  return f > v ? stepDown(f) : f;
 }
+
+float floatAbove(double v) { return -floatBelow(-v); }
 
 }  // namespace
 
-SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach)
-    : m_segments(segments), m_reach(reach), m_tree(static_cast<int>(segments.size())) {
+SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach) : m_reach(reach) {
   const int n = static_cast<int>(segments.size());
   PlanBox all;
-  for (const Segment& s : segments) addSegment(all, s);
+  for (const Segment& s : segments) {
+    all.add(s.a);
+    all.add(s.b);
+  }
   double extent = std::max(all.maxX - all.minX, all.maxY - all.minY);
-  if (std::isfinite(extent)) m_reach += kRelativeSlack * extent;
-  m_boxes.resize(n);
+  if (std::isfinite(extent)) {
+    m_reach += kRelativeSlack * extent;
+    m_originX = all.minX + 0.5 * (all.maxX - all.minX);
+    m_originY = all.minY + 0.5 * (all.maxY - all.minY);
+  }
+  m_idAt.resize(n);
   std::vector<double> sumX(n), sumY(n);
   for (int i = 0; i < n; ++i) {
+    m_idAt[i] = i;
     sumX[i] = segments[i].a.x + segments[i].b.x;
     sumY[i] = segments[i].a.y + segments[i].b.y;
   }
-  build(0, n, sumX, sumY);
-  m_tree.placeAll();
-  m_segmentBoxes.resize(n);
-  for (int place = 0; place < n; ++place) {
-    m_segments[place] = segments[m_tree.order[place]];
-    m_segmentBoxes[place] = boxOf(m_segments[place]);
+  m_ends.resize(n);
+  for (int i = 0; i < n; ++i)
+    m_ends[i] = {segments[i].a.x, segments[i].a.y, segments[i].b.x, segments[i].b.y};
+  m_leafNode.resize(n);
+  m_leafSlot.resize(n);
+  m_inside.assign(n, 1);
+  if (n > 0) {
+    m_nodes.reserve(n / 2 + 1);
+    PlanBox box;
+    build(0, n, -1, 0, sumX, sumY, box);
   }
+  // The ends by place, where the leaves read them.
+  std::vector<Ends> byId(std::move(m_ends));
+  m_ends.resize(n);
+  m_placeOf.resize(n);
+  for (int place = 0; place < n; ++place) {
+    m_ends[place] = byId[m_idAt[place]];
+    m_placeOf[m_idAt[place]] = place;
+  }
+  for (const Node& node : m_nodes)
+    for (int s = 0; s < kWidth; ++s)
+      for (int place = node.first[s]; place < node.first[s] + node.leaf[s]; ++place) {
+        m_leafNode[place] = static_cast<int>(&node - m_nodes.data());
+        m_leafSlot[place] = static_cast<char>(s);
+      }
 }
 
-// Splits at the median of the segments' midpoints (twice them: sumX, sumY by id) across the
-// wider side of their extent.
-void SegmentTree::build(int lo, int hi, const std::vector<double>& sumX, const std::vector<double>& sumY) {
-  if (lo >= hi) return;
-  int mid = (lo + hi) / 2;
-  m_tree.count[mid] = hi - lo;
-  if (isLeaf(lo, hi)) {
-    PlanBox box;
-    for (int i = lo; i < hi; ++i) addSegment(box, m_segments[m_tree.order[i]]);
-    m_boxes[mid] = box;
-    return;
-  }
+// Orders the places so that [lo, mid) and [mid, hi) split at the median of the segments'
+// midpoints (twice them: sumX, sumY by id) across the wider side of their extent.
+void SegmentTree::splitAtMedian(int lo, int hi, const std::vector<double>& sumX,
+                                const std::vector<double>& sumY) {
   PlanBox centres;
-  for (int i = lo; i < hi; ++i) {
-    int id = m_tree.order[i];
-    centres.add({sumX[id], sumY[id], 0.0});
-  }
+  for (int i = lo; i < hi; ++i) centres.add({sumX[m_idAt[i]], sumY[m_idAt[i]], 0.0});
   const std::vector<double>& key =
       centres.maxX - centres.minX >= centres.maxY - centres.minY ? sumX : sumY;
-  auto first = m_tree.order.begin();
-  std::nth_element(first + lo, first + mid, first + hi,
+  auto first = m_idAt.begin();
+  std::nth_element(first + lo, first + (lo + hi) / 2, first + hi,
                    [&key](int a, int b) { return key[a] < key[b]; });
-  build(lo, mid, sumX, sumY);
-  build(mid + 1, hi, sumX, sumY);
-  PlanBox box = boxOf(m_segments[m_tree.order[mid]]);
-  for (int child : {(lo + mid) / 2, (mid + 1 + hi) / 2})
-    if (child != mid && child >= lo && child < hi) {
-      box.add({m_boxes[child].minX, m_boxes[child].minY, 0.0});
-      box.add({m_boxes[child].maxX, m_boxes[child].maxY, 0.0});
-    }
-  m_boxes[mid] = box;
 }
 
-void SegmentTree::erase(int id) { m_tree.takeOut(m_tree.position[id], kLeafSize); }
+// A node over the places [lo, hi), hung in the parent's slot; returns its index, and the box
+// of its segments in box. Its four children are the quarters of two median splits, or one
+// leaf when the places fit in one.
+int SegmentTree::build(int lo, int hi, int parent, int slot, const std::vector<double>& sumX,
+                       const std::vector<double>& sumY, PlanBox& box) {
+  const int index = static_cast<int>(m_nodes.size());
+  m_nodes.push_back({});
+  m_nodes[index].parent = parent;
+  m_nodes[index].slot = slot;
+  Range quarters[kWidth] = {{lo, hi}, {hi, hi}, {hi, hi}, {hi, hi}};
+  if (hi - lo > kLeafSize) {
+    splitAtMedian(lo, hi, sumX, sumY);
+    const int mid = (lo + hi) / 2;
+    splitAtMedian(lo, mid, sumX, sumY);
+    splitAtMedian(mid, hi, sumX, sumY);
+    quarters[0] = {lo, (lo + mid) / 2};
+    quarters[1] = {(lo + mid) / 2, mid};
+    quarters[2] = {mid, (mid + hi) / 2};
+    quarters[3] = {(mid + hi) / 2, hi};
+  }
+  for (int s = 0; s < kWidth; ++s) {
+    const auto [from, to] = quarters[s];
+    const int size = to - from;
+    int child = from;
+    PlanBox childBox;
+    if (size > kLeafSize)
+      child = build(from, to, index, s, sumX, sumY, childBox);
+    else
+      childBox = boxOfPlaces(from, to);
+    Node& node = m_nodes[index];
+    node.live[s] = size;
+    node.first[s] = child;
+    node.leaf[s] = size > kLeafSize ? 0 : size;
+    setBox(node, s, childBox);
+    if (childBox.empty) continue;
+    box.add({childBox.minX, childBox.minY, 0.0});
+    box.add({childBox.maxX, childBox.maxY, 0.0});
+  }
+  return index;
+}
 
+PlanBox SegmentTree::boxOfPlaces(int lo, int hi) const {
+  PlanBox box;
+  for (int i = lo; i < hi; ++i) {
+    const Ends& e = m_ends[m_idAt[i]];
+    box.add({e.ax, e.ay, 0.0});
+    box.add({e.bx, e.by, 0.0});
+  }
+  return box;
+}
+
+void SegmentTree::setBox(Node& node, int slot, const PlanBox& box) {
+  LooseBoxes& b = node.boxes;
+  if (box.empty) {
+    b.minX[slot] = b.minY[slot] = kInfinity;
+    b.maxX[slot] = b.maxY[slot] = -kInfinity;
+    return;
+  }
+  const PlanBox loose = relative(box);
+  b.minX[slot] = floatBelow(loose.minX);
+  b.minY[slot] = floatBelow(loose.minY);
+  b.maxX[slot] = floatAbove(loose.maxX);
+  b.maxY[slot] = floatAbove(loose.maxY);
+}
+
+// False when the box already held the point.
+bool SegmentTree::widenBox(Node& node, int slot, double x, double y) {
+  LooseBoxes& b = node.boxes;
+  const double lx = x - m_originX, ly = y - m_originY;
+  bool wider = false;
+  auto lower = [&wider](float& bound, double v) {
+    if (!(v < bound)) return;
+    bound = floatBelow(v);
+    wider = true;
+  };
+  auto raise = [&wider](float& bound, double v) {
+    if (!(v > bound)) return;
+    bound = floatAbove(v);
+    wider = true;
+  };
+  lower(b.minX[slot], lx);
+  lower(b.minY[slot], ly);
+  raise(b.maxX[slot], lx);
+  raise(b.maxY[slot], ly);
+  return wider;
+}
+
+PlanBox SegmentTree::relative(const PlanBox& box) const {
+  PlanBox loose = box;
+  loose.minX -= m_originX;
+  loose.maxX -= m_originX;
+  loose.minY -= m_originY;
+  loose.maxY -= m_originY;
+  return loose;
+}
+
+void SegmentTree::erase(int id) {
+  const int place = m_placeOf[id];
+  if (m_inside[place] == 0) return;
+  m_inside[place] = 0;
+  for (int node = m_leafNode[place], slot = m_leafSlot[place]; node >= 0;) {
+    --m_nodes[node].live[slot];
+    slot = m_nodes[node].slot;
+    node = m_nodes[node].parent;
+  }
+}
+
+// The boxes of every subtree holding the place widen to hold a-b, from its leaf up to the
+// first that held it already (the boxes above hold that one).
 void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
-  const int place = m_tree.position[id];
-  m_segments[place] = {a, b};
-  m_segmentBoxes[place] = boxOf(m_segments[place]);
-  widen(place, a, b);
-}
-
-// Widens the boxes of every subtree holding the place, from the root down to it or its leaf.
-void SegmentTree::widen(int place, const Point3& a, const Point3& b) {
-  m_tree.pathTo(place, kLeafSize, [&](int mid) {
-    m_boxes[mid].add(a);
-    m_boxes[mid].add(b);
-  });
+  const int place = m_placeOf[id];
+  m_ends[place] = {a.x, a.y, b.x, b.y};
+  for (int node = m_leafNode[place], slot = m_leafSlot[place]; node >= 0;) {
+    Node& n = m_nodes[node];
+    const bool widerAtA = widenBox(n, slot, a.x, a.y);
+    if (!widenBox(n, slot, b.x, b.y) && !widerAtA) return;
+    slot = n.slot;
+    node = n.parent;
+  }
 }
 
 }  // namespace trlv

@@ -1,13 +1,18 @@
 // A bounding-box tree in plan over segments (points are segments of no length), for the
 // searches of the hole bridging and the ear clipping: which segments come near a segment.
 // Segments can be taken out, or replaced by one whose box the tree then widens to hold.
+//
+// Each node holds the boxes of its four children side by side, so that a search decides a
+// level with one read; the leaves hold a few segments each, contiguous. The boxes are kept
+// in single precision relative to the middle of the segments' extent, each rounded outward:
+// a node then fits in two cache lines, and a box can only be looser than the segments', never
+// tighter, so no search misses a segment. The segments themselves are tested as they are.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "core/geometry/implicit_tree.h"
 #include "core/geometry/point3.h"
 
 namespace trlv {
@@ -56,92 +61,136 @@ class SegmentTree {
   void eachInBox(const PlanBox& box, Visit visit);
 
  private:
+  static constexpr int kWidth = 4;     // children of a node
+  static constexpr int kLeafSize = 4;  // segments of a leaf at most
+
+  // A box relative to the origin, in single precision, rounded outward.
+  struct LooseBoxes {
+    float minX[kWidth], minY[kWidth], maxX[kWidth], maxY[kWidth];
+  };
+  struct Node {
+    LooseBoxes boxes;
+    int live[kWidth];   // segments still in each child; 0 also for a missing child
+    int first[kWidth];  // the child node, or the first place of a leaf's segments
+    int leaf[kWidth];   // the segments of a leaf child; 0 for a child node
+    int parent;         // -1 for the root
+    int slot;           // this node's child slot in its parent
+  };
+  // A segment's ends in plan.
+  struct Ends {
+    double ax, ay, bx, by;
+  };
   struct Query;
-  // Subtrees of this many segments or fewer are leaves, whose segments are looked at in turn:
-  // a query then passes far fewer boxes.
-  static constexpr int kLeafSize = 8;
-  static bool isLeaf(int lo, int hi) { return hi - lo <= kLeafSize; }
-  // Walks down the subtrees whose root place passes enter, and visits the id at each place
-  // still in the tree that passes take, until the visitor returns true; true when it did.
+
+  struct Range {
+    int lo, hi;
+  };
+  int build(int lo, int hi, int parent, int slot, const std::vector<double>& sumX,
+            const std::vector<double>& sumY, PlanBox& box);
+  void splitAtMedian(int lo, int hi, const std::vector<double>& sumX,
+                     const std::vector<double>& sumY);
+  PlanBox boxOfPlaces(int lo, int hi) const;
+  void setBox(Node& node, int slot, const PlanBox& box);
+  bool widenBox(Node& node, int slot, double x, double y);
+  // The box relative to the origin.
+  PlanBox relative(const PlanBox& box) const;
+  bool ownBoxMeets(int place, const PlanBox& box) const;
+  // Walks down the children whose boxes enter passes, and visits the id at each place still
+  // in the tree that take passes, until the visitor returns true; true when it did.
   template <class Enter, class Take, class Visit>
   bool walk(Enter enter, Take take, Visit visit);
-  void build(int lo, int hi, const std::vector<double>& sumX, const std::vector<double>& sumY);
-  void widen(int place, const Point3& a, const Point3& b);
-  static bool beyondOneSide(const Point3& a, const Point3& b, const Point3& from, double dx,
-                            double dy, double side);
-  // The rest of the tests, for a subtree's or a segment's box that meets the query's; inline,
+  static bool beyondOneSide(double ax, double ay, double bx, double by, double fromX,
+                            double fromY, double dx, double dy, double side);
+  static bool boxMeets(const LooseBoxes& boxes, int slot, const PlanBox& box);
+  // The rest of the tests, for a child's or a segment's box that meets the query's; inline,
   // as every query runs them on most boxes it passes.
-  bool boxNear(int place, const Query& q) const;
+  static bool boxNear(const LooseBoxes& boxes, int slot, const Query& q);
   bool segmentNear(int place, const Query& q) const;
 
-  // By id while the tree is built, then by place: a query reads them in the order it walks.
-  std::vector<Segment> m_segments;
   double m_reach = 0.0;
-  ImplicitTree m_tree;
-  std::vector<PlanBox> m_boxes;         // each subtree's box, by its root's place
-  std::vector<PlanBox> m_segmentBoxes;  // each segment's own box, by its place
-  std::vector<std::pair<int, int>> m_stack;
+  double m_originX = 0.0, m_originY = 0.0;
+  std::vector<Node> m_nodes;     // the root first
+  std::vector<Ends> m_ends;      // by place: a leaf's segments are contiguous
+  std::vector<int> m_idAt;       // by place
+  std::vector<int> m_placeOf;    // by id
+  std::vector<int> m_leafNode;   // by place: the node holding its leaf, and the slot there
+  std::vector<char> m_leafSlot;  // by place
+  std::vector<char> m_inside;    // by place
+  std::vector<int> m_stack;
 };
 
 struct SegmentTree::Query {
-  Point3 a, b;
-  PlanBox box;  // a-b's box widened by the reach
-  double dx, dy, side;  // the direction a->b and the reach times its length
+  double ax, ay, bx, by;
+  PlanBox box;            // a-b's box widened by the reach
+  double dx, dy, side;    // the direction a->b and the reach times its length
+  PlanBox looseBox;       // box relative to the origin
+  double looseX, looseY;  // a relative to the origin
 };
 
 // The ends of the one segment lie farther than the reach on one side of the other's line.
-inline bool SegmentTree::beyondOneSide(const Point3& a, const Point3& b, const Point3& from,
-                                       double dx, double dy, double side) {
-  double sa = (a.x - from.x) * dy - (a.y - from.y) * dx;
-  double sb = (b.x - from.x) * dy - (b.y - from.y) * dx;
+inline bool SegmentTree::beyondOneSide(double ax, double ay, double bx, double by,
+                                       double fromX, double fromY, double dx, double dy,
+                                       double side) {
+  double sa = (ax - fromX) * dy - (ay - fromY) * dx;
+  double sb = (bx - fromX) * dy - (by - fromY) * dx;
   return (sa > side && sb > side) || (sa < -side && sb < -side);
+}
+
+inline bool SegmentTree::boxMeets(const LooseBoxes& b, int s, const PlanBox& box) {
+  return !(b.minX[s] > box.maxX || box.minX > b.maxX[s] || b.minY[s] > box.maxY ||
+           box.minY > b.maxY[s]);
 }
 
 // The box's corners do not all lie farther than the reach on one side of the query's line
 // (the round-off of that test is within the reach's slack).
-inline bool SegmentTree::boxNear(int place, const Query& q) const {
-  const PlanBox& box = m_boxes[place];
+inline bool SegmentTree::boxNear(const LooseBoxes& b, int s, const Query& q) {
   if (q.side == 0.0) return true;  // exact: a point, which the widened box decides
   // The side of the box's centre, give or take what its corners add: the nearest corner's.
-  double halfX = 0.5 * (box.maxX - box.minX), halfY = 0.5 * (box.maxY - box.minY);
-  double centre = (box.minX + halfX - q.a.x) * q.dy - (box.minY + halfY - q.a.y) * q.dx;
+  double minX = b.minX[s], minY = b.minY[s];
+  double halfX = 0.5 * (b.maxX[s] - minX), halfY = 0.5 * (b.maxY[s] - minY);
+  double centre = (minX + halfX - q.looseX) * q.dy - (minY + halfY - q.looseY) * q.dx;
   return !(std::fabs(centre) - (halfX * std::fabs(q.dy) + halfY * std::fabs(q.dx)) > q.side);
 }
 
 // Neither the segment nor the query lies beyond the reach on one side of the other's line.
 inline bool SegmentTree::segmentNear(int place, const Query& q) const {
-  const Segment& s = m_segments[place];
-  if (beyondOneSide(s.a, s.b, q.a, q.dx, q.dy, q.side)) return false;
-  double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  return !beyondOneSide(q.a, q.b, s.a, dx, dy, m_reach * std::sqrt(dx * dx + dy * dy));
+  const Ends& s = m_ends[place];
+  if (beyondOneSide(s.ax, s.ay, s.bx, s.by, q.ax, q.ay, q.dx, q.dy, q.side)) return false;
+  double dx = s.bx - s.ax, dy = s.by - s.ay;
+  return !beyondOneSide(q.ax, q.ay, q.bx, q.by, s.ax, s.ay, dx, dy,
+                        m_reach * std::sqrt(dx * dx + dy * dy));
 }
 
 template <class Enter, class Take, class Visit>
 bool SegmentTree::walk(Enter enter, Take take, Visit visit) {
+  if (m_nodes.empty()) return false;
   m_stack.clear();
-  m_stack.emplace_back(0, static_cast<int>(m_tree.order.size()));
+  m_stack.push_back(0);
   while (!m_stack.empty()) {
-    auto [lo, hi] = m_stack.back();
+    const Node& node = m_nodes[m_stack.back()];
     m_stack.pop_back();
-    if (lo >= hi) continue;
-    int mid = (lo + hi) / 2;
-    if (m_tree.count[mid] == 0 || !enter(mid)) continue;
-    auto taken = [&](int place) { return m_tree.inside[place] != 0 && take(place); };
-    if (isLeaf(lo, hi)) {
-      for (int i = lo; i < hi; ++i)
-        if (taken(i) && visit(m_tree.order[i])) return true;
-      continue;
+    for (int s = 0; s < kWidth; ++s) {
+      if (node.live[s] == 0 || !enter(node.boxes, s)) continue;
+      if (node.leaf[s] == 0) {
+        m_stack.push_back(node.first[s]);
+        continue;
+      }
+      for (int place = node.first[s], end = place + node.leaf[s]; place < end; ++place)
+        if (m_inside[place] != 0 && take(place) && visit(m_idAt[place])) return true;
     }
-    if (taken(mid) && visit(m_tree.order[mid])) return true;
-    m_stack.emplace_back(lo, mid);
-    m_stack.emplace_back(mid + 1, hi);
   }
   return false;
 }
 
+inline bool SegmentTree::ownBoxMeets(int place, const PlanBox& box) const {
+  const Ends& s = m_ends[place];
+  return !(std::min(s.ax, s.bx) > box.maxX || box.minX > std::max(s.ax, s.bx) ||
+           std::min(s.ay, s.by) > box.maxY || box.minY > std::max(s.ay, s.by));
+}
+
 template <class Visit>
 bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
-  Query q{a, b, {}, b.x - a.x, b.y - a.y, 0.0};
+  Query q{a.x, a.y, b.x, b.y, {}, b.x - a.x, b.y - a.y, 0.0, {}, 0.0, 0.0};
   q.box.add(a);
   q.box.add(b);
   q.box.minX -= m_reach;
@@ -149,16 +198,21 @@ bool SegmentTree::anyNear(const Point3& a, const Point3& b, Visit visit) {
   q.box.maxX += m_reach;
   q.box.maxY += m_reach;
   q.side = m_reach * std::sqrt(q.dx * q.dx + q.dy * q.dy);
-  // The box tests come first here, where they are inlined: most subtrees fail them.
-  return walk([&](int mid) { return m_boxes[mid].meets(q.box) && boxNear(mid, q); },
-              [&](int place) { return m_segmentBoxes[place].meets(q.box) && segmentNear(place, q); },
-              visit);
+  q.looseBox = relative(q.box);
+  q.looseX = a.x - m_originX;
+  q.looseY = a.y - m_originY;
+  return walk(
+      [&](const LooseBoxes& boxes, int s) {
+        return boxMeets(boxes, s, q.looseBox) && boxNear(boxes, s, q);
+      },
+      [&](int place) { return ownBoxMeets(place, q.box) && segmentNear(place, q); }, visit);
 }
 
 template <class Visit>
 void SegmentTree::eachInBox(const PlanBox& box, Visit visit) {
-  walk([&](int mid) { return m_boxes[mid].meets(box); },
-       [&](int place) { return m_segmentBoxes[place].meets(box); },
+  const PlanBox loose = relative(box);
+  walk([&](const LooseBoxes& boxes, int s) { return boxMeets(boxes, s, loose); },
+       [&](int place) { return ownBoxMeets(place, box); },
        [&](int id) {
          visit(id);
          return false;

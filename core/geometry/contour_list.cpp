@@ -5,10 +5,12 @@
 
 namespace trlv {
 
-void* ContourNode::operator new(std::size_t size) { return takeNode(contourNodePool(), size); }
+void* ContourNode::operator new(std::size_t size) {
+  return takeNode(nodePool<sizeof(ContourNode)>(), size);
+}
 
 void ContourNode::operator delete(void* node, std::size_t size) {
-  giveNode(contourNodePool(), node, size);
+  giveNode(nodePool<sizeof(ContourNode)>(), node, size);
 }
 
 ContourNode* newContour(PointNode* points) {

@@ -42,7 +42,7 @@ EdgeGrid::EdgeGrid(const std::vector<Segment>& segments) {
   m_originY = extent.minY;
   m_rows = static_cast<std::int64_t>((extent.maxY - extent.minY) * m_perCell) + 1;
   std::size_t slots = 16;
-  while (slots < 4 * segments.size()) slots *= 2;
+  while (slots < 2 * segments.size()) slots *= 2;
   m_slots.resize(slots);
   m_entries.reserve(3 * segments.size());
   m_fits = true;

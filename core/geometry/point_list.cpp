@@ -8,10 +8,12 @@
 
 namespace trlv {
 
-void* PointNode::operator new(std::size_t size) { return takeNode(pointNodePool(), size); }
+void* PointNode::operator new(std::size_t size) {
+  return takeNode(nodePool<sizeof(PointNode)>(), size);
+}
 
 void PointNode::operator delete(void* node, std::size_t size) {
-  giveNode(pointNodePool(), node, size);
+  giveNode(nodePool<sizeof(PointNode)>(), node, size);
 }
 
 PointNode* newPointNode(double x, double y, double z, std::int32_t edgeCode,

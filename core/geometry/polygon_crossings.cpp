@@ -67,6 +67,23 @@ bool atAnEnd(const Point3& x, const Point3& e1, const Point3& e2) {
   return samePoint(x, e1, false) || samePoint(x, e2, false);
 }
 
+// The point of the segment a-b nearest to p in plan, at a's height.
+Point3 closestOnSegment(const Point3& p, const Point3& a, const Point3& b) {
+  double ux = b.x - a.x, uy = b.y - a.y;
+  double length2 = ux * ux + uy * uy;
+  double s = length2 > 0.0 ? ((p.x - a.x) * ux + (p.y - a.y) * uy) / length2 : 0.0;
+  s = std::clamp(s, 0.0, 1.0);
+  return {a.x + s * ux, a.y + s * uy, a.z};
+}
+
+// planDistanceToSegment(p, a, b) <= distance. A distance is never shorter than either of its
+// legs, so a leg longer than the distance decides without the distance itself.
+bool withinPlanDistance(const Point3& p, const Point3& a, const Point3& b, double distance) {
+  const Point3 c = closestOnSegment(p, a, b);
+  if (std::fabs(p.x - c.x) > distance || std::fabs(p.y - c.y) > distance) return false;
+  return distance2d(p, c) <= distance;
+}
+
 // The meetings of two segments in one plane that the module decides itself: a proper crossing,
 // and each end that lies within drawingTolerance (a distance) of the other segment. The
 // visitor sees each meeting point and stops the search by returning true.
@@ -79,7 +96,7 @@ bool planMeetings(const Point3& a1, const Point3& a2, const Point3& b1, const Po
     const Point3& e = *ends[i];
     const Point3& s1 = i < 2 ? a1 : b1;
     const Point3& s2 = i < 2 ? a2 : b2;
-    if (planDistanceToSegment(e, s1, s2) <= drawingTolerance && visit(e)) return true;
+    if (withinPlanDistance(e, s1, s2, drawingTolerance) && visit(e)) return true;
   }
   return false;
 }
@@ -120,10 +137,10 @@ struct Edge {
 // vertex snapped onto an edge, a little beyond it by round-off, touches.
 bool crossBeyondTolerance(const Edge& a, const Edge& b) {
   if (!properlyCross(*a.from, *a.to, *b.from, *b.to)) return false;
-  return planDistanceToSegment(*a.from, *b.from, *b.to) > drawingTolerance &&
-         planDistanceToSegment(*a.to, *b.from, *b.to) > drawingTolerance &&
-         planDistanceToSegment(*b.from, *a.from, *a.to) > drawingTolerance &&
-         planDistanceToSegment(*b.to, *a.from, *a.to) > drawingTolerance;
+  return !withinPlanDistance(*a.from, *b.from, *b.to, drawingTolerance) &&
+         !withinPlanDistance(*a.to, *b.from, *b.to, drawingTolerance) &&
+         !withinPlanDistance(*b.from, *a.from, *a.to, drawingTolerance) &&
+         !withinPlanDistance(*b.to, *a.from, *a.to, drawingTolerance);
 }
 
 // One segment lies wholly on one side of the other's line, farther than twice the reach of
@@ -157,11 +174,7 @@ double meetingSearchReach() {
 }
 
 double planDistanceToSegment(const Point3& p, const Point3& a, const Point3& b) {
-  double ux = b.x - a.x, uy = b.y - a.y;
-  double length2 = ux * ux + uy * uy;
-  double s = length2 > 0.0 ? ((p.x - a.x) * ux + (p.y - a.y) * uy) / length2 : 0.0;
-  s = std::clamp(s, 0.0, 1.0);
-  return distance2d(p, {a.x + s * ux, a.y + s * uy, a.z});
+  return distance2d(p, closestOnSegment(p, a, b));
 }
 
 bool contoursCross(ContourNode* contours) {

@@ -51,68 +51,70 @@ SegmentTree::SegmentTree(const std::vector<Segment>& segments, double reach) : m
     m_originX = all.minX + 0.5 * (all.maxX - all.minX);
     m_originY = all.minY + 0.5 * (all.maxY - all.minY);
   }
-  m_idAt.resize(n);
-  std::vector<double> sumX(n), sumY(n);
-  for (int i = 0; i < n; ++i) {
-    m_idAt[i] = i;
-    sumX[i] = segments[i].a.x + segments[i].b.x;
-    sumY[i] = segments[i].a.y + segments[i].b.y;
-  }
-  m_ends.resize(n);
+  std::vector<Centre> centres(n);
   for (int i = 0; i < n; ++i)
-    m_ends[i] = {segments[i].a.x, segments[i].a.y, segments[i].b.x, segments[i].b.y};
-  m_leafNode.resize(n);
-  m_leafSlot.resize(n);
-  m_inside.assign(n, 1);
+    centres[i] = {segments[i].a.x + segments[i].b.x, segments[i].a.y + segments[i].b.y, i};
   if (n > 0) {
     m_nodes.reserve(n / 2 + 1);
     PlanBox box;
-    build(0, n, -1, 0, sumX, sumY, box);
+    build(0, n, -1, 0, segments, centres, box);
   }
-  // The ends by place, where the leaves read them.
-  std::vector<Ends> byId(std::move(m_ends));
-  m_ends.resize(n);
+  placeSegments(segments, centres);
+}
+
+// The segments by place, where the leaves read them, and where each place's leaf hangs.
+void SegmentTree::placeSegments(const std::vector<Segment>& segments,
+                                const std::vector<Centre>& centres) {
+  const int n = static_cast<int>(segments.size());
+  m_places.resize(n);
   m_placeOf.resize(n);
   for (int place = 0; place < n; ++place) {
-    m_ends[place] = byId[m_idAt[place]];
-    m_placeOf[m_idAt[place]] = place;
+    const int id = centres[place].id;
+    const Segment& s = segments[id];
+    m_places[place] = {{s.a.x, s.a.y, s.b.x, s.b.y}, id, -1, 0, true};
+    m_placeOf[id] = place;
   }
   for (const Node& node : m_nodes)
     for (int s = 0; s < kWidth; ++s)
       for (int place = node.first[s]; place < node.first[s] + node.leaf[s]; ++place) {
-        m_leafNode[place] = static_cast<int>(&node - m_nodes.data());
-        m_leafSlot[place] = static_cast<char>(s);
+        m_places[place].leafNode = static_cast<int>(&node - m_nodes.data());
+        m_places[place].leafSlot = static_cast<std::int8_t>(s);
       }
 }
 
-// Orders the places so that [lo, mid) and [mid, hi) split at the median of the segments'
-// midpoints (twice them: sumX, sumY by id) across the wider side of their extent.
-void SegmentTree::splitAtMedian(int lo, int hi, const std::vector<double>& sumX,
-                                const std::vector<double>& sumY) {
-  PlanBox centres;
-  for (int i = lo; i < hi; ++i) centres.add({sumX[m_idAt[i]], sumY[m_idAt[i]], 0.0});
-  const std::vector<double>& key =
-      centres.maxX - centres.minX >= centres.maxY - centres.minY ? sumX : sumY;
-  auto first = m_idAt.begin();
-  std::nth_element(first + lo, first + (lo + hi) / 2, first + hi,
-                   [&key](int a, int b) { return key[a] < key[b]; });
+// Orders the centres so that [lo, mid) and [mid, hi) split at their median across the wider
+// side of their extent.
+void SegmentTree::splitAtMedian(int lo, int hi, std::vector<Centre>& centres) {
+  double minX = centres[lo].x, maxX = minX, minY = centres[lo].y, maxY = minY;
+  for (int i = lo + 1; i < hi; ++i) {
+    minX = std::min(minX, centres[i].x);
+    maxX = std::max(maxX, centres[i].x);
+    minY = std::min(minY, centres[i].y);
+    maxY = std::max(maxY, centres[i].y);
+  }
+  auto first = centres.begin() + lo, mid = centres.begin() + (lo + hi) / 2,
+       last = centres.begin() + hi;
+  if (maxX - minX >= maxY - minY)
+    std::nth_element(first, mid, last, [](const Centre& a, const Centre& b) { return a.x < b.x; });
+  else
+    std::nth_element(first, mid, last, [](const Centre& a, const Centre& b) { return a.y < b.y; });
 }
 
 // A node over the places [lo, hi), hung in the parent's slot; returns its index, and the box
 // of its segments in box. Its four children are the quarters of two median splits, or one
 // leaf when the places fit in one.
-int SegmentTree::build(int lo, int hi, int parent, int slot, const std::vector<double>& sumX,
-                       const std::vector<double>& sumY, PlanBox& box) {
+int SegmentTree::build(int lo, int hi, int parent, int slot, const std::vector<Segment>& segments,
+                       std::vector<Centre>& centres, PlanBox& box) {
   const int index = static_cast<int>(m_nodes.size());
   m_nodes.push_back({});
   m_nodes[index].parent = parent;
   m_nodes[index].slot = slot;
   Range quarters[kWidth] = {{lo, hi}, {hi, hi}, {hi, hi}, {hi, hi}};
   if (hi - lo > kLeafSize) {
-    splitAtMedian(lo, hi, sumX, sumY);
+    splitAtMedian(lo, hi, centres);
     const int mid = (lo + hi) / 2;
-    splitAtMedian(lo, mid, sumX, sumY);
-    splitAtMedian(mid, hi, sumX, sumY);
+    splitAtMedian(lo, mid, centres);
+    splitAtMedian(mid, hi, centres);
     quarters[0] = {lo, (lo + mid) / 2};
     quarters[1] = {(lo + mid) / 2, mid};
     quarters[2] = {mid, (mid + hi) / 2};
@@ -124,11 +126,11 @@ int SegmentTree::build(int lo, int hi, int parent, int slot, const std::vector<d
     int child = from;
     PlanBox childBox;
     if (size > kLeafSize)
-      child = build(from, to, index, s, sumX, sumY, childBox);
+      child = build(from, to, index, s, segments, centres, childBox);
     else
-      childBox = boxOfPlaces(from, to);
+      childBox = boxOfPlaces(from, to, segments, centres);
     Node& node = m_nodes[index];
-    node.live[s] = size;
+    node.live[s] = size > kLeafSize ? nonEmptyChildren(m_nodes[child]) : size;
     node.first[s] = child;
     node.leaf[s] = size > kLeafSize ? 0 : size;
     setBox(node, s, childBox);
@@ -139,14 +141,20 @@ int SegmentTree::build(int lo, int hi, int parent, int slot, const std::vector<d
   return index;
 }
 
-PlanBox SegmentTree::boxOfPlaces(int lo, int hi) const {
+PlanBox SegmentTree::boxOfPlaces(int lo, int hi, const std::vector<Segment>& segments,
+                                 const std::vector<Centre>& centres) {
   PlanBox box;
   for (int i = lo; i < hi; ++i) {
-    const Ends& e = m_ends[m_idAt[i]];
-    box.add({e.ax, e.ay, 0.0});
-    box.add({e.bx, e.by, 0.0});
+    box.add(segments[centres[i].id].a);
+    box.add(segments[centres[i].id].b);
   }
   return box;
+}
+
+int SegmentTree::nonEmptyChildren(const Node& node) {
+  int count = 0;
+  for (int s = 0; s < kWidth; ++s) count += node.live[s] != 0 ? 1 : 0;
+  return count;
 }
 
 void SegmentTree::setBox(Node& node, int slot, const PlanBox& box) {
@@ -195,25 +203,33 @@ PlanBox SegmentTree::relative(const PlanBox& box) const {
 }
 
 void SegmentTree::erase(int id) {
-  const int place = m_placeOf[id];
-  if (m_inside[place] == 0) return;
-  m_inside[place] = 0;
-  for (int node = m_leafNode[place], slot = m_leafSlot[place]; node >= 0;) {
-    --m_nodes[node].live[slot];
+  Place& place = m_places[m_placeOf[id]];
+  if (!place.inside) return;
+  place.inside = false;
+  // Up only as far as a child empties.
+  for (int node = place.leafNode, slot = place.leafSlot;
+       node >= 0 && --m_nodes[node].live[slot] == 0;) {
     slot = m_nodes[node].slot;
     node = m_nodes[node].parent;
   }
 }
 
 // The boxes of every subtree holding the place widen to hold a-b, from its leaf up to the
-// first that held it already (the boxes above hold that one).
+// first that held it already (the boxes above hold that one). An end the segment had already
+// is held: the ear cutting keeps the start of the edge it replaces.
 void SegmentTree::replace(int id, const Point3& a, const Point3& b) {
-  const int place = m_placeOf[id];
-  m_ends[place] = {a.x, a.y, b.x, b.y};
-  for (int node = m_leafNode[place], slot = m_leafSlot[place]; node >= 0;) {
+  Place& place = m_places[m_placeOf[id]];
+  const Ends was = place.ends;
+  place.ends = {a.x, a.y, b.x, b.y};
+  auto held = [&was](double x, double y) {
+    return (x == was.ax && y == was.ay) || (x == was.bx && y == was.by);
+  };
+  const bool holdsA = held(a.x, a.y), holdsB = held(b.x, b.y);
+  for (int node = place.leafNode, slot = place.leafSlot; node >= 0;) {
     Node& n = m_nodes[node];
-    const bool widerAtA = widenBox(n, slot, a.x, a.y);
-    if (!widenBox(n, slot, b.x, b.y) && !widerAtA) return;
+    const bool widerAtA = !holdsA && widenBox(n, slot, a.x, a.y);
+    const bool widerAtB = !holdsB && widenBox(n, slot, b.x, b.y);
+    if (!widerAtA && !widerAtB) return;
     slot = n.slot;
     node = n.parent;
   }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/geometry/point3.h"
@@ -70,7 +71,7 @@ class SegmentTree {
   };
   struct Node {
     LooseBoxes boxes;
-    int live[kWidth];   // segments still in each child; 0 also for a missing child
+    int live[kWidth];   // a leaf's segments still in, a node's children not empty; 0 when none
     int first[kWidth];  // the child node, or the first place of a leaf's segments
     int leaf[kWidth];   // the segments of a leaf child; 0 for a child node
     int parent;         // -1 for the root
@@ -85,11 +86,18 @@ class SegmentTree {
   struct Range {
     int lo, hi;
   };
-  int build(int lo, int hi, int parent, int slot, const std::vector<double>& sumX,
-            const std::vector<double>& sumY, PlanBox& box);
-  void splitAtMedian(int lo, int hi, const std::vector<double>& sumX,
-                     const std::vector<double>& sumY);
-  PlanBox boxOfPlaces(int lo, int hi) const;
+  // Twice a segment's midpoint, by which the tree is ordered.
+  struct Centre {
+    double x, y;
+    int id;
+  };
+  int build(int lo, int hi, int parent, int slot, const std::vector<Segment>& segments,
+            std::vector<Centre>& centres, PlanBox& box);
+  void placeSegments(const std::vector<Segment>& segments, const std::vector<Centre>& centres);
+  static void splitAtMedian(int lo, int hi, std::vector<Centre>& centres);
+  static int nonEmptyChildren(const Node& node);
+  static PlanBox boxOfPlaces(int lo, int hi, const std::vector<Segment>& segments,
+                             const std::vector<Centre>& centres);
   void setBox(Node& node, int slot, const PlanBox& box);
   bool widenBox(Node& node, int slot, double x, double y);
   // The box relative to the origin.
@@ -110,12 +118,16 @@ class SegmentTree {
   double m_reach = 0.0;
   double m_originX = 0.0, m_originY = 0.0;
   std::vector<Node> m_nodes;     // the root first
-  std::vector<Ends> m_ends;      // by place: a leaf's segments are contiguous
-  std::vector<int> m_idAt;       // by place
-  std::vector<int> m_placeOf;    // by id
-  std::vector<int> m_leafNode;   // by place: the node holding its leaf, and the slot there
-  std::vector<char> m_leafSlot;  // by place
-  std::vector<char> m_inside;    // by place
+  // A segment where a leaf reads it: a leaf's segments are contiguous.
+  struct Place {
+    Ends ends;
+    int id;
+    int leafNode;  // the node holding its leaf, and the slot there
+    std::int8_t leafSlot;
+    bool inside;
+  };
+  std::vector<Place> m_places;
+  std::vector<int> m_placeOf;  // by id
   std::vector<int> m_stack;
 };
 
@@ -154,7 +166,7 @@ inline bool SegmentTree::boxNear(const LooseBoxes& b, int s, const Query& q) {
 
 // Neither the segment nor the query lies beyond the reach on one side of the other's line.
 inline bool SegmentTree::segmentNear(int place, const Query& q) const {
-  const Ends& s = m_ends[place];
+  const Ends& s = m_places[place].ends;
   if (beyondOneSide(s.ax, s.ay, s.bx, s.by, q.ax, q.ay, q.dx, q.dy, q.side)) return false;
   double dx = s.bx - s.ax, dy = s.by - s.ay;
   return !beyondOneSide(q.ax, q.ay, q.bx, q.by, s.ax, s.ay, dx, dy,
@@ -176,14 +188,14 @@ bool SegmentTree::walk(Enter enter, Take take, Visit visit) {
         continue;
       }
       for (int place = node.first[s], end = place + node.leaf[s]; place < end; ++place)
-        if (m_inside[place] != 0 && take(place) && visit(m_idAt[place])) return true;
+        if (m_places[place].inside && take(place) && visit(m_places[place].id)) return true;
     }
   }
   return false;
 }
 
 inline bool SegmentTree::ownBoxMeets(int place, const PlanBox& box) const {
-  const Ends& s = m_ends[place];
+  const Ends& s = m_places[place].ends;
   return !(std::min(s.ax, s.bx) > box.maxX || box.minX > std::max(s.ax, s.bx) ||
            std::min(s.ay, s.by) > box.maxY || box.minY > std::max(s.ay, s.by));
 }

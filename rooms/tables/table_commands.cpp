@@ -20,7 +20,6 @@ namespace trlv {
 namespace {
 
 constexpr const char* kNotATable = "\nThe selected object is not a room tab";
-constexpr const char* kNotALabel = "\nThe selected object is not a room label";
 constexpr std::size_t kTableNameChars = 260;
 
 // A picked header; nullopt when the pick ended.
@@ -31,8 +30,6 @@ std::optional<RoomTableHeader> pickHeader(const char* prompt, ads_name picked) {
   }
   return std::nullopt;
 }
-
-
 
 // The answer at the rename prompt; nullopt when nothing is to change.
 std::optional<std::string> askNewTableName(const std::string& current) {

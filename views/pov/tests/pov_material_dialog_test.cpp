@@ -95,13 +95,13 @@ TEST_F(PovMaterialDialog, OpensUnderTheRootOnTheFirstLayerAndCancelWritesNothing
   const char* shown[] = {
       "[dialog 318 \"Attach material for rendering (POV-Ray)\"]\n",
       "  1021 tree\n      \"All layers\"\n        \"Walls\"\n          \"Outer\"\n        \"Roofs\"\n",
-      "  1385 listview (7 rows) | Layer | Material | Scale |\n"
-      "      0 | **Walls |  | 0.00 | paints: fill (0,20)-(226,36) #FFFFFF; text (2,20)-(80,36) \"**Walls\" #000000\n"
-      "    * 1 | 3DWALLS | Facing brick | 1.00 | paints: fill (0,36)-(226,52) #0078D7; text (2,36)-(80,52) "
-      "\"3DWALLS\" #FFFFFF; text (82,36)-(190,52) \"Facing brick\" #FFFFFF; text (192,36)-(226,52) \"1.00\" #FFFFFF\n",
+      ("  1385 listview (7 rows) | Layer | Material | Scale |\n"
+       "      0 | **Walls |  | 0.00 | paints: fill (0,20)-(226,36) #FFFFFF; text (2,20)-(80,36) \"**Walls\" #000000\n"
+       "    * 1 | 3DWALLS | Facing brick | 1.00 | paints: fill (0,36)-(226,52) #0078D7; text (2,36)-(80,52) "
+       "\"3DWALLS\" #FFFFFF; text (82,36)-(190,52) \"Facing brick\" #FFFFFF; text (192,36)-(226,52) \"1.00\" #FFFFFF\n"),
       "  1403 tree\n      \"All materials\"\n        \"Masonry\"\n        \"Roofs\"\n",
-      "  1002 list (5 rows)\n      0 \"**Masonry\"\n      1 \"Facing brick\"\n      2 \"Stone blocks\"\n"
-      "      3 \"**Roofs\"\n      4 \"Clay tiles\"\n",
+      ("  1002 list (5 rows)\n      0 \"**Masonry\"\n      1 \"Facing brick\"\n      2 \"Stone blocks\"\n"
+       "      3 \"**Roofs\"\n      4 \"Clay tiles\"\n"),
       "  1358 picture bitmap none\n",
       "  1405 button \"Add\" (disabled)\n  1406 button \"Remove layer\" (disabled)\n",
   };

@@ -21,6 +21,7 @@ void NodePool::openNewSlab() {
   void* memory = std::aligned_alloc(kSlabSize, kSlabSize);
   if (memory == nullptr) throw std::bad_alloc();
   ++m_slabs;
+  ++m_emptySlabs;
   link(new (memory) Slab);
 }
 
@@ -37,12 +38,11 @@ void NodePool::unlink(Slab* slab) {
   if (slab->prev != nullptr) slab->prev->next = slab->next;
   if (slab->next != nullptr) slab->next->prev = slab->prev;
   if (m_open == slab) m_open = slab->next;
-  if (m_empty == slab) m_empty = nullptr;
 }
 
 void NodePool::emptied(Slab* slab) {
-  if (m_empty == nullptr) {
-    m_empty = slab;
+  if (m_emptySlabs < kKeptEmpty) {
+    ++m_emptySlabs;
     return;
   }
   unlink(slab);

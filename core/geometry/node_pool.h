@@ -1,9 +1,9 @@
 // Cells of one size for the library's list nodes, carved from slabs of 64 KiB. A polygon of a
 // hundred thousand points makes several hundred thousand nodes on its way to triangles, and
 // the general heap spends more time on them than the geometry does. A slab whose cells are
-// all free again goes back to the heap (one empty slab is kept, so that a list made and freed
-// at a slab's edge does not fetch and return a slab each time): a large list leaves no memory
-// behind. Not for use from more than one thread.
+// all free again goes back to the heap once a few empty ones are kept (so that lists made and
+// freed over and over do not fetch and return the same slabs each time): a large list leaves
+// no more than those behind. Not for use from more than one thread.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,9 @@ class NodePool {
   bool holds(std::size_t size) const { return size <= m_cellSize; }
   // The slabs held (for the tests of the pool).
   int slabs() const { return m_slabs; }
+
+  // Empty slabs kept at most: a megabyte.
+  static constexpr int kKeptEmpty = 16;
 
  private:
   static constexpr std::size_t kSlabSize = 64 * 1024;
@@ -53,8 +56,8 @@ class NodePool {
 
   std::size_t m_cellSize;
   int m_perSlab;
-  Slab* m_open = nullptr;   // slabs with a free cell, most recently freed into first
-  Slab* m_empty = nullptr;  // the one empty slab kept, also among the open ones
+  Slab* m_open = nullptr;  // slabs with a free cell, most recently freed into first
+  int m_emptySlabs = 0;    // open slabs with no cell in use
   int m_slabs = 0;
 };
 
@@ -69,7 +72,7 @@ void* NodePool::take() {
     cell = reinterpret_cast<char*>(slab) + roundUp(sizeof(Slab)) +
            static_cast<std::size_t>(slab->carved++) * m_cellSize;
   }
-  if (slab->used++ == 0 && m_empty == slab) m_empty = nullptr;
+  if (slab->used++ == 0) --m_emptySlabs;
   if (slab->used == m_perSlab) unlink(slab);
   return cell;
 }

@@ -1,5 +1,5 @@
 // The node pool: distinct, aligned, writable cells; cells given back are handed out again;
-// slabs whose cells are all free go back to the heap but one.
+// slabs whose cells are all free go back to the heap but a few.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,16 +47,16 @@ TEST(NodePool, CellsAreDistinctAlignedAndKeepWhatIsWritten) {
   for (void* c : cells) pool.give(c);
 }
 
-TEST(NodePool, SlabsGoBackWhenAllTheirCellsAreFreeButOne) {
+TEST(NodePool, SlabsGoBackWhenAllTheirCellsAreFreeButAFew) {
   NodePool pool(kCell);
-  std::vector<void*> cells = takeMany(pool, 20000);
+  std::vector<void*> cells = takeMany(pool, 60000);
   const int held = pool.slabs();
-  EXPECT_GE(held, 10);
+  EXPECT_GT(held, NodePool::kKeptEmpty + 10);
   std::shuffle(cells.begin(), cells.end(), std::mt19937(3));
   for (void* c : cells) pool.give(c);
-  EXPECT_EQ(pool.slabs(), 1) << "one empty slab is kept";
-  // Taking again reuses the kept slab first, then fetches new ones as needed.
-  cells = takeMany(pool, 20000);
+  EXPECT_EQ(pool.slabs(), NodePool::kKeptEmpty);
+  // Taking again reuses the kept slabs first, then fetches new ones as needed.
+  cells = takeMany(pool, 60000);
   EXPECT_EQ(pool.slabs(), held);
   for (void* c : cells) pool.give(c);
 }

@@ -70,6 +70,13 @@ Segments scattered(std::mt19937& rng, int n) {
   return s;
 }
 
+// Segments of the scattered kind with a few ends far beyond the range of single precision.
+Segments beyondSinglePrecision(std::mt19937& rng, int n) {
+  Segments s = scattered(rng, n);
+  for (int i = 0; i < n; i += 9) s[i].b = {i % 2 == 0 ? 1e39 : -1e39, s[i].a.y, 0.0};
+  return s;
+}
+
 struct Layout {
   std::string name;
   Segments segments;
@@ -82,6 +89,7 @@ std::vector<Layout> layouts() {
       {"outline", wavyEdges(rng, 600, 0.0)},
       {"outline far from the origin", wavyEdges(rng, 600, 5.0e6)},
       {"scattered", scattered(rng, 700)},
+      {"ends beyond single precision", beyondSinglePrecision(rng, 300)},
       {"all at one point", Segments(40, Segment{o, o})},
       {"five", scattered(rng, 5)},
       {"one", scattered(rng, 1)},

@@ -80,6 +80,17 @@ class DwgStreamFiler : public AcDbDwgFiler {
   // A string as readString reads it, without a copy when it is filed by its index: then
   // *shared is the table's text (it lives as long as the table), else null and *value the text.
   Acad::ErrorStatus readSharedString(const std::string** shared, std::string* value);
+  // A group of a DXF group list: its code and the type of its value (acdbGroupCodeToType).
+  struct GroupCode {
+    short code;
+    int type;
+  };
+  // The values of a DXF group list that writeGroupsToDwg filed, into nodes (one per code, of
+  // that code), ids as entity names. A string of the string table is pointed at; one written
+  // out is held in texts, which takes room for the list's groups at its first one. The group
+  // lists of a drawing are most of its values: they are read here without a call per value.
+  Acad::ErrorStatus readGroupValues(std::span<const GroupCode> codes, resbuf* nodes,
+                                    std::vector<std::string>& texts);
   Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
   Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
   Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;

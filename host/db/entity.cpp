@@ -42,7 +42,21 @@ bool isValidLineWeight(int weight) {
 
 }  // namespace trlvhost
 
-AcDbEntity::AcDbEntity() = default;
+namespace {
+
+// The names every entity starts with, pooled once: a drawing makes many entities.
+const trlvhost::PooledName& defaultLayerName() {
+  static const trlvhost::PooledName name("0");
+  return name;
+}
+const trlvhost::PooledName& defaultLinetypeName() {
+  static const trlvhost::PooledName name("BYLAYER");
+  return name;
+}
+
+}  // namespace
+
+AcDbEntity::AcDbEntity() : m_layer(defaultLayerName()), m_linetype(defaultLinetypeName()) {}
 
 const char* AcDbEntity::layer() const {
   assertReadEnabled();

@@ -2,9 +2,9 @@
 // DXF and the host's binary drawing, as the entity count grows from 10,000 to 1,000,000.
 // Counters, for the saves and the opens: the file's size, the peak of resident memory above
 // what the process held before the step (the kernel's high-water mark, reset for each run)
-// and that peak per entity. The
-// opening of a DXF file is timed against a parse-only DXF library that keeps nothing
-// ("vs_dxflib", its time over the library's), the binary drawing against the DXF ("vs_dxf").
+// and that peak per entity. The opening of a DXF file is timed against a parse-only DXF
+// library that keeps nothing ("vs_dxflib", its time over the library's), the binary drawing
+// against the DXF ("vs_dxf").
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>

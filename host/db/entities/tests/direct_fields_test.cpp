@@ -214,14 +214,21 @@ TEST_F(DirectFieldsTest, PaperSpaceEntitiesReadByPlaces) {
 // Changes a written record's groups into another shape.
 using Reshape = void (*)(ResbufPtr& groups);
 
-void dropGroup(ResbufPtr& groups, int code, const char* text = nullptr) {
+// Takes the first group of code (and text) out of the list, for the caller to free or place;
+// null (the test failing) when there is none after the first group.
+resbuf* unlinkGroup(ResbufPtr& groups, int code, const char* text = nullptr) {
   resbuf* previous = nullptr;
   resbuf* found = findGroup(groups.get(), code, text, &previous);
-  ASSERT_NE(found, nullptr);
-  ASSERT_NE(previous, nullptr);
+  EXPECT_NE(found, nullptr);
+  EXPECT_NE(previous, nullptr);
+  if (found == nullptr || previous == nullptr) return nullptr;
   previous->rbnext = found->rbnext;
   found->rbnext = nullptr;
-  acutRelRb(found);
+  return found;
+}
+
+void dropGroup(ResbufPtr& groups, int code, const char* text = nullptr) {
+  acutRelRb(unlinkGroup(groups, code, text));
 }
 
 void setPoint(ResbufPtr& groups, int code, double x, double y, double z) {
@@ -241,12 +248,7 @@ void setText(ResbufPtr& groups, int code, const char* from, const char* to) {
 
 // Moves the group of code to the end of the list.
 void moveToEnd(ResbufPtr& groups, int code) {
-  resbuf* previous = nullptr;
-  resbuf* found = findGroup(groups.get(), code, nullptr, &previous);
-  ASSERT_NE(found, nullptr);
-  ASSERT_NE(previous, nullptr);
-  previous->rbnext = found->rbnext;
-  found->rbnext = nullptr;
+  resbuf* found = unlinkGroup(groups, code);
   resbuf* last = groups.get();
   while (last->rbnext != nullptr) last = last->rbnext;
   last->rbnext = found;
@@ -307,7 +309,7 @@ TEST_F(DirectFieldsTest, RecordsOfAnotherShapeGoToTheGroupReading) {
     std::unique_ptr<AcDbEntity> original = make(c.make);
     ResbufPtr groups = completeGroups(*original, &db);
     c.reshape(groups);
-    if (HasFatalFailure()) return;
+    if (HasFailure()) return;
     std::unique_ptr<AcDbEntity> untouched = freshOf(*original);
     ResbufPtr before = completeGroups(*untouched, &db);
     EXPECT_FALSE(trlvhost::DirectFields::read(*untouched, nodesOf(groups.get()), AcDb::kFileFiler));

@@ -13,7 +13,8 @@
 #include <cstring>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "dbapi.h"
@@ -24,6 +25,10 @@ namespace trlvhost {
 // readers are given the table the file starts with.
 class DwgStringTable {
  public:
+  DwgStringTable() = default;
+  // The index refers to the table's own texts.
+  DwgStringTable(const DwgStringTable&) = delete;
+  DwgStringTable& operator=(const DwgStringTable&) = delete;
   // The index of text, entered at the end when it is new.
   std::uint64_t enter(const std::string& text);
   // Appends text (a table being read), even when it is there already (enter then gives the
@@ -37,8 +42,25 @@ class DwgStringTable {
   const std::vector<std::string>& texts() const { return m_texts; }
 
  private:
+  // The places of texts in m_texts, hashed and compared by the texts they name, so that the
+  // index of a large file's table holds no text a second time.
+  struct ByText {
+    using is_transparent = void;
+    const std::vector<std::string>* texts;
+    std::string_view of(std::uint64_t index) const { return (*texts)[index]; }
+    std::string_view of(std::string_view text) const { return text; }
+  };
+  struct TextHash : ByText {
+    template <class Key>
+    std::size_t operator()(const Key& key) const { return std::hash<std::string_view>()(of(key)); }
+  };
+  struct TextEqual : ByText {
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return of(a) == of(b); }
+  };
+
   std::vector<std::string> m_texts;
-  std::unordered_map<std::string, std::uint64_t> m_index;
+  std::unordered_set<std::uint64_t, TextHash, TextEqual> m_index{0, TextHash{{&m_texts}}, TextEqual{{&m_texts}}};
   std::size_t m_indexed = 0;  // m_texts before this are in m_index
 };
 

@@ -191,7 +191,7 @@ Acad::ErrorStatus DwgStreamFiler::putId(Tag tag, const AcDbObjectId& id) {
 
 // Ids are resolved in the filer's database; a handle not seen yet becomes a forward
 // reference that the object filling it later completes.
-Acad::ErrorStatus DwgStreamFiler::getId(Tag tag, AcDbObjectId* id) {
+inline Acad::ErrorStatus DwgStreamFiler::getId(Tag tag, AcDbObjectId* id) {
   *id = AcDbObjectId();
   std::uint64_t bits;
   if (getVarint(tag, bits) != Acad::eOk) return m_status;
@@ -235,14 +235,7 @@ Acad::ErrorStatus DwgStreamFiler::readUInt32(std::uint32_t* value) { return getI
 
 Acad::ErrorStatus DwgStreamFiler::readDouble(double* value) { return getDoubles(Tag::Double, value, 1); }
 
-Acad::ErrorStatus DwgStreamFiler::readString(std::string* value) {
-  const std::string* shared = nullptr;
-  if (readSharedString(&shared, value) != Acad::eOk) return m_status;
-  if (shared != nullptr) *value = *shared;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, std::string* value) {
+inline Acad::ErrorStatus DwgStreamFiler::getString(const std::string** shared, std::string* value) {
   *shared = nullptr;
   value->clear();
   std::uint8_t variant;
@@ -259,6 +252,17 @@ Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, s
   return Acad::eOk;
 }
 
+Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, std::string* value) {
+  return getString(shared, value);
+}
+
+Acad::ErrorStatus DwgStreamFiler::readString(std::string* value) {
+  const std::string* shared = nullptr;
+  if (getString(&shared, value) != Acad::eOk) return m_status;
+  if (shared != nullptr) *value = *shared;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus DwgStreamFiler::readGroupValues(std::span<const GroupCode> codes, resbuf* nodes,
                                                   std::vector<std::string>& texts) {
   static constexpr Tag kIdTags[] = {Tag::SoftPointer, Tag::HardPointer, Tag::SoftOwnership,
@@ -269,7 +273,7 @@ Acad::ErrorStatus DwgStreamFiler::readGroupValues(std::span<const GroupCode> cod
       case RTSTR: {
         const std::string* text = nullptr;
         std::string written;
-        if (readSharedString(&text, &written) != Acad::eOk) break;
+        if (getString(&text, &written) != Acad::eOk) break;
         if (text == nullptr) {
           if (texts.capacity() == 0) texts.reserve(codes.size());
           text = &texts.emplace_back(std::move(written));

@@ -172,6 +172,7 @@ class DwgStreamFiler : public AcDbDwgFiler {
   Acad::ErrorStatus getInteger(Tag tag, Int* value);
   Acad::ErrorStatus putId(Tag tag, const AcDbObjectId& id);
   Acad::ErrorStatus getId(Tag tag, AcDbObjectId* id);
+  Acad::ErrorStatus getString(const std::string** shared, std::string* value);
   Acad::ErrorStatus fail(Acad::ErrorStatus es) { return m_status = es; }
   bool takeByte(std::uint8_t& byte) {
     if (m_next == m_end) return getBytes(&byte, 1);

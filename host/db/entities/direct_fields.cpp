@@ -36,6 +36,13 @@ const char* nameOf(const resbuf* item) {
   return item->resval.rstring;
 }
 
+// The pooled name of text. Pooling looks a name up; the entities of a drawing share a few
+// names, mostly in runs, so the last one (last) is kept.
+const PooledName& pooled(const char* text, PooledName& last) {
+  if (std::strcmp(last.c_str(), text) != 0) last = text;
+  return last;
+}
+
 }  // namespace
 
 bool DirectFields::EntityHead::take(GroupCursor& at) {
@@ -65,10 +72,11 @@ bool DirectFields::EntityHead::take(GroupCursor& at) {
 // As AcDbObject::dxfInFields and AcDbEntity::dxfInFields assign them.
 void DirectFields::assign(AcDbEntity& entity, const EntityHead& head, AcDb::FilerType type) {
   if (restoresOwner(type)) entity.m_owner = head.owner;
-  // Pooling a name looks it up; most entities keep the name they were made with.
-  if (std::strcmp(entity.m_layer.c_str(), head.layer) != 0) entity.m_layer = head.layer;
+  thread_local PooledName lastLayer("0");
+  thread_local PooledName lastLinetype("BYLAYER");
+  entity.m_layer = pooled(head.layer, lastLayer);
   entity.m_layerId = AcDbObjectId();
-  if (std::strcmp(entity.m_linetype.c_str(), head.linetype) != 0) entity.m_linetype = head.linetype;
+  entity.m_linetype = pooled(head.linetype, lastLinetype);
   entity.m_linetypeId = AcDbObjectId();
   entity.m_color = head.color;
   if (head.trueColor) entity.m_trueColor = head.trueColor;

@@ -213,7 +213,7 @@ Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
   Acad::ErrorStatus es = readString(filer, stream, &shared, written);
   if (es != Acad::eOk) return es;
   const std::string& shape = shared != nullptr ? *shared : written;
-  if (shape.empty()) return Acad::eOk;  // most objects have no extended data
+  if (shape.empty()) return Acad::eOk;  // an empty list: the extended data of most objects
   block.reserve(shape.size());
   const std::vector<GroupCode>* codes = stream != nullptr ? decodedShape(shape) : nullptr;
   if (codes != nullptr) {

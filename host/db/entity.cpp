@@ -239,8 +239,11 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   return trlvhost::dwgOutThroughDxf(*this, filer);
 }
 
+// A DWG record holds every group of the entity: one without a true colour files no 420
+// group, so an entity read back over (an undo) loses the true colour it had taken since.
 Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled(false, false);
+  m_trueColor.reset();
   return trlvhost::dwgInThroughDxf(*this, filer);
 }
 

@@ -1,9 +1,10 @@
 // Saving and opening a drawing of lines, arcs and texts (a third each) in the two file formats,
 // DXF and the host's binary drawing, as the entity count grows from 10,000 to 1,000,000.
-// Counters: the file's size, the peak of resident memory above what the process held before
-// the step (the kernel's high-water mark, reset for each run) and that peak per entity. The
-// opening of a DXF file is timed against a parse-only DXF library that keeps nothing
-// ("vs_dxflib", its time over the library's), the binary drawing against the DXF ("vs_dxf").
+// Counters, for the saves and the opens: the file's size, the peak of resident memory above
+// what the process held before the step (the kernel's high-water mark, reset for each run)
+// and that peak per entity. The opening of a DXF file is timed against a parse-only DXF
+// library that keeps nothing ("vs_dxflib", its time over the library's), the binary drawing
+// against the DXF ("vs_dxf").
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -113,6 +114,7 @@ void BM_SaveDrawing(benchmark::State& state, Format format) {
   }
   state.counters["file_MB"] = std::filesystem::file_size(path) / 1e6;
   state.counters["peak_MB"] = peak / 1e6;
+  state.counters["bytes_per_entity"] = peak / count;
   state.counters["entities"] = count;
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "db/database_store.h"
+#include "db/dxf_groups_dwg.h"
 
 namespace trlvhost {
 
@@ -190,7 +191,7 @@ Acad::ErrorStatus DwgStreamFiler::putId(Tag tag, const AcDbObjectId& id) {
 
 // Ids are resolved in the filer's database; a handle not seen yet becomes a forward
 // reference that the object filling it later completes.
-Acad::ErrorStatus DwgStreamFiler::getId(Tag tag, AcDbObjectId* id) {
+inline Acad::ErrorStatus DwgStreamFiler::getId(Tag tag, AcDbObjectId* id) {
   *id = AcDbObjectId();
   std::uint64_t bits;
   if (getVarint(tag, bits) != Acad::eOk) return m_status;
@@ -234,14 +235,7 @@ Acad::ErrorStatus DwgStreamFiler::readUInt32(std::uint32_t* value) { return getI
 
 Acad::ErrorStatus DwgStreamFiler::readDouble(double* value) { return getDoubles(Tag::Double, value, 1); }
 
-Acad::ErrorStatus DwgStreamFiler::readString(std::string* value) {
-  const std::string* shared = nullptr;
-  if (readSharedString(&shared, value) != Acad::eOk) return m_status;
-  if (shared != nullptr) *value = *shared;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, std::string* value) {
+inline Acad::ErrorStatus DwgStreamFiler::getString(const std::string** shared, std::string* value) {
   *shared = nullptr;
   value->clear();
   std::uint8_t variant;
@@ -256,6 +250,52 @@ Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, s
   value->resize(number);
   if (number > 0 && !take(value->data(), number)) return fail(Acad::eEndOfFile);
   return Acad::eOk;
+}
+
+Acad::ErrorStatus DwgStreamFiler::readSharedString(const std::string** shared, std::string* value) {
+  return getString(shared, value);
+}
+
+Acad::ErrorStatus DwgStreamFiler::readString(std::string* value) {
+  const std::string* shared = nullptr;
+  if (getString(&shared, value) != Acad::eOk) return m_status;
+  if (shared != nullptr) *value = *shared;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus DwgStreamFiler::readGroupValues(std::span<const GroupCode> codes, resbuf* nodes,
+                                                  std::vector<std::string>& texts) {
+  static constexpr Tag kIdTags[] = {Tag::SoftPointer, Tag::HardPointer, Tag::SoftOwnership,
+                                    Tag::HardOwnership};
+  for (std::size_t i = 0; i < codes.size() && m_status == Acad::eOk; ++i) {
+    resbuf& rb = nodes[i];
+    switch (codes[i].type) {
+      case RTSTR: {
+        const std::string* text = nullptr;
+        std::string written;
+        if (getString(&text, &written) != Acad::eOk) break;
+        if (text == nullptr) {
+          if (texts.capacity() == 0) texts.reserve(codes.size());
+          text = &texts.emplace_back(std::move(written));
+        }
+        // Group lists are read, never written, through their strings.
+        rb.resval.rstring = const_cast<char*>(text->c_str());
+        break;
+      }
+      case RTREAL: getDoubles(Tag::Double, &rb.resval.rreal, 1); break;
+      case RT3DPOINT: getDoubles(Tag::Point3d, rb.resval.rpoint, 3); break;
+      case RTSHORT: getInteger(Tag::Int16, &rb.resval.rint); break;
+      case RTLONG: getInteger(Tag::Int32, &rb.resval.rlong); break;
+      case RTENAME: {
+        AcDbObjectId id;
+        getId(kIdTags[static_cast<int>(idKindOf(rb.restype))], &id);
+        acdbGetAdsName(rb.resval.rlname, id);  // the null id gives the null name
+        break;
+      }
+      default: break;  // a group without a value (-3)
+    }
+  }
+  return m_status;
 }
 
 Acad::ErrorStatus DwgStreamFiler::readPoint2d(AcGePoint2d* value) {

@@ -13,7 +13,8 @@
 #include <cstring>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "dbapi.h"
@@ -24,6 +25,10 @@ namespace trlvhost {
 // readers are given the table the file starts with.
 class DwgStringTable {
  public:
+  DwgStringTable() = default;
+  // The index refers to the table's own texts.
+  DwgStringTable(const DwgStringTable&) = delete;
+  DwgStringTable& operator=(const DwgStringTable&) = delete;
   // The index of text, entered at the end when it is new.
   std::uint64_t enter(const std::string& text);
   // Appends text (a table being read), even when it is there already (enter then gives the
@@ -37,8 +42,25 @@ class DwgStringTable {
   const std::vector<std::string>& texts() const { return m_texts; }
 
  private:
+  // The places of texts in m_texts, hashed and compared by the texts they name, so that the
+  // index of a large file's table holds no text a second time.
+  struct ByText {
+    using is_transparent = void;
+    const std::vector<std::string>* texts;
+    std::string_view of(std::uint64_t index) const { return (*texts)[index]; }
+    std::string_view of(std::string_view text) const { return text; }
+  };
+  struct TextHash : ByText {
+    template <class Key>
+    std::size_t operator()(const Key& key) const { return std::hash<std::string_view>()(of(key)); }
+  };
+  struct TextEqual : ByText {
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return of(a) == of(b); }
+  };
+
   std::vector<std::string> m_texts;
-  std::unordered_map<std::string, std::uint64_t> m_index;
+  std::unordered_set<std::uint64_t, TextHash, TextEqual> m_index{0, TextHash{{&m_texts}}, TextEqual{{&m_texts}}};
   std::size_t m_indexed = 0;  // m_texts before this are in m_index
 };
 
@@ -80,6 +102,17 @@ class DwgStreamFiler : public AcDbDwgFiler {
   // A string as readString reads it, without a copy when it is filed by its index: then
   // *shared is the table's text (it lives as long as the table), else null and *value the text.
   Acad::ErrorStatus readSharedString(const std::string** shared, std::string* value);
+  // A group of a DXF group list: its code and the type of its value (acdbGroupCodeToType).
+  struct GroupCode {
+    short code;
+    int type;
+  };
+  // The values of a DXF group list that writeGroupsToDwg filed, into nodes (one per code, of
+  // that code), ids as entity names. A string of the string table is pointed at; one written
+  // out is held in texts, which takes room for the list's groups at its first one. The group
+  // lists of a drawing are most of its values: they are read here without a call per value.
+  Acad::ErrorStatus readGroupValues(std::span<const GroupCode> codes, resbuf* nodes,
+                                    std::vector<std::string>& texts);
   Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
   Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
   Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;
@@ -139,6 +172,7 @@ class DwgStreamFiler : public AcDbDwgFiler {
   Acad::ErrorStatus getInteger(Tag tag, Int* value);
   Acad::ErrorStatus putId(Tag tag, const AcDbObjectId& id);
   Acad::ErrorStatus getId(Tag tag, AcDbObjectId* id);
+  Acad::ErrorStatus getString(const std::string** shared, std::string* value);
   Acad::ErrorStatus fail(Acad::ErrorStatus es) { return m_status = es; }
   bool takeByte(std::uint8_t& byte) {
     if (m_next == m_end) return getBytes(&byte, 1);

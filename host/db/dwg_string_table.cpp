@@ -5,16 +5,11 @@ namespace trlvhost {
 
 // A table being read is indexed only when a string is entered (readers never do).
 std::uint64_t DwgStringTable::enter(const std::string& text) {
-  while (m_indexed < m_texts.size()) {
-    m_index.try_emplace(m_texts[m_indexed], m_indexed);
-    ++m_indexed;
-  }
-  auto [at, added] = m_index.try_emplace(text, m_texts.size());
-  if (added) {
-    m_texts.push_back(text);
-    m_indexed = m_texts.size();
-  }
-  return at->second;
+  while (m_indexed < m_texts.size()) m_index.insert(m_indexed++);  // a repeated text keeps its first place
+  if (auto found = m_index.find(std::string_view(text)); found != m_index.end()) return *found;
+  m_texts.push_back(text);
+  m_index.insert(m_indexed++);
+  return m_indexed - 1;
 }
 
 }  // namespace trlvhost

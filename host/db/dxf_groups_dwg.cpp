@@ -1,26 +1,21 @@
 // DXF groups through a DWG filer.
 #include "db/dxf_groups_dwg.h"
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "db/dwg_stream_filer.h"
+#include "db/entities/direct_fields.h"
 #include "db/resbuf_dxf_filer.h"
 #include "db/xdata_store.h"
 
 namespace trlvhost {
 namespace {
-
-enum class IdKind { SoftPointer, HardPointer, SoftOwnership, HardOwnership };
-
-IdKind idKindOf(int code) {
-  if (code >= 340 && code <= 349) return IdKind::HardPointer;
-  if (code >= 350 && code <= 359) return IdKind::SoftOwnership;
-  if (code >= 360 && code <= 369) return IdKind::HardOwnership;
-  if (code >= 390 && code <= 399) return IdKind::HardPointer;
-  return IdKind::SoftPointer;
-}
 
 Acad::ErrorStatus writeId(AcDbDwgFiler* filer, int code, const ads_name name) {
   AcDbObjectId id;
@@ -62,11 +57,33 @@ Acad::ErrorStatus writeValue(AcDbDwgFiler* filer, const resbuf& rb) {
 
 // Groups read from a DWG filer, held in one block: the nodes are linked in order and their
 // strings point into the filer's string table or into texts, which never grows past the room
-// reserved for it.
-struct GroupBlock {
-  std::vector<resbuf> nodes;
+// reserved for it. An object's list mostly fits the block's own room; a longer one takes
+// room on the heap.
+class GroupBlock {
+ public:
+  // Room for count nodes at most.
+  void reserve(std::size_t count) {
+    if (count > m_local.size()) m_heap = std::make_unique<resbuf[]>(count);
+    m_nodes = count > m_local.size() ? m_heap.get() : m_local.data();
+  }
+  // A new zeroed node of code, linked after the last.
+  resbuf& append(short code) {
+    resbuf& rb = m_nodes[m_count] = resbuf{};
+    rb.restype = code;
+    if (m_count > 0) m_nodes[m_count - 1].rbnext = &rb;
+    ++m_count;
+    return rb;
+  }
+  const resbuf* head() const { return m_count == 0 ? nullptr : m_nodes; }
+  resbuf* first() { return m_nodes; }
+  std::span<const resbuf> nodes() const { return {m_nodes, m_count}; }
   std::vector<std::string> texts;
-  const resbuf* head() const { return nodes.empty() ? nullptr : nodes.data(); }
+
+ private:
+  std::array<resbuf, 32> m_local;
+  std::unique_ptr<resbuf[]> m_heap;
+  resbuf* m_nodes = m_local.data();
+  std::size_t m_count = 0;
 };
 
 // The filer as a stream filer, or null. Files and copies are read through memory: that type
@@ -85,26 +102,28 @@ Acad::ErrorStatus readString(AcDbDwgFiler* filer, DwgStreamFiler* stream, const 
 }
 
 // A text of the stream's string table is pointed at where it is (the block lives within the
-// read, the table through it); any other text is held in texts, which takes room for the
-// strings left (at most left) at its first one.
-Acad::ErrorStatus readText(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
-                           std::vector<std::string>& texts, std::size_t left) {
-  std::string text;
-  const std::string* shared = nullptr;
-  Acad::ErrorStatus es = readString(filer, stream, &shared, text);
-  if (shared == nullptr) {
+// read, the table through it); any other text (written) is held in texts, which takes room
+// for the strings left (at most left) at its first one.
+void keepText(resbuf& rb, const std::string* text, std::string& written, std::vector<std::string>& texts,
+              std::size_t left) {
+  if (text == &written) {
     if (texts.capacity() == 0) texts.reserve(left);
-    shared = &texts.emplace_back(std::move(text));
+    text = &texts.emplace_back(std::move(written));
   }
   // Group lists are read, never written, through their strings.
-  rb.resval.rstring = const_cast<char*>(shared->c_str());
-  return es;
+  rb.resval.rstring = const_cast<char*>(text->c_str());
 }
 
 Acad::ErrorStatus readValue(AcDbDwgFiler* filer, DwgStreamFiler* stream, resbuf& rb,
                             std::vector<std::string>& texts, std::size_t left) {
   switch (acdbGroupCodeToType(rb.restype)) {
-    case RTSTR: return readText(filer, stream, rb, texts, left);
+    case RTSTR: {
+      std::string written;
+      const std::string* shared = nullptr;
+      Acad::ErrorStatus es = readString(filer, stream, &shared, written);
+      keepText(rb, shared != nullptr ? shared : &written, written, texts, left);
+      return es;
+    }
     case RTREAL: return filer->readDouble(&rb.resval.rreal);
     case RT3DPOINT: {
       AcGePoint3d p;
@@ -150,8 +169,43 @@ bool nextCode(const std::string& shape, std::size_t& at, short& code) {
   return false;
 }
 
-// The list's shape, its codes, comes first, then the values; the codes are decoded as the
-// values are read. A shape has at least a byte per code, which bounds the room taken.
+using GroupCode = DwgStreamFiler::GroupCode;
+
+// The codes of shape with their types; false when shape is no list of codes.
+bool decodeShape(const std::string& shape, std::vector<GroupCode>& codes) {
+  codes.clear();
+  for (std::size_t at = 0; at < shape.size();) {
+    short code = 0;
+    if (!nextCode(shape, at, code)) return false;
+    codes.push_back({code, acdbGroupCodeToType(code)});
+  }
+  return true;
+}
+
+// The decoded codes of shape, null when it is no list of codes. A drawing has few shapes of
+// list and its objects come class by class: the shapes met last are kept decoded, each
+// checked against the shape's text.
+const std::vector<GroupCode>* decodedShape(const std::string& shape) {
+  struct Decoded {
+    std::string shape;
+    std::vector<GroupCode> codes;
+  };
+  thread_local std::array<Decoded, 16> recent;
+  Decoded& slot = recent[std::hash<std::string>()(shape) % recent.size()];
+  if (slot.shape == shape) return &slot.codes;  // the codes are always those of the slot's shape
+  if (!decodeShape(shape, slot.codes)) {
+    slot.shape.clear();
+    slot.codes.clear();
+    return nullptr;
+  }
+  slot.shape = shape;
+  return &slot.codes;
+}
+
+// The list's shape, its codes, comes first, then the values. A shape has at least a byte per
+// code, which bounds the room taken. A stream filer reads all the values in one call; other
+// filers, and a shape that is no list of codes, are read value by value as the codes are
+// decoded (the values before a bad code are read, as the file's reader reports them).
 Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
   DwgStreamFiler* stream = streamOf(filer);
   const std::string* shared = nullptr;
@@ -159,13 +213,17 @@ Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
   Acad::ErrorStatus es = readString(filer, stream, &shared, written);
   if (es != Acad::eOk) return es;
   const std::string& shape = shared != nullptr ? *shared : written;
-  block.nodes.reserve(shape.size());
+  if (shape.empty()) return Acad::eOk;  // an empty list: the extended data of most objects
+  block.reserve(shape.size());
+  const std::vector<GroupCode>* codes = stream != nullptr ? decodedShape(shape) : nullptr;
+  if (codes != nullptr) {
+    for (const GroupCode& code : *codes) block.append(code.code);
+    return stream->readGroupValues(*codes, block.first(), block.texts);
+  }
   for (std::size_t at = 0; at < shape.size();) {
     short code = 0;
     if (!nextCode(shape, at, code)) return Acad::eFilerError;
-    resbuf& rb = block.nodes.emplace_back();  // zeroed
-    rb.restype = code;
-    if (block.nodes.size() > 1) block.nodes[block.nodes.size() - 2].rbnext = &rb;
+    resbuf& rb = block.append(code);
     es = readValue(filer, stream, rb, block.texts, shape.size() - at + 1);
     if (es != Acad::eOk) return es;
   }
@@ -173,6 +231,14 @@ Acad::ErrorStatus readGroupBlock(AcDbDwgFiler* filer, GroupBlock& block) {
 }
 
 }  // namespace
+
+IdKind idKindOf(int code) {
+  if (code >= 340 && code <= 349) return IdKind::HardPointer;
+  if (code >= 350 && code <= 359) return IdKind::SoftOwnership;
+  if (code >= 360 && code <= 369) return IdKind::HardOwnership;
+  if (code >= 390 && code <= 399) return IdKind::HardPointer;
+  return IdKind::SoftPointer;
+}
 
 Acad::ErrorStatus writeGroupsToDwg(AcDbDwgFiler* filer, const resbuf* list) {
   Acad::ErrorStatus es = filer->writeString(shapeOf(list));
@@ -202,6 +268,7 @@ Acad::ErrorStatus dwgInThroughDxf(AcDbObject& object, AcDbDwgFiler* filer) {
   GroupBlock groups;
   Acad::ErrorStatus es = readGroupBlock(filer, groups);
   if (es != Acad::eOk) return es;
+  if (DirectFields::read(object, groups.nodes(), filer->filerType())) return Acad::eOk;
   ResbufDxfReader reader(groups.head(), filer->database(), filer->filerType());
   return object.dxfInFields(&reader);
 }

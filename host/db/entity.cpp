@@ -42,7 +42,21 @@ bool isValidLineWeight(int weight) {
 
 }  // namespace trlvhost
 
-AcDbEntity::AcDbEntity() = default;
+namespace {
+
+// The names every entity starts with, pooled once: a drawing makes many entities.
+const trlvhost::PooledName& defaultLayerName() {
+  static const trlvhost::PooledName name("0");
+  return name;
+}
+const trlvhost::PooledName& defaultLinetypeName() {
+  static const trlvhost::PooledName name("BYLAYER");
+  return name;
+}
+
+}  // namespace
+
+AcDbEntity::AcDbEntity() : m_layer(defaultLayerName()), m_linetype(defaultLinetypeName()) {}
 
 const char* AcDbEntity::layer() const {
   assertReadEnabled();
@@ -225,8 +239,11 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   return trlvhost::dwgOutThroughDxf(*this, filer);
 }
 
+// A DWG record holds every group of the entity: one without a true colour files no 420
+// group, so an entity read back over (an undo) loses the true colour it had taken since.
 Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled(false, false);
+  m_trueColor.reset();
   return trlvhost::dwgInThroughDxf(*this, filer);
 }
 

@@ -7,13 +7,17 @@
 #include "db/resbuf_dxf_filer.h"
 #include "db/xdata_store.h"
 
-namespace {
+namespace trlvhost {
 
-// Filers that restore an object as it was (a file being read, an undo) set its owner from
-// the data; the entity API's lists cannot move an object to another owner.
 bool restoresOwner(AcDb::FilerType type) {
   return type == AcDb::kFileFiler || type == AcDb::kUndoFiler;
 }
+
+}  // namespace trlvhost
+
+namespace {
+
+using trlvhost::restoresOwner;
 
 bool isText(const resbuf& rb, const char* text) {
   return rb.resval.rstring != nullptr && std::strcmp(rb.resval.rstring, text) == 0;

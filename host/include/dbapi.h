@@ -95,6 +95,7 @@ class ObjectSlot;
 struct XDataStore;
 struct RareObjectData;
 struct XDataApp;
+struct DirectFields;
 
 // A name held once for every holder of the same text (the layer and linetype names of
 // entities, which share a few names), kept while the program runs.
@@ -343,6 +344,7 @@ class AcDbObject : public AcRxObject {
   void setHostKeptGroups(ResbufPtr groups);
 
  private:
+  friend struct trlvhost::DirectFields;  // reads the binary records of the common entities
   // Made when the object first takes extended data, an extension dictionary or kept groups;
   // most objects never do.
   trlvhost::RareObjectData& rare();
@@ -464,6 +466,7 @@ class AcDbEntity : public AcDbObject {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  friend struct trlvhost::DirectFields;
   // By name until the entity is in a database; the id keeps a renamed record.
   trlvhost::PooledName m_layer{"0"};
   AcDbObjectId m_layerId;

@@ -335,6 +335,7 @@ class AcDbLine : public AcDbCurve {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  friend struct trlvhost::DirectFields;
   trlvhost::LineData m_data;
 };
 
@@ -360,6 +361,7 @@ class AcDbCircle : public AcDbCurve {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  friend struct trlvhost::DirectFields;
   trlvhost::CircleData m_data;
 };
 
@@ -392,6 +394,7 @@ class AcDbArc : public AcDbCurve {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  friend struct trlvhost::DirectFields;
   trlvhost::ArcData m_data;
 };
 
@@ -756,6 +759,7 @@ class AcDbPoint : public AcDbEntity {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  friend struct trlvhost::DirectFields;
   trlvhost::PointData m_data;
 };
 
@@ -863,6 +867,7 @@ class AcDbText : public AcDbEntity {
   const trlvhost::TextData& textData() const { return m_text; }
 
  protected:
+  friend struct trlvhost::DirectFields;
   trlvhost::TextData m_text;
 };
 

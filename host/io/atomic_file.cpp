@@ -93,7 +93,7 @@ IoResult writeFileAtomically(const std::string& path, const std::function<IoResu
   std::string temporary = (folder / (hidden + ".XXXXXX")).string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return systemFailure(Acad::eFileAccessErr, "cannot write beside", path);
-  FileSink sink(fd);
+  FileSink sink(fd, folder.string());
   IoResult written = write(sink);
   if (!written.ok() && !sink.failed()) {
     ::close(fd);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "io/byte_sink.h"
 #include "io/io_result.h"
@@ -18,7 +19,9 @@ namespace trlvhost {
 // The temporary file a write goes to.
 class FileSink : public ByteSink {
  public:
-  explicit FileSink(int fd) : m_fd(fd) {}
+  FileSink(int fd, std::string folder) : m_fd(fd), m_folder(std::move(folder)) {}
+  // The folder of the temporary, where a writer may keep scratch files too.
+  const std::string& folder() const { return m_folder; }
 
  protected:
   bool put(std::uint64_t offset, std::string_view bytes) override;
@@ -26,6 +29,7 @@ class FileSink : public ByteSink {
 
  private:
   int m_fd;
+  std::string m_folder;
 };
 
 // [write gives success, or a failure of its own] write fills the temporary; a failure of it

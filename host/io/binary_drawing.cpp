@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "io/dxf_tables.h"
 #include "io/file_extents.h"
 #include "io/non_finite_refusal.h"
+#include "io/scratch_file.h"
 
 namespace trlvhost {
 namespace {
@@ -63,21 +65,30 @@ Acad::ErrorStatus writeHeaderValue(DwgStreamFiler& out, const resbuf& value) {
   }
 }
 
+// The bytes a buffer of the writer gathers before they go on to the file.
+constexpr std::size_t kPieceBytes = 1 << 20;
+
+// The objects' records, the most of the file, go to a scratch file as they are made: the
+// string table, which comes before them in the file, is whole only once they are all
+// written. The file is then put together a piece at a time, so that the drawing is never
+// held in memory as bytes.
 class BinaryDrawingWriter {
  public:
   explicit BinaryDrawingWriter(AcDbDatabase& db)
       : m_db(db), m_body(&db, AcDb::kFileFiler), m_objects(&db, AcDb::kFileFiler),
-        m_object(&db, AcDb::kFileFiler) {
-    for (DwgStreamFiler* filer : {&m_body, &m_objects, &m_object}) {
+        m_object(&db, AcDb::kFileFiler), m_end(&db, AcDb::kFileFiler) {
+    for (DwgStreamFiler* filer : {&m_body, &m_objects, &m_object, &m_end}) {
       filer->shareStrings(&m_strings);
       filer->refuseNonFiniteNumbers(true);
     }
   }
 
   // The objects are written first, as the DXF writer does, so that both refuse the same value
-  // first; the header goes before them in the file.
-  IoResult write(std::string& bytes) {
-    IoResult result = writeObjects();
+  // first; the header goes before them in the file. A failure of the sink is left for its
+  // owner to tell.
+  IoResult write(ByteSink& sink, const std::string& scratchFolder) {
+    IoResult result = m_records.open(scratchFolder);
+    if (result.ok()) result = writeObjects();
     if (!result.ok()) return result;
     m_body.writeDbHandle(m_db.handseed());
     for (AcDbObjectId StandardIds::*member : kStandardIds) {
@@ -85,27 +96,30 @@ class BinaryDrawingWriter {
     }
     result = writeHeaderVars();
     if (!result.ok()) return result;
-    m_body.writeBytes(m_objects.bytes().data(), m_objects.bytes().size());
-    m_body.writeString(kEndMarker);
-    Acad::ErrorStatus es = m_objects.filerStatus() != Acad::eOk ? m_objects.filerStatus() : m_body.filerStatus();
-    if (es != Acad::eOk) {
-      return IoResult::failure(es, "cannot write the drawing's data");
+    m_end.writeString(kEndMarker);
+    for (const DwgStreamFiler* filer : {&m_objects, &m_body, &m_end}) {
+      if (filer->filerStatus() != Acad::eOk) {
+        return IoResult::failure(filer->filerStatus(), "cannot write the drawing's data");
+      }
     }
-    assemble(bytes);
-    return IoResult::success();
+    return assemble(sink);
   }
 
  private:
   IoResult writeHeaderVars();
   IoResult writeObjects();
   IoResult writeObject(AcDbObjectId id);
-  void assemble(std::string& bytes) const;
+  IoResult flushRecords();
+  IoResult assemble(ByteSink& sink);
+  IoResult scratchFailure() const;
 
   AcDbDatabase& m_db;
   DwgStringTable m_strings;
-  MemoryDwgFiler m_body;     // everything after the string table
-  MemoryDwgFiler m_objects;  // the objects' records, which end the body
+  MemoryDwgFiler m_body;     // what comes after the string table, up to the objects
+  MemoryDwgFiler m_objects;  // the objects' records not yet in m_records
   MemoryDwgFiler m_object;   // one object's data at a time
+  MemoryDwgFiler m_end;      // the end marker
+  ScratchFile m_records;     // the objects' records
 };
 
 IoResult BinaryDrawingWriter::writeHeaderVars() {
@@ -132,9 +146,26 @@ IoResult BinaryDrawingWriter::writeObjects() {
   m_objects.writeUInt32(static_cast<std::uint32_t>(ids.size()));
   for (AcDbObjectId id : ids) {
     IoResult result = writeObject(id);
+    if (result.ok() && m_objects.bytes().size() >= kPieceBytes) result = flushRecords();
     if (!result.ok()) return result;
   }
+  return flushRecords();
+}
+
+// A failed record stays in m_objects, where write() finds its status.
+IoResult BinaryDrawingWriter::flushRecords() {
+  if (m_objects.filerStatus() != Acad::eOk) return IoResult::success();
+  const std::vector<std::uint8_t>& bytes = m_objects.bytes();
+  if (!m_records.append({reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
+    return scratchFailure();
+  }
+  m_objects.clear();
   return IoResult::success();
+}
+
+IoResult BinaryDrawingWriter::scratchFailure() const {
+  return IoResult::failure(Acad::eFileSystemErr, std::string("cannot write the drawing's scratch file: ") +
+                                                     std::strerror(m_records.error()));
 }
 
 // The class name, the handle, then the object's data as a run of bytes of known length, so
@@ -159,17 +190,27 @@ IoResult BinaryDrawingWriter::writeObject(AcDbObjectId id) {
   return IoResult::success();
 }
 
+void appendBytes(ByteSink& sink, const std::vector<std::uint8_t>& bytes) {
+  sink.append({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
 // The magic, the version and the string table, then the body that refers to the table.
-void BinaryDrawingWriter::assemble(std::string& bytes) const {
+IoResult BinaryDrawingWriter::assemble(ByteSink& sink) {
+  sink.append(kMagic);
   MemoryDwgFiler head(&m_db, AcDb::kFileFiler);
   head.writeUInt32(kFormatVersion);
   head.writeUInt32(static_cast<std::uint32_t>(m_strings.texts().size()));
-  for (const std::string& text : m_strings.texts()) head.writeString(text);
-  bytes.clear();
-  bytes.reserve(kMagic.size() + head.bytes().size() + m_body.bytes().size());
-  bytes.assign(kMagic);
-  bytes.append(head.bytes().begin(), head.bytes().end());
-  bytes.append(m_body.bytes().begin(), m_body.bytes().end());
+  for (const std::string& text : m_strings.texts()) {
+    head.writeString(text);
+    if (head.bytes().size() < kPieceBytes) continue;
+    appendBytes(sink, head.bytes());
+    head.clear();
+  }
+  appendBytes(sink, head.bytes());
+  appendBytes(sink, m_body.bytes());
+  if (!m_records.copyTo(sink) && !sink.failed()) return scratchFailure();
+  appendBytes(sink, m_end.bytes());
+  return IoResult::success();
 }
 
 // --- reading ---------------------------------------------------------------------------------
@@ -281,9 +322,13 @@ IoResult BinaryDrawingReader::readStrings() {
   std::uint32_t count = 0;
   if (failed([&] { return m_in.readUInt32(&count); }, "bad string table", result)) return result;
   m_strings.reserve(std::min<std::uint64_t>(count, m_in.remaining()));  // a string takes a byte at least
+  // Most strings of a file are here: a failure is placed by the value that failed, without
+  // asking the place of each.
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string text;
-    if (failed([&] { return m_in.readString(&text); }, "bad string table entry", result)) return result;
+    if (m_in.readString(&text) != Acad::eOk) {
+      return failure("bad string table entry", kMagic.size() + m_in.valueStart());
+    }
     m_strings.append(std::move(text));
   }
   m_in.shareStrings(&m_strings);
@@ -476,9 +521,9 @@ IoResult readBinaryDrawing(std::string_view bytes, AcDbDatabase& fresh, SkipLog&
   return reader.read();
 }
 
-IoResult writeBinaryDrawing(const AcDbDatabase& constDb, std::string& bytes) {
+IoResult writeBinaryDrawing(const AcDbDatabase& constDb, ByteSink& sink, const std::string& scratchFolder) {
   BinaryDrawingWriter writer(const_cast<AcDbDatabase&>(constDb));  // objects are only opened for read
-  return writer.write(bytes);
+  return writer.write(sink, scratchFolder);
 }
 
 }  // namespace trlvhost

@@ -15,15 +15,18 @@
 #include <string>
 #include <string_view>
 
+#include "io/byte_sink.h"
 #include "io/io_result.h"
 #include "io/read_progress.h"
 #include "io/skip_log.h"
 
 namespace trlvhost {
 
-// [no object of db open for write] The bytes of the file. A number that is not finite is
-// refused as the DXF writer refuses it.
-IoResult writeBinaryDrawing(const AcDbDatabase& db, std::string& bytes);
+// [no object of db open for write] Writes the file into sink; the objects' records go first
+// to an unnamed scratch file in scratchFolder, so that the drawing is not held in memory as
+// bytes. A number that is not finite is refused as the DXF writer refuses it. A failure of
+// the sink leaves sink.failed() set for its owner to tell.
+IoResult writeBinaryDrawing(const AcDbDatabase& db, ByteSink& sink, const std::string& scratchFolder);
 
 // [fresh is an empty database] Refuses a file that is truncated or damaged, naming the byte
 // offset; objects of classes not registered go to skipped. readUpTo, when given, is told

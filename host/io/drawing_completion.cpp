@@ -169,10 +169,13 @@ Mends mendsOf(AcDbDatabase& db) {
     const AcDbObject* obj = slot->object.get();  // its class only: read below when an entity
     if (obj == nullptr) return;
     AcDbObjectId id(slot);
-    if (AcDbDictionary::cast(obj) != nullptr) mends.dictionaries.push_back(id);
-    if (AcDbEntity::cast(obj) == nullptr) return;
+    // The class is asked once: most objects of a large drawing are met here the first time
+    // since they were read.
+    const AcRxClass* cls = obj->isA();
+    if (cls->isDerivedFrom(AcDbDictionary::desc())) mends.dictionaries.push_back(id);
+    if (!cls->isDerivedFrom(AcDbEntity::desc())) return;
     ReadAccess access(id);
-    const auto* entity = AcDbEntity::cast(access.object());
+    const auto* entity = static_cast<const AcDbEntity*>(access.object());
     if (entity != nullptr && entity->layerId().isNull()) mends.missingLayers.emplace_back(entity->layer());
   });
   return mends;

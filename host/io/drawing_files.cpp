@@ -69,14 +69,10 @@ IoResult writeDrawingFile(const AcDbDatabase& db, const std::string& path,
   if (!format) format = drawingFormatOf(path);
   if (!format) return unknownFormat(path);
   // The refusals of writeFileAtomically name the file already.
-  if (*format == DrawingFormat::Dxf) {
-    return writeFileAtomically(
-        path, [&](FileSink& sink) { return about("write", path, writeDxfDrawing(db, sink)); });
-  }
-  std::string bytes;
-  IoResult result = writeBinaryDrawing(db, bytes);
-  if (!result.ok()) return about("write", path, std::move(result));
-  return writeFileAtomically(path, bytes);
+  return writeFileAtomically(path, [&](FileSink& sink) {
+    return about("write", path, *format == DrawingFormat::Dxf ? writeDxfDrawing(db, sink)
+                                                               : writeBinaryDrawing(db, sink, sink.folder()));
+  });
 }
 
 }  // namespace trlvhost

@@ -100,6 +100,22 @@ class UndoHistoryTest : public ::testing::Test {
     line->setStartPoint(to);
     line->close();
   }
+  void setTrueColor(AcDbObjectId id, int red, int green, int blue) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    AcCmColor color;
+    color.setRGB(red, green, blue);
+    EXPECT_EQ(entity->setColor(color), Acad::eOk);
+    entity->close();
+  }
+  AcCmColor colorOf(AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenObject(entity, id, AcDb::kForRead, true), Acad::eOk);
+    if (entity == nullptr) return {};
+    AcCmColor color = entity->color();
+    entity->close();
+    return color;
+  }
   void setErased(AcDbObjectId id, bool erased) {
     AcDbObject* object = nullptr;
     ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite, true), Acad::eOk);
@@ -180,6 +196,25 @@ TEST_F(UndoHistoryTest, EachKindOfChangeIsTakenBackByItsStep) {
        [&](UndoHistoryTest& t, AcDbObjectId id) {
          EXPECT_FALSE(id.isErased());
          EXPECT_EQ(t.startOf(id), origin);
+       }},
+      {"a true colour given to a line is taken back",
+       [&](UndoHistoryTest& t, AcDbObjectId& id) { id = t.addLine(origin, far); },
+       [](UndoHistoryTest& t, AcDbObjectId& id) { t.setTrueColor(id, 200, 10, 30); },
+       [](UndoHistoryTest& t, AcDbObjectId id) {
+         EXPECT_EQ(t.colorOf(id).colorMethod(), AcCmColor::kByLayer);
+       }},
+      {"a true colour changed on a line comes back",
+       [&](UndoHistoryTest& t, AcDbObjectId& id) {
+         id = t.addLine(origin, far);
+         t.setTrueColor(id, 1, 2, 3);
+       },
+       [](UndoHistoryTest& t, AcDbObjectId& id) { t.setTrueColor(id, 200, 10, 30); },
+       [](UndoHistoryTest& t, AcDbObjectId id) {
+         AcCmColor color = t.colorOf(id);
+         EXPECT_EQ(color.colorMethod(), AcCmColor::kByColor);
+         EXPECT_EQ(color.red(), 1);
+         EXPECT_EQ(color.green(), 2);
+         EXPECT_EQ(color.blue(), 3);
        }},
   };
   for (const Case& c : cases) {

@@ -22,7 +22,10 @@ using NameSet = std::set<std::string, CaselessLess>;
 // classes, most of a drawing, are passed over by their class, unopened.
 std::vector<std::string> blocksNamedBy(AcDbObjectId id) {
   const AcDbObject* kind = peekObject(id);
-  if (AcDbBlockReference::cast(kind) == nullptr && AcDbDimension::cast(kind) == nullptr) return {};
+  const AcRxClass* cls = kind != nullptr ? kind->isA() : nullptr;  // asked once for both
+  if (cls == nullptr || (!cls->isDerivedFrom(AcDbBlockReference::desc()) && !cls->isDerivedFrom(AcDbDimension::desc()))) {
+    return {};
+  }
   AcDbEntity* entity = nullptr;
   if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return {};  // erased: draws nothing
   std::vector<std::string> names;

@@ -1,6 +1,7 @@
 // CIRCLE and ARC: a centre, a radius and a normal; an arc adds its two angles in the OCS.
 #include <array>
 
+#include "db/entities/direct_fields.h"
 #include "db/entities/entity_common.h"
 #include "db/entities/entity_geometry.h"
 #include "rx/host_class.h"
@@ -35,10 +36,19 @@ Acad::ErrorStatus transformCircle(CircleData& data, const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus readCircle(AcDbDxfFiler* filer, CircleData& data) {
-  Acad::ErrorStatus es = trlvhost::readOcsSection(filer, "AcDbCircle", std::span(kCircleFields), data);
+template <class Sections>
+Acad::ErrorStatus readCircle(const Sections& sections, CircleData& data) {
+  Acad::ErrorStatus es = trlvhost::readInOcs(std::span(kCircleFields), data, [&] {
+    return sections("AcDbCircle", std::span(kCircleFields), data);
+  });
   if (es == Acad::eOk && !(data.radius > 0.0)) es = Acad::eInvalidInput;
   return es;
+}
+
+template <class Sections>
+Acad::ErrorStatus readArc(const Sections& sections, ArcData& data) {
+  Acad::ErrorStatus es = readCircle(sections, data);
+  return es == Acad::eOk ? sections("AcDbArc", std::span(kArcFields), data) : es;
 }
 
 Acad::ErrorStatus writeCircle(AcDbDxfFiler* filer, const CircleData& data) {
@@ -57,6 +67,14 @@ double arcSweep(double startAngle, double endAngle) {
 }
 
 }  // namespace
+
+Acad::ErrorStatus trlvhost::takeCircleSections(GroupCursor& at, CircleData& data) {
+  return readCircle(CursorSections{at}, data);
+}
+
+Acad::ErrorStatus trlvhost::takeArcSections(GroupCursor& at, ArcData& data) {
+  return readArc(CursorSections{at}, data);
+}
 
 // --- AcDbCircle -----------------------------------------------------------------------------
 
@@ -94,7 +112,7 @@ Acad::ErrorStatus AcDbCircle::getCurvePath(trlvhost::CurvePath& path) const {
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
       *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data,
-      [&](CircleData& d) { return readCircle(filer, d); });
+      [&](CircleData& d) { return readCircle(trlvhost::FilerSections{filer}, d); });
 }
 
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -161,11 +179,8 @@ Acad::ErrorStatus AcDbArc::getCurvePath(trlvhost::CurvePath& path) const {
 
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](ArcData& d) {
-        Acad::ErrorStatus es = readCircle(filer, d);
-        if (es != Acad::eOk) return es;
-        return trlvhost::readSection(filer, "AcDbArc", std::span(kArcFields), d);
-      });
+      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data,
+      [&](ArcData& d) { return readArc(trlvhost::FilerSections{filer}, d); });
 }
 
 Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -128,6 +128,17 @@ Acad::ErrorStatus readSection(AcDbDxfFiler* filer, const char* marker,
   });
 }
 
+// The sections of an object's DXF groups through a filer, for the classes' reading routines
+// that also read the binary records by the places of their groups (see direct_fields.h).
+struct FilerSections {
+  AcDbDxfFiler* filer;
+  template <class D>
+  Acad::ErrorStatus operator()(const char* marker, std::type_identity_t<std::span<const DxfField<D>>> fields,
+                               D& data) const {
+    return readSection(filer, marker, fields, data);
+  }
+};
+
 // Converts the table's OCS points of data, read as filed, into WCS.
 template <class D>
 void toWorld(std::type_identity_t<std::span<const DxfField<D>>> fields, D& data, const OcsFrame& frame) {

@@ -75,18 +75,24 @@ void toFiled(std::type_identity_t<std::span<const DxfField<D>>> fields, D& data,
   }
 }
 
-// One section of an entity with a normal: OCS points in and out around the reading.
-// eInvalidInput when the filed normal is zero.
-template <class D>
-Acad::ErrorStatus readOcsSection(AcDbDxfFiler* filer, const char* marker,
-                                 std::type_identity_t<std::span<const DxfField<D>>> fields, D& data,
-                                 const ExtraGroupReader& extra = nullptr) {
+// Reads (read) the fields of an entity with a normal: OCS points in and out around the
+// reading. eInvalidInput when the filed normal is zero.
+template <class D, class Read>
+Acad::ErrorStatus readInOcs(std::type_identity_t<std::span<const DxfField<D>>> fields, D& data, Read&& read) {
   toFiled(fields, data, OcsFrame(data.normal));
-  Acad::ErrorStatus es = readSection(filer, marker, fields, data, extra);
+  Acad::ErrorStatus es = read();
   if (es != Acad::eOk) return es;
   if (!normalizeFiled(data.normal)) return Acad::eInvalidInput;
   toWorld(fields, data, OcsFrame(data.normal));
   return Acad::eOk;
+}
+
+// One section of an entity with a normal.
+template <class D>
+Acad::ErrorStatus readOcsSection(AcDbDxfFiler* filer, const char* marker,
+                                 std::type_identity_t<std::span<const DxfField<D>>> fields, D& data,
+                                 const ExtraGroupReader& extra = nullptr) {
+  return readInOcs(fields, data, [&] { return readSection(filer, marker, fields, data, extra); });
 }
 
 }  // namespace trlvhost

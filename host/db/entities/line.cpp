@@ -1,6 +1,7 @@
 // LINE: two points, a thickness along its normal.
 #include <array>
 
+#include "db/entities/direct_fields.h"
 #include "db/entities/entity_common.h"
 #include "db/entities/entity_geometry.h"
 #include "rx/host_class.h"
@@ -15,7 +16,19 @@ const std::array<trlvhost::DxfField<LineData>, 4> kLineFields{{
     {11, &LineData::end},
     {210, &LineData::normal},
 }};
+
+template <class Sections>
+Acad::ErrorStatus readLine(const Sections& sections, LineData& data) {
+  Acad::ErrorStatus es = sections("AcDbLine", std::span(kLineFields), data);
+  if (es == Acad::eOk && !trlvhost::normalizeFiled(data.normal)) es = Acad::eInvalidInput;
+  return es;
+}
+
 }  // namespace
+
+Acad::ErrorStatus trlvhost::takeLineSections(GroupCursor& at, LineData& data) {
+  return readLine(CursorSections{at}, data);
+}
 
 AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) {
   m_data.start = start;
@@ -52,11 +65,8 @@ Acad::ErrorStatus AcDbLine::getCurvePath(trlvhost::CurvePath& path) const {
 
 Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data, [&](LineData& d) {
-        Acad::ErrorStatus es = trlvhost::readSection(filer, "AcDbLine", std::span(kLineFields), d);
-        if (es == Acad::eOk && !trlvhost::normalizeFiled(d.normal)) es = Acad::eInvalidInput;
-        return es;
-      });
+      *this, filer, [&] { return AcDbCurve::dxfInFields(filer); }, m_data,
+      [&](LineData& d) { return readLine(trlvhost::FilerSections{filer}, d); });
 }
 
 Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {

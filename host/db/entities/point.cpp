@@ -1,6 +1,7 @@
 // POINT: a position with a thickness along its normal.
 #include <array>
 
+#include "db/entities/direct_fields.h"
 #include "db/entities/entity_common.h"
 #include "db/entities/entity_geometry.h"
 #include "rx/host_class.h"
@@ -15,7 +16,19 @@ const std::array<trlvhost::DxfField<PointData>, 4> kPointFields{{
     {210, &PointData::normal},
     {50, &PointData::ecsRotation},
 }};
+
+template <class Sections>
+Acad::ErrorStatus readPoint(const Sections& sections, PointData& data) {
+  Acad::ErrorStatus es = sections("AcDbPoint", std::span(kPointFields), data);
+  if (es == Acad::eOk && !trlvhost::normalizeFiled(data.normal)) es = Acad::eInvalidInput;
+  return es;
+}
+
 }  // namespace
+
+Acad::ErrorStatus trlvhost::takePointSections(GroupCursor& at, PointData& data) {
+  return readPoint(CursorSections{at}, data);
+}
 
 AcDbPoint::AcDbPoint(const AcGePoint3d& position) { m_data.position = position; }
 
@@ -53,11 +66,8 @@ bool AcDbPoint::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_data, [&](PointData& d) {
-        Acad::ErrorStatus es = trlvhost::readSection(filer, "AcDbPoint", std::span(kPointFields), d);
-        if (es == Acad::eOk && !trlvhost::normalizeFiled(d.normal)) es = Acad::eInvalidInput;
-        return es;
-      });
+      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_data,
+      [&](PointData& d) { return readPoint(trlvhost::FilerSections{filer}, d); });
 }
 
 Acad::ErrorStatus AcDbPoint::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "db/entities/direct_fields.h"
 #include "db/entities/entity_common.h"
 #include "db/entities/entity_draw.h"
 #include "db/entities/text_fields.h"
@@ -74,7 +75,7 @@ Acad::ErrorStatus readAttributeEntity(AcDbEntity& self, BaseRead&& baseRead, AcD
                                       TextData& text, AttributeData& attr) {
   TextAndAttribute state{text, attr};
   Acad::ErrorStatus es = trlvhost::readEntityFields(self, filer, baseRead, state, [&](TextAndAttribute& s) {
-    Acad::ErrorStatus read = trlvhost::readTextSections(filer, s.first, [&](TextData& t) {
+    Acad::ErrorStatus read = trlvhost::readTextSections(trlvhost::FilerSections{filer}, s.first, [&](TextData& t) {
       return readAttributeSection(filer, marker, fields, s.second, t);
     });
     if (read == Acad::eOk && checkTag(s.second.tag.c_str()) != Acad::eOk) read = Acad::eInvalidInput;
@@ -84,7 +85,19 @@ Acad::ErrorStatus readAttributeEntity(AcDbEntity& self, BaseRead&& baseRead, AcD
   return es;
 }
 
+// A text's two sections: the text groups, then the vertical mode in a second AcDbText.
+template <class Sections>
+Acad::ErrorStatus readText(const Sections& sections, TextData& text) {
+  return trlvhost::readTextSections(sections, text, [&](TextData& t) {
+    return sections("AcDbText", std::span(kTextVertical), t);
+  });
+}
+
 }  // namespace
+
+Acad::ErrorStatus trlvhost::takeTextSections(GroupCursor& at, TextData& data) {
+  return readText(CursorSections{at}, data);
+}
 
 // --- AcDbText -------------------------------------------------------------------------------
 
@@ -175,11 +188,8 @@ bool AcDbText::worldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   return trlvhost::readEntityFields(
-      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_text, [&](TextData& d) {
-        return trlvhost::readTextSections(filer, d, [&](TextData& t) {
-          return trlvhost::readSection(filer, "AcDbText", std::span(kTextVertical), t);
-        });
-      });
+      *this, filer, [&] { return AcDbEntity::dxfInFields(filer); }, m_text,
+      [&](TextData& d) { return readText(trlvhost::FilerSections{filer}, d); });
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -33,18 +33,6 @@ AcGeVector3d textDirection(const TextData& t) { return ocsDirection(t.rotation, 
 
 std::span<const DxfField<TextData>> textFields() { return kTextFields; }
 
-Acad::ErrorStatus readTextSections(AcDbDxfFiler* filer, TextData& text,
-                                   const std::function<Acad::ErrorStatus(TextData&)>& more) {
-  toFiled(textFields(), text, OcsFrame(text.normal));
-  Acad::ErrorStatus es = readSection(filer, "AcDbText", textFields(), text);
-  if (es == Acad::eOk) es = more(text);
-  if (es != Acad::eOk) return es;
-  if (!normalizeFiled(text.normal) || !(text.height > 0.0) || !(text.widthFactor > 0.0))
-    return Acad::eInvalidInput;
-  toWorld(textFields(), text, OcsFrame(text.normal));
-  return Acad::eOk;
-}
-
 Acad::ErrorStatus writeTextSection(AcDbDxfFiler* filer, const TextData& text) {
   OcsFrame frame(text.normal);
   return writeSection(filer, "AcDbText", textFields(), text, &frame);

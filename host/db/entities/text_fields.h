@@ -1,7 +1,7 @@
 // The text groups that TEXT, ATTRIB and ATTDEF share, and the style lookups by name.
 #pragma once
 
-#include "db/entities/dxf_fields.h"
+#include "db/entities/entity_common.h"
 #include "dbapi.h"
 
 namespace trlvhost {
@@ -9,10 +9,20 @@ namespace trlvhost {
 // The first AcDbText section (39 10 40 1 50 41 51 7 71 72 11 210); 11 only when aligned.
 std::span<const DxfField<TextData>> textFields();
 
-// Reads the AcDbText section and then the class's own (more), which may also carry text
-// groups as some writers put them there; OCS points convert once both are read.
-Acad::ErrorStatus readTextSections(AcDbDxfFiler* filer, TextData& text,
-                                   const std::function<Acad::ErrorStatus(TextData&)>& more);
+// Reads the AcDbText section through sections (FilerSections, CursorSections) and then the
+// class's own (more), which may also carry text groups as some writers put them there; OCS
+// points convert once both are read.
+template <class Sections, class More>
+Acad::ErrorStatus readTextSections(const Sections& sections, TextData& text, More&& more) {
+  toFiled(textFields(), text, OcsFrame(text.normal));
+  Acad::ErrorStatus es = sections("AcDbText", textFields(), text);
+  if (es == Acad::eOk) es = more(text);
+  if (es != Acad::eOk) return es;
+  if (!normalizeFiled(text.normal) || !(text.height > 0.0) || !(text.widthFactor > 0.0))
+    return Acad::eInvalidInput;
+  toWorld(textFields(), text, OcsFrame(text.normal));
+  return Acad::eOk;
+}
 Acad::ErrorStatus writeTextSection(AcDbDxfFiler* filer, const TextData& text);
 
 // Moves a text: position, alignment point, direction, height and width follow the transform;

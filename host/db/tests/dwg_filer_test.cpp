@@ -264,6 +264,28 @@ TEST(DwgFilers, DamagedValuesAreRefused) {
   }
 }
 
+// The index names the table's texts by their places: it must follow the texts as the table
+// grows and moves them, and a text a read table holds twice is found at its first place.
+TEST(DwgFilers, AStringTableFindsEachTextAtItsFirstPlace) {
+  trlvhost::DwgStringTable table;
+  for (const char* text : {"a", "b", "a"}) table.append(text);
+  EXPECT_EQ(table.enter("a"), 0u);
+  EXPECT_EQ(table.enter("b"), 1u);
+  EXPECT_EQ(table.enter("c"), 3u);
+  EXPECT_EQ(table.enter("c"), 3u);
+  EXPECT_EQ(table.texts(), (std::vector<std::string>{"a", "b", "a", "c"}));
+  // Short texts live inside the table's strings and long ones outside: both kinds move.
+  for (int i = 0; i < 5000; ++i) {
+    std::string text = (i % 2 == 0 ? "t" : "a text longer than a short string ") + std::to_string(i);
+    ASSERT_EQ(table.enter(text), 4u + i) << text;
+  }
+  for (int i = 0; i < 5000; i += 37) {
+    std::string text = (i % 2 == 0 ? "t" : "a text longer than a short string ") + std::to_string(i);
+    EXPECT_EQ(table.enter(text), 4u + i) << text;
+  }
+  EXPECT_EQ(table.texts().size(), 5004u);
+}
+
 TEST(DwgFilers, ASharedStringTableHoldsEachStringOnce) {
   AcDbDatabase db;
   trlvhost::DwgStringTable written;

@@ -2,6 +2,10 @@
 // object keeps its handle, owner and DXF groups, and the header keeps its values.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "drawing_samples.h"
 #include "io/drawing_files.h"
 #include "testing/host_fixture.h"
@@ -68,6 +72,21 @@ TEST_F(DrawingRoundTrip, EveryKindOfObject) {
     trlvtest::fillWithEveryKind(db);
     expectRoundTrip(db, format.file);
   }
+}
+
+// The binary writer puts a file together a piece (a megabyte) at a time through a scratch
+// file: a drawing of several pieces comes back whole, and the folder holds the drawing alone
+// afterwards.
+TEST_F(DrawingRoundTrip, ABinaryDrawingOfManyPiecesComesBackWhole) {
+  AcDbDatabase db(true);
+  for (int i = 0; i < 22000; ++i) trlvtest::appendLine(db, {i * 1.5, i * 0.25, 0}, {i + 1.0, 2, 3});
+  expectRoundTrip(db, "drawing.dwg");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"drawing.dwg"});
+  EXPECT_GT(std::filesystem::file_size(m_folder.file("drawing.dwg")), 2u << 20) << "fewer than three pieces";
 }
 
 TEST_F(DrawingRoundTrip, ReadingTwiceGivesTheSameDrawing) {

@@ -147,7 +147,18 @@ IoResult DxfGroupCursor::read(DxfGroup& group, bool& atEnd, bool allText) {
   }
   if (!nextLine(value)) return truncated();
   bool marks = found.code == 0 || found.code == 2 || found.code == 5 || found.code == 105;
-  IoResult taken = takeValue(found, value, m_line, allText || marks);
+  if (found.code != 0) {
+    // No end marker: the value goes straight into the caller's group, whose text keeps its
+    // room from group to group.
+    group.code = found.code;
+    group.line = found.line;
+    group.type = found.type;
+    group.text.clear();
+    group.real = 0.0;
+    group.integer = 0;
+    return takeValue(group, value, m_line, allText || marks);
+  }
+  IoResult taken = takeValue(found, value, m_line, true);
   if (!taken.ok()) return taken;
   if (found.is(0, "EOF")) {
     m_endLine = found.line;

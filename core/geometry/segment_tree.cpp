@@ -78,7 +78,7 @@ void SegmentTree::placeSegments(const std::vector<Segment>& segments,
     for (int s = 0; s < kWidth; ++s)
       for (int place = node.first[s]; place < node.first[s] + node.leaf[s]; ++place) {
         m_places[place].leafNode = static_cast<int>(&node - m_nodes.data());
-        m_places[place].leafSlot = static_cast<std::int8_t>(s);
+        m_places[place].leafSlot = static_cast<std::uint8_t>(s);
       }
 }
 

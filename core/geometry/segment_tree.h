@@ -123,7 +123,7 @@ class SegmentTree {
     Ends ends;
     int id;
     int leafNode;  // the node holding its leaf, and the slot there
-    std::int8_t leafSlot;
+    std::uint8_t leafSlot;
     bool inside;
   };
   std::vector<Place> m_places;

@@ -15,13 +15,6 @@ constexpr std::int64_t kLongCells = 16;
 // Cells across the grid's extent beyond which cell indices could overflow.
 constexpr double kMostCellsAcross = 1e9;
 
-PlanBox boxOf(const Segment& s) {
-  PlanBox box;
-  box.add(s.a);
-  box.add(s.b);
-  return box;
-}
-
 }  // namespace
 
 EdgeGrid::EdgeGrid(const std::vector<Segment>& segments) {

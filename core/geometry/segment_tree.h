@@ -43,6 +43,13 @@ struct Segment {
   Point3 a, b;
 };
 
+inline PlanBox boxOf(const Segment& s) {
+  PlanBox box;
+  box.add(s.a);
+  box.add(s.b);
+  return box;
+}
+
 class SegmentTree {
  public:
   // The ids of the segments are their positions in the list. A query visits every segment

@@ -18,13 +18,6 @@ namespace {
 using Segments = std::vector<Segment>;
 using Pairs = std::set<std::pair<int, int>>;
 
-PlanBox boxOf(const Segment& s) {
-  PlanBox box;
-  box.add(s.a);
-  box.add(s.b);
-  return box;
-}
-
 // The edges of a closed wavy outline of n vertices around the origin.
 Segments wavyEdges(std::mt19937& rng, int n) {
   const std::vector<Point3> p = geotest::wavyOutline(rng, 50.0, n, 0.0, 0.0);

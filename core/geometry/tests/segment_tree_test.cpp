@@ -23,13 +23,6 @@ using Ids = std::multiset<int>;
 
 constexpr double kReach = 0.01;
 
-PlanBox boxOf(const Segment& s) {
-  PlanBox box;
-  box.add(s.a);
-  box.add(s.b);
-  return box;
-}
-
 // Whether the segments lie within the reach of each other in plan.
 bool withinReach(const Segment& s, const Segment& t) {
   auto side = [](const Point3& a, const Point3& b, const Point3& c) {

@@ -47,7 +47,8 @@ bool opposite(Side s, Side t) {
 }
 
 // Each segment's ends lie strictly on the two sides of the other's line: decided by the exact
-// orientation signs, so no crossing is lost to round-off, however flat the angle.
+// orientation signs, so no crossing is lost to round-off, however flat the angle. An end on
+// the other's line (two neighbouring edges share one) decides at once.
 bool properlyCross(const Point3& a1, const Point3& a2, const Point3& b1, const Point3& b2) {
   auto across = [](const Point3& from, const Point3& to, const Point3& p, const Point3& q) {
     const Side first = planSide(from, to, p);
@@ -188,14 +189,10 @@ bool contoursCross(ContourEdges& edges) {
   auto edge = [&edges](int i) {
     return Edge{&edges.ends[i].first->point, &edges.ends[i].second->point};
   };
-  // Edges that share an end never cross properly: the shared end lies on the other's line.
-  auto adjacent = [&edges](int a, int b) {
-    return edges.ends[a].second == edges.ends[b].first || edges.ends[b].second == edges.ends[a].first;
-  };
   EdgeGrid grid(edges.segments());
   if (grid.fits())
     return grid.anyPairMeeting(
-        [&](int a, int b) { return !adjacent(a, b) && crossBeyondTolerance(edge(a), edge(b)); });
+        [&](int a, int b) { return crossBeyondTolerance(edge(a), edge(b)); });
   for (std::size_t i = 0; i < edges.ends.size(); ++i) {
     const Edge first = edge(static_cast<int>(i));
     auto crosses = [&](int j) {

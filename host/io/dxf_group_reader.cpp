@@ -148,8 +148,8 @@ IoResult DxfGroupCursor::read(DxfGroup& group, bool& atEnd, bool allText) {
   if (!nextLine(value)) return truncated();
   bool marks = found.code == 0 || found.code == 2 || found.code == 5 || found.code == 105;
   if (found.code != 0) {
-    // No end marker: the value goes straight into the caller's group, whose text keeps its
-    // room from group to group.
+    // No end marker, which leaves the caller's group alone: the value goes straight into it,
+    // with no group of its own made and moved there.
     group.code = found.code;
     group.line = found.line;
     group.type = found.type;

@@ -28,14 +28,14 @@ std::int32_t edgeCode(const PointNode& from, const PointNode& to, int lastIndex)
 // The triangle u, t, w mapped by the matrix, the first corner repeated; prepended to the list.
 ContourNode* addTriangle(ContourNode* triangles, const PointNode& u, const PointNode& t,
                          const PointNode& w, int lastIndex, const Matrix4& matrix) {
-  const PointNode* corners[] = {&u, &t, &w, &u};
-  std::int32_t codes[] = {edgeCode(u, t, lastIndex), edgeCode(t, w, lastIndex),
-                          edgeCode(w, u, lastIndex), kInnerEdge};
-  PointNode* points = nullptr;
-  for (int i = 3; i >= 0; --i) {
-    Point3 p;
-    transformPoint(matrix, corners[i]->point, p);
-    PointNode* node = newPointNode(p.x, p.y, p.z, codes[i], 0, 0, 0);
+  const PointNode* corners[] = {&u, &t, &w};
+  const std::int32_t codes[] = {edgeCode(u, t, lastIndex), edgeCode(t, w, lastIndex),
+                                edgeCode(w, u, lastIndex)};
+  Point3 mapped[3];
+  for (int i = 0; i < 3; ++i) transformPoint(matrix, corners[i]->point, mapped[i]);
+  PointNode* points = newPointNode(mapped[0].x, mapped[0].y, mapped[0].z, kInnerEdge, 0, 0, 0);
+  for (int i = 2; i >= 0; --i) {
+    PointNode* node = newPointNode(mapped[i].x, mapped[i].y, mapped[i].z, codes[i], 0, 0, 0);
     node->next = points;
     points = node;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cmds/edit_hit_test.h"
+#include "cmds/xdata_transform.h"
 
 namespace trlvhost {
 namespace {
@@ -82,7 +83,12 @@ Acad::ErrorStatus stretchOne(AcDbEntity& e, const PlanWindow& w, const AcGeVecto
 
 EditCount stretchEntities(const AcDbObjectIdArray& ids, const PlanWindow& window,
                           const AcGeVector3d& move) {
-  return changeEntities(ids, [&](AcDbEntity& entity) { return stretchOne(entity, window, move); });
+  return changeEntitiesInRange(ids, [&](AcDbEntity& entity) -> std::optional<Acad::ErrorStatus> {
+    const XDataChange data = XDataChange::stretched(entity, window, move);
+    if (!data.finite()) return std::nullopt;
+    const Acad::ErrorStatus es = stretchOne(entity, window, move);
+    return es == Acad::eOk ? data.applyTo(entity) : es;
+  });
 }
 
 }  // namespace trlvhost

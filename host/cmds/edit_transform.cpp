@@ -6,6 +6,7 @@
 #include "cmds/cmd_common.h"
 #include "cmds/draw_space.h"
 #include "cmds/edit_clone.h"
+#include "cmds/xdata_transform.h"
 #include "edapi.h"
 
 namespace trlvhost {
@@ -47,16 +48,26 @@ EditCount changeEntities(const AcDbObjectIdArray& ids,
   return count;
 }
 
-EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform) {
+EditCount changeEntitiesInRange(const AcDbObjectIdArray& ids, const RangedChange& change) {
   int beyondRange = 0;
   EditCount count = changeEntities(ids, [&](AcDbEntity& entity) {
-    if (staysFinite(entity, xform)) return entity.transformBy(xform);
+    const std::optional<Acad::ErrorStatus> es = change(entity);
+    if (es) return *es;
     ++beyondRange;
     return Acad::eOk;  // left as it is, and told apart from the changed ones below
   });
   count.changed -= beyondRange;
   count.beyondRange = beyondRange;
   return count;
+}
+
+EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform) {
+  return changeEntitiesInRange(ids, [&](AcDbEntity& entity) -> std::optional<Acad::ErrorStatus> {
+    const XDataChange data = XDataChange::transformed(entity, xform);
+    if (!staysFinite(entity, xform) || !data.finite()) return std::nullopt;
+    const Acad::ErrorStatus es = entity.transformBy(xform);
+    return es == Acad::eOk ? data.applyTo(entity) : es;
+  });
 }
 
 EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
@@ -68,7 +79,8 @@ EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
       ++count.refused;
       continue;
     }
-    if (!staysFinite(*source, xform)) {
+    const XDataChange data = XDataChange::transformed(*source, xform);
+    if (!staysFinite(*source, xform) || !data.finite()) {
       source->close();
       ++count.beyondRange;
       continue;
@@ -77,7 +89,8 @@ EditCount copyEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform,
     const AcDbObjectId owner = source->blockId();
     AcDbDatabase* db = source->database();
     source->close();
-    if (copy == nullptr || transformCopy(*db, *copy, xform) != Acad::eOk) {
+    if (copy == nullptr || transformCopy(*db, *copy, xform) != Acad::eOk ||
+        data.applyTo(*copy) != Acad::eOk) {
       delete copy;
       ++count.refused;
       continue;

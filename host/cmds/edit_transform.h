@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "dbapi.h"
 
@@ -18,6 +19,11 @@ struct EditCount {
 // those it failed on and those that could not be opened.
 EditCount changeEntities(const AcDbObjectIdArray& ids,
                          const std::function<Acad::ErrorStatus(AcDbEntity&)>& change);
+// A change that leaves the entity as it is, and gives no status, when its result would lie
+// beyond the range of finite numbers.
+using RangedChange = std::function<std::optional<Acad::ErrorStatus>(AcDbEntity&)>;
+// changeEntities with such a change: the entities it leaves are counted beyondRange.
+EditCount changeEntitiesInRange(const AcDbObjectIdArray& ids, const RangedChange& change);
 // Transforms each entity in place. Here and for copies, an entity that a transform would
 // take beyond the range of finite numbers is left as it is and counted beyondRange.
 EditCount transformEntities(const AcDbObjectIdArray& ids, const AcGeMatrix3d& xform);

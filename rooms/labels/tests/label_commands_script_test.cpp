@@ -50,6 +50,8 @@ TEST_F(RoomScriptTest, RecalculationOfTheWholeFloorElsewhereDoesNothing) {
 
 TEST_F(RoomScriptTest, EditingALabelKeepsItsPlaceScalesLayerAndPolyline) {
   // A label of a polyline room, turned a quarter, moved off its room point and scaled by 2.
+  // The room point is a world position in the label's data, so SCALE takes it along: from
+  // 200,150 to 150,150 about the label's insertion point, still inside the room.
   const RoomRun r = objects(roomModel("TMS_ETI1") +
                             "PLINE\n100,100\n300,100\n300,200\n100,200\nC\n"
                             "TRLVSPACEUNIT\n> set 153 270\n> select 1063 3\n> ok\nP\n200,100\n"
@@ -58,7 +60,7 @@ TEST_F(RoomScriptTest, EditingALabelKeepsItsPlaceScalesLayerAndPolyline) {
                             "TRLVMODTAG\n250,150\n> select 1063 1\n> ok\n\n");
   EXPECT_EQ(r.drawing,
             "LABEL TRLV2DROOMDATA$0 250,150 r=90 s=2 | TMS_ETI1 60=20000 63=600 64=0 66=0 "
-            "68=5400000 75=Bedroom 78=1 79= 85=0 h=1 room=200,150 at=250,150 poly=1\n");
+            "68=5400000 75=Bedroom 78=1 79= 85=0 h=1 room=150,150 at=250,150 poly=1\n");
 }
 
 TEST_F(RoomScriptTest, FixedValuesAreShownOrNotOnEveryLabel) {

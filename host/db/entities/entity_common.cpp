@@ -29,6 +29,7 @@ EntityProperties::EntityProperties(const AcDbEntity& entity)
     : m_layer(entity.layer()),
       m_linetype(entity.linetype()),
       m_color(entity.colorIndex()),
+      m_trueColor(entity.color()),
       m_linetypeScale(entity.linetypeScale()),
       m_lineWeight(entity.lineWeight()),
       m_visibility(entity.visibility()) {}
@@ -39,6 +40,7 @@ void EntityProperties::restoreTo(AcDbEntity& entity) const {
   (void)entity.setLayer(m_layer.c_str(), false);
   (void)entity.setLinetype(m_linetype.c_str(), false);
   (void)entity.setColorIndex(m_color, false);
+  if (m_trueColor.colorMethod() == AcCmColor::kByColor) (void)entity.setColor(m_trueColor, false);
   (void)entity.setLinetypeScale(m_linetypeScale, false);
   (void)entity.setLineWeight(m_lineWeight, false);
   (void)entity.setVisibility(m_visibility, false);

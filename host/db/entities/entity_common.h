@@ -38,6 +38,7 @@ class EntityProperties {
   std::string m_layer;
   std::string m_linetype;
   std::uint16_t m_color;
+  AcCmColor m_trueColor;  // the colour as given, which a true colour holds beyond its index
   double m_linetypeScale;
   AcDb::LineWeight m_lineWeight;
   AcDb::Visibility m_visibility;

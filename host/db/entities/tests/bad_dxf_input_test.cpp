@@ -95,12 +95,16 @@ TEST_F(BadDxfInputTest, IsRefusedAndChangesNothing) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<AcDbEntity> entity = make(c.make);
+    AcCmColor trueColor;
+    ASSERT_EQ(trueColor.setRGB(10, 20, 30), Acad::eOk);
+    ASSERT_EQ(entity->setColor(trueColor), Acad::eOk);
     std::string before = describeFields(*entity, &db);
     ResbufPtr groups = groupsOf(*entity, &db);
     // The common properties in the input change too; they must be put back as well.
     resbuf* layer = findGroup(groups.get(), 8);
     std::free(layer->resval.rstring);
     layer->resval.rstring = acutNewString("ELSEWHERE");
+    findGroup(groups.get(), 420)->resval.rlong = 0x405060;
     c.spoil(groups.get());
     EXPECT_EQ(readGroups(*entity, groups.get(), &db, c.filer), c.status);
     EXPECT_EQ(describeFields(*entity, &db), before);

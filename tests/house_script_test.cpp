@@ -1,8 +1,8 @@
 // The two-storey house of examples/house.scr built through the shell, its saved drawing
 // checked by ezdxf (tests/data/house_check.py): the 3D walls in the planes of the wall sides
 // and open at every door and window, the T-junctions of the inner wall exact, openings on
-// both floors, the roof's pitches closed; and the 3D walls made again and undone leave the
-// drawing as it was.
+// both floors, the roof's pitches closed; the 3D walls made again and undone leave the
+// drawing as it was; and the stair moved by MOVE takes the outlines in its data along.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +68,15 @@ TEST(HouseScript, The3DWallsMadeAgainAndUndoneLeaveTheDrawingAsItWas) {
   const std::string after = dump(buildHouse(folder, "after.dxf", "TRLVWALL3D\n\nU\n"));
   EXPECT_NE(before.find("3DFACE TRLV3DWALLS$300"), std::string::npos) << before;
   EXPECT_EQ(after, before);
+}
+
+TEST(HouseScript, TheStairMovedTakesTheOutlinesOfItsDataAlong) {
+  trlvhost::test::TempFolder folder;
+  // The window holds the stair alone.
+  const std::string saved = buildHouse(folder, "moved.dxf", "MOVE\nW\n20,190\n150,510\n\n0,0\n1000,0\n");
+  const auto checked = trlvhost::test::runEzdxfScript(kChecker, {saved, "--world-points", "STAIRS"});
+  EXPECT_EQ(checked.status, 0) << checked.output;
+  EXPECT_EQ(checked.output, "INSERT 1030,200 world points 52 outside 0\n");
 }
 
 }  // namespace

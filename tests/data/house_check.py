@@ -6,11 +6,13 @@
 #   roof pitches N open edges M     the hip roof's pitches, and their edges no other pitch
 #                                   or the eaves close
 # With --dump it prints instead every entity of the model space in a canonical form, to
-# compare two drawings.
+# compare two drawings; with --world-points LAYER, for each block reference on the layer, its
+# insertion point and how many of its extended data's world points lie outside its drawn box.
 import os
 import sys
 
 import ezdxf
+from ezdxf import bbox
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "walls", "tests", "data"))
 import opening_faces  # noqa: E402
@@ -85,10 +87,23 @@ def dump(msp):
         print(" ".join(row))
 
 
+def world_point_rows(msp, layer):
+    rows = []
+    for insert in msp.query(f'INSERT[layer=="{layer}"]'):
+        box = bbox.extents([insert])
+        points = [tag.value for app in insert.xdata.data for tag in insert.get_xdata(app) if tag.code == 1011]
+        outside = sum(1 for p in points if not box.inside(p))
+        rows.append(f"INSERT {number(insert.dxf.insert.x)},{number(insert.dxf.insert.y)} world points {len(points)} outside {outside}")
+    return rows
+
+
 if __name__ == "__main__":
     msp = ezdxf.readfile(sys.argv[1]).modelspace()
     if len(sys.argv) > 2 and sys.argv[2] == "--dump":
         dump(msp)
+        sys.exit(0)
+    if len(sys.argv) > 3 and sys.argv[2] == "--world-points":
+        print("\n".join(world_point_rows(msp, sys.argv[3])))
         sys.exit(0)
     faces = opening_faces.mesh_faces(msp)
     print(opening_faces.plane_report(faces, opening_faces.wall_lines(msp)))
